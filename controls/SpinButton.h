@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+// A square two-way button split by the diagonal from its bottom left to its
+// top right corner. A left press in the upper-left triangle (the diagonal
+// included) is a top click, one in the lower-right triangle a bottom click.
+// The click comes at once on the press and repeats while the press stays on
+// the same half: first after 400 ms, then every 100 ms; moving off the half
+// pauses the repeats, moving back resumes them. No keyboard input.
+class SpinButton : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Haelfte { Keine, Oben, Unten };
+    Q_ENUM(Haelfte)
+
+    static constexpr int ErsteWiederholungMs = 400;
+    static constexpr int WiederholungMs = 100;
+
+    explicit SpinButton(QWidget *parent = nullptr);
+
+    // The half being pressed, for the click handlers.
+    Haelfte gedrueckt() const { return m_gedrueckt; }
+    // Which half a point in widget coordinates lies in.
+    Haelfte haelfteBei(QPoint punkt) const;
+
+    QSize sizeHint() const override { return {20, 20}; }
+
+signals:
+    void topClick();
+    void bottomClick();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void druecke(QPoint punkt);
+    void klicke();
+    void wiederhole();
+
+    QTimer m_wiederholung;
+    Haelfte m_gedrueckt = Haelfte::Keine;
+    bool m_darauf = false;
+};

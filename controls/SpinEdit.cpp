@@ -1,0 +1,60 @@
+#include "controls/SpinEdit.h"
+
+#include "controls/SpinButton.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int Knopfbreite = 15;
+
+} // namespace
+
+SpinEdit::SpinEdit(QWidget *parent)
+    : QSpinBox(parent)
+    , m_knopf(new SpinButton(this))
+{
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
+    setFrame(false);
+    setSingleStep(1);
+    setAccelerated(false);
+    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    lineEdit()->setReadOnly(true);
+    lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    lineEdit()->setAcceptDrops(false);
+    connect(m_knopf, &SpinButton::topClick, this, [this] { stepBy(1); });
+    connect(m_knopf, &SpinButton::bottomClick, this, [this] { stepBy(-1); });
+    ordneAn();
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        QSpinBox::keyPressEvent(event);
+        return;
+    }
+    // Everything else that would edit the number is refused.
+    event->ignore();
+}
+
+void SpinEdit::resizeEvent(QResizeEvent *event)
+{
+    QSpinBox::resizeEvent(event);
+    ordneAn();
+}
+
+void SpinEdit::changeEvent(QEvent *event)
+{
+    QSpinBox::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        ordneAn();
+}
+
+void SpinEdit::ordneAn()
+{
+    const int breite = std::min(Knopfbreite, width());
+    lineEdit()->setGeometry(0, 0, width() - breite, height());
+    m_knopf->setGeometry(width() - breite, 0, breite, height());
+}

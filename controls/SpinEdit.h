@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSpinBox>
+
+class SpinButton;
+
+// An integer field with its own diagonal two-way button at its right end.
+// The button's upper-left half and the Up key add 1, the lower-right half and
+// the Down key take 1 away, within [minimum, maximum]; nothing can be typed,
+// deleted, cut or pasted. valueChanged fires once for every step that changes
+// the number and never for a step blocked at a bound.
+class SpinEdit : public QSpinBox {
+    Q_OBJECT
+
+public:
+    explicit SpinEdit(QWidget *parent = nullptr);
+
+    SpinButton *knopf() const { return m_knopf; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void ordneAn();
+
+    SpinButton *m_knopf;
+};

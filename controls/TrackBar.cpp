@@ -1,0 +1,69 @@
+#include "controls/TrackBar.h"
+
+#include <QProxyStyle>
+
+namespace {
+
+constexpr int Seitengroesse = 5;
+constexpr int Pfeilschritt = 1;
+constexpr int Daumenlaenge = 18;
+
+// Gives the thumb its designed length whatever the platform style says.
+class TrackBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        if (metric == PM_SliderLength)
+            return Daumenlaenge;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+TrackBar::TrackBar(QWidget *parent)
+    : QSlider(Qt::Horizontal, parent)
+{
+    auto *stil = new TrackBarStyle;
+    stil->setParent(this);
+    setStyle(stil);
+    setPageStep(Seitengroesse);
+    setSingleStep(Pfeilschritt);
+    setTickPosition(QSlider::TicksBelow);
+    setTickInterval(1);
+    setTracking(true);
+
+    connect(this, &QAbstractSlider::valueChanged, this, &TrackBar::changed);
+    connect(this, &QAbstractSlider::actionTriggered, this, &TrackBar::nachAktion);
+    // The user lets go of the thumb: a scroll notification even where it did not move.
+    connect(this, &QAbstractSlider::sliderReleased, this, &TrackBar::changed);
+}
+
+void TrackBar::nachAktion(int aktion)
+{
+    // A step that will change the value is reported by valueChanged; one that
+    // ends where it started (at a bound) is reported here.
+    if (aktion != SliderNoAction && sliderPosition() == value())
+        emit changed();
+}
+
+void TrackBar::setPosition(int position) { setValue(position); }
+
+void TrackBar::setMin(int minimum)
+{
+    if (minimum > maximum())
+        return;
+    setMinimum(minimum);
+}
+
+void TrackBar::setMax(int maximum)
+{
+    if (maximum < minimum())
+        return;
+    setMaximum(maximum);
+}
+
+void TrackBar::setFrequency(int frequency) { setTickInterval(frequency); }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSlider>
+
+// A horizontal track bar with the rules the lesson relies on:
+// - a maximum below the current minimum, or a minimum above the current
+//   maximum, is ignored;
+// - a position is clamped into [minimum, maximum];
+// - changed() fires when the program sets a different position (a new bound
+//   that moves the position included) and on every scroll step of the user,
+//   also when the position stays where it was (a key pressed at a bound, the
+//   thumb released where it was taken);
+// - page size 5, arrow step 1, an 18-pixel thumb, tick marks below.
+class TrackBar : public QSlider {
+    Q_OBJECT
+    Q_PROPERTY(int position READ position WRITE setPosition)
+    Q_PROPERTY(int frequency READ frequency WRITE setFrequency)
+
+public:
+    explicit TrackBar(QWidget *parent = nullptr);
+
+    int position() const { return value(); }
+    void setPosition(int position);
+    void setMin(int minimum);
+    void setMax(int maximum);
+    int frequency() const { return tickInterval(); }
+    void setFrequency(int frequency);
+
+signals:
+    void changed();
+
+private:
+    void nachAktion(int aktion);
+};

@@ -1,0 +1,316 @@
+#include "shell/TFInter.h"
+#include "ui_TFInter.h"
+
+#include "controls/Fehleranzeige.h"
+#include "controls/Timer.h"
+#include "figure/Geometrie.h"
+#include "figure/Raster.h"
+#include "lesson/ListenFehler.h"
+#include "lesson/Skript.h"
+#include "lesson/Titelliste.h"
+
+#include <QFont>
+#include <QShowEvent>
+
+namespace {
+
+// Verdana is rarely installed on Linux; DejaVu Sans has close metrics.
+void setzeSchriftersatz()
+{
+    if (QFont::substitutes(QStringLiteral("Verdana")).isEmpty())
+        QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+}
+
+} // namespace
+
+TFInter::TFInter(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TFInter>())
+    , Timer1(new Timer(this))
+{
+    setzeSchriftersatz();
+    ui->setupUi(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    ui->ListBox1->hide();
+
+    // A single border: maximise and close, no minimise, no resizing by dragging
+    // (the size is fixed until the window is maximised, see changeEvent).
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Entwurfsgroesse);
+
+    verbinde();
+    FormCreate();
+}
+
+TFInter::~TFInter() { FormDestroy(); }
+
+void TFInter::verbinde()
+{
+    connect(ui->P12, &Panel::sizeChanged, this, &TFInter::Neuwert);
+    connect(ui->PaintBox1, &PaintBox::paint, this, &TFInter::PaintBox1Paint);
+    connect(ui->CB2, &QCheckBox::toggled, this, &TFInter::Darstellung);
+    connect(ui->CB3, &QCheckBox::toggled, this, &TFInter::Darstellung);
+    connect(ui->TB1, &TrackBar::changed, this, &TFInter::TB1C);
+    connect(ui->TB2, &TrackBar::changed, this, &TFInter::TB2C);
+    connect(ui->TB3, &TrackBar::changed, this, &TFInter::TB3C);
+    for (const auto &[knopf, handler] :
+         {std::pair{ui->s13, &TFInter::S13C}, std::pair{ui->s15, &TFInter::S15C},
+          std::pair{ui->Rx3, &TFInter::S17C}}) {
+        connect(knopf, &SpinButton::topClick, this, handler);
+        connect(knopf, &SpinButton::bottomClick, this, handler);
+    }
+    connect(ui->D2, &QPushButton::clicked, this, &TFInter::S2C);
+    connect(Timer1, &Timer::tick, this, &TFInter::Timer1Timer);
+    connect(ui->Rx1, &QSpinBox::valueChanged, this, &TFInter::Rx1C);
+    connect(ui->rx2, &QSpinBox::valueChanged, this, &TFInter::Rx2C);
+    connect(ui->E1, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const int cursor = ui->E1->cursorPosition();
+        ui->E1->setText(text.toUpper());
+        ui->E1->setCursorPosition(cursor);
+    });
+}
+
+void TFInter::FormCreate()
+{
+    Puffer = std::make_unique<QImage>();
+    ui->PaintBox1->setBild(Puffer.get());
+    m_titelliste = std::make_unique<Titelliste>();
+    m_z.Aktualisierung = true;
+    m_z.LetzterAbschnitt.clear();
+    m_z.Skript.clear();
+    for (int i = 0; i < ui->ListBox1->count(); ++i)
+        m_z.Skript.append(ui->ListBox1->item(i)->text());
+    try {
+        listeerstellen(m_z, *m_titelliste);
+        Titelindex = 0;
+        m_z.Schrittweite = 1;
+        m_z.Abschnitt = 27;
+        Neuwert();
+        Darstellung();
+        m_z.Aktualisierung = false;
+    } catch (const ListenFehler &fehler) {
+        // The window still opens; FormShow lowers the guard.
+        Fehleranzeige::zeige(this, fehler.meldung());
+    }
+}
+
+void TFInter::Neuwert()
+{
+    m_z.Aktualisierung = true;
+    QString fehler;
+    try {
+        stoppeSimulation();
+
+        const int breite = ui->PaintBox1->width();
+        const int hoehe = ui->PaintBox1->height();
+        m_z.Massstab = Massstab(breite, hoehe);
+        if (!m_titelliste)
+            throw ListenFehler(Titelindex);
+        ui->P14->setCaption(m_titelliste->at(Titelindex));
+
+        // Before the lesson has set the corner count the start is the square;
+        // after it, a resize keeps the user's corner count.
+        if (m_z.LetzterAbschnitt.isEmpty())
+            BaueStartquadrat(m_z, breite, hoehe);
+        else
+            BaueStartpolygon(m_z, m_z.Eckenzahl, breite, hoehe);
+
+        Skriptlauf(m_z, *this);
+    } catch (const ListenFehler &e) {
+        fehler = e.meldung();
+    }
+    Darstellung();
+    m_z.Aktualisierung = false;
+    if (!fehler.isEmpty())
+        Fehleranzeige::zeige(this, fehler);
+}
+
+void TFInter::FormShow()
+{
+    // Widgets are always double-buffered here: nothing to switch on for P17.
+    Darstellung();
+    m_z.Aktualisierung = false;
+}
+
+void TFInter::FormDestroy()
+{
+    if (ui && ui->PaintBox1)
+        ui->PaintBox1->setBild(nullptr);
+    m_titelliste.reset();
+    m_z.Skript.clear();
+    Puffer.reset();
+    m_z.LetzterAbschnitt.clear();
+}
+
+void TFInter::S1C()
+{
+    stoppeSimulation();
+    close();
+}
+
+void TFInter::stoppeSimulation()
+{
+    m_z.SimulationLaeuft = false;
+    Timer1->setInterval(0);
+    ui->D2->setText(QStringLiteral("Simulation"));
+}
+
+void TFInter::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFInter::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Only the window manager's maximise may change the size; restoring brings
+    // back the designed size, fixed again.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(Entwurfsgroesse);
+    }
+}
+
+void TFInter::Darstellung()
+{
+    zeichnePuffer();
+    ui->PaintBox1->update();
+}
+
+void TFInter::zeichnePuffer()
+{
+    if (!Puffer)
+        return;
+    const QSize groesse = ui->P12->size();
+    if (Puffer->size() != groesse)
+        *Puffer = QImage(groesse, QImage::Format_RGB32);
+    Darstellungx(*Puffer);
+}
+
+void TFInter::PaintBox1Paint()
+{
+    // Every change of the figure has drawn it already; a paint only has to
+    // draw again when the image lags behind the drawing area's size.
+    if (Puffer && Puffer->size() != ui->P12->size())
+        zeichnePuffer();
+}
+
+void TFInter::Darstellungx(QImage &bild)
+{
+    if (bild.isNull())
+        return;
+    Raster(bild).fuelle(Weiss);
+    const int c = Skaliert(200, m_z.Massstab);
+    const bool rot = ui->CB2->isChecked();
+    const bool farbig = ui->CB3->isChecked();
+    m_z.Versatz = Versatz(ui->P12->width(), c);
+    Polygonfolge(bild, m_z, rot, farbig, m_speicher);
+    ++m_zeichnungen;
+}
+
+TrackBar *TFInter::balken(Balken b) const
+{
+    switch (b) {
+    case Balken::TB1:
+        return ui->TB1;
+    case Balken::TB2:
+        return ui->TB2;
+    case Balken::TB3:
+        return ui->TB3;
+    }
+    return ui->TB1;
+}
+
+void TFInter::setzeSichtbar(Gruppe gruppe, bool sichtbar)
+{
+    Panel *panel = nullptr;
+    switch (gruppe) {
+    case Gruppe::P23:
+        panel = ui->P23;
+        break;
+    case Gruppe::P24:
+        panel = ui->P24;
+        break;
+    case Gruppe::P21:
+        panel = ui->P21;
+        break;
+    case Gruppe::P28:
+        panel = ui->P28;
+        break;
+    case Gruppe::P25:
+        panel = ui->P25;
+        break;
+    case Gruppe::P19:
+        panel = ui->P19;
+        break;
+    }
+    panel->setVisible(sichtbar);
+}
+
+void TFInter::setzeHilfekontext(int nummer) { m_hilfekontext = nummer; }
+void TFInter::setzeMinimum(Balken b, int wert) { balken(b)->setMin(wert); }
+void TFInter::setzeMaximum(Balken b, int wert) { balken(b)->setMax(wert); }
+void TFInter::setzeFrequenz(Balken b, int wert) { balken(b)->setFrequency(wert); }
+void TFInter::setzePosition(Balken b, int wert) { balken(b)->setPosition(wert); }
+
+void TFInter::setzeText(Feld feld, const QString &text)
+{
+    switch (feld) {
+    case Feld::L2:
+        return ui->L2->setCaption(text);
+    case Feld::L3:
+        return ui->L3->setCaption(text);
+    case Feld::L4:
+        return ui->L4->setCaption(text);
+    case Feld::L5:
+        return ui->L5->setCaption(text);
+    case Feld::L7:
+        return ui->L7->setCaption(text);
+    case Feld::L8:
+        return ui->L8->setCaption(text);
+    case Feld::L9:
+        return ui->L9->setCaption(text);
+    case Feld::L10:
+        return ui->L10->setCaption(text);
+    case Feld::L13:
+        return ui->L13->setCaption(text);
+    case Feld::L19:
+        return ui->L19->setCaption(text);
+    case Feld::E1:
+        return ui->E1->setText(text);
+    case Feld::E2:
+        return ui->E2->setText(text);
+    case Feld::E3:
+        return ui->E3->setText(text);
+    case Feld::E4:
+        return ui->E4->setText(text);
+    case Feld::CB2:
+        return ui->CB2->setText(text);
+    case Feld::CB3:
+        return ui->CB3->setText(text);
+    }
+}
+
+void TFInter::setzeEingabegruppe(int hoehe)
+{
+    ui->E1->setGeometry(48, ui->E1->y(), 116, ui->E1->height());
+    ui->E2->setGeometry(64, ui->E2->y(), 100, ui->E2->height());
+    ui->E3->setGeometry(64, ui->E3->y(), 100, ui->E3->height());
+    ui->P25->setFixedHeight(std::clamp(hoehe, 0, QWIDGETSIZE_MAX));
+}
+
+void TFInter::setzeHaken(Kasten kasten, bool an)
+{
+    (kasten == Kasten::CB2 ? ui->CB2 : ui->CB3)->setChecked(an);
+}
+
+void TFInter::leereBeschreibung() { ui->M2->clear(); }
+
+void TFInter::fuegeBeschreibungAn(const QString &zeile) { ui->M2->appendPlainText(zeile); }
