@@ -1,0 +1,79 @@
+#include "interaction/Dezimaltext.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+class tst_Dezimaltext : public QObject {
+    Q_OBJECT
+
+private slots:
+    void text_data();
+    void text();
+    void verkuerzungHundertstel();
+};
+
+void tst_Dezimaltext::text_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("stellen");
+    QTest::addColumn<QString>("erwartet");
+
+    QTest::newRow("10 %") << 0.1 << 1 << 2 << "0,1";
+    QTest::newRow("5 %") << 0.05 << 1 << 2 << "0,05";
+    QTest::newRow("25 %") << 0.25 << 1 << 2 << "0,25";
+    QTest::newRow("50 %") << 0.5 << 1 << 2 << "0,5";
+    QTest::newRow("100 %") << 1.0 << 1 << 2 << "1";
+    QTest::newRow("zero") << 0.0 << 1 << 2 << "0";
+    QTest::newRow("negative zero") << -0.0 << 1 << 2 << "0";
+    QTest::newRow("negative zero, no decimals") << -0.0 << 1 << 0 << "0";
+    QTest::newRow("negative value") << -0.25 << 1 << 2 << "-0,25";
+    QTest::newRow("negative rounding to zero") << -0.001 << 1 << 2 << "0";
+    QTest::newRow("half goes away from zero") << 0.125 << 1 << 2 << "0,13";
+    QTest::newRow("negative half goes away from zero") << -0.125 << 1 << 2 << "-0,13";
+    QTest::newRow("carry into the units") << 0.999 << 1 << 2 << "1";
+    QTest::newRow("carry into a new digit") << 99.996 << 1 << 2 << "100";
+    QTest::newRow("trailing zeros of an integer part stay") << 10.0 << 1 << 2 << "10";
+    // The padding counts the zeros that are dropped afterwards.
+    QTest::newRow("wider than the text") << 0.5 << 6 << 2 << "  0,5";
+    QTest::newRow("wider, negative") << -2.5 << 6 << 1 << "  -2,5";
+    QTest::newRow("wider, padded minus zero stays") << -0.001 << 6 << 2 << " -0";
+    QTest::newRow("no decimals") << 2.5 << 1 << 0 << "3";
+    QTest::newRow("no decimals keeps zeros") << 100.0 << 1 << 0 << "100";
+    QTest::newRow("no decimals, negative") << -2.4 << 1 << 0 << "-2";
+    // 0.145 is stored just below 0.145; the 17-place rounding keeps it below.
+    QTest::newRow("below a half after 17 places") << 0.145 << 1 << 2 << "0,14";
+    // 2.675 is stored as 2.67499999999999982236431605997495353221893310546875.
+    QTest::newRow("stored just below a half") << 2.675 << 1 << 2 << "2,67";
+    QTest::newRow("large") << 1e20 << 1 << 2 << "100000000000000000000";
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << 1 << 2
+                                    << QStringLiteral("179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368");
+    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min() << 1 << 2
+                                        << "0";
+}
+
+void tst_Dezimaltext::text()
+{
+    QFETCH(double, x);
+    QFETCH(int, breite);
+    QFETCH(int, stellen);
+    QFETCH(QString, erwartet);
+    QCOMPARE(Dezimaltext(x, breite, stellen), erwartet);
+}
+
+void tst_Dezimaltext::verkuerzungHundertstel()
+{
+    // Every shortening from 1 to 99 % reads "0," and its two digits, less a trailing zero.
+    for (int k = 1; k <= 99; ++k) {
+        const auto x = static_cast<double>(static_cast<long double>(k) / 100);
+        QString erwartet = QStringLiteral("0,%1").arg(k, 2, 10, QLatin1Char('0'));
+        if (erwartet.endsWith(u'0'))
+            erwartet.chop(1);
+        QCOMPARE(Dezimaltext(x, 1, 2), erwartet);
+    }
+}
+
+QTEST_APPLESS_MAIN(tst_Dezimaltext)
+#include "tst_dezimaltext.moc"

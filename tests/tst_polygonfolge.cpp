@@ -1,0 +1,181 @@
+#include "figure/Geometrie.h"
+#include "figure/Polygonfolge.h"
+#include "figure/Raster.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr int Breite = 826;
+constexpr int Hoehe = 661;
+
+// The figure's state at the design size with the lesson's start square.
+Zustand entwurf(int polygone, int prozent)
+{
+    Zustand z;
+    z.Massstab = Massstab(Breite, Hoehe);
+    BaueStartquadrat(z, Breite, Hoehe);
+    z.Eckenzahl = 4;
+    z.Polygonzahl = polygone;
+    z.Verkuerzung = prozent;
+    z.Versatz = Versatz(Breite, Skaliert(200, z.Massstab));
+    return z;
+}
+
+QImage zeichne(const Zustand &z, bool rot, bool farbig)
+{
+    QImage bild(Breite, Hoehe, QImage::Format_RGB32);
+    Raster(bild).fuelle(Weiss);
+    Polygonspeicher speicher;
+    Polygonfolge(bild, z, rot, farbig, speicher);
+    return bild;
+}
+
+int farbigePixel(const QImage &bild)
+{
+    int anzahl = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            anzahl += bild.pixel(x, y) != Weiss;
+    return anzahl;
+}
+
+} // namespace
+
+class tst_Polygonfolge : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startquadrat();
+    void farben_data();
+    void farben();
+    void hundertProzent();
+    void eckenUnabhaengigGerechnet();
+    void keinPolygon();
+    void sechzigEcken();
+    void randloseFlaechen();
+};
+
+void tst_Polygonfolge::startquadrat()
+{
+    // The square (331, 31) … (31, 331) moved right by 50.
+    const QImage bild = zeichne(entwurf(1, 10), false, false);
+    for (const QPoint ecke : {QPoint(381, 31), QPoint(681, 331), QPoint(381, 631), QPoint(81, 331)})
+        QCOMPARE(bild.pixel(ecke), Blau);
+    QCOMPARE(bild.pixel(531, 181), Blau); // middle of the upper right edge
+    QCOMPARE(bild.pixel(381, 331), Weiss);
+    QCOMPARE(bild.pixel(380, 31), Weiss);
+    // Four edges of 300 diagonal steps each, nothing else.
+    QCOMPARE(farbigePixel(bild), 4 * 300);
+}
+
+void tst_Polygonfolge::farben_data()
+{
+    QTest::addColumn<int>("polygone");
+    QTest::addColumn<bool>("rot");
+    QTest::addColumn<bool>("farbig");
+    QTest::addColumn<QRgb>("letzte");
+
+    // With 100 % every polygon lies on the start square, so the last one drawn shows.
+    QTest::newRow("one polygon is blue") << 1 << false << false << Blau;
+    QTest::newRow("one polygon is blue in red mode") << 1 << true << false << Blau;
+    QTest::newRow("one polygon is blue in coloured mode") << 1 << false << true << Blau;
+    QTest::newRow("second black") << 2 << false << false << Schwarz;
+    QTest::newRow("second red") << 2 << true << false << Rot;
+    QTest::newRow("second navy in coloured mode") << 2 << false << true << qRgb(0, 0, 128);
+    QTest::newRow("coloured wins over red") << 2 << true << true << qRgb(0, 0, 128);
+    QTest::newRow("third red in coloured mode") << 3 << false << true << qRgb(255, 0, 0);
+    QTest::newRow("23rd in coloured mode") << 23 << false << true << qRgb(0, 192, 192);
+    QTest::newRow("24th black in coloured mode") << 24 << false << true << Schwarz;
+    QTest::newRow("25th navy again") << 25 << false << true << qRgb(0, 0, 128);
+}
+
+void tst_Polygonfolge::farben()
+{
+    QFETCH(int, polygone);
+    QFETCH(bool, rot);
+    QFETCH(bool, farbig);
+    QFETCH(QRgb, letzte);
+
+    const QImage bild = zeichne(entwurf(polygone, 100), rot, farbig);
+    QCOMPARE(bild.pixel(381, 31), letzte);
+    QCOMPARE(bild.pixel(531, 181), letzte);
+}
+
+void tst_Polygonfolge::hundertProzent()
+{
+    // Every polygon repeats the start square: the same pixels as one polygon.
+    const QImage eins = zeichne(entwurf(1, 100), false, false);
+    const QImage viele = zeichne(entwurf(50, 100), true, false);
+    QCOMPARE(farbigePixel(viele), farbigePixel(eins));
+    QCOMPARE(viele.pixel(681, 331), Rot);
+}
+
+void tst_Polygonfolge::eckenUnabhaengigGerechnet()
+{
+    // Polygon k + 1 from polygon k, worked out here in plain long double:
+    // each new corner 10 % along the edge to the next corner.
+    const Zustand z = entwurf(3, 10);
+    const long double f = 0.1; // the double nearest 10 / 100, as the program stores it
+    long double x[5] = {381, 681, 381, 81, 381};
+    long double y[5] = {31, 331, 631, 331, 31};
+    for (int schritt = 0; schritt < 2; ++schritt) {
+        long double nx[4];
+        long double ny[4];
+        for (int j = 0; j < 4; ++j) {
+            nx[j] = static_cast<double>(x[j] + (x[j + 1] - x[j]) * f);
+            ny[j] = static_cast<double>(y[j] + (y[j + 1] - y[j]) * f);
+        }
+        for (int j = 0; j < 4; ++j) {
+            x[j] = nx[j];
+            y[j] = ny[j];
+        }
+        x[4] = x[0];
+        y[4] = y[0];
+    }
+    const QImage bild = zeichne(z, false, false);
+    for (int j = 0; j < 4; ++j) {
+        const QPoint ecke(int(std::lrint(static_cast<double>(x[j]))),
+                          int(std::lrint(static_cast<double>(y[j]))));
+        QCOMPARE(bild.pixel(ecke), Schwarz);
+    }
+    QCOMPARE(QPoint(int(std::lrint(double(x[0]))), int(std::lrint(double(y[0])))), QPoint(435, 91));
+}
+
+void tst_Polygonfolge::keinPolygon()
+{
+    QCOMPARE(farbigePixel(zeichne(entwurf(0, 10), false, false)), 0);
+    QCOMPARE(farbigePixel(zeichne(entwurf(-3, 10), false, false)), 0);
+    Zustand ohneEcken = entwurf(5, 10);
+    ohneEcken.Eckenzahl = 0;
+    QCOMPARE(farbigePixel(zeichne(ohneEcken, false, false)), 0);
+}
+
+void tst_Polygonfolge::sechzigEcken()
+{
+    // A corner count beyond the start store draws the corners the store holds.
+    Zustand z = entwurf(1, 1);
+    z.Eckenzahl = 100000;
+    BaueStartpolygon(z, z.Eckenzahl, Breite, Hoehe);
+    QCOMPARE(GezeichneteEcken(z), MaxStartEcken);
+    QCOMPARE(zeichne(z, false, true).pixel(381, 31), Blau);
+    z.Polygonzahl = 200;
+    QVERIFY(farbigePixel(zeichne(z, false, true)) > 0);
+}
+
+void tst_Polygonfolge::randloseFlaechen()
+{
+    // Images with no pixels, or far smaller than the figure, draw without a fault.
+    const Zustand z = entwurf(200, 1);
+    Polygonspeicher speicher;
+    for (const QSize groesse : {QSize(0, 0), QSize(1, 1), QSize(5, 700), QSize(900, 3)}) {
+        QImage bild(groesse, QImage::Format_RGB32);
+        Raster(bild).fuelle(Weiss);
+        Polygonfolge(bild, z, false, false, speicher);
+    }
+}
+
+QTEST_APPLESS_MAIN(tst_Polygonfolge)
+#include "tst_polygonfolge.moc"

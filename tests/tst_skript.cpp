@@ -1,0 +1,335 @@
+#include "Skriptfixtures.h"
+
+#include "lesson/ListenFehler.h"
+#include "lesson/Seitenleiste.h"
+#include "lesson/Skript.h"
+#include "lesson/Titelliste.h"
+
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+// Records what the script sets; the track bars keep the rules of the real ones.
+class Protokoll : public Seitenleiste {
+public:
+    struct Bar {
+        int minimum = 0;
+        int maximum = 10;
+        int frequenz = 1;
+        int position = 0;
+    };
+
+    std::map<Gruppe, bool> sichtbar;
+    int hilfe = 101;
+    std::map<Balken, Bar> balken;
+    std::map<Feld, QString> text;
+    int eingabehoehe = -1;
+    std::map<Kasten, bool> haken;
+    int klicks = 0;
+    QStringList beschreibung;
+    int aufrufe = 0;
+
+    void setzeSichtbar(Gruppe g, bool s) override { ++aufrufe, sichtbar[g] = s; }
+    void setzeHilfekontext(int n) override { ++aufrufe, hilfe = n; }
+    void setzeMinimum(Balken b, int w) override
+    {
+        ++aufrufe;
+        Bar &bar = balken[b];
+        if (w <= bar.maximum) {
+            bar.minimum = w;
+            bar.position = std::max(bar.position, w);
+        }
+    }
+    void setzeMaximum(Balken b, int w) override
+    {
+        ++aufrufe;
+        Bar &bar = balken[b];
+        if (w >= bar.minimum) {
+            bar.maximum = w;
+            bar.position = std::min(bar.position, w);
+        }
+    }
+    void setzeFrequenz(Balken b, int w) override { ++aufrufe, balken[b].frequenz = w; }
+    void setzePosition(Balken b, int w) override
+    {
+        ++aufrufe;
+        Bar &bar = balken[b];
+        bar.position = std::clamp(w, bar.minimum, bar.maximum);
+    }
+    void setzeText(Feld f, const QString &t) override { ++aufrufe, text[f] = t; }
+    void setzeEingabegruppe(int h) override { ++aufrufe, eingabehoehe = h; }
+    void setzeHaken(Kasten k, bool an) override
+    {
+        ++aufrufe;
+        if (haken[k] != an)
+            ++klicks;
+        haken[k] = an;
+    }
+    void leereBeschreibung() override { ++aufrufe, beschreibung.clear(); }
+    void fuegeBeschreibungAn(const QString &z) override { ++aufrufe, beschreibung << z; }
+};
+
+using Feld = Seitenleiste::Feld;
+using Gruppe = Seitenleiste::Gruppe;
+using Balken = Seitenleiste::Balken;
+using Kasten = Seitenleiste::Kasten;
+
+Zustand mitSkript(const QStringList &skript)
+{
+    Zustand z;
+    z.Skript = skript;
+    z.Abschnitt = 27;
+    return z;
+}
+
+// A script whose command section is `befehle`, section 27, all groups shown.
+QStringList befehlsskript(const QStringList &befehle)
+{
+    return QStringList{"[", "T", "[27", "11111111111"} + befehle + QStringList{"[", "D", "[#]"};
+}
+
+} // namespace
+
+class tst_Skript : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ersterLauf();
+    void zweiterLauf();
+    void titelliste_data();
+    void titelliste();
+    void maske_data();
+    void maske();
+    void befehle_data();
+    void befehle();
+    void fehlerhafteSkripte_data();
+    void fehlerhafteSkripte();
+    void ohneSchluessel();
+};
+
+void tst_Skript::ersterLauf()
+{
+    Zustand z = mitSkript(eingebettetesSkript());
+    Protokoll p;
+    Skriptlauf(z, p);
+
+    QCOMPARE(z.Polygonzahl, 1);
+    QCOMPARE(z.Eckenzahl, 4);
+    QCOMPARE(z.Verkuerzung, 10);
+    QCOMPARE(z.LetzterAbschnitt, QStringLiteral("27"));
+    QCOMPARE(z.Skriptzeile, 40);
+
+    const auto bar = [&](Balken b) {
+        const auto &x = p.balken[b];
+        return QList<int>{x.minimum, x.maximum, x.frequenz, x.position};
+    };
+    QCOMPARE(bar(Balken::TB1), (QList<int>{1, 200, 10, 1}));
+    QCOMPARE(bar(Balken::TB2), (QList<int>{3, 16, 1, 4}));
+    QCOMPARE(bar(Balken::TB3), (QList<int>{1, 100, 20, 10}));
+
+    QCOMPARE(p.text[Feld::L2], QStringLiteral("Polygonzahl"));
+    QCOMPARE(p.text[Feld::L7], QStringLiteral("1"));
+    QCOMPARE(p.text[Feld::L3], QStringLiteral("Eckenzahl"));
+    QCOMPARE(p.text[Feld::L8], QStringLiteral("4"));
+    QCOMPARE(p.text[Feld::L9], QString::fromUtf8("Verkürzung"));
+    QCOMPARE(p.text[Feld::L10], QStringLiteral("0,1"));
+    QCOMPARE(p.text[Feld::CB2], QStringLiteral("rote Polygone"));
+    QCOMPARE(p.text[Feld::CB3], QStringLiteral("farbige Polygone"));
+    QCOMPARE(p.text.size(), std::size_t(8));
+    QCOMPARE(p.hilfe, 153);
+    QVERIFY(p.haken.empty());
+    QCOMPARE(p.beschreibung, (QStringList{"Torlinen", " ", eingebettetesSkript().at(38)}));
+
+    const std::map<Gruppe, bool> sichtbar{{Gruppe::P23, true}, {Gruppe::P24, true},
+                                          {Gruppe::P21, true}, {Gruppe::P28, true},
+                                          {Gruppe::P25, false}, {Gruppe::P19, true}};
+    QCOMPARE(p.sichtbar, sichtbar);
+}
+
+void tst_Skript::zweiterLauf()
+{
+    Zustand z = mitSkript(eingebettetesSkript());
+    Protokoll p;
+    Skriptlauf(z, p);
+    const Zustand nachErstem = z;
+    Protokoll zweites;
+    z.Skriptzeile = 0;
+    Skriptlauf(z, zweites);
+
+    QCOMPARE(zweites.aufrufe, 0);
+    QCOMPARE(z.Skriptzeile, 4); // past the key and the mask
+    QCOMPARE(z.Polygonzahl, nachErstem.Polygonzahl);
+    QCOMPARE(z.LetzterAbschnitt, nachErstem.LetzterAbschnitt);
+}
+
+void tst_Skript::titelliste_data()
+{
+    QTest::addColumn<QStringList>("skript");
+    QTest::addColumn<QStringList>("titel");
+
+    QTest::newRow("lesson") << eingebettetesSkript() << QStringList{"Torlinen"};
+    QTest::newRow("sorted without case")
+        << QStringList{"[", "beta", "Alpha", "gamma", "[1"} << QStringList{"Alpha", "beta", "gamma"};
+    QTest::newRow("duplicates ignoring case")
+        << QStringList{"[", "Torlinen", "TORLINEN", "torlinen", "[1"} << QStringList{"Torlinen"};
+    QTest::newRow("empty title becomes a blank") << QStringList{"[", "", "[1"} << QStringList{" "};
+    QTest::newRow("no title") << QStringList{"[", "[1"} << QStringList{};
+    QTest::newRow("item 0 is never a title") << QStringList{"Kein Titel", "A", "[x"}
+                                             << QStringList{"A"};
+}
+
+void tst_Skript::titelliste()
+{
+    QFETCH(QStringList, skript);
+    QFETCH(QStringList, titel);
+    Zustand z = mitSkript(skript);
+    Titelliste liste;
+    liste.add("alt");
+    listeerstellen(z, liste);
+    QCOMPARE(liste.titel(), titel);
+}
+
+void tst_Skript::maske_data()
+{
+    QTest::addColumn<QString>("maske");
+    QTest::addColumn<QList<bool>>("sichtbar"); // P23, P24, P21, P28, P25, P19
+
+    QTest::newRow("lesson") << "11100101101" << QList<bool>{true, true, true, true, false, true};
+    QTest::newRow("all") << "11111111111" << QList<bool>{true, true, true, true, true, true};
+    QTest::newRow("none") << "00000000000" << QList<bool>{false, false, false, false, false, false};
+    QTest::newRow("short mask hides the rest") << "0111" << QList<bool>{true, true, false, false, true, false};
+    QTest::newRow("other characters hide") << "x2x1x1xxxx1"
+                                           << QList<bool>{false, false, false, true, true, true};
+    QTest::newRow("empty") << "" << QList<bool>{false, false, false, false, false, false};
+}
+
+void tst_Skript::maske()
+{
+    QFETCH(QString, maske);
+    QFETCH(QList<bool>, sichtbar);
+    Zustand z = mitSkript({"[", "T", "[27", maske, "[", "[#]"});
+    Protokoll p;
+    Skriptlauf(z, p);
+    const QList<bool> ist{p.sichtbar[Gruppe::P23], p.sichtbar[Gruppe::P24],
+                          p.sichtbar[Gruppe::P21], p.sichtbar[Gruppe::P28],
+                          p.sichtbar[Gruppe::P25], p.sichtbar[Gruppe::P19]};
+    QCOMPARE(ist, sichtbar);
+}
+
+void tst_Skript::befehle_data()
+{
+    QTest::addColumn<QStringList>("befehle");
+    QTest::addColumn<QString>("l7");       // L7 afterwards ("-" when never set)
+    QTest::addColumn<QString>("cb2");      // CB2's caption
+    QTest::addColumn<int>("klicks");       // check box changes
+    QTest::addColumn<int>("hilfe");
+    QTest::addColumn<QStringList>("beschreibung");
+
+    const QStringList d{"D"};
+    QTest::newRow("#C2a is not #C2") << QStringList{"#C2a"} << "-" << "-" << 0 << 101 << d;
+    QTest::newRow("#C2 then #C2a") << QStringList{"#C2", "#C2a"} << "-" << "-" << 2 << 101 << d;
+    QTest::newRow("case matters") << QStringList{"#h", "5", "#c2"} << "-" << "-" << 0 << 101 << d;
+    QTest::newRow("unknown commands consume nothing")
+        << QStringList{"#5", "Punkte zeichnen", "59", "#C1", "#U"} << "-" << "-" << 0 << 101 << d;
+    // The integer argument "[" ends the loop after this iteration.
+    QTest::newRow("integer argument [ ends the commands")
+        << QStringList{"#H", "[", "#H", "7"} << "-" << "-" << 0 << 0
+        << QStringList{"#H", "7"};
+    QTest::newRow("integer argument [ in #1")
+        << QStringList{"#1", "9", "1", "1", "["} << "0" << "-" << 0 << 101 << QStringList{"D"};
+    // A text argument "[" is a caption like any other.
+    QTest::newRow("text argument [ does not end them")
+        << QStringList{"#6", "[", "#H", "8"} << "-" << "[" << 0 << 8 << d;
+    // The help number's text becomes the item: it is then compared as a command.
+    QTest::newRow("help argument read as a command")
+        << QStringList{"#H", "#C2"} << "-" << "-" << 1 << 0 << d;
+    QTest::newRow("position argument read as a command")
+        << QStringList{"#1", "9", "1", "1", "#L1", "x", "y"} << "y" << "-" << 0 << 101 << d;
+    QTest::newRow("empty text argument") << QStringList{"#6", ""} << "-" << "" << 0 << 101 << d;
+    QTest::newRow("hex help number") << QStringList{"#H", "$99"} << "-" << "-" << 0 << 153 << d;
+    QTest::newRow("#1S reads its integer into the item")
+        << QStringList{"#1S", "#6", "#H", "3"} << "-" << "#H" << 0 << 101 << d;
+}
+
+void tst_Skript::befehle()
+{
+    QFETCH(QStringList, befehle);
+    QFETCH(QString, l7);
+    QFETCH(QString, cb2);
+    QFETCH(int, klicks);
+    QFETCH(int, hilfe);
+    QFETCH(QStringList, beschreibung);
+
+    Zustand z = mitSkript(befehlsskript(befehle));
+    Protokoll p;
+    try {
+        Skriptlauf(z, p);
+    } catch (const ListenFehler &f) {
+        QFAIL(qPrintable(f.meldung()));
+    }
+    const auto text = [&](Feld f) { return p.text.count(f) ? p.text[f] : QStringLiteral("-"); };
+    QCOMPARE(text(Feld::L7), l7);
+    QCOMPARE(text(Feld::CB2), cb2);
+    QCOMPARE(p.klicks, klicks);
+    QCOMPARE(p.hilfe, hilfe);
+    QCOMPARE(p.beschreibung, beschreibung);
+}
+
+void tst_Skript::fehlerhafteSkripte_data()
+{
+    QTest::addColumn<QStringList>("skript");
+    QTest::addColumn<bool>("titel");  // the error comes from listeerstellen
+    QTest::addColumn<QString>("meldung");
+
+    QTest::newRow("title section not closed")
+        << ohneTitelende() << true << QString::fromUtf8("Listenindex überschreitet das Maximum (3)");
+    QTest::newRow("command section not closed")
+        << ohneBefehlsende() << false
+        << QString::fromUtf8("Listenindex überschreitet das Maximum (12)");
+    QTest::newRow("description not closed")
+        << ohneBeschreibungsende() << false
+        << QString::fromUtf8("Listenindex überschreitet das Maximum (9)");
+    QTest::newRow("empty script")
+        << QStringList{} << true << QString::fromUtf8("Listenindex überschreitet das Maximum (1)");
+}
+
+void tst_Skript::fehlerhafteSkripte()
+{
+    QFETCH(QStringList, skript);
+    QFETCH(bool, titel);
+    QFETCH(QString, meldung);
+
+    Zustand z = mitSkript(skript);
+    Titelliste liste;
+    Protokoll p;
+    try {
+        listeerstellen(z, liste);
+        QVERIFY(!titel);
+        Skriptlauf(z, p);
+        QFAIL("no list error");
+    } catch (const ListenFehler &f) {
+        QCOMPARE(f.meldung(), meldung);
+    }
+    if (skript == ohneBefehlsende()) {
+        // What was set before the error stays set.
+        QCOMPARE(z.Polygonzahl, 7);
+        QCOMPARE(p.text[Feld::L2], QStringLiteral("Anzahl"));
+        QCOMPARE(p.hilfe, 9);
+    }
+}
+
+void tst_Skript::ohneSchluessel()
+{
+    Zustand z = mitSkript(::ohneSchluessel());
+    Protokoll p;
+    Skriptlauf(z, p);
+    QCOMPARE(p.hilfe, 101);
+    QCOMPARE(p.beschreibung, (QStringList{"#H", "12"}));
+    for (const auto &[gruppe, sichtbar] : p.sichtbar)
+        QVERIFY(!sichtbar);
+}
+
+QTEST_APPLESS_MAIN(tst_Skript)
+#include "tst_skript.moc"
