@@ -1,4 +1,454 @@
+#include "controls/Fehleranzeige.h"
+#include "controls/SpinButton.h"
+#include "controls/SpinEdit.h"
+#include "controls/Timer.h"
+#include "controls/TrackBar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTest>
-class X:public QObject{Q_OBJECT};
-QTEST_MAIN(X)
+
+class tst_Controls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void spinHaelften_data();
+    void spinHaelften();
+    void spinWiederholung();
+    void spinAbseitsPausiert();
+    void spinDoppelklick();
+    void spinOhneTastatur();
+
+    void trackGrenzen_data();
+    void trackGrenzen();
+    void trackAenderung();
+    void trackTasten_data();
+    void trackTasten();
+    void trackDaumenLosgelassen();
+    void trackDaumenlaenge();
+
+    void spinEditSchritte_data();
+    void spinEditSchritte();
+    void spinEditVerweigertEingaben();
+
+    void timerIntervall();
+    void timerErschoepft();
+
+    void kastenKlick();
+
+    void fehlertext_data();
+    void fehlertext();
+};
+
+void tst_Controls::spinHaelften_data()
+{
+    QTest::addColumn<QPoint>("punkt");
+    QTest::addColumn<bool>("oben");
+
+    QTest::newRow("top left corner") << QPoint(0, 0) << true;
+    QTest::newRow("centre, on the diagonal") << QPoint(10, 10) << true;
+    QTest::newRow("just right of the centre") << QPoint(11, 10) << false;
+    QTest::newRow("top right, on the diagonal") << QPoint(19, 1) << true;
+    QTest::newRow("below the top right") << QPoint(19, 2) << false;
+    QTest::newRow("bottom left, on the diagonal") << QPoint(1, 19) << true;
+    QTest::newRow("right of the bottom left") << QPoint(2, 19) << false;
+    QTest::newRow("bottom right corner") << QPoint(19, 19) << false;
+}
+
+void tst_Controls::spinHaelften()
+{
+    QFETCH(QPoint, punkt);
+    QFETCH(bool, oben);
+
+    SpinButton knopf;
+    knopf.resize(20, 20);
+    knopf.show();
+    QSignalSpy hoch(&knopf, &SpinButton::topClick);
+    QSignalSpy runter(&knopf, &SpinButton::bottomClick);
+    SpinButton::Haelfte imHandler = SpinButton::Haelfte::Keine;
+    const auto merke = [&] { imHandler = knopf.gedrueckt(); };
+    connect(&knopf, &SpinButton::topClick, this, merke);
+    connect(&knopf, &SpinButton::bottomClick, this, merke);
+
+    QTest::mousePress(&knopf, Qt::LeftButton, {}, punkt);
+    // Delivered at once, on the press.
+    QCOMPARE(hoch.count(), oben ? 1 : 0);
+    QCOMPARE(runter.count(), oben ? 0 : 1);
+    QCOMPARE(imHandler, oben ? SpinButton::Haelfte::Oben : SpinButton::Haelfte::Unten);
+    QTest::mouseRelease(&knopf, Qt::LeftButton, {}, punkt);
+    QCOMPARE(knopf.gedrueckt(), SpinButton::Haelfte::Keine);
+
+    QTest::mousePress(&knopf, Qt::RightButton, {}, punkt);
+    QCOMPARE(hoch.count() + runter.count(), 1);
+}
+
+void tst_Controls::spinWiederholung()
+{
+    // Timing is the behaviour here: the margins allow for a loaded machine.
+    SpinButton knopf;
+    knopf.resize(20, 20);
+    knopf.show();
+    QSignalSpy hoch(&knopf, &SpinButton::topClick);
+    QElapsedTimer uhr;
+    uhr.start();
+    QTest::mousePress(&knopf, Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(hoch.count(), 1);
+    QTest::qWait(300);
+    if (uhr.elapsed() < 390)
+        QCOMPARE(hoch.count(), 1); // nothing before 400 ms
+    QTRY_COMPARE_WITH_TIMEOUT(hoch.count(), 2, 2000);
+    const qint64 erste = uhr.elapsed();
+    QVERIFY2(erste >= 395, qPrintable(QString::number(erste)));
+    QTRY_COMPARE_WITH_TIMEOUT(hoch.count(), 4, 2000);
+    const qint64 dritte = uhr.elapsed();
+    // Two more at 100 ms spacing: about 200 ms after the first repeat.
+    QVERIFY2(dritte - erste >= 190, qPrintable(QString::number(dritte - erste)));
+    QTest::mouseRelease(&knopf, Qt::LeftButton, {}, QPoint(3, 3));
+    const int beimLoslassen = hoch.count();
+    QTest::qWait(350);
+    QCOMPARE(hoch.count(), beimLoslassen);
+}
+
+void tst_Controls::spinAbseitsPausiert()
+{
+    SpinButton knopf;
+    knopf.resize(20, 20);
+    knopf.show();
+    QSignalSpy hoch(&knopf, &SpinButton::topClick);
+    QSignalSpy runter(&knopf, &SpinButton::bottomClick);
+    QTest::mousePress(&knopf, Qt::LeftButton, {}, QPoint(3, 3));
+    // Onto the other half while held: no repeats, and none of the other half either.
+    QMouseEvent weg(QEvent::MouseMove, QPointF(17, 17), knopf.mapToGlobal(QPointF(17, 17)),
+                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&knopf, &weg);
+    QTest::qWait(700);
+    QCOMPARE(hoch.count(), 1);
+    QCOMPARE(runter.count(), 0);
+    QMouseEvent zurueck(QEvent::MouseMove, QPointF(4, 4), knopf.mapToGlobal(QPointF(4, 4)),
+                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&knopf, &zurueck);
+    QTRY_VERIFY_WITH_TIMEOUT(hoch.count() >= 2, 1000);
+    QTest::mouseRelease(&knopf, Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(runter.count(), 0);
+}
+
+void tst_Controls::spinDoppelklick()
+{
+    SpinButton knopf;
+    knopf.resize(20, 20);
+    knopf.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&knopf));
+    QSignalSpy runter(&knopf, &SpinButton::bottomClick);
+    // Through the window system, whose second press arrives as a double click.
+    QTest::mouseDClick(knopf.windowHandle(), Qt::LeftButton, {}, QPoint(15, 15));
+    QCOMPARE(runter.count(), 2);
+}
+
+void tst_Controls::spinOhneTastatur()
+{
+    SpinButton knopf;
+    QCOMPARE(knopf.focusPolicy(), Qt::NoFocus);
+    QSignalSpy hoch(&knopf, &SpinButton::topClick);
+    QTest::keyClick(&knopf, Qt::Key_Up);
+    QTest::keyClick(&knopf, Qt::Key_Space);
+    QCOMPARE(hoch.count(), 0);
+}
+
+void tst_Controls::trackGrenzen_data()
+{
+    QTest::addColumn<QString>("schritte"); // "min 3" / "max 9" / "pos 4" separated by ","
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("position");
+
+    // Starts at 0 … 10, position 5.
+    QTest::newRow("maximum below the minimum is ignored") << "min 4,max 3" << 4 << 10 << 5;
+    QTest::newRow("minimum above the maximum is ignored") << "max 6,min 7" << 0 << 6 << 5;
+    QTest::newRow("maximum equal to the minimum") << "min 5,max 5" << 5 << 5 << 5;
+    QTest::newRow("new minimum pushes the position") << "min 8" << 8 << 10 << 8;
+    QTest::newRow("new maximum pulls the position") << "max 2" << 0 << 2 << 2;
+    QTest::newRow("position clamped above") << "pos 99" << 0 << 10 << 10;
+    QTest::newRow("position clamped below") << "pos -99" << 0 << 10 << 0;
+    QTest::newRow("script order: 0, max, min")
+        << "min 0,max 200,min 1,pos 1" << 1 << 200 << 1;
+    QTest::newRow("range below the old one") << "min 0,max -5,min -9" << -9 << 10 << 5;
+}
+
+void tst_Controls::trackGrenzen()
+{
+    QFETCH(QString, schritte);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, position);
+
+    TrackBar balken;
+    balken.setRange(0, 10);
+    balken.setPosition(5);
+    for (const QString &schritt : schritte.split(u',')) {
+        const QStringList teile = schritt.split(u' ');
+        const int wert = teile.at(1).toInt();
+        if (teile.at(0) == u"min")
+            balken.setMin(wert);
+        else if (teile.at(0) == u"max")
+            balken.setMax(wert);
+        else
+            balken.setPosition(wert);
+    }
+    QCOMPARE(balken.minimum(), minimum);
+    QCOMPARE(balken.maximum(), maximum);
+    QCOMPARE(balken.position(), position);
+}
+
+void tst_Controls::trackAenderung()
+{
+    TrackBar balken;
+    balken.setRange(1, 200);
+    QSignalSpy geaendert(&balken, &TrackBar::changed);
+    balken.setPosition(7);
+    QCOMPARE(geaendert.count(), 1);
+    balken.setPosition(7); // the same position: no event
+    QCOMPARE(geaendert.count(), 1);
+    balken.setPosition(500); // clamped to 200, a change
+    QCOMPARE(geaendert.count(), 2);
+    balken.setPosition(300); // clamped to 200 again, no change
+    QCOMPARE(geaendert.count(), 2);
+    balken.setMin(0);
+    balken.setMax(100); // pulls the position from 200 to 100
+    QCOMPARE(geaendert.count(), 3);
+    QCOMPARE(balken.position(), 100);
+}
+
+void tst_Controls::trackTasten_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("ende");
+
+    QTest::newRow("right arrow") << 10 << int(Qt::Key_Right) << 11;
+    QTest::newRow("left arrow") << 10 << int(Qt::Key_Left) << 9;
+    QTest::newRow("up arrow") << 10 << int(Qt::Key_Up) << 11;
+    QTest::newRow("page up") << 10 << int(Qt::Key_PageUp) << 15;
+    QTest::newRow("page down") << 10 << int(Qt::Key_PageDown) << 5;
+    QTest::newRow("home") << 10 << int(Qt::Key_Home) << 1;
+    QTest::newRow("end") << 10 << int(Qt::Key_End) << 20;
+    // A step at a bound is still a scroll notification.
+    QTest::newRow("right arrow at the maximum") << 20 << int(Qt::Key_Right) << 20;
+    QTest::newRow("page down near the minimum") << 3 << int(Qt::Key_PageDown) << 1;
+}
+
+void tst_Controls::trackTasten()
+{
+    QFETCH(int, start);
+    QFETCH(int, taste);
+    QFETCH(int, ende);
+
+    TrackBar balken;
+    balken.setRange(1, 20);
+    balken.setPosition(start);
+    balken.resize(128, 30);
+    balken.show();
+    QSignalSpy geaendert(&balken, &TrackBar::changed);
+    QTest::keyClick(&balken, Qt::Key(taste));
+    QCOMPARE(balken.position(), ende);
+    QCOMPARE(geaendert.count(), 1);
+}
+
+void tst_Controls::trackDaumenLosgelassen()
+{
+    TrackBar balken;
+    balken.setRange(1, 20);
+    balken.setPosition(5);
+    balken.resize(128, 30);
+    balken.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&balken));
+    QStyleOptionSlider option;
+    option.initFrom(&balken);
+    option.orientation = Qt::Horizontal;
+    option.minimum = balken.minimum();
+    option.maximum = balken.maximum();
+    option.sliderPosition = balken.sliderPosition();
+    option.sliderValue = balken.value();
+    option.tickPosition = balken.tickPosition();
+    option.tickInterval = balken.tickInterval();
+    option.subControls = QStyle::SC_SliderHandle;
+    const QRect daumen =
+        balken.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &balken);
+    QSignalSpy geaendert(&balken, &TrackBar::changed);
+    QTest::mousePress(&balken, Qt::LeftButton, {}, daumen.center());
+    QTest::mouseRelease(&balken, Qt::LeftButton, {}, daumen.center());
+    QCOMPARE(balken.position(), 5);
+    QCOMPARE(geaendert.count(), 1);
+}
+
+void tst_Controls::trackDaumenlaenge()
+{
+    TrackBar balken;
+    QStyleOptionSlider option;
+    option.initFrom(&balken);
+    QCOMPARE(balken.style()->pixelMetric(QStyle::PM_SliderLength, &option, &balken), 18);
+    QCOMPARE(balken.pageStep(), 5);
+    QCOMPARE(balken.singleStep(), 1);
+    QCOMPARE(balken.tickPosition(), QSlider::TicksBelow);
+}
+
+void tst_Controls::spinEditSchritte_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("aktion"); // top, bottom, up, down
+    QTest::addColumn<int>("ende");
+    QTest::addColumn<int>("ereignisse");
+
+    QTest::newRow("button top") << 5 << "top" << 6 << 1;
+    QTest::newRow("button bottom") << 5 << "bottom" << 4 << 1;
+    QTest::newRow("Up key") << 5 << "up" << 6 << 1;
+    QTest::newRow("Down key") << 5 << "down" << 4 << 1;
+    QTest::newRow("top at the maximum") << 50 << "top" << 50 << 0;
+    QTest::newRow("Down key at the minimum") << 1 << "down" << 1 << 0;
+}
+
+void tst_Controls::spinEditSchritte()
+{
+    QFETCH(int, start);
+    QFETCH(QString, aktion);
+    QFETCH(int, ende);
+    QFETCH(int, ereignisse);
+
+    SpinEdit feld;
+    feld.setRange(1, 50);
+    feld.setValue(start);
+    feld.resize(40, 19);
+    feld.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&feld));
+    feld.setFocus();
+    QSignalSpy geaendert(&feld, &QSpinBox::valueChanged);
+    SpinButton *knopf = feld.knopf();
+    QCOMPARE(knopf->geometry().right(), feld.width() - 1);
+    if (aktion == u"top" || aktion == u"bottom") {
+        const QPoint punkt = aktion == u"top" ? QPoint(1, 1) : QPoint(knopf->width() - 2, knopf->height() - 2);
+        QTest::mousePress(knopf, Qt::LeftButton, {}, punkt);
+        QTest::mouseRelease(knopf, Qt::LeftButton, {}, punkt);
+    } else {
+        QTest::keyClick(&feld, aktion == u"up" ? Qt::Key_Up : Qt::Key_Down);
+    }
+    QCOMPARE(feld.value(), ende);
+    QCOMPARE(geaendert.count(), ereignisse);
+}
+
+void tst_Controls::spinEditVerweigertEingaben()
+{
+    SpinEdit feld;
+    feld.setRange(0, 20);
+    feld.setValue(1);
+    feld.resize(40, 19);
+    feld.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&feld));
+    feld.setFocus();
+    QSignalSpy geaendert(&feld, &QSpinBox::valueChanged);
+    QTest::keyClicks(&feld, "7");
+    QTest::keyClick(&feld, Qt::Key_Backspace);
+    QTest::keyClick(&feld, Qt::Key_Delete);
+    QTest::keyClick(&feld, Qt::Key_PageUp);
+    QApplication::clipboard()->setText(QStringLiteral("12"));
+    QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&feld, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClicks(feld.findChild<QLineEdit *>(), "9");
+    QCOMPARE(feld.value(), 1);
+    QCOMPARE(feld.text(), QStringLiteral("1"));
+    QCOMPARE(geaendert.count(), 0);
+}
+
+void tst_Controls::timerIntervall()
+{
+    Timer uhr;
+    QSignalSpy ticks(&uhr, &Timer::tick);
+    QVERIFY(uhr.setInterval(40));
+    QCOMPARE(uhr.interval(), 40);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 2000);
+    QVERIFY(uhr.setInterval(0));
+    QCOMPARE(uhr.interval(), 0);
+    const int gestoppt = ticks.count();
+    QTest::qWait(120);
+    QCOMPARE(ticks.count(), gestoppt);
+
+    // Setting the interval it has does not restart the period: a tick still
+    // comes 200 ms after the start although the value is set again at 150 ms.
+    QElapsedTimer messung;
+    messung.start();
+    QVERIFY(uhr.setInterval(200));
+    QTest::qWait(150);
+    const int vorher = ticks.count();
+    QVERIFY(uhr.setInterval(200));
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() > vorher, 1000);
+    QVERIFY2(messung.elapsed() < 330, qPrintable(QString::number(messung.elapsed())));
+    uhr.setInterval(0);
+}
+
+void tst_Controls::timerErschoepft()
+{
+    Timer uhr;
+    uhr.setErschoepft(true);
+    QVERIFY(!uhr.setInterval(5));
+    QCOMPARE(uhr.interval(), 0);
+    QVERIFY(uhr.setInterval(0));
+}
+
+void tst_Controls::kastenKlick()
+{
+    // Setting a check box to a new state is a click; setting the state it has is nothing.
+    QCheckBox kasten;
+    QSignalSpy klicks(&kasten, &QCheckBox::toggled);
+    kasten.setChecked(false);
+    QCOMPARE(klicks.count(), 0);
+    kasten.setChecked(true);
+    QCOMPARE(klicks.count(), 1);
+    kasten.setChecked(true);
+    QCOMPARE(klicks.count(), 1);
+    kasten.resize(100, 20);
+    kasten.show();
+    QTest::mouseClick(&kasten, Qt::LeftButton, {}, QPoint(8, 10));
+    QCOMPARE(klicks.count(), 2);
+    QVERIFY(!kasten.isChecked());
+}
+
+void tst_Controls::fehlertext_data()
+{
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ends in a bracket") << QString::fromUtf8("Listenindex überschreitet das Maximum (40)")
+                                       << QString::fromUtf8("Listenindex überschreitet das Maximum (40)");
+    QTest::newRow("ends in a letter") << QString::fromUtf8("Nicht genügend Timer verfügbar")
+                                      << QString::fromUtf8("Nicht genügend Timer verfügbar.");
+    QTest::newRow("ends in a full stop") << "Fehler." << "Fehler.";
+    QTest::newRow("ends in a slash") << "a/" << "a/.";
+    QTest::newRow("ends in a hyphen") << "a-" << "a-";
+    QTest::newRow("empty") << "" << "";
+}
+
+void tst_Controls::fehlertext()
+{
+    QFETCH(QString, meldung);
+    QFETCH(QString, text);
+    QCOMPARE(Fehleranzeige::Text(meldung), text);
+
+    QString titel;
+    QString gezeigt;
+    Fehleranzeige::setzeAnzeige([&](const QString &t, const QString &x) {
+        titel = t;
+        gezeigt = x;
+    });
+    QCoreApplication::setApplicationName(QStringLiteral("Torlinen"));
+    Fehleranzeige::zeige(nullptr, meldung);
+    Fehleranzeige::setzeAnzeige({});
+    QCOMPARE(titel, QStringLiteral("Torlinen"));
+    QCOMPARE(gezeigt, text);
+}
+
+QTEST_MAIN(tst_Controls)
 #include "tst_controls.moc"
