@@ -2,6 +2,7 @@
 #include "ui_TFInter.h"
 
 #include "controls/Fehleranzeige.h"
+#include "controls/Fensterrahmen.h"
 #include "controls/Timer.h"
 #include "figure/Geometrie.h"
 #include "figure/Raster.h"
@@ -33,11 +34,10 @@ TFInter::TFInter(QWidget *parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     ui->ListBox1->hide();
 
-    // A single border: maximise and close, no minimise, no resizing by dragging
-    // (the size is fixed until the window is maximised, see changeEvent).
+    // Maximise and close, no minimise; the frame is set up in showEvent.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Entwurfsgroesse);
+    resize(Entwurfsgroesse);
 
     verbinde();
     FormCreate();
@@ -159,23 +159,10 @@ void TFInter::stoppeSimulation()
 void TFInter::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TFInter::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
+    if (event->spontaneous())
         return;
-    // Only the window manager's maximise may change the size; restoring brings
-    // back the designed size, fixed again.
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else {
-        setFixedSize(Entwurfsgroesse);
-    }
+    Fensterrahmen::setzeEinfach(this);
+    FormShow();
 }
 
 void TFInter::Darstellung()

@@ -26,7 +26,7 @@ class TFInter : public QWidget, private Seitenleiste {
     Q_OBJECT
 
 public:
-    // The client area of the design; the window keeps it unless maximised.
+    // The client area of the design.
     static constexpr QSize Entwurfsgroesse{1001, 690};
 
     explicit TFInter(QWidget *parent = nullptr);
@@ -66,7 +66,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     // Seitenleiste: what the lesson script sets.

@@ -1,4 +1,398 @@
-#include <QTest>
-class X:public QObject{Q_OBJECT};
-QTEST_MAIN(X)
+#include "Fensterhilfe.h"
+#include "Skriptfixtures.h"
+
+#include "controls/Label.h"
+#include "controls/Panel.h"
+#include "controls/Timer.h"
+#include "controls/TrackBar.h"
+#include "figure/Geometrie.h"
+#include "figure/Polygonfolge.h"
+#include "lesson/Titelliste.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+QString textVon(const Fenster &f, const char *name) { return f.kind<QLabel>(name)->text(); }
+
+} // namespace
+
+class tst_TFInter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startzustand();
+    void seitenleiste();
+    void seitenleisteImEntwurf_data();
+    void seitenleisteImEntwurf();
+    void maximiert();
+    void startfigur();
+    void waechterSchweigt();
+    void geschachtelteRuecksetzung();
+    void groessenaenderungStopptSimulation();
+    void groessenaenderungBehaeltEcken_data();
+    void groessenaenderungBehaeltEcken();
+    void extremeFlaechen();
+    void kastenZeichnet();
+    void kastenbefehlZeichnetSofort();
+    void riesigeEckenzahl();
+    void fehlerhafteSkripte_data();
+    void fehlerhafteSkripte();
+    void formDestroy();
+};
+
+void tst_TFInter::startzustand()
+{
+    Fenster f;
+    f.zeige();
+    const Zustand &z = f.w->zustand();
+    QVERIFY(!z.Aktualisierung);
+    QCOMPARE(z.Schrittweite, 1);
+    QCOMPARE(z.Abschnitt, 27);
+    QCOMPARE(z.LetzterAbschnitt, QStringLiteral("27"));
+    QCOMPARE(z.Polygonzahl, 1);
+    QCOMPARE(z.Eckenzahl, 4);
+    QCOMPARE(z.Verkuerzung, 10);
+    QVERIFY(z.Aufwaerts);
+    QVERIFY(!z.SimulationLaeuft);
+    QCOMPARE(f.kind<Panel>("P14")->caption(), QStringLiteral("Torlinen"));
+    QCOMPARE(f.w->windowTitle(), QStringLiteral("Numerikon: Torlinen"));
+    QCOMPARE(f.w->hilfekontext(), 153);
+    QCOMPARE(f.w->size(), QSize(1001, 690));
+    QVERIFY(f.fehler.isEmpty());
+
+    // The script is the list box's items, and the list box is never shown.
+    auto *liste = f.kind<QListWidget>("ListBox1");
+    QStringList items;
+    for (int i = 0; i < liste->count(); ++i)
+        items << liste->item(i)->text();
+    QCOMPARE(items, eingebettetesSkript());
+    QCOMPARE(z.Skript, eingebettetesSkript());
+    QVERIFY(!liste->isVisible());
+    QCOMPARE(f.w->titelliste()->titel(), QStringList{"Torlinen"});
+}
+
+void tst_TFInter::seitenleiste()
+{
+    Fenster f;
+    f.zeige();
+    QCOMPARE(textVon(f, "L2"), QStringLiteral("Polygonzahl"));
+    QCOMPARE(textVon(f, "L7"), QStringLiteral("1"));
+    QCOMPARE(textVon(f, "L3"), QStringLiteral("Eckenzahl"));
+    QCOMPARE(textVon(f, "L8"), QStringLiteral("4"));
+    QCOMPARE(textVon(f, "L9"), QString::fromUtf8("Verkürzung"));
+    QCOMPARE(textVon(f, "L10"), QStringLiteral("0,1"));
+    QCOMPARE(f.kind<QCheckBox>("CB2")->text(), QStringLiteral("rote Polygone"));
+    QCOMPARE(f.kind<QCheckBox>("CB3")->text(), QStringLiteral("farbige Polygone"));
+    QVERIFY(!f.kind<QCheckBox>("CB2")->isChecked());
+    QVERIFY(!f.kind<QCheckBox>("CB3")->isChecked());
+    QCOMPARE(f.kind<QPushButton>("D2")->text(), QStringLiteral("Simulation"));
+    QCOMPARE(f.kind<QPlainTextEdit>("M2")->toPlainText(),
+             QStringList({"Torlinen", " ", eingebettetesSkript().at(38)}).join(u'\n'));
+
+    const auto bereich = [&](const char *name) {
+        const TrackBar *b = f.kind<TrackBar>(name);
+        return QList<int>{b->minimum(), b->maximum(), b->frequency(), b->position()};
+    };
+    QCOMPARE(bereich("TB1"), (QList<int>{1, 200, 10, 1}));
+    QCOMPARE(bereich("TB2"), (QList<int>{3, 16, 1, 4}));
+    QCOMPARE(bereich("TB3"), (QList<int>{1, 100, 20, 10}));
+}
+
+void tst_TFInter::seitenleisteImEntwurf_data()
+{
+    QTest::addColumn<QString>("gruppe");
+    QTest::addColumn<int>("oben");
+    QTest::addColumn<int>("unten");
+
+    QTest::newRow("P22") << "P22" << 0 << 8;
+    QTest::newRow("P23") << "P23" << 8 << 56;
+    QTest::newRow("P24") << "P24" << 56 << 104;
+    QTest::newRow("P21") << "P21" << 104 << 152;
+    QTest::newRow("P28") << "P28" << 152 << 232;
+    QTest::newRow("P19") << "P19" << 232 << 288;
+    QTest::newRow("P30") << "P30" << 288 << 661;
+}
+
+void tst_TFInter::seitenleisteImEntwurf()
+{
+    QFETCH(QString, gruppe);
+    QFETCH(int, oben);
+    QFETCH(int, unten);
+
+    Fenster f;
+    f.zeige();
+    QVERIFY(!f.kind<QWidget>("P25")->isVisible());
+    const QWidget *panel = f.kind<QWidget>(gruppe.toLatin1().constData());
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->x(), 0);
+    QCOMPARE(panel->width(), 175);
+    QCOMPARE(panel->y(), oben);
+    QCOMPARE(panel->y() + panel->height(), unten);
+}
+
+void tst_TFInter::maximiert()
+{
+    Fenster f;
+    f.zeige();
+    const QWidget *p12 = f.kind<QWidget>("P12");
+    QCOMPARE(p12->geometry(), QRect(0, 27, 826, 661));
+    QCOMPARE(f.kind<QWidget>("PaintBox1")->size(), QSize(826, 661));
+    QCOMPARE(f.kind<QWidget>("P17")->geometry(), QRect(826, 27, 175, 661));
+    f.w->resize(1400, 900); // what the window manager does on maximising
+    QTRY_COMPARE(f.w->size(), QSize(1400, 900));
+    QCOMPARE(f.kind<QWidget>("P17")->width(), 175);
+    QCOMPARE(f.kind<QWidget>("P14")->height(), 27);
+    QCOMPARE(p12->size(), QSize(1400 - 175, 900 - 29));
+    QCOMPARE(f.w->puffer()->size(), QSize(1400 - 175, 900 - 29));
+
+    f.w->resize(1001, 690);
+    QTRY_COMPARE(f.w->size(), QSize(1001, 690));
+    QCOMPARE(p12->size(), QSize(826, 661));
+}
+
+void tst_TFInter::startfigur()
+{
+    Fenster f;
+    f.zeige();
+    const QImage *bild = f.w->puffer();
+    QCOMPARE(bild->size(), QSize(826, 661));
+    QCOMPARE(bild->format(), QImage::Format_RGB32);
+    QCOMPARE(f.w->zustand().Versatz, 50);
+    for (const QPoint ecke : {QPoint(381, 31), QPoint(681, 331), QPoint(381, 631), QPoint(81, 331)})
+        QCOMPARE(bild->pixel(ecke), Blau);
+    QCOMPARE(bild->pixel(0, 0), Weiss);
+    // The paint box shows the image.
+    const QImage schirm = f.kind<QWidget>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(schirm, *bild);
+}
+
+void tst_TFInter::waechterSchweigt()
+{
+    Fenster f;
+    f.zeige();
+    auto *tb1 = f.kind<TrackBar>("TB1");
+    const quint64 vorher = f.w->zeichnungen();
+    f.w->zustand().Aktualisierung = true;
+    tb1->setPosition(50);
+    QCOMPARE(f.w->zustand().Polygonzahl, 1);
+    QCOMPARE(textVon(f, "L7"), QStringLiteral("1"));
+    QCOMPARE(f.w->zeichnungen(), vorher);
+    f.w->zustand().Aktualisierung = false;
+    tb1->setPosition(51);
+    QCOMPARE(f.w->zustand().Polygonzahl, 51);
+    QCOMPARE(textVon(f, "L7"), QStringLiteral("51"));
+    QCOMPARE(f.w->zeichnungen(), vorher + 1);
+}
+
+void tst_TFInter::geschachtelteRuecksetzung()
+{
+    Fenster f;
+    f.zeige();
+    f.w->Neuwert();
+    const Zustand eins = f.w->zustand();
+    const QImage bildEins = *f.w->puffer();
+    f.w->Neuwert();
+    const Zustand &zwei = f.w->zustand();
+    QCOMPARE(zwei.StartPunkte, eins.StartPunkte);
+    QCOMPARE(zwei.StartEcken, eins.StartEcken);
+    QCOMPARE(zwei.Massstab, eins.Massstab);
+    QCOMPARE(zwei.LetzterAbschnitt, eins.LetzterAbschnitt);
+    QCOMPARE(zwei.Polygonzahl, eins.Polygonzahl);
+    QCOMPARE(zwei.Aktualisierung, false);
+    QCOMPARE(*f.w->puffer(), bildEins);
+}
+
+void tst_TFInter::groessenaenderungStopptSimulation()
+{
+    Fenster f;
+    f.zeige();
+    f.kind<TrackBar>("TB1")->setPosition(30);
+    f.kind<TrackBar>("TB3")->setPosition(25);
+    QTest::mouseClick(f.kind<QCheckBox>("CB2"), Qt::LeftButton, {}, QPoint(6, 8));
+    f.w->zustand().Aufwaerts = false;
+    QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+    QVERIFY(f.w->zustand().SimulationLaeuft);
+    QCOMPARE(f.kind<QPushButton>("D2")->text(), QStringLiteral("Stopp"));
+
+    f.w->resize(1200, 800);
+    QTRY_COMPARE(f.kind<QWidget>("P12")->width(), 1200 - 175);
+
+    QVERIFY(!f.w->zustand().SimulationLaeuft);
+    QCOMPARE(f.kind<Timer>("Timer1")->interval(), 0);
+    QCOMPARE(f.kind<QPushButton>("D2")->text(), QStringLiteral("Simulation"));
+    QVERIFY(!f.w->zustand().Aufwaerts);
+    const int position = f.kind<TrackBar>("TB1")->position();
+    QCOMPARE(f.w->zustand().Polygonzahl, position);
+    QCOMPARE(textVon(f, "L7"), QString::number(position));
+    QCOMPARE(f.kind<TrackBar>("TB3")->position(), 25);
+    QCOMPARE(textVon(f, "L10"), QStringLiteral("0,25"));
+    QVERIFY(f.kind<QCheckBox>("CB2")->isChecked());
+}
+
+void tst_TFInter::groessenaenderungBehaeltEcken_data()
+{
+    QTest::addColumn<int>("ecken");
+    QTest::newRow("3") << 3;
+    QTest::newRow("5") << 5;
+    QTest::newRow("16") << 16;
+}
+
+void tst_TFInter::groessenaenderungBehaeltEcken()
+{
+    QFETCH(int, ecken);
+    Fenster f;
+    f.zeige();
+    f.kind<TrackBar>("TB2")->setPosition(ecken);
+    QCOMPARE(f.w->zustand().StartEcken, ecken);
+    f.w->resize(1300, 900);
+    QTRY_COMPARE(f.kind<QWidget>("P12")->height(), 900 - 29);
+
+    const Zustand &z = f.w->zustand();
+    QCOMPARE(z.Eckenzahl, ecken);
+    QCOMPARE(z.StartEcken, ecken);
+    QCOMPARE(textVon(f, "L8"), QString::number(ecken));
+    // The same polygon as the corner count builds for the new size.
+    Zustand neu;
+    neu.Massstab = Massstab(1125, 871);
+    BaueStartpolygon(neu, ecken, 1125, 871);
+    for (int i = 0; i < ecken; ++i)
+        QCOMPARE(z.StartPunkte[i], neu.StartPunkte[i]);
+}
+
+void tst_TFInter::extremeFlaechen()
+{
+    Fenster f;
+    f.zeige();
+    f.kind<TrackBar>("TB1")->setPosition(200);
+    f.kind<TrackBar>("TB2")->setPosition(16);
+    // The narrowest window leaves the drawing area no width at all.
+    for (const QSize groesse : {QSize(1, 1), QSize(4000, 3000), QSize(1001, 690)}) {
+        f.w->resize(groesse);
+        QTRY_COMPARE(f.w->size(), groesse.expandedTo(f.w->minimumSize()));
+        const QSize flaeche = f.kind<QWidget>("P12")->size();
+        QCOMPARE(f.w->zustand().StartEcken, 16);
+        if (groesse.width() == 1) {
+            QCOMPARE(flaeche.width(), 0);
+            QVERIFY(f.w->puffer()->isNull());
+        } else {
+            QCOMPARE(f.w->puffer()->size(), flaeche);
+        }
+    }
+}
+
+void tst_TFInter::kastenZeichnet()
+{
+    Fenster f;
+    f.zeige();
+    f.kind<TrackBar>("TB3")->setPosition(100);
+    f.kind<TrackBar>("TB1")->setPosition(2);
+    QCOMPARE(f.w->puffer()->pixel(381, 31), Schwarz);
+    const quint64 vorher = f.w->zeichnungen();
+    QTest::mouseClick(f.kind<QCheckBox>("CB2"), Qt::LeftButton, {}, QPoint(6, 8));
+    QCOMPARE(f.w->zeichnungen(), vorher + 1);
+    QCOMPARE(f.w->puffer()->pixel(381, 31), Rot);
+    QTest::mouseClick(f.kind<QCheckBox>("CB3"), Qt::LeftButton, {}, QPoint(6, 8));
+    QCOMPARE(f.w->puffer()->pixel(381, 31), qRgb(0, 0, 128));
+    f.kind<QCheckBox>("CB3")->setFocus();
+    QTest::keyClick(f.kind<QCheckBox>("CB3"), Qt::Key_Space);
+    QCOMPARE(f.w->puffer()->pixel(381, 31), Rot);
+}
+
+void tst_TFInter::kastenbefehlZeichnetSofort()
+{
+    // "#C2" checks CB2 while the guard is up; the click redraws at once.
+    Fenster f;
+    const quint64 ohne = f.w->zeichnungen();
+    QStringList skript = eingebettetesSkript();
+    skript.insert(35, QStringLiteral("#C2"));
+    f.mitSkript(skript);
+    QVERIFY(f.fehler.isEmpty());
+    QVERIFY(f.kind<QCheckBox>("CB2")->isChecked());
+    QCOMPARE(f.w->zeichnungen() - ohne, ohne + 1);
+}
+
+void tst_TFInter::riesigeEckenzahl()
+{
+    Fenster f;
+    QStringList skript = eingebettetesSkript();
+    skript[11] = QStringLiteral("100000"); // TB2's maximum
+    skript[14] = QStringLiteral("100000"); // and position
+    f.mitSkript(skript);
+    f.zeige();
+    QCOMPARE(f.w->zustand().Eckenzahl, 100000);
+    // The reset that follows the first one builds the corners the store holds.
+    QCOMPARE(f.w->zustand().StartEcken, MaxStartEcken);
+    QCOMPARE(f.w->puffer()->pixel(381, 31), Blau);
+    f.kind<TrackBar>("TB2")->setPosition(99999);
+    QCOMPARE(f.w->zustand().StartEcken, MaxStartEcken);
+    const quint64 vorher = f.w->zeichnungen();
+    f.kind<TrackBar>("TB1")->setPosition(200);
+    QCOMPARE(f.w->zeichnungen(), vorher + 1);
+}
+
+void tst_TFInter::fehlerhafteSkripte_data()
+{
+    QTest::addColumn<QStringList>("skript");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QString>("kopf");
+
+    QTest::newRow("title section not closed")
+        << ohneTitelende() << QString::fromUtf8("Listenindex überschreitet das Maximum (3)") << "";
+    QTest::newRow("no title")
+        << ohneTitel() << QString::fromUtf8("Listenindex überschreitet das Maximum (0)") << "";
+    QTest::newRow("command section not closed")
+        << ohneBefehlsende() << QString::fromUtf8("Listenindex überschreitet das Maximum (12)")
+        << "Torlinen";
+    QTest::newRow("description not closed")
+        << ohneBeschreibungsende() << QString::fromUtf8("Listenindex überschreitet das Maximum (9)")
+        << "Torlinen";
+    QTest::newRow("empty list box")
+        << QStringList{} << QString::fromUtf8("Listenindex überschreitet das Maximum (1)") << "";
+}
+
+void tst_TFInter::fehlerhafteSkripte()
+{
+    QFETCH(QStringList, skript);
+    QFETCH(QString, meldung);
+    QFETCH(QString, kopf);
+
+    Fenster f;
+    f.kind<Panel>("P14")->setCaption(QString());
+    f.mitSkript(skript);
+    QCOMPARE(f.fehler, QStringList{meldung});
+    QCOMPARE(f.fehlertitel, QStringList{"Torlinen"});
+    QCOMPARE(f.kind<Panel>("P14")->caption(), kopf);
+
+    // The window still opens and works.
+    f.zeige();
+    QVERIFY(!f.w->zustand().Aktualisierung);
+    auto *tb1 = f.kind<TrackBar>("TB1");
+    tb1->setMax(10);
+    tb1->setPosition(tb1->position() == 3 ? 4 : 3);
+    QCOMPARE(f.w->zustand().Polygonzahl, tb1->position());
+    f.w->resize(f.w->size());
+    f.w->Neuwert();
+    QVERIFY(!f.w->zustand().Aktualisierung);
+}
+
+void tst_TFInter::formDestroy()
+{
+    Fenster f;
+    f.zeige();
+    f.w->hide();
+    f.w->FormDestroy();
+    QCOMPARE(f.w->puffer(), nullptr);
+    QCOMPARE(f.w->titelliste(), nullptr);
+    QVERIFY(f.w->zustand().Skript.isEmpty());
+    QVERIFY(f.w->zustand().LetzterAbschnitt.isEmpty());
+    // A redraw after it finds nothing to draw into; the window's end frees nothing twice.
+    f.w->Darstellung();
+    f.w.reset();
+}
+
+QTEST_MAIN(tst_TFInter)
 #include "tst_tfinter.moc"

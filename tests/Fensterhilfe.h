@@ -1,0 +1,57 @@
+#pragma once
+
+#include "controls/Fehleranzeige.h"
+#include "shell/TFInter.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+// A main window for a test, with the error display caught instead of shown.
+class Fenster {
+public:
+    Fenster()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Torlinen"));
+        Fehleranzeige::setzeAnzeige([this](const QString &titel, const QString &text) {
+            fehlertitel << titel;
+            fehler << text;
+        });
+        w = std::make_unique<TFInter>();
+    }
+    ~Fenster()
+    {
+        w.reset();
+        Fehleranzeige::setzeAnzeige({});
+    }
+
+    void zeige()
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+
+    // Puts `skript` into the hidden list box and builds the window's state anew from it.
+    void mitSkript(const QStringList &skript)
+    {
+        auto *liste = w->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+        liste->clear();
+        liste->addItems(skript);
+        w->FormCreate();
+    }
+
+    template <typename T> T *kind(const char *name) const
+    {
+        T *gefunden = w->findChild<T *>(QString::fromLatin1(name));
+        if (!gefunden)
+            qFatal("no control %s", name);
+        return gefunden;
+    }
+
+    std::unique_ptr<TFInter> w;
+    QStringList fehler;
+    QStringList fehlertitel;
+};
