@@ -1,4 +1,311 @@
-#include <QTest>
-class X:public QObject{Q_OBJECT};
-QTEST_MAIN(X)
+#include "Fensterhilfe.h"
+
+#include "controls/Label.h"
+#include "controls/SpinButton.h"
+#include "controls/SpinEdit.h"
+#include "controls/Timer.h"
+#include "controls/TrackBar.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
+
+namespace {
+
+constexpr QPoint Oben(4, 4);
+constexpr QPoint Unten(16, 16);
+
+void klicke(SpinButton *knopf, QPoint punkt)
+{
+    QTest::mousePress(knopf, Qt::LeftButton, {}, punkt);
+    QTest::mouseRelease(knopf, Qt::LeftButton, {}, punkt);
+}
+
+} // namespace
+
+class tst_Bedienung : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void spinKnoepfe_data();
+    void spinKnoepfe();
+    void spinHalten();
+    void tastaturAufBalken_data();
+    void tastaturAufBalken();
+    void unveraenderteLage();
+    void ecken();
+    void simulationStartStopp();
+    void simulationLaeuft();
+    void schwenk_data();
+    void schwenk();
+    void verzoegerung();
+    void schrittweite();
+    void keinTimer();
+
+private:
+    std::unique_ptr<Fenster> f;
+};
+
+void tst_Bedienung::init()
+{
+    f = std::make_unique<Fenster>();
+    f->zeige();
+}
+
+void tst_Bedienung::cleanup() { f.reset(); }
+
+void tst_Bedienung::spinKnoepfe_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("balken");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("oben");
+    QTest::addColumn<int>("ende");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("s13 up") << "s13" << "TB1" << "L7" << 1 << true << 2 << "2";
+    QTest::newRow("s13 down at the minimum") << "s13" << "TB1" << "L7" << 1 << false << 1 << "1";
+    QTest::newRow("s13 up at the maximum") << "s13" << "TB1" << "L7" << 200 << true << 200 << "200";
+    QTest::newRow("s15 down") << "s15" << "TB2" << "L8" << 4 << false << 3 << "3";
+    QTest::newRow("s15 up at 16") << "s15" << "TB2" << "L8" << 16 << true << 16 << "16";
+    QTest::newRow("Rx3 up") << "Rx3" << "TB3" << "L10" << 10 << true << 11 << "0,11";
+    QTest::newRow("Rx3 down") << "Rx3" << "TB3" << "L10" << 10 << false << 9 << "0,09";
+    QTest::newRow("Rx3 up to 100 %") << "Rx3" << "TB3" << "L10" << 99 << true << 100 << "1";
+}
+
+void tst_Bedienung::spinKnoepfe()
+{
+    QFETCH(QString, knopf);
+    QFETCH(QString, balken);
+    QFETCH(QString, label);
+    QFETCH(int, start);
+    QFETCH(bool, oben);
+    QFETCH(int, ende);
+    QFETCH(QString, text);
+
+    auto *tb = f->kind<TrackBar>(balken.toLatin1().constData());
+    auto *l = f->kind<Label>(label.toLatin1().constData());
+    tb->setPosition(start);
+    const QString textVorher = l->text();
+    const quint64 vorher = f->w->zeichnungen();
+    klicke(f->kind<SpinButton>(knopf.toLatin1().constData()), oben ? Oben : Unten);
+    QCOMPARE(tb->position(), ende);
+    QCOMPARE(l->text(), text);
+    // A click blocked at a bound changes nothing and redraws nothing.
+    QCOMPARE(f->w->zeichnungen(), vorher + (ende != start ? 1 : 0));
+    if (ende == start)
+        QCOMPARE(l->text(), textVorher);
+}
+
+void tst_Bedienung::spinHalten()
+{
+    auto *tb1 = f->kind<TrackBar>("TB1");
+    auto *s13 = f->kind<SpinButton>("s13");
+    QTest::mousePress(s13, Qt::LeftButton, {}, Oben);
+    QCOMPARE(tb1->position(), 2);
+    // Repeats after 400 ms, then every 100 ms (a generous wait: timing is the behaviour).
+    QTRY_VERIFY_WITH_TIMEOUT(tb1->position() >= 4, 3000);
+    QTest::mouseRelease(s13, Qt::LeftButton, {}, Oben);
+    const int losgelassen = tb1->position();
+    QTest::qWait(300);
+    QCOMPARE(tb1->position(), losgelassen);
+    QCOMPARE(f->w->zustand().Polygonzahl, losgelassen);
+    QCOMPARE(f->kind<Label>("L7")->text(), QString::number(losgelassen));
+}
+
+void tst_Bedienung::tastaturAufBalken_data()
+{
+    QTest::addColumn<QString>("balken");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("ende");
+
+    QTest::newRow("TB1 right") << "TB1" << int(Qt::Key_Right) << 2;
+    QTest::newRow("TB1 page up") << "TB1" << int(Qt::Key_PageUp) << 6;
+    QTest::newRow("TB1 end") << "TB1" << int(Qt::Key_End) << 200;
+    QTest::newRow("TB2 left") << "TB2" << int(Qt::Key_Left) << 3;
+    QTest::newRow("TB3 page down") << "TB3" << int(Qt::Key_PageDown) << 5;
+}
+
+void tst_Bedienung::tastaturAufBalken()
+{
+    QFETCH(QString, balken);
+    QFETCH(int, taste);
+    QFETCH(int, ende);
+
+    auto *tb = f->kind<TrackBar>(balken.toLatin1().constData());
+    tb->setFocus();
+    QTest::keyClick(tb, Qt::Key(taste));
+    QCOMPARE(tb->position(), ende);
+    const Zustand &z = f->w->zustand();
+    const int spiegel = balken == u"TB1" ? z.Polygonzahl : balken == u"TB2" ? z.Eckenzahl : z.Verkuerzung;
+    QCOMPARE(spiegel, ende);
+}
+
+void tst_Bedienung::unveraenderteLage()
+{
+    // A key at a bound is a change event with the position unchanged: nothing is redrawn.
+    auto *tb1 = f->kind<TrackBar>("TB1");
+    QSignalSpy ereignisse(tb1, &TrackBar::changed);
+    auto *l7 = f->kind<Label>("L7");
+    l7->setText(QStringLiteral("markiert"));
+    const quint64 vorher = f->w->zeichnungen();
+    tb1->setFocus();
+    QTest::keyClick(tb1, Qt::Key_Left);
+    QCOMPARE(ereignisse.count(), 1);
+    QCOMPARE(tb1->position(), 1);
+    QCOMPARE(l7->text(), QStringLiteral("markiert"));
+    QCOMPARE(f->w->zeichnungen(), vorher);
+}
+
+void tst_Bedienung::ecken()
+{
+    auto *tb2 = f->kind<TrackBar>("TB2");
+    tb2->setFocus();
+    QTest::keyClick(tb2, Qt::Key_Right);
+    const Zustand &z = f->w->zustand();
+    QCOMPARE(z.Eckenzahl, 5);
+    QCOMPARE(z.StartEcken, 5);
+    QCOMPARE(f->kind<Label>("L8")->text(), QStringLiteral("5"));
+    // A pentagon with its first corner on top, moved right by 50.
+    QCOMPARE(z.StartPunkte[0], (Punkt{331, 31}));
+    QCOMPARE(f->w->puffer()->pixel(381, 31), qRgb(0, 0, 255));
+}
+
+void tst_Bedienung::simulationStartStopp()
+{
+    auto *d2 = f->kind<QPushButton>("D2");
+    auto *timer = f->kind<Timer>("Timer1");
+    auto *rx1 = f->kind<SpinEdit>("Rx1");
+    rx1->setValue(20);
+    QCOMPARE(timer->interval(), 0); // a new delay starts nothing
+    QTest::mouseClick(d2, Qt::LeftButton);
+    QVERIFY(f->w->zustand().SimulationLaeuft);
+    QCOMPARE(d2->text(), QStringLiteral("Stopp"));
+    QCOMPARE(timer->interval(), 20);
+    d2->setFocus();
+    QTest::keyClick(d2, Qt::Key_Space);
+    QVERIFY(!f->w->zustand().SimulationLaeuft);
+    QCOMPARE(d2->text(), QStringLiteral("Simulation"));
+    QCOMPARE(timer->interval(), 0);
+}
+
+void tst_Bedienung::simulationLaeuft()
+{
+    auto *tb1 = f->kind<TrackBar>("TB1");
+    QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(tb1->position() >= 20, 5000);
+    QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
+    const int gestoppt = tb1->position();
+    QTest::qWait(50);
+    QCOMPARE(tb1->position(), gestoppt);
+    QCOMPARE(f->w->zustand().Polygonzahl, gestoppt);
+    QCOMPARE(f->kind<Label>("L7")->text(), QString::number(gestoppt));
+    QVERIFY(f->w->zustand().Aufwaerts);
+}
+
+void tst_Bedienung::schwenk_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("schritt");
+    QTest::addColumn<bool>("aufwaerts");
+    QTest::addColumn<QList<int>>("lagen");       // position after each tick
+    QTest::addColumn<QList<bool>>("richtungen"); // Aufwaerts after each tick
+
+    QTest::newRow("up from the minimum") << 1 << 1 << true << QList<int>{2, 3, 4}
+                                         << QList<bool>{true, true, true};
+    QTest::newRow("turns on reaching 200") << 198 << 1 << true << QList<int>{199, 200, 199}
+                                           << QList<bool>{true, false, false};
+    QTest::newRow("turns on reaching 1") << 3 << 1 << false << QList<int>{2, 1, 2}
+                                         << QList<bool>{false, true, true};
+    QTest::newRow("step 7 past the top") << 198 << 7 << true << QList<int>{200, 193, 186}
+                                         << QList<bool>{false, false, false};
+    QTest::newRow("step 0 flips at the top") << 200 << 0 << true << QList<int>{200, 200, 200}
+                                             << QList<bool>{false, true, false};
+    QTest::newRow("step 0 flips at the bottom") << 1 << 0 << false << QList<int>{1, 1, 1}
+                                                << QList<bool>{true, false, true};
+    QTest::newRow("step 0 in the middle") << 50 << 0 << true << QList<int>{50, 50}
+                                          << QList<bool>{true, true};
+    QTest::newRow("step 20 down past the bottom") << 15 << 20 << false << QList<int>{1, 21}
+                                                  << QList<bool>{true, true};
+}
+
+void tst_Bedienung::schwenk()
+{
+    QFETCH(int, start);
+    QFETCH(int, schritt);
+    QFETCH(bool, aufwaerts);
+    QFETCH(QList<int>, lagen);
+    QFETCH(QList<bool>, richtungen);
+
+    auto *tb1 = f->kind<TrackBar>("TB1");
+    tb1->setPosition(start);
+    f->kind<SpinEdit>("rx2")->setValue(schritt);
+    QCOMPARE(f->w->zustand().Schrittweite, schritt);
+    f->w->zustand().Aufwaerts = aufwaerts;
+    for (int i = 0; i < lagen.size(); ++i) {
+        const quint64 vorher = f->w->zeichnungen();
+        const int alt = tb1->position();
+        f->w->Timer1Timer();
+        QCOMPARE(tb1->position(), lagen.at(i));
+        QCOMPARE(f->w->zustand().Aufwaerts, richtungen.at(i));
+        QCOMPARE(f->w->zustand().Polygonzahl, lagen.at(i));
+        // Drawn only when the position moved.
+        QCOMPARE(f->w->zeichnungen(), vorher + (alt != lagen.at(i) ? 1 : 0));
+    }
+}
+
+void tst_Bedienung::verzoegerung()
+{
+    auto *timer = f->kind<Timer>("Timer1");
+    auto *rx1 = f->kind<SpinEdit>("Rx1");
+    rx1->setFocus();
+    QTest::keyClick(rx1, Qt::Key_Up);
+    QCOMPARE(rx1->value(), 2);
+    QCOMPARE(timer->interval(), 0);
+    QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
+    QCOMPARE(timer->interval(), 2);
+    // Taken over at once while running.
+    klicke(rx1->knopf(), QPoint(2, 2));
+    QCOMPARE(rx1->value(), 3);
+    QCOMPARE(timer->interval(), 3);
+    QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
+}
+
+void tst_Bedienung::schrittweite()
+{
+    auto *rx2 = f->kind<SpinEdit>("rx2");
+    rx2->setFocus();
+    QTest::keyClick(rx2, Qt::Key_Down);
+    QCOMPARE(f->w->zustand().Schrittweite, 0);
+    QTest::keyClick(rx2, Qt::Key_Down);
+    QCOMPARE(rx2->value(), 0);
+    for (int i = 0; i < 25; ++i)
+        QTest::keyClick(rx2, Qt::Key_Up);
+    QCOMPARE(f->w->zustand().Schrittweite, 20);
+}
+
+void tst_Bedienung::keinTimer()
+{
+    // Without a timer the simulation does not claim to run.
+    auto *d2 = f->kind<QPushButton>("D2");
+    f->kind<Timer>("Timer1")->setErschoepft(true);
+    QTest::mouseClick(d2, Qt::LeftButton);
+    QCOMPARE(f->fehler, QStringList{QString::fromUtf8("Nicht genügend Timer verfügbar.")});
+    QCOMPARE(f->fehlertitel, QStringList{"Torlinen"});
+    QVERIFY(!f->w->zustand().SimulationLaeuft);
+    QCOMPARE(d2->text(), QStringLiteral("Simulation"));
+    QCOMPARE(f->kind<Timer>("Timer1")->interval(), 0);
+
+    // Once timers are to be had again, the next click starts it.
+    f->kind<Timer>("Timer1")->setErschoepft(false);
+    QTest::mouseClick(d2, Qt::LeftButton);
+    QVERIFY(f->w->zustand().SimulationLaeuft);
+    QCOMPARE(d2->text(), QStringLiteral("Stopp"));
+}
+
+QTEST_MAIN(tst_Bedienung)
 #include "tst_bedienung.moc"
