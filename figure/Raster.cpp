@@ -5,24 +5,42 @@
 
 namespace {
 
-// Steps of a line along its major axis: from `anfang` in direction `richtung`,
-// the range of step numbers whose major coordinate lies in [0, grenze).
+// The steps i = 0 … laenge − 1 of a line whose minor-axis offset is
+// q(i) = floor((2 i kurz + lang) / (2 lang)); all of them inclusive, none when von > bis.
 struct Schritte {
     std::int64_t von;
-    std::int64_t bis; // inclusive; von > bis means none
+    std::int64_t bis;
 };
 
+// Steps whose major coordinate anfang ± i lies in [0, grenze).
 Schritte imBereich(std::int64_t anfang, int richtung, std::int64_t laenge, std::int64_t grenze)
 {
-    std::int64_t von = 0;
-    std::int64_t bis = laenge - 1;
-    if (richtung > 0) {
-        von = std::max(von, -anfang);
-        bis = std::min(bis, grenze - 1 - anfang);
-    } else {
-        von = std::max(von, anfang - (grenze - 1));
-        bis = std::min(bis, anfang);
-    }
+    if (richtung > 0)
+        return {std::max<std::int64_t>(0, -anfang), std::min(laenge - 1, grenze - 1 - anfang)};
+    return {std::max<std::int64_t>(0, anfang - (grenze - 1)), std::min(laenge - 1, anfang)};
+}
+
+// Smallest i ≥ 0 with q(i) ≥ t, for t ≥ 1 and kurz > 0.
+std::int64_t ersterMit(std::int64_t t, std::int64_t kurz, std::int64_t lang)
+{
+    const std::int64_t z = 2 * lang * t - lang;
+    return (z + 2 * kurz - 1) / (2 * kurz);
+}
+
+// Steps whose minor coordinate anfang ± q(i) lies in [0, grenze).
+Schritte querImBereich(std::int64_t anfang, int richtung, std::int64_t kurz, std::int64_t lang,
+                       std::int64_t grenze)
+{
+    // Allowed offsets q in [unten, oben].
+    std::int64_t unten = richtung > 0 ? -anfang : anfang - (grenze - 1);
+    const std::int64_t oben = richtung > 0 ? grenze - 1 - anfang : anfang;
+    unten = std::max<std::int64_t>(unten, 0);
+    if (oben < unten)
+        return {1, 0};
+    if (kurz == 0)
+        return unten == 0 ? Schritte{0, lang - 1} : Schritte{1, 0};
+    const std::int64_t von = unten == 0 ? 0 : ersterMit(unten, kurz, lang);
+    const std::int64_t bis = ersterMit(oben + 1, kurz, lang) - 1;
     return {von, bis};
 }
 
@@ -44,6 +62,11 @@ void Raster::fuelle(QRgb farbe)
     }
 }
 
+bool Raster::innen(Punkt p) const
+{
+    return p.x >= 0 && p.y >= 0 && p.x < m_breite && p.y < m_hoehe;
+}
+
 void Raster::linie(Punkt a, Punkt b, QRgb farbe)
 {
     const std::int64_t dx = std::int64_t{b.x} - a.x;
@@ -53,44 +76,49 @@ void Raster::linie(Punkt a, Punkt b, QRgb farbe)
     const int sx = dx < 0 ? -1 : 1;
     const int sy = dy < 0 ? -1 : 1;
 
-    // Walk the major axis; `neben` is the minor axis offset, `rest` its error term.
     const bool xHaupt = adx >= ady;
     const std::int64_t lang = xHaupt ? adx : ady;
     const std::int64_t kurz = xHaupt ? ady : adx;
-    if (lang == 0)
+    if (lang == 0 || m_breite <= 0 || m_hoehe <= 0)
         return;
-    const std::int64_t hauptAnfang = xHaupt ? a.x : a.y;
-    const std::int64_t nebenAnfang = xHaupt ? a.y : a.x;
     const int hauptRichtung = xHaupt ? sx : sy;
     const int nebenRichtung = xHaupt ? sy : sx;
-    const std::int64_t hauptGrenze = xHaupt ? m_breite : m_hoehe;
-    const std::int64_t nebenGrenze = xHaupt ? m_hoehe : m_breite;
 
-    if (kurz == 0 && (nebenAnfang < 0 || nebenAnfang >= nebenGrenze))
-        return;
-    const Schritte schritte = imBereich(hauptAnfang, hauptRichtung, lang, hauptGrenze);
-    if (schritte.von > schritte.bis)
-        return;
-
+    // Clip once: the steps inside the image along both axes, then a loop
+    // without bounds checks. A line with both ends inside needs no clipping.
+    std::int64_t von = 0;
+    std::int64_t bis = lang - 1;
+    std::int64_t neben = 0;
+    std::int64_t rest = lang;
     const std::int64_t nenner = 2 * lang;
-    const std::int64_t zaehler = 2 * schritte.von * kurz + lang;
-    std::int64_t neben = zaehler / nenner;
-    std::int64_t rest = zaehler % nenner;
+    if (!innen(a) || !innen(b)) {
+        const Schritte haupt =
+            imBereich(xHaupt ? a.x : a.y, hauptRichtung, lang, xHaupt ? m_breite : m_hoehe);
+        const Schritte quer = querImBereich(xHaupt ? a.y : a.x, nebenRichtung, kurz, lang,
+                                            xHaupt ? m_hoehe : m_breite);
+        von = std::max(haupt.von, quer.von);
+        bis = std::min(haupt.bis, quer.bis);
+        if (von > bis)
+            return;
+        const std::int64_t zaehler = 2 * von * kurz + lang;
+        neben = zaehler / nenner;
+        rest = zaehler % nenner;
+    }
 
-    for (std::int64_t i = schritte.von; i <= schritte.bis; ++i) {
-        const std::int64_t haupt = hauptAnfang + hauptRichtung * i;
-        const std::int64_t quer = nebenAnfang + nebenRichtung * neben;
-        if (quer >= 0 && quer < nebenGrenze) {
-            const std::int64_t x = xHaupt ? haupt : quer;
-            const std::int64_t y = xHaupt ? quer : haupt;
-            reinterpret_cast<QRgb *>(m_bits + y * m_zeile)[x] = farbe;
-        } else if ((nebenRichtung > 0) == (quer >= nebenGrenze)) {
-            break; // left the image along the minor axis for good
-        }
-        rest += 2 * kurz;
+    const std::int64_t x = a.x + (xHaupt ? sx * von : sx * neben);
+    const std::int64_t y = a.y + (xHaupt ? sy * neben : sy * von);
+    const qsizetype zeile = m_zeile / qsizetype(sizeof(QRgb));
+    QRgb *p = reinterpret_cast<QRgb *>(m_bits) + y * zeile + x;
+    const qsizetype hauptSchritt = xHaupt ? sx : sy * zeile;
+    const qsizetype nebenSchritt = xHaupt ? sy * zeile : sx;
+    const std::int64_t zuwachs = 2 * kurz;
+    for (std::int64_t n = bis - von + 1; n > 0; --n) {
+        *p = farbe;
+        p += hauptSchritt;
+        rest += zuwachs;
         if (rest >= nenner) {
             rest -= nenner;
-            ++neben;
+            p += nebenSchritt;
         }
     }
 }

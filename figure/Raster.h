@@ -22,6 +22,8 @@ public:
     void linie(Punkt a, Punkt b, QRgb farbe);
 
 private:
+    bool innen(Punkt p) const;
+
     uchar *m_bits;
     qsizetype m_zeile;
     int m_breite;

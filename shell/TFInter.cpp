@@ -168,7 +168,7 @@ void TFInter::showEvent(QShowEvent *event)
 void TFInter::Darstellung()
 {
     zeichnePuffer();
-    ui->PaintBox1->update();
+    ui->PaintBox1->zeigeNeu();
 }
 
 void TFInter::zeichnePuffer()

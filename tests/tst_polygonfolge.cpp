@@ -4,7 +4,27 @@
 
 #include <QTest>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<bool> zaehleAnforderungen{false};
+std::atomic<long> anforderungen{0};
+} // namespace
+
+// Counts the heap allocations of this test program while zaehleAnforderungen is set.
+void *operator new(std::size_t groesse)
+{
+    if (zaehleAnforderungen)
+        ++anforderungen;
+    if (void *p = std::malloc(groesse ? groesse : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -56,6 +76,7 @@ private slots:
     void keinPolygon();
     void sechzigEcken();
     void randloseFlaechen();
+    void keineAnforderungen();
 };
 
 void tst_Polygonfolge::startquadrat()
@@ -175,6 +196,24 @@ void tst_Polygonfolge::randloseFlaechen()
         Raster(bild).fuelle(Weiss);
         Polygonfolge(bild, z, false, false, speicher);
     }
+}
+
+void tst_Polygonfolge::keineAnforderungen()
+{
+    // Once the working arrays have grown, a redraw allocates nothing.
+    Zustand z = entwurf(200, 1);
+    z.Eckenzahl = 16;
+    BaueStartpolygon(z, 16, Breite, Hoehe);
+    QImage bild(Breite, Hoehe, QImage::Format_RGB32);
+    Polygonspeicher speicher;
+    Polygonfolge(bild, z, false, true, speicher);
+    bild.bits();
+    anforderungen = 0;
+    zaehleAnforderungen = true;
+    Raster(bild).fuelle(Weiss);
+    Polygonfolge(bild, z, false, true, speicher);
+    zaehleAnforderungen = false;
+    QCOMPARE(anforderungen.load(), 0L);
 }
 
 QTEST_APPLESS_MAIN(tst_Polygonfolge)

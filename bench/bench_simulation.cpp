@@ -1,0 +1,87 @@
+// The simulation's pace on the heaviest figure: the real window offscreen,
+// 1 ms delay, step 1, 16 corners, 1 %; the sweep runs for a few seconds.
+
+#include "shell/TFInter.h"
+
+#include "controls/SpinEdit.h"
+#include "controls/TrackBar.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Sekunden = 3;
+
+// Counts the paints of the drawing area: what reaches the screen.
+class Bildzaehler : public QObject {
+public:
+    quint64 anzahl = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++anzahl;
+        return false;
+    }
+};
+
+void ticksPerSecond(benchmark::State &state)
+{
+    TFInter fenster;
+    fenster.show();
+    QCoreApplication::processEvents();
+    fenster.findChild<TrackBar *>(QStringLiteral("TB2"))->setPosition(16);
+    fenster.findChild<TrackBar *>(QStringLiteral("TB3"))->setPosition(1);
+    fenster.findChild<SpinEdit *>(QStringLiteral("Rx1"))->setValue(1);
+    fenster.findChild<SpinEdit *>(QStringLiteral("rx2"))->setValue(1);
+    auto *tb1 = fenster.findChild<TrackBar *>(QStringLiteral("TB1"));
+    auto *d2 = fenster.findChild<QPushButton *>(QStringLiteral("D2"));
+
+    quint64 ticks = 0;
+    QObject::connect(tb1, &TrackBar::changed, [&] { ++ticks; });
+    Bildzaehler bilder;
+    fenster.findChild<QWidget *>(QStringLiteral("PaintBox1"))->installEventFilter(&bilder);
+    double sekunden = 0;
+    quint64 zeichnungen = 0;
+    for (auto _ : state) {
+        ticks = 0;
+        bilder.anzahl = 0;
+        const quint64 vorher = fenster.zeichnungen();
+        d2->click();
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < Sekunden * 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        d2->click();
+        sekunden += uhr.elapsed() / 1000.0;
+        zeichnungen += fenster.zeichnungen() - vorher;
+        state.SetIterationTime(uhr.elapsed() / 1000.0);
+    }
+    state.counters["ticks_per_second"] = double(ticks) / (sekunden / state.iterations());
+    state.counters["redraws_per_second"] = double(zeichnungen) / sekunden;
+    state.counters["frames_per_second"] = double(bilder.anzahl) / sekunden;
+}
+
+} // namespace
+
+BENCHMARK(ticksPerSecond)->Name("simulation/ticks_per_second")->Iterations(1)->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
