@@ -1,0 +1,68 @@
+// The title list and the script pass over arbitrary lists of items (one item
+// a line of the input). Besides "no fault": a list error is only ever a read
+// past the last item, and a second pass over the same section sets nothing.
+
+#include "lesson/ListenFehler.h"
+#include "lesson/Seitenleiste.h"
+#include "lesson/Skript.h"
+#include "lesson/Titelliste.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+class Zaehler : public Seitenleiste {
+public:
+    int aufrufe = 0;
+    void setzeSichtbar(Gruppe, bool) override { ++aufrufe; }
+    void setzeHilfekontext(int) override { ++aufrufe; }
+    void setzeMinimum(Balken, int) override { ++aufrufe; }
+    void setzeMaximum(Balken, int) override { ++aufrufe; }
+    void setzeFrequenz(Balken, int) override { ++aufrufe; }
+    void setzePosition(Balken, int) override { ++aufrufe; }
+    void setzeText(Feld, const QString &) override { ++aufrufe; }
+    void setzeEingabegruppe(int) override { ++aufrufe; }
+    void setzeHaken(Kasten, bool) override { ++aufrufe; }
+    void leereBeschreibung() override { ++aufrufe; }
+    void fuegeBeschreibungAn(const QString &) override { ++aufrufe; }
+};
+
+// Runs `lesen`; a list error must name the index just past the last item.
+template <typename F> bool ohneFehler(const Zustand &z, F lesen)
+{
+    try {
+        lesen();
+        return true;
+    } catch (const ListenFehler &f) {
+        if (f.index() != z.Skript.size())
+            std::abort();
+        return false;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
+{
+    Zustand z;
+    z.Skript = QString::fromUtf8(reinterpret_cast<const char *>(daten), qsizetype(groesse))
+                   .split(u'\n');
+    z.Abschnitt = 27;
+    Titelliste titel;
+    ohneFehler(z, [&] { listeerstellen(z, titel); });
+    for (qsizetype i = 1; i < titel.count(); ++i)
+        if (QString::compare(titel.titel().at(i - 1), titel.titel().at(i), Qt::CaseInsensitive) >= 0)
+            std::abort();
+
+    Zaehler erster;
+    if (!ohneFehler(z, [&] { Skriptlauf(z, erster); }))
+        return 0;
+    Zaehler zweiter;
+    ohneFehler(z, [&] { Skriptlauf(z, zweiter); });
+    if (zweiter.aufrufe != 0)
+        std::abort();
+    return 0;
+}
