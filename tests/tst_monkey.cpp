@@ -60,7 +60,8 @@ void tst_Monkey::pruefe(const Fenster &f, int schritt, const char *aktion)
            z.SimulationLaeuft ? f.kind<SpinEdit>("Rx1")->value() : 0, "timer interval");
     gleich(z.StartEcken, std::min(z.Eckenzahl, MaxStartEcken), "start polygon's corners");
     const QSize flaeche = f.kind<QWidget>("P12")->size();
-    gleich(f.w->puffer()->size(), flaeche.isEmpty() ? QSize() : flaeche, "image size");
+    // A drawing area without pixels has a null image.
+    gleich(f.w->puffer()->size(), flaeche.isEmpty() ? QSize(0, 0) : flaeche, "image size");
     gleich(f.fehler.size(), qsizetype(0), "an error was shown");
 }
 
