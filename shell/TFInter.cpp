@@ -10,6 +10,7 @@
 #include "lesson/Skript.h"
 #include "lesson/Titelliste.h"
 
+#include <QAccessibleWidget>
 #include <QFont>
 #include <QShowEvent>
 
@@ -22,6 +23,14 @@ void setzeSchriftersatz()
         QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 }
 
+// Screen readers announce the main window as a frame, not as a plain area.
+QAccessibleInterface *fensterZugang(const QString &klasse, QObject *objekt)
+{
+    if (klasse == QLatin1String("TFInter") && objekt && objekt->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(objekt), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 TFInter::TFInter(QWidget *parent)
@@ -30,6 +39,8 @@ TFInter::TFInter(QWidget *parent)
     , Timer1(new Timer(this))
 {
     setzeSchriftersatz();
+    static const bool zugang = (QAccessible::installFactory(fensterZugang), true);
+    Q_UNUSED(zugang);
     ui->setupUi(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     ui->ListBox1->hide();
@@ -38,6 +49,11 @@ TFInter::TFInter(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(Entwurfsgroesse);
+
+    // Screen readers name each track bar after the label above it.
+    ui->L2->setBuddy(ui->TB1);
+    ui->L3->setBuddy(ui->TB2);
+    ui->L9->setBuddy(ui->TB3);
 
     verbinde();
     FormCreate();
@@ -171,6 +187,22 @@ void TFInter::Darstellung()
     ui->PaintBox1->zeigeNeu();
 }
 
+void TFInter::beschreibeFigur()
+{
+    // What a screen reader says of the drawing area; kept at the pace of the
+    // screen, not of the simulation's ticks.
+    const QString farbe = ui->CB3->isChecked() ? QStringLiteral(", farbig")
+                          : ui->CB2->isChecked() ? QStringLiteral(", rot")
+                                                 : QString();
+    const QString text = QStringLiteral("%1 Polygone mit %2 Ecken, Verkürzung %3%4")
+                             .arg(m_z.Polygonzahl)
+                             .arg(m_z.Eckenzahl)
+                             .arg(ui->L10->text())
+                             .arg(farbe);
+    if (ui->PaintBox1->accessibleDescription() != text)
+        ui->PaintBox1->setAccessibleDescription(text);
+}
+
 void TFInter::zeichnePuffer()
 {
     if (!Puffer)
@@ -187,6 +219,7 @@ void TFInter::PaintBox1Paint()
     // draw again when the image lags behind the drawing area's size.
     if (Puffer && Puffer->size() != ui->P12->size())
         zeichnePuffer();
+    beschreibeFigur();
 }
 
 void TFInter::Darstellungx(QImage &bild)
@@ -251,8 +284,10 @@ void TFInter::setzeText(Feld feld, const QString &text)
 {
     switch (feld) {
     case Feld::L2:
+        ui->s13->setAccessibleName(text + QStringLiteral(" ändern"));
         return ui->L2->setCaption(text);
     case Feld::L3:
+        ui->s15->setAccessibleName(text + QStringLiteral(" ändern"));
         return ui->L3->setCaption(text);
     case Feld::L4:
         return ui->L4->setCaption(text);
@@ -263,6 +298,7 @@ void TFInter::setzeText(Feld feld, const QString &text)
     case Feld::L8:
         return ui->L8->setCaption(text);
     case Feld::L9:
+        ui->Rx3->setAccessibleName(text + QStringLiteral(" ändern"));
         return ui->L9->setCaption(text);
     case Feld::L10:
         return ui->L10->setCaption(text);

@@ -84,6 +84,7 @@ private:
     TrackBar *balken(Balken balken) const;
     void verbinde();
     void zeichnePuffer();
+    void beschreibeFigur();
     void PaintBox1Paint();
     void stoppeSimulation();
     void schalteSpin(SpinButton *knopf, TrackBar *balken);

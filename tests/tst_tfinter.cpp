@@ -10,6 +10,7 @@
 #include "lesson/Titelliste.h"
 
 #include <QCheckBox>
+#include <QSpinBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -42,6 +43,8 @@ private slots:
     void fehlerhafteSkripte_data();
     void fehlerhafteSkripte();
     void formDestroy();
+    void tabReihenfolge();
+    void schriften();
 };
 
 void tst_TFInter::startzustand()
@@ -392,6 +395,51 @@ void tst_TFInter::formDestroy()
     // A redraw after it finds nothing to draw into; the window's end frees nothing twice.
     f.w->Darstellung();
     f.w.reset();
+}
+
+void tst_TFInter::tabReihenfolge()
+{
+    Fenster f;
+    f.zeige();
+    QApplication::setActiveWindow(f.w.get());
+    f.kind<TrackBar>("TB1")->setFocus();
+    QStringList reihe;
+    for (int i = 0; i < 9; ++i) {
+        QWidget *fokus = QApplication::focusWidget();
+        // A spin edit's text field stands for the spin edit.
+        if (fokus && qobject_cast<QSpinBox *>(fokus->parentWidget()))
+            fokus = fokus->parentWidget();
+        reihe << (fokus ? fokus->objectName() : QStringLiteral("-"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // The hidden edit boxes and the read-only description are passed over.
+    QCOMPARE(reihe, (QStringList{"TB1", "TB2", "TB3", "Rx1", "rx2", "D2", "CB2", "CB3", "TB1"}));
+}
+
+void tst_TFInter::schriften()
+{
+    Fenster f;
+    f.zeige();
+    const QString familie = QFontInfo(f.kind<QLabel>("L2")->font()).family();
+    QVERIFY2(familie == u"Verdana" || familie == u"DejaVu Sans", qPrintable(familie));
+    QCOMPARE(QFontInfo(f.kind<QLabel>("L2")->font()).pixelSize(), 12);
+    QCOMPARE(QFontInfo(f.kind<QLabel>("L6")->font()).pixelSize(), 11);
+
+    // Names end before the values begin, and nothing is cut off.
+    for (const auto &[name, wert] : {std::pair{"L2", "L7"}, {"L3", "L8"}, {"L9", "L10"}}) {
+        const QLabel *l = f.kind<QLabel>(name);
+        QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(l->text()));
+        QVERIFY2(l->geometry().right() < f.kind<QLabel>(wert)->x(), name);
+    }
+    const QLabel *l6 = f.kind<QLabel>("L6");
+    QVERIFY2(l6->fontMetrics().horizontalAdvance(l6->text()) <= l6->width(),
+             qPrintable(QString::number(l6->fontMetrics().horizontalAdvance(l6->text()))));
+    for (const char *name : {"CB2", "CB3"}) {
+        const QCheckBox *kasten = f.kind<QCheckBox>(name);
+        QVERIFY2(kasten->sizeHint().width() <= kasten->width(), name);
+    }
+    const QPushButton *d2 = f.kind<QPushButton>("D2");
+    QVERIFY(d2->fontMetrics().horizontalAdvance(d2->text()) < d2->width());
 }
 
 QTEST_MAIN(tst_TFInter)

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""What a screen reader sees of the real program: its accessible tree over
+AT-SPI, after start-up and after a few changes made with keys and clicks.
+
+Run inside its own session bus: dbus-run-session -- python3 tst_zugang.py PROGRAM
+It starts its own Xvfb.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PROGRAMM = sys.argv[1]
+fehler = []
+
+
+def pruefe(bedingung, text):
+    print(("ok   " if bedingung else "FAIL ") + text)
+    if not bedingung:
+        fehler.append(text)
+
+
+def baum(knoten, tiefe=0):
+    """Every accessible below `knoten`, depth first."""
+    yield knoten
+    for i in range(knoten.childCount):
+        kind = knoten.getChildAtIndex(i)
+        if kind is not None:
+            yield from baum(kind, tiefe + 1)
+
+
+def wert(knoten):
+    try:
+        return knoten.queryValue().currentValue
+    except NotImplementedError:
+        return None
+
+
+def finde(knoten_liste, name, rolle=None):
+    for k in knoten_liste:
+        if k.name == name and (rolle is None or k.getRole() == rolle):
+            return k
+    return None
+
+
+def lies(anwendung):
+    return list(baum(anwendung))
+
+
+def warte_auf(bedingung, sekunden=10):
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        if bedingung():
+            return True
+        time.sleep(0.1)
+    return False
+
+
+xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+                        stdout=subprocess.PIPE)
+anzeige = ":" + xvfb.stdout.readline().decode().strip()
+umgebung = dict(os.environ, DISPLAY=anzeige, QT_QPA_PLATFORM="xcb",
+                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+umgebung.pop("WAYLAND_DISPLAY", None)
+programm = subprocess.Popen([PROGRAMM], env=umgebung)
+
+try:
+    desktop = pyatspi.Registry.getDesktop(0)
+    anwendung = None
+
+    def gefunden():
+        global anwendung
+        for i in range(desktop.childCount):
+            a = desktop.getChildAtIndex(i)
+            if a is not None and a.name == "Torlinen":
+                anwendung = a
+                return True
+        return False
+
+    pruefe(warte_auf(gefunden, 30), "the program is on the accessibility bus as 'Torlinen'")
+    if anwendung is None:
+        sys.exit(1)
+    warte_auf(lambda: finde(lies(anwendung), "Numerikon: Torlinen") is not None)
+    alle = lies(anwendung)
+    R = pyatspi
+
+    pruefe(finde(alle, "Numerikon: Torlinen", R.ROLE_FRAME) is not None, "window named by its caption")
+    for name, w in (("Polygonzahl", 1), ("Eckenzahl", 4), ("Verkürzung", 10)):
+        balken = finde(alle, name, R.ROLE_SLIDER)
+        pruefe(balken is not None, f"track bar named '{name}'")
+        if balken is not None:
+            pruefe(wert(balken) == w, f"'{name}' reads {w} (got {wert(balken)})")
+    for name in ("Polygonzahl ändern", "Eckenzahl ändern", "Verkürzung ändern"):
+        pruefe(finde(alle, name) is not None, f"spin button named '{name}'")
+    for name, w in (("Verzögerung", 1), ("Schrittweite", 1)):
+        feld = finde(alle, name, R.ROLE_SPIN_BUTTON)
+        pruefe(feld is not None, f"spin edit named '{name}'")
+        if feld is not None:
+            pruefe(wert(feld) == w, f"'{name}' reads {w} (got {wert(feld)})")
+    pruefe(finde(alle, "Simulation", R.ROLE_PUSH_BUTTON) is not None, "button 'Simulation'")
+    for name in ("rote Polygone", "farbige Polygone"):
+        kasten = finde(alle, name, R.ROLE_CHECK_BOX)
+        pruefe(kasten is not None and not kasten.getState().contains(R.STATE_CHECKED),
+               f"check box '{name}', not checked")
+    beschreibung = finde(alle, "Beschreibung", R.ROLE_TEXT)
+    pruefe(beschreibung is not None, "description text named 'Beschreibung'")
+    if beschreibung is not None:
+        text = beschreibung.queryText().getText(0, -1)
+        pruefe(text.startswith("Torlinen") and "Rollbalken" in text, "description reads the lesson text")
+    figur = finde(alle, "Figur")
+    pruefe(figur is not None, "drawing area named 'Figur'")
+    if figur is not None:
+        pruefe(figur.description == "1 Polygone mit 4 Ecken, Verkürzung 0,1",
+               f"drawing area described (got '{figur.description}')")
+
+    # A few changes, as a user makes them: keys on the focused first track bar,
+    # a click on a check box.
+    fenster = subprocess.run(["xdotool", "search", "--name", "^Numerikon: Torlinen$"], env=umgebung,
+                             capture_output=True, text=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", fenster], env=umgebung)
+    subprocess.run(["xdotool", "key", "--window", fenster, "Right", "Right", "Prior"], env=umgebung)
+    subprocess.run(["xdotool", "mousemove", "--window", fenster, "848", "290", "click", "1"],
+                   env=umgebung)
+    polygonzahl = finde(lies(anwendung), "Polygonzahl", R.ROLE_SLIDER)
+    pruefe(warte_auf(lambda: wert(polygonzahl) == 8), f"'Polygonzahl' reads 8 after three keys (got {wert(polygonzahl)})")
+    farbig = finde(lies(anwendung), "farbige Polygone", R.ROLE_CHECK_BOX)
+    pruefe(warte_auf(lambda: farbig.getState().contains(R.STATE_CHECKED)), "'farbige Polygone' checked after a click")
+    figur = finde(lies(anwendung), "Figur")
+    pruefe(warte_auf(lambda: figur.description == "8 Polygone mit 4 Ecken, Verkürzung 0,1, farbig"),
+           f"drawing area described anew (got '{figur.description}')")
+finally:
+    programm.terminate()
+    programm.wait(10)
+    xvfb.terminate()
+    xvfb.wait(10)
+
+print(f"{len(fehler)} failed")
+sys.exit(1 if fehler else 0)
