@@ -1,6 +1,8 @@
 #include "controls/TrackBar.h"
 
 #include <QProxyStyle>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace {
 
@@ -48,6 +50,19 @@ void TrackBar::nachAktion(int aktion)
     // ends where it started (at a bound) is reported here.
     if (aktion != SliderNoAction && sliderPosition() == value())
         emit changed();
+}
+
+void TrackBar::paintEvent(QPaintEvent *event)
+{
+    QSlider::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // A frame around the whole bar: the style's own cue on the thumb is easy to miss.
+    QStylePainter maler(this);
+    QStyleOptionFocusRect rahmen;
+    rahmen.initFrom(this);
+    rahmen.rect = rect().adjusted(0, 0, -1, -1);
+    maler.drawPrimitive(QStyle::PE_FrameFocusRect, rahmen);
 }
 
 void TrackBar::setPosition(int position) { setValue(position); }

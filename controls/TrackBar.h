@@ -29,6 +29,9 @@ public:
 signals:
     void changed();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void nachAktion(int aktion);
 };

@@ -1,5 +1,6 @@
 // The built program on a virtual X display: its window, its frame and what it shows.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -71,10 +72,17 @@ void tst_Programm::cleanupTestCase()
 void tst_Programm::fenster()
 {
     QString fenster;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !(fenster = ausfuehren("xdotool", {"search", "--name", "^Numerikon: Torlinen$"}, m_anzeige))
-             .isEmpty(),
-        20000);
+    QElapsedTimer uhr;
+    uhr.start();
+    while (fenster.isEmpty() && uhr.elapsed() < 20000) {
+        if (m_programm.state() == QProcess::NotRunning)
+            QFAIL(qPrintable(QStringLiteral("the program ended early:\n")
+                             + QString::fromLocal8Bit(m_programm.readAllStandardError())));
+        fenster = ausfuehren("xdotool", {"search", "--name", "^Numerikon: Torlinen$"}, m_anzeige);
+        if (fenster.isEmpty())
+            QTest::qWait(200);
+    }
+    QVERIFY2(!fenster.isEmpty(), "no window named \"Numerikon: Torlinen\"");
     fenster = fenster.split(u'\n').first();
 
     const QString info = ausfuehren("xwininfo", {"-id", fenster}, m_anzeige);
