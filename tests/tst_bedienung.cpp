@@ -39,6 +39,7 @@ private slots:
     void ecken();
     void simulationStartStopp();
     void simulationLaeuft();
+    void neustartBehaeltRichtung();
     void schwenk_data();
     void schwenk();
     void verzoegerung();
@@ -205,6 +206,24 @@ void tst_Bedienung::simulationLaeuft()
     QCOMPARE(f->w->zustand().Polygonzahl, gestoppt);
     QCOMPARE(f->kind<Label>("L7")->text(), QString::number(gestoppt));
     QVERIFY(f->w->zustand().Aufwaerts);
+}
+
+void tst_Bedienung::neustartBehaeltRichtung()
+{
+    // A sweep going down, stopped and started again, goes on down.
+    auto *tb1 = f->kind<TrackBar>("TB1");
+    auto *d2 = f->kind<QPushButton>("D2");
+    tb1->setPosition(150);
+    f->w->zustand().Aufwaerts = false;
+    QTest::mouseClick(d2, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(tb1->position() < 150, 2000);
+    QTest::mouseClick(d2, Qt::LeftButton);
+    QVERIFY(!f->w->zustand().Aufwaerts);
+    const int gestoppt = tb1->position();
+    QTest::mouseClick(d2, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(tb1->position() < gestoppt, 2000);
+    QTest::mouseClick(d2, Qt::LeftButton);
+    QVERIFY(!f->w->zustand().Aufwaerts);
 }
 
 void tst_Bedienung::schwenk_data()
