@@ -26,8 +26,7 @@ struct Figur {
     QImage bild;
 };
 
-Figur figur(int prozent, int breite, int hoehe)
-{
+Figur figur(int prozent, int breite, int hoehe) {
     Figur f;
     f.z.Massstab = Massstab(breite, hoehe);
     f.z.Eckenzahl = Ecken;
@@ -39,8 +38,7 @@ Figur figur(int prozent, int breite, int hoehe)
     return f;
 }
 
-void redraw(benchmark::State &state, int prozent, int breite, int hoehe)
-{
+void redraw(benchmark::State &state, int prozent, int breite, int hoehe) {
     Figur f = figur(prozent, breite, hoehe);
     Polygonspeicher speicher;
     for (auto _ : state) {
@@ -52,8 +50,7 @@ void redraw(benchmark::State &state, int prozent, int breite, int hoehe)
 
 // Every pixel write of the figure, in order, overdraw included: the steps of
 // each edge of each polygon that fall inside the image.
-std::vector<std::pair<qsizetype, QRgb>> schreibfolge(const Figur &f)
-{
+std::vector<std::pair<qsizetype, QRgb>> schreibfolge(const Figur &f) {
     std::vector<std::pair<qsizetype, QRgb>> folge;
     const double anteil = static_cast<double>(static_cast<long double>(f.z.Verkuerzung) / 100);
     std::vector<PunktGenau> aktuell(Ecken + 1);
@@ -90,8 +87,7 @@ std::vector<std::pair<qsizetype, QRgb>> schreibfolge(const Figur &f)
 
 // The floor: clear the image, then write each pixel of each edge once, from a
 // list made beforehand.
-void direkt(benchmark::State &state, int prozent, int breite, int hoehe)
-{
+void direkt(benchmark::State &state, int prozent, int breite, int hoehe) {
     Figur f = figur(prozent, breite, hoehe);
     const auto folge = schreibfolge(f);
     for (auto _ : state) {
@@ -104,8 +100,7 @@ void direkt(benchmark::State &state, int prozent, int breite, int hoehe)
     state.counters["pixels"] = double(folge.size());
 }
 
-void qpainter(benchmark::State &state, int prozent, int breite, int hoehe)
-{
+void qpainter(benchmark::State &state, int prozent, int breite, int hoehe) {
     Figur f = figur(prozent, breite, hoehe);
     const double anteil = static_cast<double>(static_cast<long double>(prozent) / 100);
     std::vector<PunktGenau> aktuell(Ecken + 1);
@@ -132,16 +127,17 @@ void qpainter(benchmark::State &state, int prozent, int breite, int hoehe)
     }
 }
 
-void registriere()
-{
+void registriere() {
     for (const auto &[breite, hoehe] : {std::pair{826, 661}, std::pair{1920, 1080}}) {
         for (const int prozent : {1, 10, 50, 100}) {
-            const std::string figur = std::to_string(Polygone) + "/" + std::to_string(Ecken) +
-                                      "/" + std::to_string(prozent) + "/" +
-                                      std::to_string(breite) + "x" + std::to_string(hoehe);
-            benchmark::RegisterBenchmark(("redraw/" + figur).c_str(), redraw, prozent, breite, hoehe)
+            const std::string figur = std::to_string(Polygone) + "/" + std::to_string(Ecken) + "/" +
+                                      std::to_string(prozent) + "/" + std::to_string(breite) + "x" +
+                                      std::to_string(hoehe);
+            benchmark::RegisterBenchmark(("redraw/" + figur).c_str(), redraw, prozent, breite,
+                                         hoehe)
                 ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(("direct/" + figur).c_str(), direkt, prozent, breite, hoehe)
+            benchmark::RegisterBenchmark(("direct/" + figur).c_str(), direkt, prozent, breite,
+                                         hoehe)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("qpainter/" + figur).c_str(), qpainter, prozent, breite,
                                          hoehe)
@@ -152,8 +148,7 @@ void registriere()
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     registriere();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

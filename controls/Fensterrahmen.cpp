@@ -23,15 +23,13 @@ enum : quint32 {
 
 } // namespace
 
-void Fensterrahmen::setzeEinfach(QWidget *fenster)
-{
+void Fensterrahmen::setzeEinfach(QWidget *fenster) {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return;
     xcb_connection_t *verbindung = x11->connection();
     static constexpr char Name[] = "_MOTIF_WM_HINTS";
-    const xcb_intern_atom_cookie_t anfrage =
-        xcb_intern_atom(verbindung, 0, sizeof Name - 1, Name);
+    const xcb_intern_atom_cookie_t anfrage = xcb_intern_atom(verbindung, 0, sizeof Name - 1, Name);
     xcb_intern_atom_reply_t *antwort = xcb_intern_atom_reply(verbindung, anfrage, nullptr);
     if (!antwort)
         return;
@@ -39,8 +37,8 @@ void Fensterrahmen::setzeEinfach(QWidget *fenster)
                                  FuncMove | FuncMaximize | FuncClose,
                                  DecorBorder | DecorTitle | DecorMenu | DecorMaximize, 0, 0};
     xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE,
-                        static_cast<xcb_window_t>(fenster->winId()), antwort->atom,
-                        antwort->atom, 32, 5, hinweise);
+                        static_cast<xcb_window_t>(fenster->winId()), antwort->atom, antwort->atom,
+                        32, 5, hinweise);
     std::free(antwort);
     xcb_flush(verbindung);
 }

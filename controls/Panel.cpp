@@ -4,19 +4,16 @@
 #include <QResizeEvent>
 
 Panel::Panel(QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Panel::setColor(const QColor &farbe)
-{
+void Panel::setColor(const QColor &farbe) {
     m_farbe = farbe;
     update();
 }
 
-void Panel::setCaption(const QString &caption)
-{
+void Panel::setCaption(const QString &caption) {
     if (caption == m_caption)
         return;
     m_caption = caption;
@@ -24,8 +21,7 @@ void Panel::setCaption(const QString &caption)
     update();
 }
 
-void Panel::paintEvent(QPaintEvent *)
-{
+void Panel::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.fillRect(rect(), m_farbe);
     if (!m_caption.isEmpty()) {
@@ -34,8 +30,7 @@ void Panel::paintEvent(QPaintEvent *)
     }
 }
 
-void Panel::resizeEvent(QResizeEvent *event)
-{
+void Panel::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     if (event->size() != event->oldSize())
         emit sizeChanged();

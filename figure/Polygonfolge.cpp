@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-void Polygonspeicher::reserviere(int ecken)
-{
+void Polygonspeicher::reserviere(int ecken) {
     const auto noetig = static_cast<std::size_t>(ecken) + 1;
     if (aktuell.size() < noetig) {
         aktuell.resize(noetig);
@@ -15,13 +14,11 @@ void Polygonspeicher::reserviere(int ecken)
     }
 }
 
-int GezeichneteEcken(const Zustand &z)
-{
+int GezeichneteEcken(const Zustand &z) {
     return std::clamp(std::min(z.Eckenzahl, z.StartEcken), 0, MaxStartEcken);
 }
 
-void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, double f)
-{
+void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, double f) {
     const long double faktor = f;
     for (int j = 0; j < n; ++j) {
         const long double x0 = aktuell[j].x;
@@ -32,8 +29,7 @@ void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, d
 }
 
 void Polygonfolge(QImage &bild, const Zustand &z, bool rot, bool farbig,
-                  Polygonspeicher &speicher)
-{
+                  Polygonspeicher &speicher) {
     const int n = GezeichneteEcken(z);
     const double f = static_cast<double>(static_cast<long double>(z.Verkuerzung) / 100);
     if (z.Polygonzahl < 1 || n < 1)

@@ -10,12 +10,12 @@
 
 // The palette of the coloured mode: polygon k + 1 takes entry k mod 23.
 inline constexpr std::array<QRgb, 23> Farben = {
-    qRgb(0, 0, 0),       qRgb(0, 0, 128),     qRgb(255, 0, 0),   qRgb(255, 0, 255),
-    qRgb(0, 128, 0),     qRgb(128, 0, 128),   qRgb(255, 255, 0), qRgb(64, 64, 64),
-    qRgb(0, 255, 0),     qRgb(204, 204, 204), qRgb(128, 128, 128), qRgb(0, 0, 255),
-    qRgb(128, 0, 0),     qRgb(0, 255, 255),   qRgb(128, 128, 0), qRgb(192, 192, 192),
-    qRgb(0, 128, 128),   qRgb(192, 0, 0),     qRgb(0, 192, 0),   qRgb(0, 0, 192),
-    qRgb(192, 192, 0),   qRgb(192, 0, 192),   qRgb(0, 192, 192),
+    qRgb(0, 0, 0),     qRgb(0, 0, 128),     qRgb(255, 0, 0),     qRgb(255, 0, 255),
+    qRgb(0, 128, 0),   qRgb(128, 0, 128),   qRgb(255, 255, 0),   qRgb(64, 64, 64),
+    qRgb(0, 255, 0),   qRgb(204, 204, 204), qRgb(128, 128, 128), qRgb(0, 0, 255),
+    qRgb(128, 0, 0),   qRgb(0, 255, 255),   qRgb(128, 128, 0),   qRgb(192, 192, 192),
+    qRgb(0, 128, 128), qRgb(192, 0, 0),     qRgb(0, 192, 0),     qRgb(0, 0, 192),
+    qRgb(192, 192, 0), qRgb(192, 0, 192),   qRgb(0, 192, 192),
 };
 
 inline constexpr QRgb Blau = qRgb(0, 0, 255);
@@ -44,5 +44,4 @@ void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, d
 // Draws Polygonzahl closed polygons into `bild`, starting from the rounded
 // start polygon moved right by Versatz: the first blue, the others in the
 // palette (farbig), red (rot) or black.
-void Polygonfolge(QImage &bild, const Zustand &z, bool rot, bool farbig,
-                  Polygonspeicher &speicher);
+void Polygonfolge(QImage &bild, const Zustand &z, bool rot, bool farbig, Polygonspeicher &speicher);

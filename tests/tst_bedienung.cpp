@@ -15,8 +15,7 @@ namespace {
 constexpr QPoint Oben(4, 4);
 constexpr QPoint Unten(16, 16);
 
-void klicke(SpinButton *knopf, QPoint punkt)
-{
+void klicke(SpinButton *knopf, QPoint punkt) {
     QTest::mousePress(knopf, Qt::LeftButton, {}, punkt);
     QTest::mouseRelease(knopf, Qt::LeftButton, {}, punkt);
 }
@@ -50,16 +49,16 @@ private:
     std::unique_ptr<Fenster> f;
 };
 
-void tst_Bedienung::init()
-{
+void tst_Bedienung::init() {
     f = std::make_unique<Fenster>();
     f->zeige();
 }
 
-void tst_Bedienung::cleanup() { f.reset(); }
+void tst_Bedienung::cleanup() {
+    f.reset();
+}
 
-void tst_Bedienung::spinKnoepfe_data()
-{
+void tst_Bedienung::spinKnoepfe_data() {
     QTest::addColumn<QString>("knopf");
     QTest::addColumn<QString>("balken");
     QTest::addColumn<QString>("label");
@@ -68,18 +67,33 @@ void tst_Bedienung::spinKnoepfe_data()
     QTest::addColumn<int>("ende");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("s13 up") << "s13" << "TB1" << "L7" << 1 << true << 2 << "2";
-    QTest::newRow("s13 down at the minimum") << "s13" << "TB1" << "L7" << 1 << false << 1 << "1";
-    QTest::newRow("s13 up at the maximum") << "s13" << "TB1" << "L7" << 200 << true << 200 << "200";
-    QTest::newRow("s15 down") << "s15" << "TB2" << "L8" << 4 << false << 3 << "3";
-    QTest::newRow("s15 up at 16") << "s15" << "TB2" << "L8" << 16 << true << 16 << "16";
-    QTest::newRow("Rx3 up") << "Rx3" << "TB3" << "L10" << 10 << true << 11 << "0,11";
-    QTest::newRow("Rx3 down") << "Rx3" << "TB3" << "L10" << 10 << false << 9 << "0,09";
-    QTest::newRow("Rx3 up to 100 %") << "Rx3" << "TB3" << "L10" << 99 << true << 100 << "1";
+    QTest::newRow("s13 up") << "s13"
+                            << "TB1"
+                            << "L7" << 1 << true << 2 << "2";
+    QTest::newRow("s13 down at the minimum") << "s13"
+                                             << "TB1"
+                                             << "L7" << 1 << false << 1 << "1";
+    QTest::newRow("s13 up at the maximum") << "s13"
+                                           << "TB1"
+                                           << "L7" << 200 << true << 200 << "200";
+    QTest::newRow("s15 down") << "s15"
+                              << "TB2"
+                              << "L8" << 4 << false << 3 << "3";
+    QTest::newRow("s15 up at 16") << "s15"
+                                  << "TB2"
+                                  << "L8" << 16 << true << 16 << "16";
+    QTest::newRow("Rx3 up") << "Rx3"
+                            << "TB3"
+                            << "L10" << 10 << true << 11 << "0,11";
+    QTest::newRow("Rx3 down") << "Rx3"
+                              << "TB3"
+                              << "L10" << 10 << false << 9 << "0,09";
+    QTest::newRow("Rx3 up to 100 %") << "Rx3"
+                                     << "TB3"
+                                     << "L10" << 99 << true << 100 << "1";
 }
 
-void tst_Bedienung::spinKnoepfe()
-{
+void tst_Bedienung::spinKnoepfe() {
     QFETCH(QString, knopf);
     QFETCH(QString, balken);
     QFETCH(QString, label);
@@ -102,8 +116,7 @@ void tst_Bedienung::spinKnoepfe()
         QCOMPARE(l->text(), textVorher);
 }
 
-void tst_Bedienung::spinHalten()
-{
+void tst_Bedienung::spinHalten() {
     auto *tb1 = f->kind<TrackBar>("TB1");
     auto *s13 = f->kind<SpinButton>("s13");
     QTest::mousePress(s13, Qt::LeftButton, {}, Oben);
@@ -118,8 +131,7 @@ void tst_Bedienung::spinHalten()
     QCOMPARE(f->kind<Label>("L7")->text(), QString::number(losgelassen));
 }
 
-void tst_Bedienung::tastaturAufBalken_data()
-{
+void tst_Bedienung::tastaturAufBalken_data() {
     QTest::addColumn<QString>("balken");
     QTest::addColumn<int>("taste");
     QTest::addColumn<int>("ende");
@@ -131,8 +143,7 @@ void tst_Bedienung::tastaturAufBalken_data()
     QTest::newRow("TB3 page down") << "TB3" << int(Qt::Key_PageDown) << 5;
 }
 
-void tst_Bedienung::tastaturAufBalken()
-{
+void tst_Bedienung::tastaturAufBalken() {
     QFETCH(QString, balken);
     QFETCH(int, taste);
     QFETCH(int, ende);
@@ -142,12 +153,13 @@ void tst_Bedienung::tastaturAufBalken()
     QTest::keyClick(tb, Qt::Key(taste));
     QCOMPARE(tb->position(), ende);
     const Zustand &z = f->w->zustand();
-    const int spiegel = balken == u"TB1" ? z.Polygonzahl : balken == u"TB2" ? z.Eckenzahl : z.Verkuerzung;
+    const int spiegel = balken == u"TB1"   ? z.Polygonzahl
+                        : balken == u"TB2" ? z.Eckenzahl
+                                           : z.Verkuerzung;
     QCOMPARE(spiegel, ende);
 }
 
-void tst_Bedienung::unveraenderteLage()
-{
+void tst_Bedienung::unveraenderteLage() {
     // A key at a bound is a change event with the position unchanged: nothing is redrawn.
     auto *tb1 = f->kind<TrackBar>("TB1");
     QSignalSpy ereignisse(tb1, &TrackBar::changed);
@@ -162,8 +174,7 @@ void tst_Bedienung::unveraenderteLage()
     QCOMPARE(f->w->zeichnungen(), vorher);
 }
 
-void tst_Bedienung::ecken()
-{
+void tst_Bedienung::ecken() {
     auto *tb2 = f->kind<TrackBar>("TB2");
     tb2->setFocus();
     QTest::keyClick(tb2, Qt::Key_Right);
@@ -176,8 +187,7 @@ void tst_Bedienung::ecken()
     QCOMPARE(f->w->puffer()->pixel(381, 31), qRgb(0, 0, 255));
 }
 
-void tst_Bedienung::simulationStartStopp()
-{
+void tst_Bedienung::simulationStartStopp() {
     auto *d2 = f->kind<QPushButton>("D2");
     auto *timer = f->kind<Timer>("Timer1");
     auto *rx1 = f->kind<SpinEdit>("Rx1");
@@ -194,8 +204,7 @@ void tst_Bedienung::simulationStartStopp()
     QCOMPARE(timer->interval(), 0);
 }
 
-void tst_Bedienung::simulationLaeuft()
-{
+void tst_Bedienung::simulationLaeuft() {
     auto *tb1 = f->kind<TrackBar>("TB1");
     QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(tb1->position() >= 20, 5000);
@@ -208,8 +217,7 @@ void tst_Bedienung::simulationLaeuft()
     QVERIFY(f->w->zustand().Aufwaerts);
 }
 
-void tst_Bedienung::neustartBehaeltRichtung()
-{
+void tst_Bedienung::neustartBehaeltRichtung() {
     // A sweep going down, stopped and started again, goes on down.
     auto *tb1 = f->kind<TrackBar>("TB1");
     auto *d2 = f->kind<QPushButton>("D2");
@@ -226,34 +234,32 @@ void tst_Bedienung::neustartBehaeltRichtung()
     QVERIFY(!f->w->zustand().Aufwaerts);
 }
 
-void tst_Bedienung::schwenk_data()
-{
+void tst_Bedienung::schwenk_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("schritt");
     QTest::addColumn<bool>("aufwaerts");
     QTest::addColumn<QList<int>>("lagen");       // position after each tick
     QTest::addColumn<QList<bool>>("richtungen"); // Aufwaerts after each tick
 
-    QTest::newRow("up from the minimum") << 1 << 1 << true << QList<int>{2, 3, 4}
-                                         << QList<bool>{true, true, true};
-    QTest::newRow("turns on reaching 200") << 198 << 1 << true << QList<int>{199, 200, 199}
-                                           << QList<bool>{true, false, false};
-    QTest::newRow("turns on reaching 1") << 3 << 1 << false << QList<int>{2, 1, 2}
-                                         << QList<bool>{false, true, true};
-    QTest::newRow("step 7 past the top") << 198 << 7 << true << QList<int>{200, 193, 186}
-                                         << QList<bool>{false, false, false};
-    QTest::newRow("step 0 flips at the top") << 200 << 0 << true << QList<int>{200, 200, 200}
-                                             << QList<bool>{false, true, false};
-    QTest::newRow("step 0 flips at the bottom") << 1 << 0 << false << QList<int>{1, 1, 1}
-                                                << QList<bool>{true, false, true};
-    QTest::newRow("step 0 in the middle") << 50 << 0 << true << QList<int>{50, 50}
-                                          << QList<bool>{true, true};
-    QTest::newRow("step 20 down past the bottom") << 15 << 20 << false << QList<int>{1, 21}
-                                                  << QList<bool>{true, true};
+    QTest::newRow("up from the minimum")
+        << 1 << 1 << true << QList<int>{2, 3, 4} << QList<bool>{true, true, true};
+    QTest::newRow("turns on reaching 200")
+        << 198 << 1 << true << QList<int>{199, 200, 199} << QList<bool>{true, false, false};
+    QTest::newRow("turns on reaching 1")
+        << 3 << 1 << false << QList<int>{2, 1, 2} << QList<bool>{false, true, true};
+    QTest::newRow("step 7 past the top")
+        << 198 << 7 << true << QList<int>{200, 193, 186} << QList<bool>{false, false, false};
+    QTest::newRow("step 0 flips at the top")
+        << 200 << 0 << true << QList<int>{200, 200, 200} << QList<bool>{false, true, false};
+    QTest::newRow("step 0 flips at the bottom")
+        << 1 << 0 << false << QList<int>{1, 1, 1} << QList<bool>{true, false, true};
+    QTest::newRow("step 0 in the middle")
+        << 50 << 0 << true << QList<int>{50, 50} << QList<bool>{true, true};
+    QTest::newRow("step 20 down past the bottom")
+        << 15 << 20 << false << QList<int>{1, 21} << QList<bool>{true, true};
 }
 
-void tst_Bedienung::schwenk()
-{
+void tst_Bedienung::schwenk() {
     QFETCH(int, start);
     QFETCH(int, schritt);
     QFETCH(bool, aufwaerts);
@@ -277,8 +283,7 @@ void tst_Bedienung::schwenk()
     }
 }
 
-void tst_Bedienung::verzoegerung()
-{
+void tst_Bedienung::verzoegerung() {
     auto *timer = f->kind<Timer>("Timer1");
     auto *rx1 = f->kind<SpinEdit>("Rx1");
     rx1->setFocus();
@@ -294,8 +299,7 @@ void tst_Bedienung::verzoegerung()
     QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
 }
 
-void tst_Bedienung::schrittweite()
-{
+void tst_Bedienung::schrittweite() {
     auto *rx2 = f->kind<SpinEdit>("rx2");
     rx2->setFocus();
     QTest::keyClick(rx2, Qt::Key_Down);
@@ -307,8 +311,7 @@ void tst_Bedienung::schrittweite()
     QCOMPARE(f->w->zustand().Schrittweite, 20);
 }
 
-void tst_Bedienung::keinTimer()
-{
+void tst_Bedienung::keinTimer() {
     // Without a timer the simulation does not claim to run.
     auto *d2 = f->kind<QPushButton>("D2");
     f->kind<Timer>("Timer1")->setErschoepft(true);

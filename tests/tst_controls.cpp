@@ -45,8 +45,7 @@ private slots:
     void fehlertext();
 };
 
-void tst_Controls::spinHaelften_data()
-{
+void tst_Controls::spinHaelften_data() {
     QTest::addColumn<QPoint>("punkt");
     QTest::addColumn<bool>("oben");
 
@@ -60,8 +59,7 @@ void tst_Controls::spinHaelften_data()
     QTest::newRow("bottom right corner") << QPoint(19, 19) << false;
 }
 
-void tst_Controls::spinHaelften()
-{
+void tst_Controls::spinHaelften() {
     QFETCH(QPoint, punkt);
     QFETCH(bool, oben);
 
@@ -87,8 +85,7 @@ void tst_Controls::spinHaelften()
     QCOMPARE(hoch.count() + runter.count(), 1);
 }
 
-void tst_Controls::spinWiederholung()
-{
+void tst_Controls::spinWiederholung() {
     // Timing is the behaviour here: the margins allow for a loaded machine.
     SpinButton knopf;
     knopf.resize(20, 20);
@@ -114,8 +111,7 @@ void tst_Controls::spinWiederholung()
     QCOMPARE(hoch.count(), beimLoslassen);
 }
 
-void tst_Controls::spinAbseitsPausiert()
-{
+void tst_Controls::spinAbseitsPausiert() {
     SpinButton knopf;
     knopf.resize(20, 20);
     knopf.show();
@@ -137,8 +133,7 @@ void tst_Controls::spinAbseitsPausiert()
     QCOMPARE(runter.count(), 0);
 }
 
-void tst_Controls::spinDoppelklick()
-{
+void tst_Controls::spinDoppelklick() {
     SpinButton knopf;
     knopf.resize(20, 20);
     knopf.show();
@@ -149,8 +144,7 @@ void tst_Controls::spinDoppelklick()
     QCOMPARE(runter.count(), 2);
 }
 
-void tst_Controls::spinOhneTastatur()
-{
+void tst_Controls::spinOhneTastatur() {
     SpinButton knopf;
     QCOMPARE(knopf.focusPolicy(), Qt::NoFocus);
     QSignalSpy hoch(&knopf, &SpinButton::topClick);
@@ -159,8 +153,7 @@ void tst_Controls::spinOhneTastatur()
     QCOMPARE(hoch.count(), 0);
 }
 
-void tst_Controls::trackGrenzen_data()
-{
+void tst_Controls::trackGrenzen_data() {
     QTest::addColumn<QString>("schritte"); // "min 3" / "max 9" / "pos 4" separated by ","
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
@@ -174,13 +167,11 @@ void tst_Controls::trackGrenzen_data()
     QTest::newRow("new maximum pulls the position") << "max 2" << 0 << 2 << 2;
     QTest::newRow("position clamped above") << "pos 99" << 0 << 10 << 10;
     QTest::newRow("position clamped below") << "pos -99" << 0 << 10 << 0;
-    QTest::newRow("script order: 0, max, min")
-        << "min 0,max 200,min 1,pos 1" << 1 << 200 << 1;
+    QTest::newRow("script order: 0, max, min") << "min 0,max 200,min 1,pos 1" << 1 << 200 << 1;
     QTest::newRow("range below the old one") << "min 0,max -5,min -9" << -9 << 10 << 5;
 }
 
-void tst_Controls::trackGrenzen()
-{
+void tst_Controls::trackGrenzen() {
     QFETCH(QString, schritte);
     QFETCH(int, minimum);
     QFETCH(int, maximum);
@@ -204,8 +195,7 @@ void tst_Controls::trackGrenzen()
     QCOMPARE(balken.position(), position);
 }
 
-void tst_Controls::trackAenderung()
-{
+void tst_Controls::trackAenderung() {
     TrackBar balken;
     balken.setRange(1, 200);
     QSignalSpy geaendert(&balken, &TrackBar::changed);
@@ -223,8 +213,7 @@ void tst_Controls::trackAenderung()
     QCOMPARE(balken.position(), 100);
 }
 
-void tst_Controls::trackTasten_data()
-{
+void tst_Controls::trackTasten_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("taste");
     QTest::addColumn<int>("ende");
@@ -241,8 +230,7 @@ void tst_Controls::trackTasten_data()
     QTest::newRow("page down near the minimum") << 3 << int(Qt::Key_PageDown) << 1;
 }
 
-void tst_Controls::trackTasten()
-{
+void tst_Controls::trackTasten() {
     QFETCH(int, start);
     QFETCH(int, taste);
     QFETCH(int, ende);
@@ -258,8 +246,7 @@ void tst_Controls::trackTasten()
     QCOMPARE(geaendert.count(), 1);
 }
 
-void tst_Controls::trackDaumenLosgelassen()
-{
+void tst_Controls::trackDaumenLosgelassen() {
     TrackBar balken;
     balken.setRange(1, 20);
     balken.setPosition(5);
@@ -276,8 +263,8 @@ void tst_Controls::trackDaumenLosgelassen()
     option.tickPosition = balken.tickPosition();
     option.tickInterval = balken.tickInterval();
     option.subControls = QStyle::SC_SliderHandle;
-    const QRect daumen =
-        balken.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &balken);
+    const QRect daumen = balken.style()->subControlRect(QStyle::CC_Slider, &option,
+                                                        QStyle::SC_SliderHandle, &balken);
     QSignalSpy geaendert(&balken, &TrackBar::changed);
     QTest::mousePress(&balken, Qt::LeftButton, {}, daumen.center());
     QTest::mouseRelease(&balken, Qt::LeftButton, {}, daumen.center());
@@ -285,8 +272,7 @@ void tst_Controls::trackDaumenLosgelassen()
     QCOMPARE(geaendert.count(), 1);
 }
 
-void tst_Controls::trackDaumenlaenge()
-{
+void tst_Controls::trackDaumenlaenge() {
     TrackBar balken;
     QStyleOptionSlider option;
     option.initFrom(&balken);
@@ -296,8 +282,7 @@ void tst_Controls::trackDaumenlaenge()
     QCOMPARE(balken.tickPosition(), QSlider::TicksBelow);
 }
 
-void tst_Controls::spinEditSchritte_data()
-{
+void tst_Controls::spinEditSchritte_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("aktion"); // top, bottom, up, down
     QTest::addColumn<int>("ende");
@@ -311,8 +296,7 @@ void tst_Controls::spinEditSchritte_data()
     QTest::newRow("Down key at the minimum") << 1 << "down" << 1 << 0;
 }
 
-void tst_Controls::spinEditSchritte()
-{
+void tst_Controls::spinEditSchritte() {
     QFETCH(int, start);
     QFETCH(QString, aktion);
     QFETCH(int, ende);
@@ -329,7 +313,8 @@ void tst_Controls::spinEditSchritte()
     SpinButton *knopf = feld.knopf();
     QCOMPARE(knopf->geometry().right(), feld.width() - 1);
     if (aktion == u"top" || aktion == u"bottom") {
-        const QPoint punkt = aktion == u"top" ? QPoint(1, 1) : QPoint(knopf->width() - 2, knopf->height() - 2);
+        const QPoint punkt =
+            aktion == u"top" ? QPoint(1, 1) : QPoint(knopf->width() - 2, knopf->height() - 2);
         QTest::mousePress(knopf, Qt::LeftButton, {}, punkt);
         QTest::mouseRelease(knopf, Qt::LeftButton, {}, punkt);
     } else {
@@ -339,8 +324,7 @@ void tst_Controls::spinEditSchritte()
     QCOMPARE(geaendert.count(), ereignisse);
 }
 
-void tst_Controls::spinEditVerweigertEingaben()
-{
+void tst_Controls::spinEditVerweigertEingaben() {
     SpinEdit feld;
     feld.setRange(0, 20);
     feld.setValue(1);
@@ -363,8 +347,7 @@ void tst_Controls::spinEditVerweigertEingaben()
     QCOMPARE(geaendert.count(), 0);
 }
 
-void tst_Controls::timerIntervall()
-{
+void tst_Controls::timerIntervall() {
     Timer uhr;
     QSignalSpy ticks(&uhr, &Timer::tick);
     QVERIFY(uhr.setInterval(40));
@@ -389,8 +372,7 @@ void tst_Controls::timerIntervall()
     uhr.setInterval(0);
 }
 
-void tst_Controls::timerErschoepft()
-{
+void tst_Controls::timerErschoepft() {
     Timer uhr;
     uhr.setErschoepft(true);
     QVERIFY(!uhr.setInterval(5));
@@ -398,8 +380,7 @@ void tst_Controls::timerErschoepft()
     QVERIFY(uhr.setInterval(0));
 }
 
-void tst_Controls::kastenKlick()
-{
+void tst_Controls::kastenKlick() {
     // Setting a check box to a new state is a click; setting the state it has is nothing.
     QCheckBox kasten;
     QSignalSpy klicks(&kasten, &QCheckBox::toggled);
@@ -416,23 +397,26 @@ void tst_Controls::kastenKlick()
     QVERIFY(!kasten.isChecked());
 }
 
-void tst_Controls::fehlertext_data()
-{
+void tst_Controls::fehlertext_data() {
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("ends in a bracket") << QString::fromUtf8("Listenindex überschreitet das Maximum (40)")
-                                       << QString::fromUtf8("Listenindex überschreitet das Maximum (40)");
+    QTest::newRow("ends in a bracket")
+        << QString::fromUtf8("Listenindex überschreitet das Maximum (40)")
+        << QString::fromUtf8("Listenindex überschreitet das Maximum (40)");
     QTest::newRow("ends in a letter") << QString::fromUtf8("Nicht genügend Timer verfügbar")
                                       << QString::fromUtf8("Nicht genügend Timer verfügbar.");
-    QTest::newRow("ends in a full stop") << "Fehler." << "Fehler.";
-    QTest::newRow("ends in a slash") << "a/" << "a/.";
-    QTest::newRow("ends in a hyphen") << "a-" << "a-";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("ends in a full stop") << "Fehler."
+                                         << "Fehler.";
+    QTest::newRow("ends in a slash") << "a/"
+                                     << "a/.";
+    QTest::newRow("ends in a hyphen") << "a-"
+                                      << "a-";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
-void tst_Controls::fehlertext()
-{
+void tst_Controls::fehlertext() {
     QFETCH(QString, meldung);
     QFETCH(QString, text);
     QCOMPARE(Fehleranzeige::Text(meldung), text);

@@ -14,8 +14,7 @@ private slots:
     void verkuerzungHundertstel();
 };
 
-void tst_Dezimaltext::text_data()
-{
+void tst_Dezimaltext::text_data() {
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("breite");
     QTest::addColumn<int>("stellen");
@@ -48,14 +47,18 @@ void tst_Dezimaltext::text_data()
     // 2.675 is stored as 2.67499999999999982236431605997495353221893310546875.
     QTest::newRow("stored just below a half") << 2.675 << 1 << 2 << "2,67";
     QTest::newRow("large") << 1e20 << 1 << 2 << "100000000000000000000";
-    QTest::newRow("largest double") << std::numeric_limits<double>::max() << 1 << 2
-                                    << QStringLiteral("179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368");
-    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min() << 1 << 2
-                                        << "0";
+    QTest::newRow("largest double")
+        << std::numeric_limits<double>::max() << 1 << 2
+        << QStringLiteral(
+               "17976931348623157081452742373170435679807056752584499659891747680315726078002853876"
+               "05895586327668781715404589535143824642343213268894641827684675467035375169860499105"
+               "76551282076245490090389328944075868508455133942304583236903222948165808559332123348"
+               "274797826204144723168738177180919299881250404026184124858368");
+    QTest::newRow("smallest subnormal")
+        << std::numeric_limits<double>::denorm_min() << 1 << 2 << "0";
 }
 
-void tst_Dezimaltext::text()
-{
+void tst_Dezimaltext::text() {
     QFETCH(double, x);
     QFETCH(int, breite);
     QFETCH(int, stellen);
@@ -63,8 +66,7 @@ void tst_Dezimaltext::text()
     QCOMPARE(Dezimaltext(x, breite, stellen), erwartet);
 }
 
-void tst_Dezimaltext::verkuerzungHundertstel()
-{
+void tst_Dezimaltext::verkuerzungHundertstel() {
     // Every shortening from 1 to 99 % reads "0," and its two digits, less a trailing zero.
     for (int k = 1; k <= 99; ++k) {
         const auto x = static_cast<double>(static_cast<long double>(k) / 100);

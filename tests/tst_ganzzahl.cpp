@@ -10,8 +10,7 @@ private slots:
     void lesen();
 };
 
-void tst_Ganzzahl::lesen_data()
-{
+void tst_Ganzzahl::lesen_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("wert");
 
@@ -64,8 +63,7 @@ void tst_Ganzzahl::lesen_data()
     QTest::newRow("full-width digit") << QString::fromUtf8("\xEF\xBC\x91") << 0;
 }
 
-void tst_Ganzzahl::lesen()
-{
+void tst_Ganzzahl::lesen() {
     QFETCH(QString, text);
     QFETCH(int, wert);
     QCOMPARE(Ganzzahl(text), wert);

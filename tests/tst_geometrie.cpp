@@ -10,17 +10,14 @@ Q_DECLARE_METATYPE(Ecken)
 namespace {
 
 // The start polygon as the tests expect it, from the worked examples.
-Ecken startpunkte(const Zustand &z)
-{
+Ecken startpunkte(const Zustand &z) {
     return Ecken(z.StartPunkte.begin(), z.StartPunkte.begin() + std::max(z.StartEcken, 0));
 }
 
 } // namespace
 
 namespace QTest {
-template <>
-char *toString(const Ecken &ecken)
-{
+template <> char *toString(const Ecken &ecken) {
     QByteArray text;
     for (const Punkt &p : ecken)
         text += "(" + QByteArray::number(p.x) + ", " + QByteArray::number(p.y) + ") ";
@@ -44,8 +41,7 @@ private slots:
     void keineEcken();
 };
 
-void tst_Geometrie::runden_data()
-{
+void tst_Geometrie::runden_data() {
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("erwartet");
 
@@ -62,15 +58,13 @@ void tst_Geometrie::runden_data()
     QTest::newRow("far below") << -1e300 << -100000;
 }
 
-void tst_Geometrie::runden()
-{
+void tst_Geometrie::runden() {
     QFETCH(double, x);
     QFETCH(int, erwartet);
     QCOMPARE(RundeBegrenzt(x), erwartet);
 }
 
-void tst_Geometrie::ansicht_data()
-{
+void tst_Geometrie::ansicht_data() {
     QTest::addColumn<int>("breite");
     QTest::addColumn<int>("hoehe");
     QTest::addColumn<double>("massstab");
@@ -89,12 +83,11 @@ void tst_Geometrie::ansicht_data()
     QTest::newRow("narrower than 60") << 50 << 400 << 0.125 << 25 << -5 << 0;
     QTest::newRow("empty") << 0 << 0 << 0.0 << 0 << -30 << 0;
     QTest::newRow("wider than a screen") << 4000 << 3000 << 7.5 << 1500 << 1470 << 500;
-    QTest::newRow("centre at its bound") << 16777215 << 16777215 << 16777215 / 400.0 << 100000
-                                         << 8388577 << 8288600;
+    QTest::newRow("centre at its bound")
+        << 16777215 << 16777215 << 16777215 / 400.0 << 100000 << 8388577 << 8288600;
 }
 
-void tst_Geometrie::ansicht()
-{
+void tst_Geometrie::ansicht() {
     QFETCH(int, breite);
     QFETCH(int, hoehe);
     QFETCH(double, massstab);
@@ -108,8 +101,7 @@ void tst_Geometrie::ansicht()
     QCOMPARE(Versatz(breite, c), versatz);
 }
 
-void tst_Geometrie::startpolygon_data()
-{
+void tst_Geometrie::startpolygon_data() {
     QTest::addColumn<int>("breite");
     QTest::addColumn<int>("hoehe");
     QTest::addColumn<int>("ecken"); // 0: the reset's square
@@ -131,8 +123,7 @@ void tst_Geometrie::startpolygon_data()
         << 0 << 0 << 0 << Ecken{{0, 30}, {-30, 0}, {0, -30}, {30, 0}};
 }
 
-void tst_Geometrie::startpolygon()
-{
+void tst_Geometrie::startpolygon() {
     QFETCH(int, breite);
     QFETCH(int, hoehe);
     QFETCH(int, ecken);
@@ -148,8 +139,7 @@ void tst_Geometrie::startpolygon()
     QCOMPARE(startpunkte(z), erwartet);
 }
 
-void tst_Geometrie::gleichstandBeiSechsEcken()
-{
+void tst_Geometrie::gleichstandBeiSechsEcken() {
     // The unrounded values are stored as exact halves and round to even.
     Zustand z;
     z.Massstab = Massstab(827, 663);
@@ -159,8 +149,7 @@ void tst_Geometrie::gleichstandBeiSechsEcken()
     QCOMPARE(z.StartPunkteGenau[4].y, 481.5);
 }
 
-void tst_Geometrie::quadratGleichViereck()
-{
+void tst_Geometrie::quadratGleichViereck() {
     for (const auto &[breite, hoehe] : {std::pair{826, 661}, {827, 663}, {333, 1000}, {59, 59}}) {
         Zustand quadrat;
         quadrat.Massstab = Massstab(breite, hoehe);
@@ -174,8 +163,7 @@ void tst_Geometrie::quadratGleichViereck()
     }
 }
 
-void tst_Geometrie::ueberzaehligeEcken()
-{
+void tst_Geometrie::ueberzaehligeEcken() {
     // More corners than the store holds are never built.
     Zustand z;
     z.Massstab = Massstab(826, 661);
@@ -184,8 +172,7 @@ void tst_Geometrie::ueberzaehligeEcken()
     QCOMPARE(z.StartPunkte[0], (Punkt{331, 31}));
 }
 
-void tst_Geometrie::keineEcken()
-{
+void tst_Geometrie::keineEcken() {
     Zustand z;
     z.Massstab = Massstab(826, 661);
     BaueStartquadrat(z, 826, 661);

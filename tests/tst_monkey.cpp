@@ -34,10 +34,10 @@ private:
     void pruefe(const Fenster &f, int schritt, const char *aktion);
 };
 
-void tst_Monkey::pruefe(const Fenster &f, int schritt, const char *aktion)
-{
+void tst_Monkey::pruefe(const Fenster &f, int schritt, const char *aktion) {
     const Zustand &z = f.w->zustand();
-    const QString wo = QStringLiteral("after action %1 (%2)").arg(schritt).arg(QLatin1String(aktion));
+    const QString wo =
+        QStringLiteral("after action %1 (%2)").arg(schritt).arg(QLatin1String(aktion));
     // Records the first broken invariant; QFAIL only leaves this lambda, so
     // the caller checks QTest::currentTestFailed().
     const auto gleich = [&](auto ist, auto soll, const char *was) {
@@ -54,7 +54,8 @@ void tst_Monkey::pruefe(const Fenster &f, int schritt, const char *aktion)
            Dezimaltext(static_cast<double>(static_cast<long double>(z.Verkuerzung) / 100), 1, 2),
            "L10");
     gleich(z.Schrittweite, f.kind<SpinEdit>("rx2")->value(), "Schrittweite differs from rx2");
-    const QString knopf = z.SimulationLaeuft ? QStringLiteral("Stopp") : QStringLiteral("Simulation");
+    const QString knopf =
+        z.SimulationLaeuft ? QStringLiteral("Stopp") : QStringLiteral("Simulation");
     gleich(f.kind<QPushButton>("D2")->text(), knopf, "D2's caption");
     gleich(f.kind<Timer>("Timer1")->interval(),
            z.SimulationLaeuft ? f.kind<SpinEdit>("Rx1")->value() : 0, "timer interval");
@@ -65,8 +66,7 @@ void tst_Monkey::pruefe(const Fenster &f, int schritt, const char *aktion)
     gleich(f.fehler.size(), qsizetype(0), "an error was shown");
 }
 
-void tst_Monkey::zufallsbedienung()
-{
+void tst_Monkey::zufallsbedienung() {
     const quint32 saat = qEnvironmentVariableIsSet("TORLINEN_SEED")
                              ? quint32(qEnvironmentVariableIntValue("TORLINEN_SEED"))
                              : QRandomGenerator::global()->generate();
@@ -141,9 +141,9 @@ void tst_Monkey::zufallsbedienung()
             aktion = "resize";
             if (zufall.bounded(3) != 0)
                 continue;
-            const QSize groesse = zufall.bounded(4) == 0 ? QSize(1001, 690)
-                                                         : QSize(zufall.bounded(0, 4001),
-                                                                 zufall.bounded(0, 3001));
+            const QSize groesse = zufall.bounded(4) == 0
+                                      ? QSize(1001, 690)
+                                      : QSize(zufall.bounded(0, 4001), zufall.bounded(0, 3001));
             f.w->resize(groesse);
             QCoreApplication::processEvents();
             ++groessen;

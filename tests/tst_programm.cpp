@@ -9,8 +9,7 @@
 
 namespace {
 
-QString ausfuehren(const QString &programm, const QStringList &argumente, const QString &anzeige)
-{
+QString ausfuehren(const QString &programm, const QStringList &argumente, const QString &anzeige) {
     QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
@@ -37,16 +36,15 @@ private:
     QString m_anzeige;
 };
 
-void tst_Programm::initTestCase()
-{
+void tst_Programm::initTestCase() {
     for (const char *werkzeug : {"Xvfb", "xdotool", "xwininfo", "xprop", "import"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(werkzeug)).isEmpty())
             QFAIL(qPrintable(QStringLiteral("%1 is missing; script/bootstrap installs it")
                                  .arg(QLatin1String(werkzeug))));
     }
     // Xvfb picks a free display and tells its number on the given descriptor.
-    m_xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x900x24",
-                                          "-nolisten", "tcp"});
+    m_xvfb.start(QStringLiteral("Xvfb"),
+                 {"-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp"});
     QVERIFY(m_xvfb.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 20000);
     m_anzeige = u':' + QString::fromLatin1(m_xvfb.readLine()).trimmed();
@@ -60,8 +58,7 @@ void tst_Programm::initTestCase()
     QVERIFY(m_programm.waitForStarted());
 }
 
-void tst_Programm::cleanupTestCase()
-{
+void tst_Programm::cleanupTestCase() {
     m_programm.terminate();
     if (!m_programm.waitForFinished(5000))
         m_programm.kill();
@@ -69,15 +66,14 @@ void tst_Programm::cleanupTestCase()
     m_xvfb.waitForFinished(5000);
 }
 
-void tst_Programm::fenster()
-{
+void tst_Programm::fenster() {
     QString fenster;
     QElapsedTimer uhr;
     uhr.start();
     while (fenster.isEmpty() && uhr.elapsed() < 20000) {
         if (m_programm.state() == QProcess::NotRunning)
-            QFAIL(qPrintable(QStringLiteral("the program ended early:\n")
-                             + QString::fromLocal8Bit(m_programm.readAllStandardError())));
+            QFAIL(qPrintable(QStringLiteral("the program ended early:\n") +
+                             QString::fromLocal8Bit(m_programm.readAllStandardError())));
         fenster = ausfuehren("xdotool", {"search", "--name", "^Numerikon: Torlinen$"}, m_anzeige);
         if (fenster.isEmpty())
             QTest::qWait(200);

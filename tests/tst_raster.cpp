@@ -15,8 +15,7 @@ constexpr QRgb Stift = qRgb(0, 0, 255);
 
 // The pixel rule written out the slow way: every step of the unclipped line,
 // kept where it falls inside the image.
-void referenzLinie(QImage &bild, Punkt a, Punkt b, QRgb farbe)
-{
+void referenzLinie(QImage &bild, Punkt a, Punkt b, QRgb farbe) {
     const std::int64_t dx = std::int64_t{b.x} - a.x;
     const std::int64_t dy = std::int64_t{b.y} - a.y;
     const std::int64_t lang = std::max(std::llabs(dx), std::llabs(dy));
@@ -38,8 +37,7 @@ void referenzLinie(QImage &bild, Punkt a, Punkt b, QRgb farbe)
     }
 }
 
-QImage leeresBild(int breite, int hoehe)
-{
+QImage leeresBild(int breite, int hoehe) {
     QImage bild(breite, hoehe, QImage::Format_RGB32);
     bild.fill(Hintergrund);
     return bild;
@@ -58,30 +56,29 @@ private slots:
     void fuellen();
 };
 
-void tst_Raster::linie_data()
-{
+void tst_Raster::linie_data() {
     QTest::addColumn<Punkt>("a");
     QTest::addColumn<Punkt>("b");
     QTest::addColumn<QList<QPoint>>("pixel");
 
     QTest::newRow("horizontal, end excluded")
         << Punkt{1, 1} << Punkt{4, 1} << QList<QPoint>{{1, 1}, {2, 1}, {3, 1}};
-    QTest::newRow("vertical upwards") << Punkt{2, 3} << Punkt{2, 0}
-                                      << QList<QPoint>{{2, 3}, {2, 2}, {2, 1}};
-    QTest::newRow("diagonal") << Punkt{0, 0} << Punkt{3, 3} << QList<QPoint>{{0, 0}, {1, 1}, {2, 2}};
+    QTest::newRow("vertical upwards")
+        << Punkt{2, 3} << Punkt{2, 0} << QList<QPoint>{{2, 3}, {2, 2}, {2, 1}};
+    QTest::newRow("diagonal") << Punkt{0, 0} << Punkt{3, 3}
+                              << QList<QPoint>{{0, 0}, {1, 1}, {2, 2}};
     // round(i / 2) with halves away from the start: 0, 1 (0.5 up), 1.
     QTest::newRow("shallow, tie rounds away")
         << Punkt{0, 0} << Punkt{4, 2} << QList<QPoint>{{0, 0}, {1, 1}, {2, 1}, {3, 2}};
     QTest::newRow("steep leftwards")
         << Punkt{4, 0} << Punkt{2, 4} << QList<QPoint>{{4, 0}, {3, 1}, {3, 2}, {2, 3}};
     QTest::newRow("zero length draws nothing") << Punkt{3, 3} << Punkt{3, 3} << QList<QPoint>{};
-    QTest::newRow("clipped at the left") << Punkt{-2, 1} << Punkt{2, 1}
-                                         << QList<QPoint>{{0, 1}, {1, 1}};
+    QTest::newRow("clipped at the left")
+        << Punkt{-2, 1} << Punkt{2, 1} << QList<QPoint>{{0, 1}, {1, 1}};
     QTest::newRow("wholly outside") << Punkt{-5, -5} << Punkt{-1, -9} << QList<QPoint>{};
 }
 
-void tst_Raster::linie()
-{
+void tst_Raster::linie() {
     QFETCH(Punkt, a);
     QFETCH(Punkt, b);
     QFETCH(QList<QPoint>, pixel);
@@ -94,8 +91,7 @@ void tst_Raster::linie()
     QCOMPARE(bild, erwartet);
 }
 
-void tst_Raster::zufaelligeStrecken_data()
-{
+void tst_Raster::zufaelligeStrecken_data() {
     QTest::addColumn<int>("spielraum");
     QTest::addColumn<int>("breite");
     QTest::addColumn<int>("hoehe");
@@ -110,8 +106,7 @@ void tst_Raster::zufaelligeStrecken_data()
     QTest::newRow("huge coordinates") << 5000000 << 40 << 40 << 20;
 }
 
-void tst_Raster::zufaelligeStrecken()
-{
+void tst_Raster::zufaelligeStrecken() {
     QFETCH(int, spielraum);
     QFETCH(int, breite);
     QFETCH(int, hoehe);
@@ -130,12 +125,14 @@ void tst_Raster::zufaelligeStrecken()
         referenzLinie(erwartet, a, b, Stift);
         if (bild != erwartet)
             QFAIL(qPrintable(QStringLiteral("line (%1, %2) to (%3, %4) differs")
-                                 .arg(a.x).arg(a.y).arg(b.x).arg(b.y)));
+                                 .arg(a.x)
+                                 .arg(a.y)
+                                 .arg(b.x)
+                                 .arg(b.y)));
     }
 }
 
-void tst_Raster::fuellen()
-{
+void tst_Raster::fuellen() {
     QImage bild(7, 3, QImage::Format_RGB32);
     bild.fill(Qt::black);
     Raster(bild).fuelle(Hintergrund);

@@ -33,8 +33,7 @@ public:
 
     void setzeSichtbar(Gruppe g, bool s) override { ++aufrufe, sichtbar[g] = s; }
     void setzeHilfekontext(int n) override { ++aufrufe, hilfe = n; }
-    void setzeMinimum(Balken b, int w) override
-    {
+    void setzeMinimum(Balken b, int w) override {
         ++aufrufe;
         Bar &bar = balken[b];
         if (w <= bar.maximum) {
@@ -42,8 +41,7 @@ public:
             bar.position = std::max(bar.position, w);
         }
     }
-    void setzeMaximum(Balken b, int w) override
-    {
+    void setzeMaximum(Balken b, int w) override {
         ++aufrufe;
         Bar &bar = balken[b];
         if (w >= bar.minimum) {
@@ -52,16 +50,14 @@ public:
         }
     }
     void setzeFrequenz(Balken b, int w) override { ++aufrufe, balken[b].frequenz = w; }
-    void setzePosition(Balken b, int w) override
-    {
+    void setzePosition(Balken b, int w) override {
         ++aufrufe;
         Bar &bar = balken[b];
         bar.position = std::clamp(w, bar.minimum, bar.maximum);
     }
     void setzeText(Feld f, const QString &t) override { ++aufrufe, text[f] = t; }
     void setzeEingabegruppe(int h) override { ++aufrufe, eingabehoehe = h; }
-    void setzeHaken(Kasten k, bool an) override
-    {
+    void setzeHaken(Kasten k, bool an) override {
         ++aufrufe;
         if (haken[k] != an)
             ++klicks;
@@ -76,8 +72,7 @@ using Gruppe = Seitenleiste::Gruppe;
 using Balken = Seitenleiste::Balken;
 using Kasten = Seitenleiste::Kasten;
 
-Zustand mitSkript(const QStringList &skript)
-{
+Zustand mitSkript(const QStringList &skript) {
     Zustand z;
     z.Skript = skript;
     z.Abschnitt = 27;
@@ -85,8 +80,7 @@ Zustand mitSkript(const QStringList &skript)
 }
 
 // A script whose command section is `befehle`, section 27, all groups shown.
-QStringList befehlsskript(const QStringList &befehle)
-{
+QStringList befehlsskript(const QStringList &befehle) {
     return QStringList{"[", "T", "[27", "11111111111"} + befehle + QStringList{"[", "D", "[#]"};
 }
 
@@ -109,8 +103,7 @@ private slots:
     void ohneSchluessel();
 };
 
-void tst_Skript::ersterLauf()
-{
+void tst_Skript::ersterLauf() {
     Zustand z = mitSkript(eingebettetesSkript());
     Protokoll p;
     Skriptlauf(z, p);
@@ -142,14 +135,13 @@ void tst_Skript::ersterLauf()
     QVERIFY(p.haken.empty());
     QCOMPARE(p.beschreibung, (QStringList{"Torlinen", " ", eingebettetesSkript().at(38)}));
 
-    const std::map<Gruppe, bool> sichtbar{{Gruppe::P23, true}, {Gruppe::P24, true},
-                                          {Gruppe::P21, true}, {Gruppe::P28, true},
+    const std::map<Gruppe, bool> sichtbar{{Gruppe::P23, true},  {Gruppe::P24, true},
+                                          {Gruppe::P21, true},  {Gruppe::P28, true},
                                           {Gruppe::P25, false}, {Gruppe::P19, true}};
     QCOMPARE(p.sichtbar, sichtbar);
 }
 
-void tst_Skript::zweiterLauf()
-{
+void tst_Skript::zweiterLauf() {
     Zustand z = mitSkript(eingebettetesSkript());
     Protokoll p;
     Skriptlauf(z, p);
@@ -164,24 +156,22 @@ void tst_Skript::zweiterLauf()
     QCOMPARE(z.LetzterAbschnitt, nachErstem.LetzterAbschnitt);
 }
 
-void tst_Skript::titelliste_data()
-{
+void tst_Skript::titelliste_data() {
     QTest::addColumn<QStringList>("skript");
     QTest::addColumn<QStringList>("titel");
 
     QTest::newRow("lesson") << eingebettetesSkript() << QStringList{"Torlinen"};
-    QTest::newRow("sorted without case")
-        << QStringList{"[", "beta", "Alpha", "gamma", "[1"} << QStringList{"Alpha", "beta", "gamma"};
+    QTest::newRow("sorted without case") << QStringList{"[", "beta", "Alpha", "gamma", "[1"}
+                                         << QStringList{"Alpha", "beta", "gamma"};
     QTest::newRow("duplicates ignoring case")
         << QStringList{"[", "Torlinen", "TORLINEN", "torlinen", "[1"} << QStringList{"Torlinen"};
     QTest::newRow("empty title becomes a blank") << QStringList{"[", "", "[1"} << QStringList{" "};
     QTest::newRow("no title") << QStringList{"[", "[1"} << QStringList{};
-    QTest::newRow("item 0 is never a title") << QStringList{"Kein Titel", "A", "[x"}
-                                             << QStringList{"A"};
+    QTest::newRow("item 0 is never a title")
+        << QStringList{"Kein Titel", "A", "[x"} << QStringList{"A"};
 }
 
-void tst_Skript::titelliste()
-{
+void tst_Skript::titelliste() {
     QFETCH(QStringList, skript);
     QFETCH(QStringList, titel);
     Zustand z = mitSkript(skript);
@@ -191,22 +181,21 @@ void tst_Skript::titelliste()
     QCOMPARE(liste.titel(), titel);
 }
 
-void tst_Skript::maske_data()
-{
+void tst_Skript::maske_data() {
     QTest::addColumn<QString>("maske");
     QTest::addColumn<QList<bool>>("sichtbar"); // P23, P24, P21, P28, P25, P19
 
     QTest::newRow("lesson") << "11100101101" << QList<bool>{true, true, true, true, false, true};
     QTest::newRow("all") << "11111111111" << QList<bool>{true, true, true, true, true, true};
     QTest::newRow("none") << "00000000000" << QList<bool>{false, false, false, false, false, false};
-    QTest::newRow("short mask hides the rest") << "0111" << QList<bool>{true, true, false, false, true, false};
-    QTest::newRow("other characters hide") << "x2x1x1xxxx1"
-                                           << QList<bool>{false, false, false, true, true, true};
+    QTest::newRow("short mask hides the rest")
+        << "0111" << QList<bool>{true, true, false, false, true, false};
+    QTest::newRow("other characters hide")
+        << "x2x1x1xxxx1" << QList<bool>{false, false, false, true, true, true};
     QTest::newRow("empty") << "" << QList<bool>{false, false, false, false, false, false};
 }
 
-void tst_Skript::maske()
-{
+void tst_Skript::maske() {
     QFETCH(QString, maske);
     QFETCH(QList<bool>, sichtbar);
     Zustand z = mitSkript({"[", "T", "[27", maske, "[", "[#]"});
@@ -218,43 +207,49 @@ void tst_Skript::maske()
     QCOMPARE(ist, sichtbar);
 }
 
-void tst_Skript::befehle_data()
-{
+void tst_Skript::befehle_data() {
     QTest::addColumn<QStringList>("befehle");
-    QTest::addColumn<QString>("l7");       // L7 afterwards ("-" when never set)
-    QTest::addColumn<QString>("cb2");      // CB2's caption
-    QTest::addColumn<int>("klicks");       // check box changes
+    QTest::addColumn<QString>("l7");  // L7 afterwards ("-" when never set)
+    QTest::addColumn<QString>("cb2"); // CB2's caption
+    QTest::addColumn<int>("klicks");  // check box changes
     QTest::addColumn<int>("hilfe");
     QTest::addColumn<QStringList>("beschreibung");
 
     const QStringList d{"D"};
-    QTest::newRow("#C2a is not #C2") << QStringList{"#C2a"} << "-" << "-" << 0 << 101 << d;
-    QTest::newRow("#C2 then #C2a") << QStringList{"#C2", "#C2a"} << "-" << "-" << 2 << 101 << d;
-    QTest::newRow("case matters") << QStringList{"#h", "5", "#c2"} << "-" << "-" << 0 << 101 << d;
+    QTest::newRow("#C2a is not #C2") << QStringList{"#C2a"} << "-"
+                                     << "-" << 0 << 101 << d;
+    QTest::newRow("#C2 then #C2a") << QStringList{"#C2", "#C2a"} << "-"
+                                   << "-" << 2 << 101 << d;
+    QTest::newRow("case matters") << QStringList{"#h", "5", "#c2"} << "-"
+                                  << "-" << 0 << 101 << d;
     QTest::newRow("unknown commands consume nothing")
-        << QStringList{"#5", "Punkte zeichnen", "59", "#C1", "#U"} << "-" << "-" << 0 << 101 << d;
+        << QStringList{"#5", "Punkte zeichnen", "59", "#C1", "#U"} << "-"
+        << "-" << 0 << 101 << d;
     // The integer argument "[" ends the loop after this iteration.
     QTest::newRow("integer argument [ ends the commands")
-        << QStringList{"#H", "[", "#H", "7"} << "-" << "-" << 0 << 0
-        << QStringList{"#H", "7"};
-    QTest::newRow("integer argument [ in #1")
-        << QStringList{"#1", "9", "1", "1", "["} << "0" << "-" << 0 << 101 << QStringList{"D"};
+        << QStringList{"#H", "[", "#H", "7"} << "-"
+        << "-" << 0 << 0 << QStringList{"#H", "7"};
+    QTest::newRow("integer argument [ in #1") << QStringList{"#1", "9", "1", "1", "["} << "0"
+                                              << "-" << 0 << 101 << QStringList{"D"};
     // A text argument "[" is a caption like any other.
-    QTest::newRow("text argument [ does not end them")
-        << QStringList{"#6", "[", "#H", "8"} << "-" << "[" << 0 << 8 << d;
+    QTest::newRow("text argument [ does not end them") << QStringList{"#6", "[", "#H", "8"} << "-"
+                                                       << "[" << 0 << 8 << d;
     // The help number's text becomes the item: it is then compared as a command.
-    QTest::newRow("help argument read as a command")
-        << QStringList{"#H", "#C2"} << "-" << "-" << 1 << 0 << d;
+    QTest::newRow("help argument read as a command") << QStringList{"#H", "#C2"} << "-"
+                                                     << "-" << 1 << 0 << d;
     QTest::newRow("position argument read as a command")
-        << QStringList{"#1", "9", "1", "1", "#L1", "x", "y"} << "y" << "-" << 0 << 101 << d;
-    QTest::newRow("empty text argument") << QStringList{"#6", ""} << "-" << "" << 0 << 101 << d;
-    QTest::newRow("hex help number") << QStringList{"#H", "$99"} << "-" << "-" << 0 << 153 << d;
+        << QStringList{"#1", "9", "1", "1", "#L1", "x", "y"} << "y"
+        << "-" << 0 << 101 << d;
+    QTest::newRow("empty text argument") << QStringList{"#6", ""} << "-"
+                                         << "" << 0 << 101 << d;
+    QTest::newRow("hex help number") << QStringList{"#H", "$99"} << "-"
+                                     << "-" << 0 << 153 << d;
     QTest::newRow("#1S reads its integer into the item")
-        << QStringList{"#1S", "#6", "#H", "3"} << "-" << "#H" << 0 << 101 << d;
+        << QStringList{"#1S", "#6", "#H", "3"} << "-"
+        << "#H" << 0 << 101 << d;
 }
 
-void tst_Skript::befehle()
-{
+void tst_Skript::befehle() {
     QFETCH(QStringList, befehle);
     QFETCH(QString, l7);
     QFETCH(QString, cb2);
@@ -277,26 +272,25 @@ void tst_Skript::befehle()
     QCOMPARE(p.beschreibung, beschreibung);
 }
 
-void tst_Skript::fehlerhafteSkripte_data()
-{
+void tst_Skript::fehlerhafteSkripte_data() {
     QTest::addColumn<QStringList>("skript");
-    QTest::addColumn<bool>("titel");  // the error comes from listeerstellen
+    QTest::addColumn<bool>("titel"); // the error comes from listeerstellen
     QTest::addColumn<QString>("meldung");
 
     QTest::newRow("title section not closed")
-        << ohneTitelende() << true << QString::fromUtf8("Listenindex überschreitet das Maximum (3)");
+        << ohneTitelende() << true
+        << QString::fromUtf8("Listenindex überschreitet das Maximum (3)");
     QTest::newRow("command section not closed")
         << ohneBefehlsende() << false
         << QString::fromUtf8("Listenindex überschreitet das Maximum (12)");
     QTest::newRow("description not closed")
         << ohneBeschreibungsende() << false
         << QString::fromUtf8("Listenindex überschreitet das Maximum (9)");
-    QTest::newRow("empty script")
-        << QStringList{} << true << QString::fromUtf8("Listenindex überschreitet das Maximum (1)");
+    QTest::newRow("empty script") << QStringList{} << true
+                                  << QString::fromUtf8("Listenindex überschreitet das Maximum (1)");
 }
 
-void tst_Skript::fehlerhafteSkripte()
-{
+void tst_Skript::fehlerhafteSkripte() {
     QFETCH(QStringList, skript);
     QFETCH(bool, titel);
     QFETCH(QString, meldung);
@@ -320,8 +314,7 @@ void tst_Skript::fehlerhafteSkripte()
     }
 }
 
-void tst_Skript::ohneSchluessel()
-{
+void tst_Skript::ohneSchluessel() {
     Zustand z = mitSkript(::ohneSchluessel());
     Protokoll p;
     Skriptlauf(z, p);

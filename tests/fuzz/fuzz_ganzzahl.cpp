@@ -11,8 +11,7 @@
 
 namespace {
 
-std::int32_t unabhaengig(const std::string &text)
-{
+std::int32_t unabhaengig(const std::string &text) {
     std::size_t i = text.find_first_not_of(' ');
     if (i == std::string::npos)
         return 0;
@@ -32,7 +31,8 @@ std::int32_t unabhaengig(const std::string &text)
     if (rest.empty() || rest.front() == '-' || rest.front() == '+')
         return 0;
     std::uint64_t wert = 0;
-    const auto [ende, fehler] = std::from_chars(rest.data(), rest.data() + rest.size(), wert, basis);
+    const auto [ende, fehler] =
+        std::from_chars(rest.data(), rest.data() + rest.size(), wert, basis);
     if (fehler != std::errc() || ende != rest.data() + rest.size())
         return 0;
     if (basis == 16) {
@@ -49,8 +49,7 @@ std::int32_t unabhaengig(const std::string &text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse) {
     const std::string text(reinterpret_cast<const char *>(daten), groesse);
     const std::int32_t wert = Ganzzahl(QString::fromLatin1(text.data(), qsizetype(text.size())));
     if (wert != unabhaengig(text))

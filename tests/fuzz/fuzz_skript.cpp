@@ -31,8 +31,7 @@ public:
 };
 
 // Runs `lesen`; a list error must name the index just past the last item.
-template <typename F> bool ohneFehler(const Zustand &z, F lesen)
-{
+template <typename F> bool ohneFehler(const Zustand &z, F lesen) {
     try {
         lesen();
         return true;
@@ -45,16 +44,16 @@ template <typename F> bool ohneFehler(const Zustand &z, F lesen)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse) {
     Zustand z;
-    z.Skript = QString::fromUtf8(reinterpret_cast<const char *>(daten), qsizetype(groesse))
-                   .split(u'\n');
+    z.Skript =
+        QString::fromUtf8(reinterpret_cast<const char *>(daten), qsizetype(groesse)).split(u'\n');
     z.Abschnitt = 27;
     Titelliste titel;
     ohneFehler(z, [&] { listeerstellen(z, titel); });
     for (qsizetype i = 1; i < titel.count(); ++i)
-        if (QString::compare(titel.titel().at(i - 1), titel.titel().at(i), Qt::CaseInsensitive) >= 0)
+        if (QString::compare(titel.titel().at(i - 1), titel.titel().at(i), Qt::CaseInsensitive) >=
+            0)
             std::abort();
 
     Zaehler erster;
