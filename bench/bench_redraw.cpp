@@ -26,7 +26,8 @@ struct Figur {
     QImage bild;
 };
 
-Figur figur(int prozent, int breite, int hoehe) {
+Figur figur(int prozent, int breite, int hoehe)
+{
     Figur f;
     f.z.Massstab = Massstab(breite, hoehe);
     f.z.Eckenzahl = Ecken;
@@ -38,7 +39,8 @@ Figur figur(int prozent, int breite, int hoehe) {
     return f;
 }
 
-void redraw(benchmark::State &state, int prozent, int breite, int hoehe) {
+void redraw(benchmark::State &state, int prozent, int breite, int hoehe)
+{
     Figur f = figur(prozent, breite, hoehe);
     Polygonspeicher speicher;
     for (auto _ : state) {
@@ -50,7 +52,8 @@ void redraw(benchmark::State &state, int prozent, int breite, int hoehe) {
 
 // Every pixel write of the figure, in order, overdraw included: the steps of
 // each edge of each polygon that fall inside the image.
-std::vector<std::pair<qsizetype, QRgb>> schreibfolge(const Figur &f) {
+std::vector<std::pair<qsizetype, QRgb>> schreibfolge(const Figur &f)
+{
     std::vector<std::pair<qsizetype, QRgb>> folge;
     const double anteil = static_cast<double>(static_cast<long double>(f.z.Verkuerzung) / 100);
     std::vector<PunktGenau> aktuell(Ecken + 1);
@@ -87,7 +90,8 @@ std::vector<std::pair<qsizetype, QRgb>> schreibfolge(const Figur &f) {
 
 // The floor: clear the image, then write each pixel of each edge once, from a
 // list made beforehand.
-void direkt(benchmark::State &state, int prozent, int breite, int hoehe) {
+void direkt(benchmark::State &state, int prozent, int breite, int hoehe)
+{
     Figur f = figur(prozent, breite, hoehe);
     const auto folge = schreibfolge(f);
     for (auto _ : state) {
@@ -100,7 +104,8 @@ void direkt(benchmark::State &state, int prozent, int breite, int hoehe) {
     state.counters["pixels"] = double(folge.size());
 }
 
-void qpainter(benchmark::State &state, int prozent, int breite, int hoehe) {
+void qpainter(benchmark::State &state, int prozent, int breite, int hoehe)
+{
     Figur f = figur(prozent, breite, hoehe);
     const double anteil = static_cast<double>(static_cast<long double>(prozent) / 100);
     std::vector<PunktGenau> aktuell(Ecken + 1);
@@ -127,7 +132,8 @@ void qpainter(benchmark::State &state, int prozent, int breite, int hoehe) {
     }
 }
 
-void registriere() {
+void registriere()
+{
     for (const auto &[breite, hoehe] : {std::pair{826, 661}, std::pair{1920, 1080}}) {
         for (const int prozent : {1, 10, 50, 100}) {
             const std::string figur = std::to_string(Polygone) + "/" + std::to_string(Ecken) + "/" +
@@ -148,7 +154,8 @@ void registriere() {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     registriere();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -22,14 +22,16 @@ public:
     quint64 anzahl = 0;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override {
+    bool eventFilter(QObject *, QEvent *event) override
+    {
         if (event->type() == QEvent::Paint)
             ++anzahl;
         return false;
     }
 };
 
-void ticksPerSecond(benchmark::State &state) {
+void ticksPerSecond(benchmark::State &state)
+{
     TFInter fenster;
     fenster.show();
     QCoreApplication::processEvents();
@@ -73,7 +75,8 @@ BENCHMARK(ticksPerSecond)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,13 +3,15 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-QString Fehleranzeige::Text(const QString &meldung) {
+QString Fehleranzeige::Text(const QString &meldung)
+{
     if (!meldung.isEmpty() && meldung.back() > u'.')
         return meldung + u'.';
     return meldung;
 }
 
-void Fehleranzeige::zeige(QWidget *eltern, const QString &meldung) {
+void Fehleranzeige::zeige(QWidget *eltern, const QString &meldung)
+{
     const QString titel = QCoreApplication::applicationName();
     const QString text = Text(meldung);
     if (anzeige()) {
@@ -20,11 +22,13 @@ void Fehleranzeige::zeige(QWidget *eltern, const QString &meldung) {
     box.exec();
 }
 
-void Fehleranzeige::setzeAnzeige(Anzeige neu) {
+void Fehleranzeige::setzeAnzeige(Anzeige neu)
+{
     anzeige() = std::move(neu);
 }
 
-Fehleranzeige::Anzeige &Fehleranzeige::anzeige() {
+Fehleranzeige::Anzeige &Fehleranzeige::anzeige()
+{
     static Anzeige ersatz;
     return ersatz;
 }

@@ -23,7 +23,8 @@ enum : quint32 {
 
 } // namespace
 
-void Fensterrahmen::setzeEinfach(QWidget *fenster) {
+void Fensterrahmen::setzeEinfach(QWidget *fenster)
+{
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return;

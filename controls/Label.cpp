@@ -1,13 +1,15 @@
 #include "controls/Label.h"
 
 Label::Label(QWidget *parent)
-    : QLabel(parent) {
+    : QLabel(parent)
+{
     setTextFormat(Qt::PlainText);
     setMargin(0);
     setIndent(0);
 }
 
-void Label::setCaption(const QString &caption) {
+void Label::setCaption(const QString &caption)
+{
     setText(caption);
     adjustSize();
 }

@@ -7,14 +7,16 @@
 #include <QScreen>
 
 PaintBox::PaintBox(QWidget *parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     // The image covers the whole box: no background to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_takt.setSingleShot(true);
     connect(&m_takt, &QTimer::timeout, this, &PaintBox::naechsterTakt);
 }
 
-void PaintBox::zeigeNeu() {
+void PaintBox::zeigeNeu()
+{
     if (m_takt.isActive()) {
         m_ausstehend = true;
         return;
@@ -25,19 +27,22 @@ void PaintBox::zeigeNeu() {
     m_takt.start(qMax(1, qRound(1000 / hertz)));
 }
 
-void PaintBox::naechsterTakt() {
+void PaintBox::naechsterTakt()
+{
     if (!m_ausstehend)
         return;
     m_ausstehend = false;
     zeigeNeu();
 }
 
-void PaintBox::setBild(const QImage *bild) {
+void PaintBox::setBild(const QImage *bild)
+{
     m_bild = bild;
     update();
 }
 
-void PaintBox::paintEvent(QPaintEvent *event) {
+void PaintBox::paintEvent(QPaintEvent *event)
+{
     emit paint();
     QPainter p(this);
     if (m_bild) {

@@ -4,16 +4,19 @@
 #include <QResizeEvent>
 
 Panel::Panel(QWidget *parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Panel::setColor(const QColor &farbe) {
+void Panel::setColor(const QColor &farbe)
+{
     m_farbe = farbe;
     update();
 }
 
-void Panel::setCaption(const QString &caption) {
+void Panel::setCaption(const QString &caption)
+{
     if (caption == m_caption)
         return;
     m_caption = caption;
@@ -21,7 +24,8 @@ void Panel::setCaption(const QString &caption) {
     update();
 }
 
-void Panel::paintEvent(QPaintEvent *) {
+void Panel::paintEvent(QPaintEvent *)
+{
     QPainter p(this);
     p.fillRect(rect(), m_farbe);
     if (!m_caption.isEmpty()) {
@@ -30,7 +34,8 @@ void Panel::paintEvent(QPaintEvent *) {
     }
 }
 
-void Panel::resizeEvent(QResizeEvent *event) {
+void Panel::resizeEvent(QResizeEvent *event)
+{
     QWidget::resizeEvent(event);
     if (event->size() != event->oldSize())
         emit sizeChanged();

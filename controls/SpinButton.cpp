@@ -5,21 +5,24 @@
 #include <QPolygon>
 
 SpinButton::SpinButton(QWidget *parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(false);
     m_wiederholung.setTimerType(Qt::PreciseTimer);
     connect(&m_wiederholung, &QTimer::timeout, this, &SpinButton::wiederhole);
 }
 
-SpinButton::Haelfte SpinButton::haelfteBei(QPoint punkt) const {
+SpinButton::Haelfte SpinButton::haelfteBei(QPoint punkt) const
+{
     // On the diagonal from (0, h) to (w, 0): x / w + y / h = 1.
     const qint64 w = width();
     const qint64 h = height();
     return punkt.x() * h + punkt.y() * w <= w * h ? Haelfte::Oben : Haelfte::Unten;
 }
 
-void SpinButton::druecke(QPoint punkt) {
+void SpinButton::druecke(QPoint punkt)
+{
     m_gedrueckt = haelfteBei(punkt);
     m_darauf = true;
     update();
@@ -27,31 +30,36 @@ void SpinButton::druecke(QPoint punkt) {
     klicke();
 }
 
-void SpinButton::klicke() {
+void SpinButton::klicke()
+{
     if (m_gedrueckt == Haelfte::Oben)
         emit topClick();
     else if (m_gedrueckt == Haelfte::Unten)
         emit bottomClick();
 }
 
-void SpinButton::wiederhole() {
+void SpinButton::wiederhole()
+{
     m_wiederholung.setInterval(WiederholungMs);
     if (m_darauf)
         klicke();
 }
 
-void SpinButton::mousePressEvent(QMouseEvent *event) {
+void SpinButton::mousePressEvent(QMouseEvent *event)
+{
     if (event->button() != Qt::LeftButton)
         return;
     druecke(event->position().toPoint());
 }
 
-void SpinButton::mouseDoubleClickEvent(QMouseEvent *event) {
+void SpinButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
     // The second press of a double click is a click of its own.
     mousePressEvent(event);
 }
 
-void SpinButton::mouseMoveEvent(QMouseEvent *event) {
+void SpinButton::mouseMoveEvent(QMouseEvent *event)
+{
     if (m_gedrueckt == Haelfte::Keine)
         return;
     const QPoint punkt = event->position().toPoint();
@@ -62,7 +70,8 @@ void SpinButton::mouseMoveEvent(QMouseEvent *event) {
     }
 }
 
-void SpinButton::mouseReleaseEvent(QMouseEvent *event) {
+void SpinButton::mouseReleaseEvent(QMouseEvent *event)
+{
     if (event->button() != Qt::LeftButton)
         return;
     m_wiederholung.stop();
@@ -71,7 +80,8 @@ void SpinButton::mouseReleaseEvent(QMouseEvent *event) {
     update();
 }
 
-void SpinButton::paintEvent(QPaintEvent *) {
+void SpinButton::paintEvent(QPaintEvent *)
+{
     QPainter p(this);
     const int w = width();
     const int h = height();

@@ -13,7 +13,8 @@ constexpr int Knopfbreite = 15;
 
 SpinEdit::SpinEdit(QWidget *parent)
     : QSpinBox(parent)
-    , m_knopf(new SpinButton(this)) {
+    , m_knopf(new SpinButton(this))
+{
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setFrame(false);
     setSingleStep(1);
@@ -28,7 +29,8 @@ SpinEdit::SpinEdit(QWidget *parent)
     ordneAn();
 }
 
-void SpinEdit::keyPressEvent(QKeyEvent *event) {
+void SpinEdit::keyPressEvent(QKeyEvent *event)
+{
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
         QSpinBox::keyPressEvent(event);
         return;
@@ -37,18 +39,21 @@ void SpinEdit::keyPressEvent(QKeyEvent *event) {
     event->ignore();
 }
 
-void SpinEdit::resizeEvent(QResizeEvent *event) {
+void SpinEdit::resizeEvent(QResizeEvent *event)
+{
     QSpinBox::resizeEvent(event);
     ordneAn();
 }
 
-void SpinEdit::changeEvent(QEvent *event) {
+void SpinEdit::changeEvent(QEvent *event)
+{
     QSpinBox::changeEvent(event);
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
         ordneAn();
 }
 
-void SpinEdit::ordneAn() {
+void SpinEdit::ordneAn()
+{
     const int breite = std::min(Knopfbreite, width());
     lineEdit()->setGeometry(0, 0, width() - breite, height());
     m_knopf->setGeometry(width() - breite, 0, breite, height());

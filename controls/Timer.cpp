@@ -1,13 +1,15 @@
 #include "controls/Timer.h"
 
 Timer::Timer(QObject *parent)
-    : QObject(parent) {
+    : QObject(parent)
+{
     // The simulation runs at 1 ms; a coarse timer would stretch it.
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Timer::tick);
 }
 
-bool Timer::setInterval(int ms) {
+bool Timer::setInterval(int ms)
+{
     if (ms == m_interval)
         return true;
     m_timer.stop();

@@ -16,7 +16,8 @@ public:
     using QProxyStyle::QProxyStyle;
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
-                    const QWidget *widget) const override {
+                    const QWidget *widget) const override
+    {
         if (metric == PM_SliderLength)
             return Daumenlaenge;
         return QProxyStyle::pixelMetric(metric, option, widget);
@@ -26,7 +27,8 @@ public:
 } // namespace
 
 TrackBar::TrackBar(QWidget *parent)
-    : QSlider(Qt::Horizontal, parent) {
+    : QSlider(Qt::Horizontal, parent)
+{
     auto *stil = new TrackBarStyle;
     stil->setParent(this);
     setStyle(stil);
@@ -42,14 +44,16 @@ TrackBar::TrackBar(QWidget *parent)
     connect(this, &QAbstractSlider::sliderReleased, this, &TrackBar::changed);
 }
 
-void TrackBar::nachAktion(int aktion) {
+void TrackBar::nachAktion(int aktion)
+{
     // A step that will change the value is reported by valueChanged; one that
     // ends where it started (at a bound) is reported here.
     if (aktion != SliderNoAction && sliderPosition() == value())
         emit changed();
 }
 
-void TrackBar::paintEvent(QPaintEvent *event) {
+void TrackBar::paintEvent(QPaintEvent *event)
+{
     QSlider::paintEvent(event);
     if (!hasFocus())
         return;
@@ -61,22 +65,26 @@ void TrackBar::paintEvent(QPaintEvent *event) {
     maler.drawPrimitive(QStyle::PE_FrameFocusRect, rahmen);
 }
 
-void TrackBar::setPosition(int position) {
+void TrackBar::setPosition(int position)
+{
     setValue(position);
 }
 
-void TrackBar::setMin(int minimum) {
+void TrackBar::setMin(int minimum)
+{
     if (minimum > maximum())
         return;
     setMinimum(minimum);
 }
 
-void TrackBar::setMax(int maximum) {
+void TrackBar::setMax(int maximum)
+{
     if (maximum < minimum())
         return;
     setMaximum(maximum);
 }
 
-void TrackBar::setFrequency(int frequency) {
+void TrackBar::setFrequency(int frequency)
+{
     setTickInterval(frequency);
 }

@@ -11,7 +11,8 @@ constexpr int Grenze = 100000;
 constexpr int Rand = 30;
 
 // One vertex at `winkel` on the circle of radius r about (c, c).
-void setzeEcke(Zustand &z, int slot, long double winkel, int r, int c) {
+void setzeEcke(Zustand &z, int slot, long double winkel, int r, int c)
+{
     const long double x = std::sin(winkel) * r + c;
     const long double y = c - std::cos(winkel) * r;
     PunktGenau &genau = z.StartPunkteGenau[static_cast<std::size_t>(slot)];
@@ -22,7 +23,8 @@ void setzeEcke(Zustand &z, int slot, long double winkel, int r, int c) {
 
 } // namespace
 
-int RundeBegrenzt(long double x) {
+int RundeBegrenzt(long double x)
+{
     if (x < -Grenze)
         return -Grenze;
     if (x > Grenze)
@@ -30,25 +32,30 @@ int RundeBegrenzt(long double x) {
     return static_cast<int>(std::lrint(x));
 }
 
-double Massstab(int breite, int hoehe) {
+double Massstab(int breite, int hoehe)
+{
     const double m = breite / 400.0;
     const double s = hoehe / 400.0;
     return s < m ? s : m;
 }
 
-int Skaliert(int n, double massstab) {
+int Skaliert(int n, double massstab)
+{
     return RundeBegrenzt(static_cast<long double>(n) * massstab);
 }
 
-int Radius(int breite, int hoehe) {
+int Radius(int breite, int hoehe)
+{
     return std::min(breite / 2 - Rand, hoehe / 2 - Rand);
 }
 
-int Versatz(int breite, int c) {
+int Versatz(int breite, int c)
+{
     return (breite / 2 - c) / 50 * 50;
 }
 
-void BaueStartquadrat(Zustand &z, int breite, int hoehe) {
+void BaueStartquadrat(Zustand &z, int breite, int hoehe)
+{
     z.StartEcken = 0;
     z.StartPunkte.fill({});
     const int r = Radius(breite, hoehe);
@@ -58,7 +65,8 @@ void BaueStartquadrat(Zustand &z, int breite, int hoehe) {
     z.StartEcken = 4;
 }
 
-void BaueStartpolygon(Zustand &z, int ecken, int breite, int hoehe) {
+void BaueStartpolygon(Zustand &z, int ecken, int breite, int hoehe)
+{
     const int n = std::min(ecken, MaxStartEcken);
     const int r = Radius(breite, hoehe);
     const int c = Skaliert(200, z.Massstab);

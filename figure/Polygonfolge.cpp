@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-void Polygonspeicher::reserviere(int ecken) {
+void Polygonspeicher::reserviere(int ecken)
+{
     const auto noetig = static_cast<std::size_t>(ecken) + 1;
     if (aktuell.size() < noetig) {
         aktuell.resize(noetig);
@@ -14,11 +15,13 @@ void Polygonspeicher::reserviere(int ecken) {
     }
 }
 
-int GezeichneteEcken(const Zustand &z) {
+int GezeichneteEcken(const Zustand &z)
+{
     return std::clamp(std::min(z.Eckenzahl, z.StartEcken), 0, MaxStartEcken);
 }
 
-void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, double f) {
+void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, double f)
+{
     const long double faktor = f;
     for (int j = 0; j < n; ++j) {
         const long double x0 = aktuell[j].x;
@@ -28,8 +31,8 @@ void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, d
     }
 }
 
-void Polygonfolge(QImage &bild, const Zustand &z, bool rot, bool farbig,
-                  Polygonspeicher &speicher) {
+void Polygonfolge(QImage &bild, const Zustand &z, bool rot, bool farbig, Polygonspeicher &speicher)
+{
     const int n = GezeichneteEcken(z);
     const double f = static_cast<double>(static_cast<long double>(z.Verkuerzung) / 100);
     if (z.Polygonzahl < 1 || n < 1)

@@ -13,21 +13,24 @@ struct Schritte {
 };
 
 // Steps whose major coordinate anfang ± i lies in [0, grenze).
-Schritte imBereich(std::int64_t anfang, int richtung, std::int64_t laenge, std::int64_t grenze) {
+Schritte imBereich(std::int64_t anfang, int richtung, std::int64_t laenge, std::int64_t grenze)
+{
     if (richtung > 0)
         return {std::max<std::int64_t>(0, -anfang), std::min(laenge - 1, grenze - 1 - anfang)};
     return {std::max<std::int64_t>(0, anfang - (grenze - 1)), std::min(laenge - 1, anfang)};
 }
 
 // Smallest i ≥ 0 with q(i) ≥ t, for t ≥ 1 and kurz > 0.
-std::int64_t ersterMit(std::int64_t t, std::int64_t kurz, std::int64_t lang) {
+std::int64_t ersterMit(std::int64_t t, std::int64_t kurz, std::int64_t lang)
+{
     const std::int64_t z = 2 * lang * t - lang;
     return (z + 2 * kurz - 1) / (2 * kurz);
 }
 
 // Steps whose minor coordinate anfang ± q(i) lies in [0, grenze).
 Schritte querImBereich(std::int64_t anfang, int richtung, std::int64_t kurz, std::int64_t lang,
-                       std::int64_t grenze) {
+                       std::int64_t grenze)
+{
     // Allowed offsets q in [unten, oben].
     std::int64_t unten = richtung > 0 ? -anfang : anfang - (grenze - 1);
     const std::int64_t oben = richtung > 0 ? grenze - 1 - anfang : anfang;
@@ -47,20 +50,25 @@ Raster::Raster(QImage &bild)
     : m_bits(bild.bits())
     , m_zeile(bild.bytesPerLine())
     , m_breite(bild.width())
-    , m_hoehe(bild.height()) {}
+    , m_hoehe(bild.height())
+{
+}
 
-void Raster::fuelle(QRgb farbe) {
+void Raster::fuelle(QRgb farbe)
+{
     for (int y = 0; y < m_hoehe; ++y) {
         auto *zeile = reinterpret_cast<QRgb *>(m_bits + y * m_zeile);
         std::fill(zeile, zeile + m_breite, farbe);
     }
 }
 
-bool Raster::innen(Punkt p) const {
+bool Raster::innen(Punkt p) const
+{
     return p.x >= 0 && p.y >= 0 && p.x < m_breite && p.y < m_hoehe;
 }
 
-void Raster::linie(Punkt a, Punkt b, QRgb farbe) {
+void Raster::linie(Punkt a, Punkt b, QRgb farbe)
+{
     const std::int64_t dx = std::int64_t{b.x} - a.x;
     const std::int64_t dy = std::int64_t{b.y} - a.y;
     const std::int64_t adx = dx < 0 ? -dx : dx;

@@ -14,13 +14,15 @@
 namespace {
 
 // Positions are computed wider than int so that a script's extreme ranges cannot overflow.
-int begrenzt(qint64 wert) {
+int begrenzt(qint64 wert)
+{
     return static_cast<int>(std::clamp<qint64>(wert, INT_MIN, INT_MAX));
 }
 
 } // namespace
 
-void TFInter::TB1C() {
+void TFInter::TB1C()
+{
     if (m_z.Aktualisierung)
         return;
     const int alt = m_z.Polygonzahl;
@@ -31,7 +33,8 @@ void TFInter::TB1C() {
     Darstellung();
 }
 
-void TFInter::TB2C() {
+void TFInter::TB2C()
+{
     if (m_z.Aktualisierung)
         return;
     const int alt = m_z.Eckenzahl;
@@ -43,7 +46,8 @@ void TFInter::TB2C() {
     Darstellung();
 }
 
-void TFInter::TB3C() {
+void TFInter::TB3C()
+{
     if (m_z.Aktualisierung)
         return;
     const int alt = m_z.Verkuerzung;
@@ -55,7 +59,8 @@ void TFInter::TB3C() {
     Darstellung();
 }
 
-void TFInter::schalteSpin(SpinButton *knopf, TrackBar *balken) {
+void TFInter::schalteSpin(SpinButton *knopf, TrackBar *balken)
+{
     const SpinButton::Haelfte haelfte = knopf->gedrueckt();
     if (haelfte == SpinButton::Haelfte::Unten)
         balken->setPosition(begrenzt(qint64{balken->position()} - 1));
@@ -63,17 +68,21 @@ void TFInter::schalteSpin(SpinButton *knopf, TrackBar *balken) {
         balken->setPosition(begrenzt(qint64{balken->position()} + 1));
 }
 
-void TFInter::S13C() {
+void TFInter::S13C()
+{
     schalteSpin(ui->s13, ui->TB1);
 }
-void TFInter::S15C() {
+void TFInter::S15C()
+{
     schalteSpin(ui->s15, ui->TB2);
 }
-void TFInter::S17C() {
+void TFInter::S17C()
+{
     schalteSpin(ui->Rx3, ui->TB3);
 }
 
-void TFInter::S2C() {
+void TFInter::S2C()
+{
     m_z.SimulationLaeuft = !m_z.SimulationLaeuft;
     if (!m_z.SimulationLaeuft) {
         stoppeSimulation();
@@ -88,7 +97,8 @@ void TFInter::S2C() {
     ui->D2->setText(QStringLiteral("Stopp"));
 }
 
-void TFInter::Timer1Timer() {
+void TFInter::Timer1Timer()
+{
     const qint64 position = ui->TB1->position();
     const qint64 p = m_z.Aufwaerts ? position + m_z.Schrittweite : position - m_z.Schrittweite;
     if (p >= ui->TB1->maximum() || p <= ui->TB1->minimum())
@@ -96,7 +106,8 @@ void TFInter::Timer1Timer() {
     ui->TB1->setPosition(begrenzt(p));
 }
 
-void TFInter::Rx1C() {
+void TFInter::Rx1C()
+{
     if (Timer1->interval() == 0)
         return;
     if (!Timer1->setInterval(ui->Rx1->value())) {
@@ -105,6 +116,7 @@ void TFInter::Rx1C() {
     }
 }
 
-void TFInter::Rx2C() {
+void TFInter::Rx2C()
+{
     m_z.Schrittweite = ui->rx2->value();
 }

@@ -12,7 +12,8 @@ constexpr int MaxBreite = 255;
 
 // The exact magnitude rounded to 17 decimal places; glibc's printf converts
 // exactly and breaks ties to even under the default rounding mode.
-std::string siebzehnStellen(double betrag) {
+std::string siebzehnStellen(double betrag)
+{
     // DBL_MAX has 309 integer digits: 309 + 1 + 17 characters at most.
     char text[400];
     std::snprintf(text, sizeof text, "%.17f", betrag);
@@ -20,7 +21,8 @@ std::string siebzehnStellen(double betrag) {
 }
 
 // Adds one unit in the last place of a text of digits and at most one ".".
-void erhoehe(std::string &ziffern) {
+void erhoehe(std::string &ziffern)
+{
     for (auto i = ziffern.size(); i-- > 0;) {
         if (ziffern[i] == '.')
             continue;
@@ -35,7 +37,8 @@ void erhoehe(std::string &ziffern) {
 
 } // namespace
 
-QString Dezimaltext(double x, int width, int decimals) {
+QString Dezimaltext(double x, int width, int decimals)
+{
     if (decimals < 0)
         decimals = 0;
     if (decimals > 17)

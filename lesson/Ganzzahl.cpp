@@ -2,7 +2,8 @@
 
 namespace {
 
-int hexWert(QChar c) {
+int hexWert(QChar c)
+{
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
         return u - u'0';
@@ -13,13 +14,15 @@ int hexWert(QChar c) {
     return -1;
 }
 
-bool istZiffer(QChar c) {
+bool istZiffer(QChar c)
+{
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
 } // namespace
 
-std::int32_t Ganzzahl(QStringView text) {
+std::int32_t Ganzzahl(QStringView text)
+{
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i] == u' ')

@@ -22,18 +22,21 @@ constexpr Maskenstelle Maskenstellen[] = {
     {6, Gruppe::P28}, {4, Gruppe::P25}, {11, Gruppe::P19},
 };
 
-bool beginntMitKlammer(const QString &item) {
+bool beginntMitKlammer(const QString &item)
+{
     return item.startsWith(u'[');
 }
 
 // Readers of item sections turn an empty item into a single blank.
-QString nichtLeer(QString item) {
+QString nichtLeer(QString item)
+{
     return item.isEmpty() ? QStringLiteral(" ") : item;
 }
 
 // "#1", "#2", "#3": a track bar's range, tick frequency and position. The
 // minimum goes to 0 first so that any new maximum is accepted.
-int setzeBalken(Zustand &z, Seitenleiste &leiste, Balken balken, QString &aktuell) {
+int setzeBalken(Zustand &z, Seitenleiste &leiste, Balken balken, QString &aktuell)
+{
     leiste.setzeMinimum(balken, 0);
     leiste.setzeMaximum(balken, NaechsteZahl(z, aktuell));
     leiste.setzeMinimum(balken, NaechsteZahl(z, aktuell));
@@ -41,7 +44,8 @@ int setzeBalken(Zustand &z, Seitenleiste &leiste, Balken balken, QString &aktuel
     return NaechsteZahl(z, aktuell);
 }
 
-void Befehlsschritt(Zustand &z, Seitenleiste &leiste, QString &aktuell) {
+void Befehlsschritt(Zustand &z, Seitenleiste &leiste, QString &aktuell)
+{
     // Every command is compared in turn with the item as it stands at that
     // moment: an integer argument read on the way becomes the item.
     if (aktuell == u"#H") {
@@ -100,7 +104,8 @@ void Befehlsschritt(Zustand &z, Seitenleiste &leiste, QString &aktuell) {
 
 } // namespace
 
-QString NaechsteZeile(Zustand &z) {
+QString NaechsteZeile(Zustand &z)
+{
     const int index = z.Skriptzeile;
     if (index < 0 || index >= z.Skript.size())
         throw ListenFehler(index);
@@ -108,12 +113,14 @@ QString NaechsteZeile(Zustand &z) {
     return z.Skript.at(index);
 }
 
-int NaechsteZahl(Zustand &z, QString &aktuell) {
+int NaechsteZahl(Zustand &z, QString &aktuell)
+{
     aktuell = NaechsteZeile(z);
     return Ganzzahl(aktuell);
 }
 
-void listeerstellen(Zustand &z, Titelliste &titel) {
+void listeerstellen(Zustand &z, Titelliste &titel)
+{
     titel.clear();
     z.Skriptzeile = 1;
     QString item;
@@ -124,7 +131,8 @@ void listeerstellen(Zustand &z, Titelliste &titel) {
     } while (!beginntMitKlammer(item));
 }
 
-void Skriptlauf(Zustand &z, Seitenleiste &leiste) {
+void Skriptlauf(Zustand &z, Seitenleiste &leiste)
+{
     const QString nummer = QString::number(z.Abschnitt);
     const QString schluessel = u'[' + nummer;
     qsizetype k = -1;

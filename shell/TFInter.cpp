@@ -17,13 +17,15 @@
 namespace {
 
 // Verdana is rarely installed on Linux; DejaVu Sans has close metrics.
-void setzeSchriftersatz() {
+void setzeSchriftersatz()
+{
     if (QFont::substitutes(QStringLiteral("Verdana")).isEmpty())
         QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 }
 
 // Screen readers announce the main window as a frame, not as a plain area.
-QAccessibleInterface *fensterZugang(const QString &klasse, QObject *objekt) {
+QAccessibleInterface *fensterZugang(const QString &klasse, QObject *objekt)
+{
     if (klasse == QLatin1String("TFInter") && objekt && objekt->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(objekt), QAccessible::Window);
     return nullptr;
@@ -34,7 +36,8 @@ QAccessibleInterface *fensterZugang(const QString &klasse, QObject *objekt) {
 TFInter::TFInter(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TFInter>())
-    , Timer1(new Timer(this)) {
+    , Timer1(new Timer(this))
+{
     setzeSchriftersatz();
     static const bool zugang = (QAccessible::installFactory(fensterZugang), true);
     Q_UNUSED(zugang);
@@ -56,11 +59,13 @@ TFInter::TFInter(QWidget *parent)
     FormCreate();
 }
 
-TFInter::~TFInter() {
+TFInter::~TFInter()
+{
     FormDestroy();
 }
 
-void TFInter::verbinde() {
+void TFInter::verbinde()
+{
     connect(ui->P12, &Panel::sizeChanged, this, &TFInter::Neuwert);
     connect(ui->PaintBox1, &PaintBox::paint, this, &TFInter::PaintBox1Paint);
     connect(ui->CB2, &QCheckBox::toggled, this, &TFInter::Darstellung);
@@ -85,7 +90,8 @@ void TFInter::verbinde() {
     });
 }
 
-void TFInter::FormCreate() {
+void TFInter::FormCreate()
+{
     Puffer = std::make_unique<QImage>();
     ui->PaintBox1->setBild(Puffer.get());
     m_titelliste = std::make_unique<Titelliste>();
@@ -108,7 +114,8 @@ void TFInter::FormCreate() {
     }
 }
 
-void TFInter::Neuwert() {
+void TFInter::Neuwert()
+{
     m_z.Aktualisierung = true;
     QString fehler;
     try {
@@ -138,13 +145,15 @@ void TFInter::Neuwert() {
         Fehleranzeige::zeige(this, fehler);
 }
 
-void TFInter::FormShow() {
+void TFInter::FormShow()
+{
     // Widgets are always double-buffered here: nothing to switch on for P17.
     Darstellung();
     m_z.Aktualisierung = false;
 }
 
-void TFInter::FormDestroy() {
+void TFInter::FormDestroy()
+{
     if (ui && ui->PaintBox1)
         ui->PaintBox1->setBild(nullptr);
     m_titelliste.reset();
@@ -153,18 +162,21 @@ void TFInter::FormDestroy() {
     m_z.LetzterAbschnitt.clear();
 }
 
-void TFInter::S1C() {
+void TFInter::S1C()
+{
     stoppeSimulation();
     close();
 }
 
-void TFInter::stoppeSimulation() {
+void TFInter::stoppeSimulation()
+{
     m_z.SimulationLaeuft = false;
     Timer1->setInterval(0);
     ui->D2->setText(QStringLiteral("Simulation"));
 }
 
-void TFInter::showEvent(QShowEvent *event) {
+void TFInter::showEvent(QShowEvent *event)
+{
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
@@ -172,12 +184,14 @@ void TFInter::showEvent(QShowEvent *event) {
     FormShow();
 }
 
-void TFInter::Darstellung() {
+void TFInter::Darstellung()
+{
     zeichnePuffer();
     ui->PaintBox1->zeigeNeu();
 }
 
-void TFInter::beschreibeFigur() {
+void TFInter::beschreibeFigur()
+{
     // What a screen reader says of the drawing area; kept at the pace of the
     // screen, not of the simulation's ticks.
     const QString farbe = ui->CB3->isChecked()   ? QStringLiteral(", farbig")
@@ -192,7 +206,8 @@ void TFInter::beschreibeFigur() {
         ui->PaintBox1->setAccessibleDescription(text);
 }
 
-void TFInter::zeichnePuffer() {
+void TFInter::zeichnePuffer()
+{
     if (!Puffer)
         return;
     const QSize groesse = ui->P12->size();
@@ -201,7 +216,8 @@ void TFInter::zeichnePuffer() {
     Darstellungx(*Puffer);
 }
 
-void TFInter::PaintBox1Paint() {
+void TFInter::PaintBox1Paint()
+{
     // Every change of the figure has drawn it already; a paint only has to
     // draw again when the image lags behind the drawing area's size.
     if (Puffer && Puffer->size() != ui->P12->size())
@@ -209,7 +225,8 @@ void TFInter::PaintBox1Paint() {
     beschreibeFigur();
 }
 
-void TFInter::Darstellungx(QImage &bild) {
+void TFInter::Darstellungx(QImage &bild)
+{
     if (bild.isNull())
         return;
     Raster(bild).fuelle(Weiss);
@@ -221,7 +238,8 @@ void TFInter::Darstellungx(QImage &bild) {
     ++m_zeichnungen;
 }
 
-TrackBar *TFInter::balken(Balken b) const {
+TrackBar *TFInter::balken(Balken b) const
+{
     switch (b) {
     case Balken::TB1:
         return ui->TB1;
@@ -233,7 +251,8 @@ TrackBar *TFInter::balken(Balken b) const {
     return ui->TB1;
 }
 
-void TFInter::setzeSichtbar(Gruppe gruppe, bool sichtbar) {
+void TFInter::setzeSichtbar(Gruppe gruppe, bool sichtbar)
+{
     Panel *panel = nullptr;
     switch (gruppe) {
     case Gruppe::P23:
@@ -258,23 +277,29 @@ void TFInter::setzeSichtbar(Gruppe gruppe, bool sichtbar) {
     panel->setVisible(sichtbar);
 }
 
-void TFInter::setzeHilfekontext(int nummer) {
+void TFInter::setzeHilfekontext(int nummer)
+{
     m_hilfekontext = nummer;
 }
-void TFInter::setzeMinimum(Balken b, int wert) {
+void TFInter::setzeMinimum(Balken b, int wert)
+{
     balken(b)->setMin(wert);
 }
-void TFInter::setzeMaximum(Balken b, int wert) {
+void TFInter::setzeMaximum(Balken b, int wert)
+{
     balken(b)->setMax(wert);
 }
-void TFInter::setzeFrequenz(Balken b, int wert) {
+void TFInter::setzeFrequenz(Balken b, int wert)
+{
     balken(b)->setFrequency(wert);
 }
-void TFInter::setzePosition(Balken b, int wert) {
+void TFInter::setzePosition(Balken b, int wert)
+{
     balken(b)->setPosition(wert);
 }
 
-void TFInter::setzeText(Feld feld, const QString &text) {
+void TFInter::setzeText(Feld feld, const QString &text)
+{
     switch (feld) {
     case Feld::L2:
         ui->s13->setAccessibleName(text + QStringLiteral(" ändern"));
@@ -314,21 +339,25 @@ void TFInter::setzeText(Feld feld, const QString &text) {
     }
 }
 
-void TFInter::setzeEingabegruppe(int hoehe) {
+void TFInter::setzeEingabegruppe(int hoehe)
+{
     ui->E1->setGeometry(48, ui->E1->y(), 116, ui->E1->height());
     ui->E2->setGeometry(64, ui->E2->y(), 100, ui->E2->height());
     ui->E3->setGeometry(64, ui->E3->y(), 100, ui->E3->height());
     ui->P25->setFixedHeight(std::clamp(hoehe, 0, QWIDGETSIZE_MAX));
 }
 
-void TFInter::setzeHaken(Kasten kasten, bool an) {
+void TFInter::setzeHaken(Kasten kasten, bool an)
+{
     (kasten == Kasten::CB2 ? ui->CB2 : ui->CB3)->setChecked(an);
 }
 
-void TFInter::leereBeschreibung() {
+void TFInter::leereBeschreibung()
+{
     ui->M2->clear();
 }
 
-void TFInter::fuegeBeschreibungAn(const QString &zeile) {
+void TFInter::fuegeBeschreibungAn(const QString &zeile)
+{
     ui->M2->appendPlainText(zeile);
 }

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QScreen>
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     // The design is laid out in device pixels.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);

@@ -13,7 +13,8 @@
 // A main window for a test, with the error display caught instead of shown.
 class Fenster {
 public:
-    Fenster() {
+    Fenster()
+    {
         QCoreApplication::setApplicationName(QStringLiteral("Torlinen"));
         Fehleranzeige::setzeAnzeige([this](const QString &titel, const QString &text) {
             fehlertitel << titel;
@@ -21,25 +22,29 @@ public:
         });
         w = std::make_unique<TFInter>();
     }
-    ~Fenster() {
+    ~Fenster()
+    {
         w.reset();
         Fehleranzeige::setzeAnzeige({});
     }
 
-    void zeige() {
+    void zeige()
+    {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
 
     // Puts `skript` into the hidden list box and builds the window's state anew from it.
-    void mitSkript(const QStringList &skript) {
+    void mitSkript(const QStringList &skript)
+    {
         auto *liste = w->findChild<QListWidget *>(QStringLiteral("ListBox1"));
         liste->clear();
         liste->addItems(skript);
         w->FormCreate();
     }
 
-    template <typename T> T *kind(const char *name) const {
+    template <typename T> T *kind(const char *name) const
+    {
         T *gefunden = w->findChild<T *>(QString::fromLatin1(name));
         if (!gefunden)
             qFatal("no control %s", name);

@@ -3,7 +3,8 @@
 #include <QStringList>
 
 // The lesson script of the window, item by item, as the lesson defines it.
-inline QStringList eingebettetesSkript() {
+inline QStringList eingebettetesSkript()
+{
     return {
         "[",
         "Torlinen",
@@ -51,19 +52,24 @@ inline QStringList eingebettetesSkript() {
 }
 
 // Small scripts that break off or lack a part.
-inline QStringList ohneTitelende() {
+inline QStringList ohneTitelende()
+{
     return {"[", "Torlinen", "Zweiter Titel"};
 }
-inline QStringList ohneTitel() {
+inline QStringList ohneTitel()
+{
     return {"[", "[27", "11100101101", "#H", "7", "[", "a", "[#]"};
 }
-inline QStringList ohneBefehlsende() {
+inline QStringList ohneBefehlsende()
+{
     return {"[", "Torlinen", "[27", "11100101101", "#1", "50", "1", "5", "7", "Anzahl", "#H", "9"};
 }
-inline QStringList ohneBeschreibungsende() {
+inline QStringList ohneBeschreibungsende()
+{
     return {"[", "Torlinen", "[27", "11100101101", "#H", "9", "[", "Zeile 1", "Zeile 2"};
 }
-inline QStringList ohneSchluessel() {
+inline QStringList ohneSchluessel()
+{
     // Without "[27" the pass reads from item 0: "[" is the mask, the "[" after
     // the title ends the commands, and the rest is the description.
     return {"[", "Torlinen", "[", "#H", "12", "[", "Beschreibung", "[#]"};

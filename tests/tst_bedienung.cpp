@@ -15,7 +15,8 @@ namespace {
 constexpr QPoint Oben(4, 4);
 constexpr QPoint Unten(16, 16);
 
-void klicke(SpinButton *knopf, QPoint punkt) {
+void klicke(SpinButton *knopf, QPoint punkt)
+{
     QTest::mousePress(knopf, Qt::LeftButton, {}, punkt);
     QTest::mouseRelease(knopf, Qt::LeftButton, {}, punkt);
 }
@@ -49,16 +50,19 @@ private:
     std::unique_ptr<Fenster> f;
 };
 
-void tst_Bedienung::init() {
+void tst_Bedienung::init()
+{
     f = std::make_unique<Fenster>();
     f->zeige();
 }
 
-void tst_Bedienung::cleanup() {
+void tst_Bedienung::cleanup()
+{
     f.reset();
 }
 
-void tst_Bedienung::spinKnoepfe_data() {
+void tst_Bedienung::spinKnoepfe_data()
+{
     QTest::addColumn<QString>("knopf");
     QTest::addColumn<QString>("balken");
     QTest::addColumn<QString>("label");
@@ -93,7 +97,8 @@ void tst_Bedienung::spinKnoepfe_data() {
                                      << "L10" << 99 << true << 100 << "1";
 }
 
-void tst_Bedienung::spinKnoepfe() {
+void tst_Bedienung::spinKnoepfe()
+{
     QFETCH(QString, knopf);
     QFETCH(QString, balken);
     QFETCH(QString, label);
@@ -116,7 +121,8 @@ void tst_Bedienung::spinKnoepfe() {
         QCOMPARE(l->text(), textVorher);
 }
 
-void tst_Bedienung::spinHalten() {
+void tst_Bedienung::spinHalten()
+{
     auto *tb1 = f->kind<TrackBar>("TB1");
     auto *s13 = f->kind<SpinButton>("s13");
     QTest::mousePress(s13, Qt::LeftButton, {}, Oben);
@@ -131,7 +137,8 @@ void tst_Bedienung::spinHalten() {
     QCOMPARE(f->kind<Label>("L7")->text(), QString::number(losgelassen));
 }
 
-void tst_Bedienung::tastaturAufBalken_data() {
+void tst_Bedienung::tastaturAufBalken_data()
+{
     QTest::addColumn<QString>("balken");
     QTest::addColumn<int>("taste");
     QTest::addColumn<int>("ende");
@@ -143,7 +150,8 @@ void tst_Bedienung::tastaturAufBalken_data() {
     QTest::newRow("TB3 page down") << "TB3" << int(Qt::Key_PageDown) << 5;
 }
 
-void tst_Bedienung::tastaturAufBalken() {
+void tst_Bedienung::tastaturAufBalken()
+{
     QFETCH(QString, balken);
     QFETCH(int, taste);
     QFETCH(int, ende);
@@ -159,7 +167,8 @@ void tst_Bedienung::tastaturAufBalken() {
     QCOMPARE(spiegel, ende);
 }
 
-void tst_Bedienung::unveraenderteLage() {
+void tst_Bedienung::unveraenderteLage()
+{
     // A key at a bound is a change event with the position unchanged: nothing is redrawn.
     auto *tb1 = f->kind<TrackBar>("TB1");
     QSignalSpy ereignisse(tb1, &TrackBar::changed);
@@ -174,7 +183,8 @@ void tst_Bedienung::unveraenderteLage() {
     QCOMPARE(f->w->zeichnungen(), vorher);
 }
 
-void tst_Bedienung::ecken() {
+void tst_Bedienung::ecken()
+{
     auto *tb2 = f->kind<TrackBar>("TB2");
     tb2->setFocus();
     QTest::keyClick(tb2, Qt::Key_Right);
@@ -187,7 +197,8 @@ void tst_Bedienung::ecken() {
     QCOMPARE(f->w->puffer()->pixel(381, 31), qRgb(0, 0, 255));
 }
 
-void tst_Bedienung::simulationStartStopp() {
+void tst_Bedienung::simulationStartStopp()
+{
     auto *d2 = f->kind<QPushButton>("D2");
     auto *timer = f->kind<Timer>("Timer1");
     auto *rx1 = f->kind<SpinEdit>("Rx1");
@@ -204,7 +215,8 @@ void tst_Bedienung::simulationStartStopp() {
     QCOMPARE(timer->interval(), 0);
 }
 
-void tst_Bedienung::simulationLaeuft() {
+void tst_Bedienung::simulationLaeuft()
+{
     auto *tb1 = f->kind<TrackBar>("TB1");
     QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(tb1->position() >= 20, 5000);
@@ -217,7 +229,8 @@ void tst_Bedienung::simulationLaeuft() {
     QVERIFY(f->w->zustand().Aufwaerts);
 }
 
-void tst_Bedienung::neustartBehaeltRichtung() {
+void tst_Bedienung::neustartBehaeltRichtung()
+{
     // A sweep going down, stopped and started again, goes on down.
     auto *tb1 = f->kind<TrackBar>("TB1");
     auto *d2 = f->kind<QPushButton>("D2");
@@ -234,7 +247,8 @@ void tst_Bedienung::neustartBehaeltRichtung() {
     QVERIFY(!f->w->zustand().Aufwaerts);
 }
 
-void tst_Bedienung::schwenk_data() {
+void tst_Bedienung::schwenk_data()
+{
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("schritt");
     QTest::addColumn<bool>("aufwaerts");
@@ -259,7 +273,8 @@ void tst_Bedienung::schwenk_data() {
         << 15 << 20 << false << QList<int>{1, 21} << QList<bool>{true, true};
 }
 
-void tst_Bedienung::schwenk() {
+void tst_Bedienung::schwenk()
+{
     QFETCH(int, start);
     QFETCH(int, schritt);
     QFETCH(bool, aufwaerts);
@@ -283,7 +298,8 @@ void tst_Bedienung::schwenk() {
     }
 }
 
-void tst_Bedienung::verzoegerung() {
+void tst_Bedienung::verzoegerung()
+{
     auto *timer = f->kind<Timer>("Timer1");
     auto *rx1 = f->kind<SpinEdit>("Rx1");
     rx1->setFocus();
@@ -299,7 +315,8 @@ void tst_Bedienung::verzoegerung() {
     QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
 }
 
-void tst_Bedienung::schrittweite() {
+void tst_Bedienung::schrittweite()
+{
     auto *rx2 = f->kind<SpinEdit>("rx2");
     rx2->setFocus();
     QTest::keyClick(rx2, Qt::Key_Down);
@@ -311,7 +328,8 @@ void tst_Bedienung::schrittweite() {
     QCOMPARE(f->w->zustand().Schrittweite, 20);
 }
 
-void tst_Bedienung::keinTimer() {
+void tst_Bedienung::keinTimer()
+{
     // Without a timer the simulation does not claim to run.
     auto *d2 = f->kind<QPushButton>("D2");
     f->kind<Timer>("Timer1")->setErschoepft(true);

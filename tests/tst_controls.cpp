@@ -45,7 +45,8 @@ private slots:
     void fehlertext();
 };
 
-void tst_Controls::spinHaelften_data() {
+void tst_Controls::spinHaelften_data()
+{
     QTest::addColumn<QPoint>("punkt");
     QTest::addColumn<bool>("oben");
 
@@ -59,7 +60,8 @@ void tst_Controls::spinHaelften_data() {
     QTest::newRow("bottom right corner") << QPoint(19, 19) << false;
 }
 
-void tst_Controls::spinHaelften() {
+void tst_Controls::spinHaelften()
+{
     QFETCH(QPoint, punkt);
     QFETCH(bool, oben);
 
@@ -85,7 +87,8 @@ void tst_Controls::spinHaelften() {
     QCOMPARE(hoch.count() + runter.count(), 1);
 }
 
-void tst_Controls::spinWiederholung() {
+void tst_Controls::spinWiederholung()
+{
     // Timing is the behaviour here: the margins allow for a loaded machine.
     SpinButton knopf;
     knopf.resize(20, 20);
@@ -111,7 +114,8 @@ void tst_Controls::spinWiederholung() {
     QCOMPARE(hoch.count(), beimLoslassen);
 }
 
-void tst_Controls::spinAbseitsPausiert() {
+void tst_Controls::spinAbseitsPausiert()
+{
     SpinButton knopf;
     knopf.resize(20, 20);
     knopf.show();
@@ -133,7 +137,8 @@ void tst_Controls::spinAbseitsPausiert() {
     QCOMPARE(runter.count(), 0);
 }
 
-void tst_Controls::spinDoppelklick() {
+void tst_Controls::spinDoppelklick()
+{
     SpinButton knopf;
     knopf.resize(20, 20);
     knopf.show();
@@ -144,7 +149,8 @@ void tst_Controls::spinDoppelklick() {
     QCOMPARE(runter.count(), 2);
 }
 
-void tst_Controls::spinOhneTastatur() {
+void tst_Controls::spinOhneTastatur()
+{
     SpinButton knopf;
     QCOMPARE(knopf.focusPolicy(), Qt::NoFocus);
     QSignalSpy hoch(&knopf, &SpinButton::topClick);
@@ -153,7 +159,8 @@ void tst_Controls::spinOhneTastatur() {
     QCOMPARE(hoch.count(), 0);
 }
 
-void tst_Controls::trackGrenzen_data() {
+void tst_Controls::trackGrenzen_data()
+{
     QTest::addColumn<QString>("schritte"); // "min 3" / "max 9" / "pos 4" separated by ","
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
@@ -171,7 +178,8 @@ void tst_Controls::trackGrenzen_data() {
     QTest::newRow("range below the old one") << "min 0,max -5,min -9" << -9 << 10 << 5;
 }
 
-void tst_Controls::trackGrenzen() {
+void tst_Controls::trackGrenzen()
+{
     QFETCH(QString, schritte);
     QFETCH(int, minimum);
     QFETCH(int, maximum);
@@ -195,7 +203,8 @@ void tst_Controls::trackGrenzen() {
     QCOMPARE(balken.position(), position);
 }
 
-void tst_Controls::trackAenderung() {
+void tst_Controls::trackAenderung()
+{
     TrackBar balken;
     balken.setRange(1, 200);
     QSignalSpy geaendert(&balken, &TrackBar::changed);
@@ -213,7 +222,8 @@ void tst_Controls::trackAenderung() {
     QCOMPARE(balken.position(), 100);
 }
 
-void tst_Controls::trackTasten_data() {
+void tst_Controls::trackTasten_data()
+{
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("taste");
     QTest::addColumn<int>("ende");
@@ -230,7 +240,8 @@ void tst_Controls::trackTasten_data() {
     QTest::newRow("page down near the minimum") << 3 << int(Qt::Key_PageDown) << 1;
 }
 
-void tst_Controls::trackTasten() {
+void tst_Controls::trackTasten()
+{
     QFETCH(int, start);
     QFETCH(int, taste);
     QFETCH(int, ende);
@@ -246,7 +257,8 @@ void tst_Controls::trackTasten() {
     QCOMPARE(geaendert.count(), 1);
 }
 
-void tst_Controls::trackDaumenLosgelassen() {
+void tst_Controls::trackDaumenLosgelassen()
+{
     TrackBar balken;
     balken.setRange(1, 20);
     balken.setPosition(5);
@@ -272,7 +284,8 @@ void tst_Controls::trackDaumenLosgelassen() {
     QCOMPARE(geaendert.count(), 1);
 }
 
-void tst_Controls::trackDaumenlaenge() {
+void tst_Controls::trackDaumenlaenge()
+{
     TrackBar balken;
     QStyleOptionSlider option;
     option.initFrom(&balken);
@@ -282,7 +295,8 @@ void tst_Controls::trackDaumenlaenge() {
     QCOMPARE(balken.tickPosition(), QSlider::TicksBelow);
 }
 
-void tst_Controls::spinEditSchritte_data() {
+void tst_Controls::spinEditSchritte_data()
+{
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("aktion"); // top, bottom, up, down
     QTest::addColumn<int>("ende");
@@ -296,7 +310,8 @@ void tst_Controls::spinEditSchritte_data() {
     QTest::newRow("Down key at the minimum") << 1 << "down" << 1 << 0;
 }
 
-void tst_Controls::spinEditSchritte() {
+void tst_Controls::spinEditSchritte()
+{
     QFETCH(int, start);
     QFETCH(QString, aktion);
     QFETCH(int, ende);
@@ -324,7 +339,8 @@ void tst_Controls::spinEditSchritte() {
     QCOMPARE(geaendert.count(), ereignisse);
 }
 
-void tst_Controls::spinEditVerweigertEingaben() {
+void tst_Controls::spinEditVerweigertEingaben()
+{
     SpinEdit feld;
     feld.setRange(0, 20);
     feld.setValue(1);
@@ -347,7 +363,8 @@ void tst_Controls::spinEditVerweigertEingaben() {
     QCOMPARE(geaendert.count(), 0);
 }
 
-void tst_Controls::timerIntervall() {
+void tst_Controls::timerIntervall()
+{
     Timer uhr;
     QSignalSpy ticks(&uhr, &Timer::tick);
     QVERIFY(uhr.setInterval(40));
@@ -372,7 +389,8 @@ void tst_Controls::timerIntervall() {
     uhr.setInterval(0);
 }
 
-void tst_Controls::timerErschoepft() {
+void tst_Controls::timerErschoepft()
+{
     Timer uhr;
     uhr.setErschoepft(true);
     QVERIFY(!uhr.setInterval(5));
@@ -380,7 +398,8 @@ void tst_Controls::timerErschoepft() {
     QVERIFY(uhr.setInterval(0));
 }
 
-void tst_Controls::kastenKlick() {
+void tst_Controls::kastenKlick()
+{
     // Setting a check box to a new state is a click; setting the state it has is nothing.
     QCheckBox kasten;
     QSignalSpy klicks(&kasten, &QCheckBox::toggled);
@@ -397,7 +416,8 @@ void tst_Controls::kastenKlick() {
     QVERIFY(!kasten.isChecked());
 }
 
-void tst_Controls::fehlertext_data() {
+void tst_Controls::fehlertext_data()
+{
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<QString>("text");
 
@@ -416,7 +436,8 @@ void tst_Controls::fehlertext_data() {
                            << "";
 }
 
-void tst_Controls::fehlertext() {
+void tst_Controls::fehlertext()
+{
     QFETCH(QString, meldung);
     QFETCH(QString, text);
     QCOMPARE(Fehleranzeige::Text(meldung), text);

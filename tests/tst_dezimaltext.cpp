@@ -14,7 +14,8 @@ private slots:
     void verkuerzungHundertstel();
 };
 
-void tst_Dezimaltext::text_data() {
+void tst_Dezimaltext::text_data()
+{
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("breite");
     QTest::addColumn<int>("stellen");
@@ -58,7 +59,8 @@ void tst_Dezimaltext::text_data() {
         << std::numeric_limits<double>::denorm_min() << 1 << 2 << "0";
 }
 
-void tst_Dezimaltext::text() {
+void tst_Dezimaltext::text()
+{
     QFETCH(double, x);
     QFETCH(int, breite);
     QFETCH(int, stellen);
@@ -66,7 +68,8 @@ void tst_Dezimaltext::text() {
     QCOMPARE(Dezimaltext(x, breite, stellen), erwartet);
 }
 
-void tst_Dezimaltext::verkuerzungHundertstel() {
+void tst_Dezimaltext::verkuerzungHundertstel()
+{
     // Every shortening from 1 to 99 % reads "0," and its two digits, less a trailing zero.
     for (int k = 1; k <= 99; ++k) {
         const auto x = static_cast<double>(static_cast<long double>(k) / 100);

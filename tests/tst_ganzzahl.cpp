@@ -10,7 +10,8 @@ private slots:
     void lesen();
 };
 
-void tst_Ganzzahl::lesen_data() {
+void tst_Ganzzahl::lesen_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("wert");
 
@@ -63,7 +64,8 @@ void tst_Ganzzahl::lesen_data() {
     QTest::newRow("full-width digit") << QString::fromUtf8("\xEF\xBC\x91") << 0;
 }
 
-void tst_Ganzzahl::lesen() {
+void tst_Ganzzahl::lesen()
+{
     QFETCH(QString, text);
     QFETCH(int, wert);
     QCOMPARE(Ganzzahl(text), wert);

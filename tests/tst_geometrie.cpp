@@ -10,14 +10,16 @@ Q_DECLARE_METATYPE(Ecken)
 namespace {
 
 // The start polygon as the tests expect it, from the worked examples.
-Ecken startpunkte(const Zustand &z) {
+Ecken startpunkte(const Zustand &z)
+{
     return Ecken(z.StartPunkte.begin(), z.StartPunkte.begin() + std::max(z.StartEcken, 0));
 }
 
 } // namespace
 
 namespace QTest {
-template <> char *toString(const Ecken &ecken) {
+template <> char *toString(const Ecken &ecken)
+{
     QByteArray text;
     for (const Punkt &p : ecken)
         text += "(" + QByteArray::number(p.x) + ", " + QByteArray::number(p.y) + ") ";
@@ -41,7 +43,8 @@ private slots:
     void keineEcken();
 };
 
-void tst_Geometrie::runden_data() {
+void tst_Geometrie::runden_data()
+{
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("erwartet");
 
@@ -58,13 +61,15 @@ void tst_Geometrie::runden_data() {
     QTest::newRow("far below") << -1e300 << -100000;
 }
 
-void tst_Geometrie::runden() {
+void tst_Geometrie::runden()
+{
     QFETCH(double, x);
     QFETCH(int, erwartet);
     QCOMPARE(RundeBegrenzt(x), erwartet);
 }
 
-void tst_Geometrie::ansicht_data() {
+void tst_Geometrie::ansicht_data()
+{
     QTest::addColumn<int>("breite");
     QTest::addColumn<int>("hoehe");
     QTest::addColumn<double>("massstab");
@@ -87,7 +92,8 @@ void tst_Geometrie::ansicht_data() {
         << 16777215 << 16777215 << 16777215 / 400.0 << 100000 << 8388577 << 8288600;
 }
 
-void tst_Geometrie::ansicht() {
+void tst_Geometrie::ansicht()
+{
     QFETCH(int, breite);
     QFETCH(int, hoehe);
     QFETCH(double, massstab);
@@ -101,7 +107,8 @@ void tst_Geometrie::ansicht() {
     QCOMPARE(Versatz(breite, c), versatz);
 }
 
-void tst_Geometrie::startpolygon_data() {
+void tst_Geometrie::startpolygon_data()
+{
     QTest::addColumn<int>("breite");
     QTest::addColumn<int>("hoehe");
     QTest::addColumn<int>("ecken"); // 0: the reset's square
@@ -123,7 +130,8 @@ void tst_Geometrie::startpolygon_data() {
         << 0 << 0 << 0 << Ecken{{0, 30}, {-30, 0}, {0, -30}, {30, 0}};
 }
 
-void tst_Geometrie::startpolygon() {
+void tst_Geometrie::startpolygon()
+{
     QFETCH(int, breite);
     QFETCH(int, hoehe);
     QFETCH(int, ecken);
@@ -139,7 +147,8 @@ void tst_Geometrie::startpolygon() {
     QCOMPARE(startpunkte(z), erwartet);
 }
 
-void tst_Geometrie::gleichstandBeiSechsEcken() {
+void tst_Geometrie::gleichstandBeiSechsEcken()
+{
     // The unrounded values are stored as exact halves and round to even.
     Zustand z;
     z.Massstab = Massstab(827, 663);
@@ -149,7 +158,8 @@ void tst_Geometrie::gleichstandBeiSechsEcken() {
     QCOMPARE(z.StartPunkteGenau[4].y, 481.5);
 }
 
-void tst_Geometrie::quadratGleichViereck() {
+void tst_Geometrie::quadratGleichViereck()
+{
     for (const auto &[breite, hoehe] : {std::pair{826, 661}, {827, 663}, {333, 1000}, {59, 59}}) {
         Zustand quadrat;
         quadrat.Massstab = Massstab(breite, hoehe);
@@ -163,7 +173,8 @@ void tst_Geometrie::quadratGleichViereck() {
     }
 }
 
-void tst_Geometrie::ueberzaehligeEcken() {
+void tst_Geometrie::ueberzaehligeEcken()
+{
     // More corners than the store holds are never built.
     Zustand z;
     z.Massstab = Massstab(826, 661);
@@ -172,7 +183,8 @@ void tst_Geometrie::ueberzaehligeEcken() {
     QCOMPARE(z.StartPunkte[0], (Punkt{331, 31}));
 }
 
-void tst_Geometrie::keineEcken() {
+void tst_Geometrie::keineEcken()
+{
     Zustand z;
     z.Massstab = Massstab(826, 661);
     BaueStartquadrat(z, 826, 661);

@@ -34,7 +34,8 @@ private:
     void pruefe(const Fenster &f, int schritt, const char *aktion);
 };
 
-void tst_Monkey::pruefe(const Fenster &f, int schritt, const char *aktion) {
+void tst_Monkey::pruefe(const Fenster &f, int schritt, const char *aktion)
+{
     const Zustand &z = f.w->zustand();
     const QString wo =
         QStringLiteral("after action %1 (%2)").arg(schritt).arg(QLatin1String(aktion));
@@ -66,7 +67,8 @@ void tst_Monkey::pruefe(const Fenster &f, int schritt, const char *aktion) {
     gleich(f.fehler.size(), qsizetype(0), "an error was shown");
 }
 
-void tst_Monkey::zufallsbedienung() {
+void tst_Monkey::zufallsbedienung()
+{
     const quint32 saat = qEnvironmentVariableIsSet("TORLINEN_SEED")
                              ? quint32(qEnvironmentVariableIntValue("TORLINEN_SEED"))
                              : QRandomGenerator::global()->generate();

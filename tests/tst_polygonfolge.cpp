@@ -15,17 +15,20 @@ std::atomic<long> anforderungen{0};
 } // namespace
 
 // Counts the heap allocations of this test program while zaehleAnforderungen is set.
-void *operator new(std::size_t groesse) {
+void *operator new(std::size_t groesse)
+{
     if (zaehleAnforderungen)
         ++anforderungen;
     if (void *p = std::malloc(groesse ? groesse : 1))
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void *p) noexcept {
+void operator delete(void *p) noexcept
+{
     std::free(p);
 }
-void operator delete(void *p, std::size_t) noexcept {
+void operator delete(void *p, std::size_t) noexcept
+{
     std::free(p);
 }
 
@@ -35,7 +38,8 @@ constexpr int Breite = 826;
 constexpr int Hoehe = 661;
 
 // The figure's state at the design size with the lesson's start square.
-Zustand entwurf(int polygone, int prozent) {
+Zustand entwurf(int polygone, int prozent)
+{
     Zustand z;
     z.Massstab = Massstab(Breite, Hoehe);
     BaueStartquadrat(z, Breite, Hoehe);
@@ -46,7 +50,8 @@ Zustand entwurf(int polygone, int prozent) {
     return z;
 }
 
-QImage zeichne(const Zustand &z, bool rot, bool farbig) {
+QImage zeichne(const Zustand &z, bool rot, bool farbig)
+{
     QImage bild(Breite, Hoehe, QImage::Format_RGB32);
     Raster(bild).fuelle(Weiss);
     Polygonspeicher speicher;
@@ -54,7 +59,8 @@ QImage zeichne(const Zustand &z, bool rot, bool farbig) {
     return bild;
 }
 
-int farbigePixel(const QImage &bild) {
+int farbigePixel(const QImage &bild)
+{
     int anzahl = 0;
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)
@@ -79,7 +85,8 @@ private slots:
     void keineAnforderungen();
 };
 
-void tst_Polygonfolge::startquadrat() {
+void tst_Polygonfolge::startquadrat()
+{
     // The square (331, 31) … (31, 331) moved right by 50.
     const QImage bild = zeichne(entwurf(1, 10), false, false);
     for (const QPoint ecke : {QPoint(381, 31), QPoint(681, 331), QPoint(381, 631), QPoint(81, 331)})
@@ -91,7 +98,8 @@ void tst_Polygonfolge::startquadrat() {
     QCOMPARE(farbigePixel(bild), 4 * 300);
 }
 
-void tst_Polygonfolge::farben_data() {
+void tst_Polygonfolge::farben_data()
+{
     QTest::addColumn<int>("polygone");
     QTest::addColumn<bool>("rot");
     QTest::addColumn<bool>("farbig");
@@ -111,7 +119,8 @@ void tst_Polygonfolge::farben_data() {
     QTest::newRow("25th navy again") << 25 << false << true << qRgb(0, 0, 128);
 }
 
-void tst_Polygonfolge::farben() {
+void tst_Polygonfolge::farben()
+{
     QFETCH(int, polygone);
     QFETCH(bool, rot);
     QFETCH(bool, farbig);
@@ -122,7 +131,8 @@ void tst_Polygonfolge::farben() {
     QCOMPARE(bild.pixel(531, 181), letzte);
 }
 
-void tst_Polygonfolge::hundertProzent() {
+void tst_Polygonfolge::hundertProzent()
+{
     // Every polygon repeats the start square: the same pixels as one polygon.
     const QImage eins = zeichne(entwurf(1, 100), false, false);
     const QImage viele = zeichne(entwurf(50, 100), true, false);
@@ -130,7 +140,8 @@ void tst_Polygonfolge::hundertProzent() {
     QCOMPARE(viele.pixel(681, 331), Rot);
 }
 
-void tst_Polygonfolge::eckenUnabhaengigGerechnet() {
+void tst_Polygonfolge::eckenUnabhaengigGerechnet()
+{
     // Polygon k + 1 from polygon k, worked out here in plain long double:
     // each new corner 10 % along the edge to the next corner.
     const Zustand z = entwurf(3, 10);
@@ -160,7 +171,8 @@ void tst_Polygonfolge::eckenUnabhaengigGerechnet() {
     QCOMPARE(QPoint(int(std::lrint(double(x[0]))), int(std::lrint(double(y[0])))), QPoint(435, 91));
 }
 
-void tst_Polygonfolge::keinPolygon() {
+void tst_Polygonfolge::keinPolygon()
+{
     QCOMPARE(farbigePixel(zeichne(entwurf(0, 10), false, false)), 0);
     QCOMPARE(farbigePixel(zeichne(entwurf(-3, 10), false, false)), 0);
     Zustand ohneEcken = entwurf(5, 10);
@@ -168,7 +180,8 @@ void tst_Polygonfolge::keinPolygon() {
     QCOMPARE(farbigePixel(zeichne(ohneEcken, false, false)), 0);
 }
 
-void tst_Polygonfolge::sechzigEcken() {
+void tst_Polygonfolge::sechzigEcken()
+{
     // A corner count beyond the start store draws the corners the store holds.
     Zustand z = entwurf(1, 1);
     z.Eckenzahl = 100000;
@@ -179,7 +192,8 @@ void tst_Polygonfolge::sechzigEcken() {
     QVERIFY(farbigePixel(zeichne(z, false, true)) > 0);
 }
 
-void tst_Polygonfolge::randloseFlaechen() {
+void tst_Polygonfolge::randloseFlaechen()
+{
     // Images with no pixels, or far smaller than the figure, draw without a fault.
     const Zustand z = entwurf(200, 1);
     Polygonspeicher speicher;
@@ -190,7 +204,8 @@ void tst_Polygonfolge::randloseFlaechen() {
     }
 }
 
-void tst_Polygonfolge::keineAnforderungen() {
+void tst_Polygonfolge::keineAnforderungen()
+{
     // Once the working arrays have grown, a redraw allocates nothing.
     Zustand z = entwurf(200, 1);
     z.Eckenzahl = 16;

@@ -9,7 +9,8 @@
 
 namespace {
 
-QString ausfuehren(const QString &programm, const QStringList &argumente, const QString &anzeige) {
+QString ausfuehren(const QString &programm, const QStringList &argumente, const QString &anzeige)
+{
     QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
@@ -36,7 +37,8 @@ private:
     QString m_anzeige;
 };
 
-void tst_Programm::initTestCase() {
+void tst_Programm::initTestCase()
+{
     for (const char *werkzeug : {"Xvfb", "xdotool", "xwininfo", "xprop", "import"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(werkzeug)).isEmpty())
             QFAIL(qPrintable(QStringLiteral("%1 is missing; script/bootstrap installs it")
@@ -58,7 +60,8 @@ void tst_Programm::initTestCase() {
     QVERIFY(m_programm.waitForStarted());
 }
 
-void tst_Programm::cleanupTestCase() {
+void tst_Programm::cleanupTestCase()
+{
     m_programm.terminate();
     if (!m_programm.waitForFinished(5000))
         m_programm.kill();
@@ -66,7 +69,8 @@ void tst_Programm::cleanupTestCase() {
     m_xvfb.waitForFinished(5000);
 }
 
-void tst_Programm::fenster() {
+void tst_Programm::fenster()
+{
     QString fenster;
     QElapsedTimer uhr;
     uhr.start();

@@ -15,7 +15,8 @@ constexpr QRgb Stift = qRgb(0, 0, 255);
 
 // The pixel rule written out the slow way: every step of the unclipped line,
 // kept where it falls inside the image.
-void referenzLinie(QImage &bild, Punkt a, Punkt b, QRgb farbe) {
+void referenzLinie(QImage &bild, Punkt a, Punkt b, QRgb farbe)
+{
     const std::int64_t dx = std::int64_t{b.x} - a.x;
     const std::int64_t dy = std::int64_t{b.y} - a.y;
     const std::int64_t lang = std::max(std::llabs(dx), std::llabs(dy));
@@ -37,7 +38,8 @@ void referenzLinie(QImage &bild, Punkt a, Punkt b, QRgb farbe) {
     }
 }
 
-QImage leeresBild(int breite, int hoehe) {
+QImage leeresBild(int breite, int hoehe)
+{
     QImage bild(breite, hoehe, QImage::Format_RGB32);
     bild.fill(Hintergrund);
     return bild;
@@ -56,7 +58,8 @@ private slots:
     void fuellen();
 };
 
-void tst_Raster::linie_data() {
+void tst_Raster::linie_data()
+{
     QTest::addColumn<Punkt>("a");
     QTest::addColumn<Punkt>("b");
     QTest::addColumn<QList<QPoint>>("pixel");
@@ -78,7 +81,8 @@ void tst_Raster::linie_data() {
     QTest::newRow("wholly outside") << Punkt{-5, -5} << Punkt{-1, -9} << QList<QPoint>{};
 }
 
-void tst_Raster::linie() {
+void tst_Raster::linie()
+{
     QFETCH(Punkt, a);
     QFETCH(Punkt, b);
     QFETCH(QList<QPoint>, pixel);
@@ -91,7 +95,8 @@ void tst_Raster::linie() {
     QCOMPARE(bild, erwartet);
 }
 
-void tst_Raster::zufaelligeStrecken_data() {
+void tst_Raster::zufaelligeStrecken_data()
+{
     QTest::addColumn<int>("spielraum");
     QTest::addColumn<int>("breite");
     QTest::addColumn<int>("hoehe");
@@ -106,7 +111,8 @@ void tst_Raster::zufaelligeStrecken_data() {
     QTest::newRow("huge coordinates") << 5000000 << 40 << 40 << 20;
 }
 
-void tst_Raster::zufaelligeStrecken() {
+void tst_Raster::zufaelligeStrecken()
+{
     QFETCH(int, spielraum);
     QFETCH(int, breite);
     QFETCH(int, hoehe);
@@ -132,7 +138,8 @@ void tst_Raster::zufaelligeStrecken() {
     }
 }
 
-void tst_Raster::fuellen() {
+void tst_Raster::fuellen()
+{
     QImage bild(7, 3, QImage::Format_RGB32);
     bild.fill(Qt::black);
     Raster(bild).fuelle(Hintergrund);

@@ -33,7 +33,8 @@ public:
 
     void setzeSichtbar(Gruppe g, bool s) override { ++aufrufe, sichtbar[g] = s; }
     void setzeHilfekontext(int n) override { ++aufrufe, hilfe = n; }
-    void setzeMinimum(Balken b, int w) override {
+    void setzeMinimum(Balken b, int w) override
+    {
         ++aufrufe;
         Bar &bar = balken[b];
         if (w <= bar.maximum) {
@@ -41,7 +42,8 @@ public:
             bar.position = std::max(bar.position, w);
         }
     }
-    void setzeMaximum(Balken b, int w) override {
+    void setzeMaximum(Balken b, int w) override
+    {
         ++aufrufe;
         Bar &bar = balken[b];
         if (w >= bar.minimum) {
@@ -50,14 +52,16 @@ public:
         }
     }
     void setzeFrequenz(Balken b, int w) override { ++aufrufe, balken[b].frequenz = w; }
-    void setzePosition(Balken b, int w) override {
+    void setzePosition(Balken b, int w) override
+    {
         ++aufrufe;
         Bar &bar = balken[b];
         bar.position = std::clamp(w, bar.minimum, bar.maximum);
     }
     void setzeText(Feld f, const QString &t) override { ++aufrufe, text[f] = t; }
     void setzeEingabegruppe(int h) override { ++aufrufe, eingabehoehe = h; }
-    void setzeHaken(Kasten k, bool an) override {
+    void setzeHaken(Kasten k, bool an) override
+    {
         ++aufrufe;
         if (haken[k] != an)
             ++klicks;
@@ -72,7 +76,8 @@ using Gruppe = Seitenleiste::Gruppe;
 using Balken = Seitenleiste::Balken;
 using Kasten = Seitenleiste::Kasten;
 
-Zustand mitSkript(const QStringList &skript) {
+Zustand mitSkript(const QStringList &skript)
+{
     Zustand z;
     z.Skript = skript;
     z.Abschnitt = 27;
@@ -80,7 +85,8 @@ Zustand mitSkript(const QStringList &skript) {
 }
 
 // A script whose command section is `befehle`, section 27, all groups shown.
-QStringList befehlsskript(const QStringList &befehle) {
+QStringList befehlsskript(const QStringList &befehle)
+{
     return QStringList{"[", "T", "[27", "11111111111"} + befehle + QStringList{"[", "D", "[#]"};
 }
 
@@ -103,7 +109,8 @@ private slots:
     void ohneSchluessel();
 };
 
-void tst_Skript::ersterLauf() {
+void tst_Skript::ersterLauf()
+{
     Zustand z = mitSkript(eingebettetesSkript());
     Protokoll p;
     Skriptlauf(z, p);
@@ -141,7 +148,8 @@ void tst_Skript::ersterLauf() {
     QCOMPARE(p.sichtbar, sichtbar);
 }
 
-void tst_Skript::zweiterLauf() {
+void tst_Skript::zweiterLauf()
+{
     Zustand z = mitSkript(eingebettetesSkript());
     Protokoll p;
     Skriptlauf(z, p);
@@ -156,7 +164,8 @@ void tst_Skript::zweiterLauf() {
     QCOMPARE(z.LetzterAbschnitt, nachErstem.LetzterAbschnitt);
 }
 
-void tst_Skript::titelliste_data() {
+void tst_Skript::titelliste_data()
+{
     QTest::addColumn<QStringList>("skript");
     QTest::addColumn<QStringList>("titel");
 
@@ -171,7 +180,8 @@ void tst_Skript::titelliste_data() {
         << QStringList{"Kein Titel", "A", "[x"} << QStringList{"A"};
 }
 
-void tst_Skript::titelliste() {
+void tst_Skript::titelliste()
+{
     QFETCH(QStringList, skript);
     QFETCH(QStringList, titel);
     Zustand z = mitSkript(skript);
@@ -181,7 +191,8 @@ void tst_Skript::titelliste() {
     QCOMPARE(liste.titel(), titel);
 }
 
-void tst_Skript::maske_data() {
+void tst_Skript::maske_data()
+{
     QTest::addColumn<QString>("maske");
     QTest::addColumn<QList<bool>>("sichtbar"); // P23, P24, P21, P28, P25, P19
 
@@ -195,7 +206,8 @@ void tst_Skript::maske_data() {
     QTest::newRow("empty") << "" << QList<bool>{false, false, false, false, false, false};
 }
 
-void tst_Skript::maske() {
+void tst_Skript::maske()
+{
     QFETCH(QString, maske);
     QFETCH(QList<bool>, sichtbar);
     Zustand z = mitSkript({"[", "T", "[27", maske, "[", "[#]"});
@@ -207,7 +219,8 @@ void tst_Skript::maske() {
     QCOMPARE(ist, sichtbar);
 }
 
-void tst_Skript::befehle_data() {
+void tst_Skript::befehle_data()
+{
     QTest::addColumn<QStringList>("befehle");
     QTest::addColumn<QString>("l7");  // L7 afterwards ("-" when never set)
     QTest::addColumn<QString>("cb2"); // CB2's caption
@@ -249,7 +262,8 @@ void tst_Skript::befehle_data() {
         << "#H" << 0 << 101 << d;
 }
 
-void tst_Skript::befehle() {
+void tst_Skript::befehle()
+{
     QFETCH(QStringList, befehle);
     QFETCH(QString, l7);
     QFETCH(QString, cb2);
@@ -272,7 +286,8 @@ void tst_Skript::befehle() {
     QCOMPARE(p.beschreibung, beschreibung);
 }
 
-void tst_Skript::fehlerhafteSkripte_data() {
+void tst_Skript::fehlerhafteSkripte_data()
+{
     QTest::addColumn<QStringList>("skript");
     QTest::addColumn<bool>("titel"); // the error comes from listeerstellen
     QTest::addColumn<QString>("meldung");
@@ -290,7 +305,8 @@ void tst_Skript::fehlerhafteSkripte_data() {
                                   << QString::fromUtf8("Listenindex überschreitet das Maximum (1)");
 }
 
-void tst_Skript::fehlerhafteSkripte() {
+void tst_Skript::fehlerhafteSkripte()
+{
     QFETCH(QStringList, skript);
     QFETCH(bool, titel);
     QFETCH(QString, meldung);
@@ -314,7 +330,8 @@ void tst_Skript::fehlerhafteSkripte() {
     }
 }
 
-void tst_Skript::ohneSchluessel() {
+void tst_Skript::ohneSchluessel()
+{
     Zustand z = mitSkript(::ohneSchluessel());
     Protokoll p;
     Skriptlauf(z, p);

@@ -17,7 +17,8 @@
 
 namespace {
 
-QString textVon(const Fenster &f, const char *name) {
+QString textVon(const Fenster &f, const char *name)
+{
     return f.kind<QLabel>(name)->text();
 }
 
@@ -49,7 +50,8 @@ private slots:
     void schriften();
 };
 
-void tst_TFInter::startzustand() {
+void tst_TFInter::startzustand()
+{
     Fenster f;
     f.zeige();
     const Zustand &z = f.w->zustand();
@@ -79,7 +81,8 @@ void tst_TFInter::startzustand() {
     QCOMPARE(f.w->titelliste()->titel(), QStringList{"Torlinen"});
 }
 
-void tst_TFInter::seitenleiste() {
+void tst_TFInter::seitenleiste()
+{
     Fenster f;
     f.zeige();
     QCOMPARE(textVon(f, "L2"), QStringLiteral("Polygonzahl"));
@@ -105,7 +108,8 @@ void tst_TFInter::seitenleiste() {
     QCOMPARE(bereich("TB3"), (QList<int>{1, 100, 20, 10}));
 }
 
-void tst_TFInter::seitenleisteImEntwurf_data() {
+void tst_TFInter::seitenleisteImEntwurf_data()
+{
     QTest::addColumn<QString>("gruppe");
     QTest::addColumn<int>("oben");
     QTest::addColumn<int>("unten");
@@ -119,7 +123,8 @@ void tst_TFInter::seitenleisteImEntwurf_data() {
     QTest::newRow("P30") << "P30" << 288 << 661;
 }
 
-void tst_TFInter::seitenleisteImEntwurf() {
+void tst_TFInter::seitenleisteImEntwurf()
+{
     QFETCH(QString, gruppe);
     QFETCH(int, oben);
     QFETCH(int, unten);
@@ -135,7 +140,8 @@ void tst_TFInter::seitenleisteImEntwurf() {
     QCOMPARE(panel->y() + panel->height(), unten);
 }
 
-void tst_TFInter::maximiert() {
+void tst_TFInter::maximiert()
+{
     Fenster f;
     f.zeige();
     const QWidget *p12 = f.kind<QWidget>("P12");
@@ -154,7 +160,8 @@ void tst_TFInter::maximiert() {
     QCOMPARE(p12->size(), QSize(826, 661));
 }
 
-void tst_TFInter::startfigur() {
+void tst_TFInter::startfigur()
+{
     Fenster f;
     f.zeige();
     const QImage *bild = f.w->puffer();
@@ -170,7 +177,8 @@ void tst_TFInter::startfigur() {
     QCOMPARE(schirm, *bild);
 }
 
-void tst_TFInter::waechterSchweigt() {
+void tst_TFInter::waechterSchweigt()
+{
     Fenster f;
     f.zeige();
     auto *tb1 = f.kind<TrackBar>("TB1");
@@ -187,7 +195,8 @@ void tst_TFInter::waechterSchweigt() {
     QCOMPARE(f.w->zeichnungen(), vorher + 1);
 }
 
-void tst_TFInter::geschachtelteRuecksetzung() {
+void tst_TFInter::geschachtelteRuecksetzung()
+{
     Fenster f;
     f.zeige();
     f.w->Neuwert();
@@ -204,7 +213,8 @@ void tst_TFInter::geschachtelteRuecksetzung() {
     QCOMPARE(*f.w->puffer(), bildEins);
 }
 
-void tst_TFInter::groessenaenderungStopptSimulation() {
+void tst_TFInter::groessenaenderungStopptSimulation()
+{
     Fenster f;
     f.zeige();
     f.kind<TrackBar>("TB1")->setPosition(30);
@@ -230,14 +240,16 @@ void tst_TFInter::groessenaenderungStopptSimulation() {
     QVERIFY(f.kind<QCheckBox>("CB2")->isChecked());
 }
 
-void tst_TFInter::groessenaenderungBehaeltEcken_data() {
+void tst_TFInter::groessenaenderungBehaeltEcken_data()
+{
     QTest::addColumn<int>("ecken");
     QTest::newRow("3") << 3;
     QTest::newRow("5") << 5;
     QTest::newRow("16") << 16;
 }
 
-void tst_TFInter::groessenaenderungBehaeltEcken() {
+void tst_TFInter::groessenaenderungBehaeltEcken()
+{
     QFETCH(int, ecken);
     Fenster f;
     f.zeige();
@@ -258,7 +270,8 @@ void tst_TFInter::groessenaenderungBehaeltEcken() {
         QCOMPARE(z.StartPunkte[i], neu.StartPunkte[i]);
 }
 
-void tst_TFInter::extremeFlaechen() {
+void tst_TFInter::extremeFlaechen()
+{
     Fenster f;
     f.zeige();
     f.kind<TrackBar>("TB1")->setPosition(200);
@@ -278,7 +291,8 @@ void tst_TFInter::extremeFlaechen() {
     }
 }
 
-void tst_TFInter::kastenZeichnet() {
+void tst_TFInter::kastenZeichnet()
+{
     Fenster f;
     f.zeige();
     f.kind<TrackBar>("TB3")->setPosition(100);
@@ -295,7 +309,8 @@ void tst_TFInter::kastenZeichnet() {
     QCOMPARE(f.w->puffer()->pixel(381, 31), Rot);
 }
 
-void tst_TFInter::kastenbefehlZeichnetSofort() {
+void tst_TFInter::kastenbefehlZeichnetSofort()
+{
     // "#C2" checks CB2 while the guard is up; the click redraws at once.
     Fenster f;
     const quint64 ohne = f.w->zeichnungen();
@@ -307,7 +322,8 @@ void tst_TFInter::kastenbefehlZeichnetSofort() {
     QCOMPARE(f.w->zeichnungen() - ohne, ohne + 1);
 }
 
-void tst_TFInter::riesigeEckenzahl() {
+void tst_TFInter::riesigeEckenzahl()
+{
     Fenster f;
     QStringList skript = eingebettetesSkript();
     skript[11] = QStringLiteral("100000"); // TB2's maximum
@@ -325,7 +341,8 @@ void tst_TFInter::riesigeEckenzahl() {
     QCOMPARE(f.w->zeichnungen(), vorher + 1);
 }
 
-void tst_TFInter::fehlerhafteSkripte_data() {
+void tst_TFInter::fehlerhafteSkripte_data()
+{
     QTest::addColumn<QStringList>("skript");
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<QString>("kopf");
@@ -345,7 +362,8 @@ void tst_TFInter::fehlerhafteSkripte_data() {
         << QStringList{} << QString::fromUtf8("Listenindex überschreitet das Maximum (1)") << "";
 }
 
-void tst_TFInter::fehlerhafteSkripte() {
+void tst_TFInter::fehlerhafteSkripte()
+{
     QFETCH(QStringList, skript);
     QFETCH(QString, meldung);
     QFETCH(QString, kopf);
@@ -369,7 +387,8 @@ void tst_TFInter::fehlerhafteSkripte() {
     QVERIFY(!f.w->zustand().Aktualisierung);
 }
 
-void tst_TFInter::formDestroy() {
+void tst_TFInter::formDestroy()
+{
     Fenster f;
     f.zeige();
     f.w->hide();
@@ -383,7 +402,8 @@ void tst_TFInter::formDestroy() {
     f.w.reset();
 }
 
-void tst_TFInter::tabReihenfolge() {
+void tst_TFInter::tabReihenfolge()
+{
     Fenster f;
     f.zeige();
     QApplication::setActiveWindow(f.w.get());
@@ -401,7 +421,8 @@ void tst_TFInter::tabReihenfolge() {
     QCOMPARE(reihe, (QStringList{"TB1", "TB2", "TB3", "Rx1", "rx2", "D2", "CB2", "CB3", "TB1"}));
 }
 
-void tst_TFInter::schriften() {
+void tst_TFInter::schriften()
+{
     Fenster f;
     f.zeige();
     const QString familie = QFontInfo(f.kind<QLabel>("L2")->font()).family();

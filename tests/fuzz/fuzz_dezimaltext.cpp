@@ -16,7 +16,8 @@ namespace {
 
 // Magnitude to 17 places, ties to even (to_chars is exact), cut to `stellen`
 // places with halves away from zero, then the blanks, zeros and comma rules.
-std::string erwartet(double x, int breite, int stellen) {
+std::string erwartet(double x, int breite, int stellen)
+{
     char puffer[400];
     const auto ergebnis =
         std::to_chars(puffer, puffer + sizeof puffer, std::fabs(x), std::chars_format::fixed, 17);
@@ -56,14 +57,16 @@ std::string erwartet(double x, int breite, int stellen) {
     return t;
 }
 
-void pruefe(double x, int breite, int stellen) {
+void pruefe(double x, int breite, int stellen)
+{
     if (Dezimaltext(x, breite, stellen).toStdString() != erwartet(x, breite, stellen))
         std::abort();
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
     for (int k = 0; k <= 100; ++k) {
         const auto x = static_cast<double>(static_cast<long double>(k) / 100);
         std::string text = k == 100 ? "1" : "0," + std::to_string(100 + k).substr(1);
@@ -77,7 +80,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
+{
     if (groesse < sizeof(double) + 2)
         return 0;
     double x;

@@ -11,7 +11,8 @@
 
 namespace {
 
-std::int32_t unabhaengig(const std::string &text) {
+std::int32_t unabhaengig(const std::string &text)
+{
     std::size_t i = text.find_first_not_of(' ');
     if (i == std::string::npos)
         return 0;
@@ -49,7 +50,8 @@ std::int32_t unabhaengig(const std::string &text) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
+{
     const std::string text(reinterpret_cast<const char *>(daten), groesse);
     const std::int32_t wert = Ganzzahl(QString::fromLatin1(text.data(), qsizetype(text.size())));
     if (wert != unabhaengig(text))

@@ -31,7 +31,8 @@ public:
 };
 
 // Runs `lesen`; a list error must name the index just past the last item.
-template <typename F> bool ohneFehler(const Zustand &z, F lesen) {
+template <typename F> bool ohneFehler(const Zustand &z, F lesen)
+{
     try {
         lesen();
         return true;
@@ -44,7 +45,8 @@ template <typename F> bool ohneFehler(const Zustand &z, F lesen) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
+{
     Zustand z;
     z.Skript =
         QString::fromUtf8(reinterpret_cast<const char *>(daten), qsizetype(groesse)).split(u'\n');
