@@ -44,6 +44,15 @@ Schritte querImBereich(std::int64_t anfang, int richtung, std::int64_t kurz, std
     return {von, bis};
 }
 
+bool innen(Punkt p, int breite, int hoehe)
+{
+    return unsigned(p.x) < unsigned(breite) && unsigned(p.y) < unsigned(hoehe);
+}
+
+// Lines up to this many steps take the fixed-point loop; see Raster::linie.
+constexpr std::int64_t FestkommaLaenge = 8192;
+constexpr int FestkommaBits = 44;
+
 } // namespace
 
 Raster::Raster(QImage &bild)
@@ -56,15 +65,16 @@ Raster::Raster(QImage &bild)
 
 void Raster::fuelle(QRgb farbe)
 {
+    // Rows without padding are one block, filled in one go.
+    if (m_zeile == qsizetype(m_breite) * qsizetype(sizeof(QRgb))) {
+        auto *anfang = reinterpret_cast<QRgb *>(m_bits);
+        std::fill(anfang, anfang + qsizetype(m_breite) * m_hoehe, farbe);
+        return;
+    }
     for (int y = 0; y < m_hoehe; ++y) {
         auto *zeile = reinterpret_cast<QRgb *>(m_bits + y * m_zeile);
         std::fill(zeile, zeile + m_breite, farbe);
     }
-}
-
-bool Raster::innen(Punkt p) const
-{
-    return p.x >= 0 && p.y >= 0 && p.x < m_breite && p.y < m_hoehe;
 }
 
 void Raster::linie(Punkt a, Punkt b, QRgb farbe)
@@ -91,7 +101,7 @@ void Raster::linie(Punkt a, Punkt b, QRgb farbe)
     std::int64_t neben = 0;
     std::int64_t rest = lang;
     const std::int64_t nenner = 2 * lang;
-    if (!innen(a) || !innen(b)) {
+    if (!innen(a, m_breite, m_hoehe) || !innen(b, m_breite, m_hoehe)) {
         const Schritte haupt =
             imBereich(xHaupt ? a.x : a.y, hauptRichtung, lang, xHaupt ? m_breite : m_hoehe);
         const Schritte quer = querImBereich(xHaupt ? a.y : a.x, nebenRichtung, kurz, lang,
@@ -112,7 +122,29 @@ void Raster::linie(Punkt a, Punkt b, QRgb farbe)
     const qsizetype hauptSchritt = xHaupt ? sx : sy * zeile;
     const qsizetype nebenSchritt = xHaupt ? sy * zeile : sx;
     const std::int64_t zuwachs = 2 * kurz;
-    for (std::int64_t n = bis - von + 1; n > 0; --n) {
+    std::int64_t anzahl = bis - von + 1;
+
+    if (lang <= FestkommaLaenge) {
+        // The minor offset of step j is floor((rest + j · zuwachs) / nenner).
+        // Multiplying by m = ceil(2^S / nenner) and shifting by S gives the
+        // same quotient while every numerator N satisfies N · (m · nenner − 2^S)
+        // < 2^S; here N < lang · nenner and m · nenner − 2^S < nenner, so
+        // 4 · lang³ ≤ 2^41 < 2^44 suffices. The steps then no longer depend
+        // on one another and the loop has no branch to mispredict.
+        const auto teiler = std::uint64_t(nenner);
+        const std::uint64_t m = ((std::uint64_t{1} << FestkommaBits) + teiler - 1) / teiler;
+        std::uint64_t summe = std::uint64_t(rest) * m;
+        const std::uint64_t schritt = std::uint64_t(zuwachs) * m;
+#pragma GCC unroll 4
+        for (; anzahl > 0; --anzahl) {
+            p[qsizetype(summe >> FestkommaBits) * nebenSchritt] = farbe;
+            p += hauptSchritt;
+            summe += schritt;
+        }
+        return;
+    }
+
+    for (; anzahl > 0; --anzahl) {
         *p = farbe;
         p += hauptSchritt;
         rest += zuwachs;

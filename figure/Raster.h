@@ -22,8 +22,6 @@ public:
     void linie(Punkt a, Punkt b, QRgb farbe);
 
 private:
-    bool innen(Punkt p) const;
-
     uchar *m_bits;
     qsizetype m_zeile;
     int m_breite;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 Q_DECLARE_METATYPE(Punkt)
 
@@ -55,6 +56,7 @@ private slots:
     void linie();
     void zufaelligeStrecken_data();
     void zufaelligeStrecken();
+    void fuellen_data();
     void fuellen();
 };
 
@@ -105,6 +107,8 @@ void tst_Raster::zufaelligeStrecken_data()
     // End points around the image, so that every edge clips many segments.
     QTest::newRow("near the image") << 20 << 37 << 23 << 4000;
     QTest::newRow("far outside") << 3000 << 64 << 48 << 4000;
+    // Lengths either side of 8192 steps, where the drawing loop changes.
+    QTest::newRow("around the long-line limit") << 4600 << 40 << 40 << 2000;
     QTest::newRow("one pixel wide") << 10 << 1 << 30 << 2000;
     QTest::newRow("one pixel high") << 10 << 30 << 1 << 2000;
     // The reference walks every step of these, so fewer of them.
@@ -138,12 +142,32 @@ void tst_Raster::zufaelligeStrecken()
     }
 }
 
+void tst_Raster::fuellen_data()
+{
+    QTest::addColumn<int>("randPixel");
+
+    QTest::newRow("rows without padding") << 0;
+    QTest::newRow("padded rows") << 3;
+}
+
+// Fills every pixel of the image and nothing of the padding between rows.
 void tst_Raster::fuellen()
 {
-    QImage bild(7, 3, QImage::Format_RGB32);
-    bild.fill(Qt::black);
+    QFETCH(int, randPixel);
+
+    constexpr int Breite = 7;
+    constexpr int Hoehe = 3;
+    constexpr QRgb Rand = qRgb(1, 2, 3);
+    const int zeile = Breite + randPixel;
+    std::vector<QRgb> speicher(std::size_t(zeile * Hoehe), Rand);
+    QImage bild(reinterpret_cast<uchar *>(speicher.data()), Breite, Hoehe,
+                zeile * int(sizeof(QRgb)), QImage::Format_RGB32);
+
     Raster(bild).fuelle(Hintergrund);
-    QCOMPARE(bild, leeresBild(7, 3));
+
+    for (int y = 0; y < Hoehe; ++y)
+        for (int x = 0; x < zeile; ++x)
+            QCOMPARE(speicher[std::size_t(y * zeile + x)], x < Breite ? Hintergrund : Rand);
 }
 
 QTEST_APPLESS_MAIN(tst_Raster)
