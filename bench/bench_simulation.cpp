@@ -1,5 +1,7 @@
-// The simulation's pace on the heaviest figure: the real window offscreen,
-// 1 ms delay, step 1, 16 corners, 1 %; the sweep runs for a few seconds.
+// The real window offscreen: how long it takes to show its first picture, and
+// the simulation's pace on the heaviest figure (1 ms delay, step 1, 16
+// corners, 1 %) over a few seconds of sweeping. Both report the process's
+// peak resident memory.
 
 #include "shell/TFInter.h"
 
@@ -11,6 +13,8 @@
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -29,6 +33,31 @@ protected:
         return false;
     }
 };
+
+double spitzenspeicherKiB()
+{
+    rusage nutzung{};
+    getrusage(RUSAGE_SELF, &nutzung);
+    return double(nutzung.ru_maxrss);
+}
+
+// From constructing the window (form, lesson script, start polygon) to the
+// first paint of its drawing area.
+void ersterBild(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        TFInter fenster;
+        Bildzaehler bilder;
+        fenster.findChild<QWidget *>(QStringLiteral("PaintBox1"))->installEventFilter(&bilder);
+        fenster.show();
+        while (bilder.anzahl == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.SetIterationTime(uhr.nsecsElapsed() / 1e9);
+    }
+    state.counters["peak_rss_kib"] = spitzenspeicherKiB();
+}
 
 void ticksPerSecond(benchmark::State &state)
 {
@@ -65,9 +94,16 @@ void ticksPerSecond(benchmark::State &state)
     state.counters["ticks_per_second"] = double(ticks) / (sekunden / state.iterations());
     state.counters["redraws_per_second"] = double(zeichnungen) / sekunden;
     state.counters["frames_per_second"] = double(bilder.anzahl) / sekunden;
+    state.counters["peak_rss_kib"] = spitzenspeicherKiB();
 }
 
 } // namespace
+
+BENCHMARK(ersterBild)
+    ->Name("startup/first_picture")
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(ticksPerSecond)
     ->Name("simulation/ticks_per_second")
