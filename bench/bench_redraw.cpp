@@ -21,20 +21,21 @@ namespace {
 constexpr int Polygone = 200;
 constexpr int Ecken = 16;
 
+// What the renderer reads, and the image it draws into.
 struct Figur {
-    Zustand z;
+    Figurparameter parameter;
+    Startpolygon start;
+    int versatz = 0;
     QImage bild;
 };
 
 Figur figur(int prozent, int breite, int hoehe)
 {
     Figur f;
-    f.z.Massstab = Massstab(breite, hoehe);
-    f.z.Eckenzahl = Ecken;
-    f.z.Polygonzahl = Polygone;
-    f.z.Verkuerzung = prozent;
-    BaueStartpolygon(f.z, Ecken, breite, hoehe);
-    f.z.Versatz = Versatz(breite, Skaliert(200, f.z.Massstab));
+    const double massstab = Massstab(breite, hoehe);
+    f.parameter = {Polygone, Ecken, prozent};
+    BaueStartpolygon(f.start, Ecken, breite, hoehe, massstab);
+    f.versatz = Versatz(breite, Skaliert(200, massstab));
     f.bild = QImage(breite, hoehe, QImage::Format_RGB32);
     return f;
 }
@@ -45,7 +46,7 @@ void redraw(benchmark::State &state, int prozent, int breite, int hoehe)
     Polygonspeicher speicher;
     for (auto _ : state) {
         Raster(f.bild).fuelle(Weiss);
-        Polygonfolge(f.bild, f.z, false, true, speicher);
+        Polygonfolge(f.bild, f.parameter, f.start, f.versatz, false, true, speicher);
         benchmark::DoNotOptimize(f.bild.constBits());
     }
 }
@@ -55,11 +56,12 @@ void redraw(benchmark::State &state, int prozent, int breite, int hoehe)
 std::vector<std::pair<qsizetype, QRgb>> schreibfolge(const Figur &f)
 {
     std::vector<std::pair<qsizetype, QRgb>> folge;
-    const double anteil = static_cast<double>(static_cast<long double>(f.z.Verkuerzung) / 100);
+    const double anteil = Verkuerzungsanteil(f.parameter.Verkuerzung);
     std::vector<PunktGenau> aktuell(Ecken + 1);
     std::vector<PunktGenau> naechstes(Ecken + 1);
     for (int i = 0; i < Ecken; ++i)
-        aktuell[i] = {double(f.z.StartPunkte[i].x + f.z.Versatz), double(f.z.StartPunkte[i].y)};
+        aktuell[i] = {double(f.start.StartPunkte[i].x + f.versatz),
+                      double(f.start.StartPunkte[i].y)};
     QRgb farbe = Blau;
     const auto linie = [&](Punkt a, Punkt b) {
         const qint64 dx = qint64(b.x) - a.x;
@@ -107,7 +109,7 @@ void direkt(benchmark::State &state, int prozent, int breite, int hoehe)
 void qpainter(benchmark::State &state, int prozent, int breite, int hoehe)
 {
     Figur f = figur(prozent, breite, hoehe);
-    const double anteil = static_cast<double>(static_cast<long double>(prozent) / 100);
+    const double anteil = Verkuerzungsanteil(prozent);
     std::vector<PunktGenau> aktuell(Ecken + 1);
     std::vector<PunktGenau> naechstes(Ecken + 1);
     QPolygon umriss(Ecken);
@@ -115,7 +117,8 @@ void qpainter(benchmark::State &state, int prozent, int breite, int hoehe)
         f.bild.fill(Qt::white);
         QPainter p(&f.bild);
         for (int i = 0; i < Ecken; ++i)
-            aktuell[i] = {double(f.z.StartPunkte[i].x + f.z.Versatz), double(f.z.StartPunkte[i].y)};
+            aktuell[i] = {double(f.start.StartPunkte[i].x + f.versatz),
+                          double(f.start.StartPunkte[i].y)};
         QColor farbe(0, 0, 255);
         for (int k = 1; k <= Polygone; ++k) {
             for (int j = 0; j < Ecken; ++j)

@@ -77,10 +77,10 @@ void ticksPerSecond(benchmark::State &state)
     fenster.findChild<QWidget *>(QStringLiteral("PaintBox1"))->installEventFilter(&bilder);
     double sekunden = 0;
     quint64 zeichnungen = 0;
+    QObject::connect(&fenster, &TFInter::dargestellt, [&] { ++zeichnungen; });
     for (auto _ : state) {
         ticks = 0;
         bilder.anzahl = 0;
-        const quint64 vorher = fenster.zeichnungen();
         d2->click();
         QElapsedTimer uhr;
         uhr.start();
@@ -88,7 +88,6 @@ void ticksPerSecond(benchmark::State &state)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         d2->click();
         sekunden += uhr.elapsed() / 1000.0;
-        zeichnungen += fenster.zeichnungen() - vorher;
         state.SetIterationTime(uhr.elapsed() / 1000.0);
     }
     state.counters["ticks_per_second"] = double(ticks) / (sekunden / state.iterations());

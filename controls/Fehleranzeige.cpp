@@ -3,6 +3,11 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+Fehleranzeige::Fehleranzeige(QWidget *fenster)
+    : m_fenster(fenster)
+{
+}
+
 QString Fehleranzeige::Text(const QString &meldung)
 {
     if (!meldung.isEmpty() && meldung.back() > u'.')
@@ -10,25 +15,14 @@ QString Fehleranzeige::Text(const QString &meldung)
     return meldung;
 }
 
-void Fehleranzeige::zeige(QWidget *eltern, const QString &meldung)
+void Fehleranzeige::zeige(const QString &meldung) const
 {
     const QString titel = QCoreApplication::applicationName();
     const QString text = Text(meldung);
-    if (anzeige()) {
-        anzeige()(titel, text);
+    if (m_ausgabe) {
+        m_ausgabe(titel, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, titel, text, QMessageBox::Ok, eltern);
+    QMessageBox box(QMessageBox::Critical, titel, text, QMessageBox::Ok, m_fenster);
     box.exec();
-}
-
-void Fehleranzeige::setzeAnzeige(Anzeige neu)
-{
-    anzeige() = std::move(neu);
-}
-
-Fehleranzeige::Anzeige &Fehleranzeige::anzeige()
-{
-    static Anzeige ersatz;
-    return ersatz;
 }

@@ -35,19 +35,19 @@ void PaintBox::naechsterTakt()
     zeigeNeu();
 }
 
-void PaintBox::setBild(const QImage *bild)
+void PaintBox::setBildquelle(Bildquelle quelle)
 {
-    m_bild = bild;
+    m_quelle = std::move(quelle);
     update();
 }
 
 void PaintBox::paintEvent(QPaintEvent *event)
 {
-    emit paint();
     QPainter p(this);
-    if (m_bild) {
-        p.drawImage(event->rect().topLeft(), *m_bild, event->rect());
-        for (const QRect &aussen : event->region().subtracted(QRegion(m_bild->rect())))
+    if (m_quelle) {
+        const QImage &bild = m_quelle();
+        p.drawImage(event->rect().topLeft(), bild, event->rect());
+        for (const QRect &aussen : event->region().subtracted(QRegion(bild.rect())))
             p.fillRect(aussen, Qt::white);
     } else {
         p.fillRect(event->rect(), Qt::white);

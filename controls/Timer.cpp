@@ -1,11 +1,13 @@
 #include "controls/Timer.h"
 
+#include <algorithm>
+
 Timer::Timer(QObject *parent)
     : QObject(parent)
 {
     // The simulation runs at 1 ms; a coarse timer would stretch it.
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &Timer::tick);
+    connect(&m_timer, &QTimer::timeout, this, &Timer::faellig);
 }
 
 bool Timer::setInterval(int ms)
@@ -14,13 +16,32 @@ bool Timer::setInterval(int ms)
         return true;
     m_timer.stop();
     m_interval = 0;
+    ++m_lauf;
     if (ms == 0)
         return true;
-    if (ms < 0 || m_erschoepft)
+    if (ms < 0 || (m_zuteilung && !m_zuteilung()))
         return false;
     m_timer.start(ms);
     if (!m_timer.isActive())
         return false;
     m_interval = ms;
+    m_geliefert = 0;
+    m_uhr.start();
     return true;
+}
+
+void Timer::faellig()
+{
+    // Qt's timer skips the periods that a slow handler covered; the ticks
+    // owed are counted from the start instead.
+    const qint64 soll = m_uhr.nsecsElapsed() / (qint64{m_interval} * 1000000);
+    m_geliefert = std::max(m_geliefert, soll - MaxNachzuholen);
+    const quint64 lauf = m_lauf;
+    while (m_geliefert < soll) {
+        ++m_geliefert;
+        emit tick();
+        // A handler that stopped or retimed the timer ends the catch-up at once.
+        if (m_lauf != lauf)
+            return;
+    }
 }

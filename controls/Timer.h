@@ -1,30 +1,50 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+
+#include <functional>
 
 // A timer driven by its interval alone: 0 means stopped; setting a different
 // value stops it and, unless the value is 0, starts it anew with that period;
 // setting the value it has changes nothing.
+//
+// It keeps its pace: tick n comes n periods after the start, measured on a
+// monotonic clock. When a handler or a paint has held the event loop past one
+// or more periods, the missed ticks follow at once, one after the other, each
+// after the previous handler has returned (at most MaxNachzuholen behind; an
+// older backlog is dropped, so a slow handler cannot cause a storm).
 class Timer : public QObject {
     Q_OBJECT
 
 public:
+    // Asked before every start whether the platform grants a timer.
+    using Zuteilung = std::function<bool()>;
+
+    static constexpr int MaxNachzuholen = 20;
+
     explicit Timer(QObject *parent = nullptr);
 
     int interval() const { return m_interval; }
-    // False when the platform could not start the timer; it is then stopped
-    // and its interval is 0.
+    // False when the timer could not be started; it is then stopped and its
+    // interval is 0.
     bool setInterval(int ms);
 
-    // For tests of the failure path: the platform refuses to start timers.
-    void setErschoepft(bool erschoepft) { m_erschoepft = erschoepft; }
+    // Replaces the platform's answer to "is a timer to be had?"; an empty
+    // function restores it. The window offers this as a seam for tests.
+    void setZuteilung(Zuteilung zuteilung) { m_zuteilung = std::move(zuteilung); }
 
 signals:
     void tick();
 
 private:
+    void faellig();
+
     QTimer m_timer;
+    QElapsedTimer m_uhr;
+    Zuteilung m_zuteilung;
     int m_interval = 0;
-    bool m_erschoepft = false;
+    qint64 m_geliefert = 0;
+    quint64 m_lauf = 0;
 };

@@ -1,5 +1,6 @@
 #include "figure/Polygonfolge.h"
 
+#include "figure/Geometrie.h"
 #include "figure/Raster.h"
 
 #include <algorithm>
@@ -15,9 +16,9 @@ void Polygonspeicher::reserviere(int ecken)
     }
 }
 
-int GezeichneteEcken(const Zustand &z)
+int GezeichneteEcken(int eckenzahl, const Startpolygon &start)
 {
-    return std::clamp(std::min(z.Eckenzahl, z.StartEcken), 0, MaxStartEcken);
+    return std::clamp(std::min(eckenzahl, start.StartEcken), 0, MaxStartEcken);
 }
 
 void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, double f)
@@ -31,11 +32,12 @@ void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, d
     }
 }
 
-void Polygonfolge(QImage &bild, const Zustand &z, bool rot, bool farbig, Polygonspeicher &speicher)
+void Polygonfolge(QImage &bild, const Figurparameter &parameter, const Startpolygon &start,
+                  int versatz, bool rot, bool farbig, Polygonspeicher &speicher)
 {
-    const int n = GezeichneteEcken(z);
-    const double f = static_cast<double>(static_cast<long double>(z.Verkuerzung) / 100);
-    if (z.Polygonzahl < 1 || n < 1)
+    const int n = GezeichneteEcken(parameter.Eckenzahl, start);
+    const double f = Verkuerzungsanteil(parameter.Verkuerzung);
+    if (parameter.Polygonzahl < 1 || n < 1)
         return;
 
     speicher.reserviere(n);
@@ -43,16 +45,15 @@ void Polygonfolge(QImage &bild, const Zustand &z, bool rot, bool farbig, Polygon
     PunktGenau *naechstes = speicher.naechstes.data();
     Punkt *schirm = speicher.schirm.data();
     for (int i = 0; i < n; ++i) {
-        const Punkt &start = z.StartPunkte[static_cast<std::size_t>(i)];
-        aktuell[i] = {static_cast<double>(start.x + z.Versatz), static_cast<double>(start.y)};
+        const Punkt &ecke = start.StartPunkte[static_cast<std::size_t>(i)];
+        aktuell[i] = {static_cast<double>(qint64{ecke.x} + versatz), static_cast<double>(ecke.y)};
     }
 
     Raster raster(bild);
     QRgb farbe = Blau;
-    for (int k = 1; k <= z.Polygonzahl; ++k) {
+    for (int k = 1; k <= parameter.Polygonzahl; ++k) {
         for (int j = 0; j < n; ++j)
-            schirm[j] = {static_cast<int>(std::lrint(aktuell[j].x)),
-                         static_cast<int>(std::lrint(aktuell[j].y))};
+            schirm[j] = {RundeBegrenzt(aktuell[j].x), RundeBegrenzt(aktuell[j].y)};
         raster.linie(schirm[n - 1], schirm[0], farbe);
         for (int j = 0; j + 1 < n; ++j)
             raster.linie(schirm[j], schirm[j + 1], farbe);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "shell/Zustand.h"
+#include "figure/Figurparameter.h"
+#include "figure/Punkt.h"
+#include "figure/Startpolygon.h"
 
 #include <QImage>
 #include <QRgb>
@@ -33,7 +35,7 @@ struct Polygonspeicher {
 };
 
 // The corner count that is drawn: the corners that have a start vertex.
-int GezeichneteEcken(const Zustand &z);
+int GezeichneteEcken(int eckenzahl, const Startpolygon &start);
 
 // One step of the sequence: corner j of the next polygon lies on the edge from
 // corner j to corner j + 1 at the fraction f of its length, computed in
@@ -42,6 +44,7 @@ int GezeichneteEcken(const Zustand &z);
 void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, double f);
 
 // Draws Polygonzahl closed polygons into `bild`, starting from the rounded
-// start polygon moved right by Versatz: the first blue, the others in the
-// palette (farbig), red (rot) or black.
-void Polygonfolge(QImage &bild, const Zustand &z, bool rot, bool farbig, Polygonspeicher &speicher);
+// start polygon moved right by `versatz` pixels: the first blue, the others in
+// the palette (farbig), red (rot) or black.
+void Polygonfolge(QImage &bild, const Figurparameter &parameter, const Startpolygon &start,
+                  int versatz, bool rot, bool farbig, Polygonspeicher &speicher);

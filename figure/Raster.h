@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Zustand.h"
+#include "figure/Punkt.h"
 
 #include <QImage>
 #include <QRgb>

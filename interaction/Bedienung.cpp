@@ -3,10 +3,9 @@
 #include "shell/TFInter.h"
 #include "ui_TFInter.h"
 
-#include "controls/Fehleranzeige.h"
 #include "controls/Timer.h"
 #include "figure/Geometrie.h"
-#include "interaction/Dezimaltext.h"
+#include "figure/Dezimaltext.h"
 
 #include <algorithm>
 #include <climits>
@@ -21,13 +20,19 @@ int begrenzt(qint64 wert)
 
 } // namespace
 
+bool TFInter::uebernimmLage(const TrackBar *balken, int &spiegel)
+{
+    // Silent while the program itself moves the bars.
+    if (m_z.Aktualisierung)
+        return false;
+    const int alt = spiegel;
+    spiegel = balken->position();
+    return spiegel != alt;
+}
+
 void TFInter::TB1C()
 {
-    if (m_z.Aktualisierung)
-        return;
-    const int alt = m_z.Polygonzahl;
-    m_z.Polygonzahl = ui->TB1->position();
-    if (m_z.Polygonzahl == alt)
+    if (!uebernimmLage(ui->TB1, m_z.Polygonzahl))
         return;
     ui->L7->setCaption(QString::number(m_z.Polygonzahl));
     Darstellung();
@@ -35,27 +40,19 @@ void TFInter::TB1C()
 
 void TFInter::TB2C()
 {
-    if (m_z.Aktualisierung)
-        return;
-    const int alt = m_z.Eckenzahl;
-    m_z.Eckenzahl = ui->TB2->position();
-    if (m_z.Eckenzahl == alt)
+    if (!uebernimmLage(ui->TB2, m_z.Eckenzahl))
         return;
     ui->L8->setCaption(QString::number(m_z.Eckenzahl));
-    BaueStartpolygon(m_z, m_z.Eckenzahl, ui->PaintBox1->width(), ui->PaintBox1->height());
+    BaueStartpolygon(m_z, m_z.Eckenzahl, ui->PaintBox1->width(), ui->PaintBox1->height(),
+                     m_z.Massstab);
     Darstellung();
 }
 
 void TFInter::TB3C()
 {
-    if (m_z.Aktualisierung)
+    if (!uebernimmLage(ui->TB3, m_z.Verkuerzung))
         return;
-    const int alt = m_z.Verkuerzung;
-    m_z.Verkuerzung = ui->TB3->position();
-    if (m_z.Verkuerzung == alt)
-        return;
-    const auto anteil = static_cast<double>(static_cast<long double>(m_z.Verkuerzung) / 100);
-    ui->L10->setCaption(Dezimaltext(anteil, 1, 2));
+    ui->L10->setCaption(Verkuerzungstext(m_z.Verkuerzung));
     Darstellung();
 }
 
@@ -88,13 +85,8 @@ void TFInter::S2C()
         stoppeSimulation();
         return;
     }
-    if (!Timer1->setInterval(ui->Rx1->value())) {
-        // No timer to be had: the simulation did not start, and says so.
-        stoppeSimulation();
-        Fehleranzeige::zeige(this, QStringLiteral("Nicht genügend Timer verfügbar"));
-        return;
-    }
-    ui->D2->setText(QStringLiteral("Stopp"));
+    if (starteTimer(ui->Rx1->value()))
+        ui->D2->setText(QStringLiteral("Stopp"));
 }
 
 void TFInter::Timer1Timer()
@@ -110,10 +102,17 @@ void TFInter::Rx1C()
 {
     if (Timer1->interval() == 0)
         return;
-    if (!Timer1->setInterval(ui->Rx1->value())) {
-        stoppeSimulation();
-        Fehleranzeige::zeige(this, QStringLiteral("Nicht genügend Timer verfügbar"));
-    }
+    starteTimer(ui->Rx1->value());
+}
+
+bool TFInter::starteTimer(int ms)
+{
+    if (Timer1->setInterval(ms))
+        return true;
+    // No timer to be had: the simulation does not claim to run, and says so.
+    stoppeSimulation();
+    m_fehleranzeige.zeige(QStringLiteral("Nicht genügend Timer verfügbar"));
+    return false;
 }
 
 void TFInter::Rx2C()

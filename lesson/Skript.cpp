@@ -35,59 +35,60 @@ QString nichtLeer(QString item)
 
 // "#1", "#2", "#3": a track bar's range, tick frequency and position. The
 // minimum goes to 0 first so that any new maximum is accepted.
-int setzeBalken(Zustand &z, Seitenleiste &leiste, Balken balken, QString &aktuell)
+int setzeBalken(Skriptcursor &cursor, Seitenleiste &leiste, Balken balken, QString &aktuell)
 {
     leiste.setzeMinimum(balken, 0);
-    leiste.setzeMaximum(balken, NaechsteZahl(z, aktuell));
-    leiste.setzeMinimum(balken, NaechsteZahl(z, aktuell));
-    leiste.setzeFrequenz(balken, NaechsteZahl(z, aktuell));
-    return NaechsteZahl(z, aktuell);
+    leiste.setzeMaximum(balken, NaechsteZahl(cursor, aktuell));
+    leiste.setzeMinimum(balken, NaechsteZahl(cursor, aktuell));
+    leiste.setzeFrequenz(balken, NaechsteZahl(cursor, aktuell));
+    return NaechsteZahl(cursor, aktuell);
 }
 
-void Befehlsschritt(Zustand &z, Seitenleiste &leiste, QString &aktuell)
+void Befehlsschritt(Skriptcursor &cursor, Figurparameter &parameter, Seitenleiste &leiste,
+                    QString &aktuell)
 {
     // Every command is compared in turn with the item as it stands at that
     // moment: an integer argument read on the way becomes the item.
     if (aktuell == u"#H") {
-        aktuell = NaechsteZeile(z);
+        aktuell = NaechsteZeile(cursor);
         leiste.setzeHilfekontext(Ganzzahl(aktuell));
     }
     if (aktuell == u"#1") {
-        const int position = setzeBalken(z, leiste, Balken::TB1, aktuell);
-        z.Polygonzahl = position;
+        const int position = setzeBalken(cursor, leiste, Balken::TB1, aktuell);
+        parameter.Polygonzahl = position;
         leiste.setzePosition(Balken::TB1, position);
         leiste.setzeText(Feld::L7, QString::number(position));
-        leiste.setzeText(Feld::L2, NaechsteZeile(z));
+        leiste.setzeText(Feld::L2, NaechsteZeile(cursor));
     }
     if (aktuell == u"#2") {
-        const int position = setzeBalken(z, leiste, Balken::TB2, aktuell);
+        const int position = setzeBalken(cursor, leiste, Balken::TB2, aktuell);
         leiste.setzePosition(Balken::TB2, position);
-        z.Eckenzahl = position;
+        parameter.Eckenzahl = position;
         leiste.setzeText(Feld::L8, QString::number(position));
-        leiste.setzeText(Feld::L3, NaechsteZeile(z));
+        leiste.setzeText(Feld::L3, NaechsteZeile(cursor));
     }
     if (aktuell == u"#3") {
-        const int position = setzeBalken(z, leiste, Balken::TB3, aktuell);
-        z.Verkuerzung = position;
+        const int position = setzeBalken(cursor, leiste, Balken::TB3, aktuell);
+        parameter.Verkuerzung = position;
         leiste.setzePosition(Balken::TB3, position);
         leiste.setzeText(Feld::L10, QString::number(position));
-        leiste.setzeText(Feld::L9, NaechsteZeile(z));
+        leiste.setzeText(Feld::L9, NaechsteZeile(cursor));
     }
     if (aktuell == u"#13") {
-        leiste.setzeEingabegruppe(NaechsteZahl(z, aktuell));
+        leiste.setzeEingabegruppe(NaechsteZahl(cursor, aktuell));
         for (const Feld feld : {Feld::L4, Feld::E1, Feld::L5, Feld::E2, Feld::L19, Feld::E3})
-            leiste.setzeText(feld, NaechsteZeile(z));
+            leiste.setzeText(feld, NaechsteZeile(cursor));
     }
     if (aktuell == u"#14") {
-        leiste.setzeText(Feld::L13, NaechsteZeile(z));
-        leiste.setzeText(Feld::E4, NaechsteZeile(z));
+        leiste.setzeText(Feld::L13, NaechsteZeile(cursor));
+        leiste.setzeText(Feld::E4, NaechsteZeile(cursor));
     }
     if (aktuell == u"#1S")
-        NaechsteZahl(z, aktuell);
+        NaechsteZahl(cursor, aktuell);
     if (aktuell == u"#6")
-        leiste.setzeText(Feld::CB2, NaechsteZeile(z));
+        leiste.setzeText(Feld::CB2, NaechsteZeile(cursor));
     if (aktuell == u"#7")
-        leiste.setzeText(Feld::CB3, NaechsteZeile(z));
+        leiste.setzeText(Feld::CB3, NaechsteZeile(cursor));
     if (aktuell == u"#C2")
         leiste.setzeHaken(Kasten::CB2, true);
     if (aktuell == u"#C2a")
@@ -95,57 +96,57 @@ void Befehlsschritt(Zustand &z, Seitenleiste &leiste, QString &aktuell)
     if (aktuell == u"#C3")
         leiste.setzeHaken(Kasten::CB3, true);
     if (aktuell == u"#L3")
-        leiste.setzeText(Feld::L10, NaechsteZeile(z));
+        leiste.setzeText(Feld::L10, NaechsteZeile(cursor));
     if (aktuell == u"#L2")
-        leiste.setzeText(Feld::L8, NaechsteZeile(z));
+        leiste.setzeText(Feld::L8, NaechsteZeile(cursor));
     if (aktuell == u"#L1")
-        leiste.setzeText(Feld::L7, NaechsteZeile(z));
+        leiste.setzeText(Feld::L7, NaechsteZeile(cursor));
 }
 
 } // namespace
 
-QString NaechsteZeile(Zustand &z)
+QString NaechsteZeile(Skriptcursor &cursor)
 {
-    const int index = z.Skriptzeile;
-    if (index < 0 || index >= z.Skript.size())
+    const int index = cursor.Skriptzeile;
+    if (index < 0 || index >= cursor.Skript.size())
         throw ListenFehler(index);
-    ++z.Skriptzeile;
-    return z.Skript.at(index);
+    ++cursor.Skriptzeile;
+    return cursor.Skript.at(index);
 }
 
-int NaechsteZahl(Zustand &z, QString &aktuell)
+int NaechsteZahl(Skriptcursor &cursor, QString &aktuell)
 {
-    aktuell = NaechsteZeile(z);
+    aktuell = NaechsteZeile(cursor);
     return Ganzzahl(aktuell);
 }
 
-void listeerstellen(Zustand &z, Titelliste &titel)
+void listeerstellen(Skriptcursor &cursor, Titelliste &titel)
 {
     titel.clear();
-    z.Skriptzeile = 1;
+    cursor.Skriptzeile = 1;
     QString item;
     do {
-        item = nichtLeer(NaechsteZeile(z));
+        item = nichtLeer(NaechsteZeile(cursor));
         if (!beginntMitKlammer(item))
             titel.add(item);
     } while (!beginntMitKlammer(item));
 }
 
-void Skriptlauf(Zustand &z, Seitenleiste &leiste)
+void Skriptlauf(Skriptcursor &cursor, Figurparameter &parameter, Seitenleiste &leiste)
 {
-    const QString nummer = QString::number(z.Abschnitt);
+    const QString nummer = QString::number(cursor.Abschnitt);
     const QString schluessel = u'[' + nummer;
     qsizetype k = -1;
-    for (qsizetype i = 0; i < z.Skript.size(); ++i) {
-        if (QString::compare(z.Skript.at(i), schluessel, Qt::CaseInsensitive) == 0) {
+    for (qsizetype i = 0; i < cursor.Skript.size(); ++i) {
+        if (QString::compare(cursor.Skript.at(i), schluessel, Qt::CaseInsensitive) == 0) {
             k = i;
             break;
         }
     }
-    z.Skriptzeile = static_cast<int>(k + 1);
+    cursor.Skriptzeile = static_cast<int>(k + 1);
 
-    const QString maske = NaechsteZeile(z);
-    if (nummer == z.LetzterAbschnitt)
+    const QString maske = NaechsteZeile(cursor);
+    if (nummer == cursor.LetzterAbschnitt)
         return;
 
     for (const Maskenstelle &stelle : Maskenstellen) {
@@ -153,18 +154,18 @@ void Skriptlauf(Zustand &z, Seitenleiste &leiste)
             stelle.position <= maske.size() && maske.at(stelle.position - 1) == u'1';
         leiste.setzeSichtbar(stelle.gruppe, sichtbar);
     }
-    z.LetzterAbschnitt = nummer;
+    cursor.LetzterAbschnitt = nummer;
 
     QString aktuell;
     do {
-        aktuell = NaechsteZeile(z);
-        Befehlsschritt(z, leiste, aktuell);
+        aktuell = NaechsteZeile(cursor);
+        Befehlsschritt(cursor, parameter, leiste, aktuell);
     } while (aktuell != u"[");
 
     leiste.leereBeschreibung();
     QString item;
     do {
-        item = nichtLeer(NaechsteZeile(z));
+        item = nichtLeer(NaechsteZeile(cursor));
         if (!beginntMitKlammer(item))
             leiste.fuegeBeschreibungAn(item);
     } while (!beginntMitKlammer(item));

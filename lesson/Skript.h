@@ -1,23 +1,34 @@
 #pragma once
 
-#include "shell/Zustand.h"
+#include "figure/Figurparameter.h"
+
+#include <QString>
+#include <QStringList>
 
 class Seitenleiste;
 class Titelliste;
 
-// The reading cursor over Zustand::Skript. Each reader throws ListenFehler when
-// it reads past the last item, with the index it tried to read.
+// The lesson script and the reading cursor over it.
+struct Skriptcursor {
+    QStringList Skript;
+    int Skriptzeile = 0;      // index of the next item to read
+    int Abschnitt = 0;        // the section the script pass applies
+    QString LetzterAbschnitt; // decimal text of the section applied last
+};
+
+// Each reader throws ListenFehler when it reads past the last item, with the
+// index it tried to read.
 
 // The next item; Skriptzeile moves on by one.
-QString NaechsteZeile(Zustand &z);
+QString NaechsteZeile(Skriptcursor &cursor);
 
 // The next item as an integer (see Ganzzahl); the item becomes `aktuell`.
-int NaechsteZahl(Zustand &z, QString &aktuell);
+int NaechsteZahl(Skriptcursor &cursor, QString &aktuell);
 
 // Fills `titel` from the title section (from item 1 up to the first item that
 // begins with "[").
-void listeerstellen(Zustand &z, Titelliste &titel);
+void listeerstellen(Skriptcursor &cursor, Titelliste &titel);
 
-// Applies section z.Abschnitt of the script to the side panel and the figure
-// parameters, unless it was the section applied last.
-void Skriptlauf(Zustand &z, Seitenleiste &leiste);
+// Applies section Abschnitt of the script to the side panel and to the figure
+// parameters that mirror its track bars, unless it was the section applied last.
+void Skriptlauf(Skriptcursor &cursor, Figurparameter &parameter, Seitenleiste &leiste);

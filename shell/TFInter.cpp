@@ -8,7 +8,6 @@
 #include "figure/Raster.h"
 #include "lesson/ListenFehler.h"
 #include "lesson/Skript.h"
-#include "lesson/Titelliste.h"
 
 #include <QAccessibleWidget>
 #include <QFont>
@@ -31,12 +30,20 @@ QAccessibleInterface *fensterZugang(const QString &klasse, QObject *objekt)
     return nullptr;
 }
 
+// A spin button is named after the parameter it changes, which the lesson
+// script names.
+QString spinknopfName(const QString &parameter)
+{
+    return parameter + QStringLiteral(" ändern");
+}
+
 } // namespace
 
 TFInter::TFInter(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TFInter>())
     , Timer1(new Timer(this))
+    , m_fehleranzeige(this)
 {
     setzeSchriftersatz();
     static const bool zugang = (QAccessible::installFactory(fensterZugang), true);
@@ -67,7 +74,7 @@ TFInter::~TFInter()
 void TFInter::verbinde()
 {
     connect(ui->P12, &Panel::sizeChanged, this, &TFInter::Neuwert);
-    connect(ui->PaintBox1, &PaintBox::paint, this, &TFInter::PaintBox1Paint);
+    ui->PaintBox1->setBildquelle([this]() -> const QImage & { return Figurbild(); });
     connect(ui->CB2, &QCheckBox::toggled, this, &TFInter::Darstellung);
     connect(ui->CB3, &QCheckBox::toggled, this, &TFInter::Darstellung);
     connect(ui->TB1, &TrackBar::changed, this, &TFInter::TB1C);
@@ -92,16 +99,16 @@ void TFInter::verbinde()
 
 void TFInter::FormCreate()
 {
-    Puffer = std::make_unique<QImage>();
-    ui->PaintBox1->setBild(Puffer.get());
-    m_titelliste = std::make_unique<Titelliste>();
+    Puffer = QImage();
+    m_pufferVeraltet = true;
+    m_titelliste.clear();
     m_z.Aktualisierung = true;
     m_z.LetzterAbschnitt.clear();
     m_z.Skript.clear();
     for (int i = 0; i < ui->ListBox1->count(); ++i)
         m_z.Skript.append(ui->ListBox1->item(i)->text());
     try {
-        listeerstellen(m_z, *m_titelliste);
+        listeerstellen(m_z, m_titelliste);
         Titelindex = 0;
         m_z.Schrittweite = 1;
         m_z.Abschnitt = 27;
@@ -110,7 +117,7 @@ void TFInter::FormCreate()
         m_z.Aktualisierung = false;
     } catch (const ListenFehler &fehler) {
         // The window still opens; FormShow lowers the guard.
-        Fehleranzeige::zeige(this, fehler.meldung());
+        m_fehleranzeige.zeige(fehler.meldung());
     }
 }
 
@@ -124,25 +131,26 @@ void TFInter::Neuwert()
         const int breite = ui->PaintBox1->width();
         const int hoehe = ui->PaintBox1->height();
         m_z.Massstab = Massstab(breite, hoehe);
-        if (!m_titelliste)
-            throw ListenFehler(Titelindex);
-        ui->P14->setCaption(m_titelliste->at(Titelindex));
+        ui->P14->setCaption(m_titelliste.at(Titelindex));
 
         // Before the lesson has set the corner count the start is the square;
         // after it, a resize keeps the user's corner count.
-        if (m_z.LetzterAbschnitt.isEmpty())
-            BaueStartquadrat(m_z, breite, hoehe);
-        else
-            BaueStartpolygon(m_z, m_z.Eckenzahl, breite, hoehe);
+        Startpolygon &start = m_z;
+        if (m_z.LetzterAbschnitt.isEmpty()) {
+            start = Startpolygon{};
+            BaueStartpolygon(start, 4, breite, hoehe, m_z.Massstab);
+        } else {
+            BaueStartpolygon(start, m_z.Eckenzahl, breite, hoehe, m_z.Massstab);
+        }
 
-        Skriptlauf(m_z, *this);
+        Skriptlauf(m_z, m_z, *this);
     } catch (const ListenFehler &e) {
         fehler = e.meldung();
     }
     Darstellung();
     m_z.Aktualisierung = false;
     if (!fehler.isEmpty())
-        Fehleranzeige::zeige(this, fehler);
+        m_fehleranzeige.zeige(fehler);
 }
 
 void TFInter::FormShow()
@@ -154,11 +162,9 @@ void TFInter::FormShow()
 
 void TFInter::FormDestroy()
 {
-    if (ui && ui->PaintBox1)
-        ui->PaintBox1->setBild(nullptr);
-    m_titelliste.reset();
+    m_titelliste.clear();
     m_z.Skript.clear();
-    Puffer.reset();
+    Puffer = QImage();
     m_z.LetzterAbschnitt.clear();
 }
 
@@ -186,14 +192,39 @@ void TFInter::showEvent(QShowEvent *event)
 
 void TFInter::Darstellung()
 {
-    zeichnePuffer();
+    m_z.Versatz = Versatz(ui->P12->width(), Skaliert(200, m_z.Massstab));
+    m_pufferVeraltet = true;
+    beschreibeFigur();
     ui->PaintBox1->zeigeNeu();
+    emit dargestellt();
+}
+
+const QImage &TFInter::Figurbild()
+{
+    // Drawn only when a picture is wanted: a sweep changes the figure far more
+    // often than the screen can show it.
+    const QSize groesse = ui->P12->size();
+    if (m_pufferVeraltet || Puffer.size() != groesse) {
+        if (Puffer.size() != groesse)
+            Puffer = QImage(groesse, QImage::Format_RGB32);
+        Darstellungx(Puffer);
+        m_pufferVeraltet = false;
+    }
+    return Puffer;
+}
+
+void TFInter::Darstellungx(QImage &bild)
+{
+    if (bild.isNull())
+        return;
+    Raster(bild).fuelle(Weiss);
+    Polygonfolge(bild, m_z, m_z, m_z.Versatz, ui->CB2->isChecked(), ui->CB3->isChecked(),
+                 m_speicher);
 }
 
 void TFInter::beschreibeFigur()
 {
-    // What a screen reader says of the drawing area; kept at the pace of the
-    // screen, not of the simulation's ticks.
+    // What a screen reader says of the drawing area.
     const QString farbe = ui->CB3->isChecked()   ? QStringLiteral(", farbig")
                           : ui->CB2->isChecked() ? QStringLiteral(", rot")
                                                  : QString();
@@ -206,36 +237,14 @@ void TFInter::beschreibeFigur()
         ui->PaintBox1->setAccessibleDescription(text);
 }
 
-void TFInter::zeichnePuffer()
+void TFInter::setzeFehlerausgabe(Fehleranzeige::Ausgabe ausgabe)
 {
-    if (!Puffer)
-        return;
-    const QSize groesse = ui->P12->size();
-    if (Puffer->size() != groesse)
-        *Puffer = QImage(groesse, QImage::Format_RGB32);
-    Darstellungx(*Puffer);
+    m_fehleranzeige.setzeAusgabe(std::move(ausgabe));
 }
 
-void TFInter::PaintBox1Paint()
+void TFInter::setzeTimerzuteilung(std::function<bool()> zuteilung)
 {
-    // Every change of the figure has drawn it already; a paint only has to
-    // draw again when the image lags behind the drawing area's size.
-    if (Puffer && Puffer->size() != ui->P12->size())
-        zeichnePuffer();
-    beschreibeFigur();
-}
-
-void TFInter::Darstellungx(QImage &bild)
-{
-    if (bild.isNull())
-        return;
-    Raster(bild).fuelle(Weiss);
-    const int c = Skaliert(200, m_z.Massstab);
-    const bool rot = ui->CB2->isChecked();
-    const bool farbig = ui->CB3->isChecked();
-    m_z.Versatz = Versatz(ui->P12->width(), c);
-    Polygonfolge(bild, m_z, rot, farbig, m_speicher);
-    ++m_zeichnungen;
+    Timer1->setZuteilung(std::move(zuteilung));
 }
 
 TrackBar *TFInter::balken(Balken b) const
@@ -302,10 +311,10 @@ void TFInter::setzeText(Feld feld, const QString &text)
 {
     switch (feld) {
     case Feld::L2:
-        ui->s13->setAccessibleName(text + QStringLiteral(" ändern"));
+        ui->s13->setAccessibleName(spinknopfName(text));
         return ui->L2->setCaption(text);
     case Feld::L3:
-        ui->s15->setAccessibleName(text + QStringLiteral(" ändern"));
+        ui->s15->setAccessibleName(spinknopfName(text));
         return ui->L3->setCaption(text);
     case Feld::L4:
         return ui->L4->setCaption(text);
@@ -316,7 +325,7 @@ void TFInter::setzeText(Feld feld, const QString &text)
     case Feld::L8:
         return ui->L8->setCaption(text);
     case Feld::L9:
-        ui->Rx3->setAccessibleName(text + QStringLiteral(" ändern"));
+        ui->Rx3->setAccessibleName(spinknopfName(text));
         return ui->L9->setCaption(text);
     case Feld::L10:
         return ui->L10->setCaption(text);

@@ -1,21 +1,22 @@
 #pragma once
 
+#include "controls/Fehleranzeige.h"
 #include "figure/Polygonfolge.h"
 #include "lesson/Seitenleiste.h"
+#include "lesson/Titelliste.h"
 #include "shell/Zustand.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
 class TFInter;
 }
-class Panel;
 class SpinButton;
 class Timer;
-class Titelliste;
 class TrackBar;
 
 // The main window: the drawing area on the left, the header strip on top and
@@ -39,9 +40,11 @@ public:
     void FormDestroy();
     void S1C();
 
-    // The redraw: brings Puffer up to the drawing area's size, draws the
-    // figure into it and has the paint box show it.
+    // The redraw: the figure changed. Puffer is drawn anew from the state of
+    // the moment it is next shown or read (Figurbild), at most once a frame
+    // however often this runs.
     void Darstellung();
+    // Draws the whole figure into `bild`, which has the drawing area's size.
     void Darstellungx(QImage &bild);
 
     // Handlers of the parameter controls and the simulation.
@@ -56,13 +59,21 @@ public:
     void Rx1C();
     void Rx2C();
 
-    Zustand &zustand() { return m_z; }
     const Zustand &zustand() const { return m_z; }
-    const QImage *puffer() const { return Puffer.get(); }
-    const Titelliste *titelliste() const { return m_titelliste.get(); }
+    const Titelliste &titelliste() const { return m_titelliste; }
     int hilfekontext() const { return m_hilfekontext; }
-    // How often the figure has been drawn into Puffer.
-    quint64 zeichnungen() const { return m_zeichnungen; }
+    // Puffer, brought up to date first: what the drawing area shows.
+    const QImage &Figurbild();
+
+    // Seams for tests, owned by the window: where its error messages go in
+    // place of the message box, and whether the platform grants the
+    // simulation's timer a start (an empty function restores the platform).
+    void setzeFehlerausgabe(Fehleranzeige::Ausgabe ausgabe);
+    void setzeTimerzuteilung(std::function<bool()> zuteilung);
+
+signals:
+    // Darstellung ran: the figure changed and the drawing area will show it.
+    void dargestellt();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -83,19 +94,21 @@ private:
 
     TrackBar *balken(Balken balken) const;
     void verbinde();
-    void zeichnePuffer();
     void beschreibeFigur();
-    void PaintBox1Paint();
     void stoppeSimulation();
+    bool starteTimer(int ms);
+    bool uebernimmLage(const TrackBar *balken, int &spiegel);
     void schalteSpin(SpinButton *knopf, TrackBar *balken);
 
     std::unique_ptr<Ui::TFInter> ui;
     Timer *Timer1;
+    Fehleranzeige m_fehleranzeige;
+    std::function<bool()> m_timerzuteilung;
     Zustand m_z;
-    std::unique_ptr<QImage> Puffer;
-    std::unique_ptr<Titelliste> m_titelliste;
+    QImage Puffer;
+    bool m_pufferVeraltet = true;
+    Titelliste m_titelliste;
     int Titelindex = 0;
     int m_hilfekontext = 101;
     Polygonspeicher m_speicher;
-    quint64 m_zeichnungen = 0;
 };

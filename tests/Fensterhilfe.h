@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controls/Fehleranzeige.h"
 #include "shell/TFInter.h"
 
 #include <QApplication>
@@ -16,16 +15,11 @@ public:
     Fenster()
     {
         QCoreApplication::setApplicationName(QStringLiteral("Torlinen"));
-        Fehleranzeige::setzeAnzeige([this](const QString &titel, const QString &text) {
+        w = std::make_unique<TFInter>();
+        w->setzeFehlerausgabe([this](const QString &titel, const QString &text) {
             fehlertitel << titel;
             fehler << text;
         });
-        w = std::make_unique<TFInter>();
-    }
-    ~Fenster()
-    {
-        w.reset();
-        Fehleranzeige::setzeAnzeige({});
     }
 
     void zeige()

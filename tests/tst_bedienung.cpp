@@ -111,12 +111,12 @@ void tst_Bedienung::spinKnoepfe()
     auto *l = f->kind<Label>(label.toLatin1().constData());
     tb->setPosition(start);
     const QString textVorher = l->text();
-    const quint64 vorher = f->w->zeichnungen();
+    QSignalSpy dargestellt(f->w.get(), &TFInter::dargestellt);
     klicke(f->kind<SpinButton>(knopf.toLatin1().constData()), oben ? Oben : Unten);
     QCOMPARE(tb->position(), ende);
     QCOMPARE(l->text(), text);
     // A click blocked at a bound changes nothing and redraws nothing.
-    QCOMPARE(f->w->zeichnungen(), vorher + (ende != start ? 1 : 0));
+    QCOMPARE(dargestellt.count(), ende != start ? 1 : 0);
     if (ende == start)
         QCOMPARE(l->text(), textVorher);
 }
@@ -174,13 +174,13 @@ void tst_Bedienung::unveraenderteLage()
     QSignalSpy ereignisse(tb1, &TrackBar::changed);
     auto *l7 = f->kind<Label>("L7");
     l7->setText(QStringLiteral("markiert"));
-    const quint64 vorher = f->w->zeichnungen();
+    QSignalSpy dargestellt(f->w.get(), &TFInter::dargestellt);
     tb1->setFocus();
     QTest::keyClick(tb1, Qt::Key_Left);
     QCOMPARE(ereignisse.count(), 1);
     QCOMPARE(tb1->position(), 1);
     QCOMPARE(l7->text(), QStringLiteral("markiert"));
-    QCOMPARE(f->w->zeichnungen(), vorher);
+    QCOMPARE(dargestellt.count(), 0);
 }
 
 void tst_Bedienung::ecken()
@@ -194,7 +194,7 @@ void tst_Bedienung::ecken()
     QCOMPARE(f->kind<Label>("L8")->text(), QStringLiteral("5"));
     // A pentagon with its first corner on top, moved right by 50.
     QCOMPARE(z.StartPunkte[0], (Punkt{331, 31}));
-    QCOMPARE(f->w->puffer()->pixel(381, 31), qRgb(0, 0, 255));
+    QCOMPARE(f->w->Figurbild().pixel(381, 31), qRgb(0, 0, 255));
 }
 
 void tst_Bedienung::simulationStartStopp()
@@ -231,19 +231,20 @@ void tst_Bedienung::simulationLaeuft()
 
 void tst_Bedienung::neustartBehaeltRichtung()
 {
-    // A sweep going down, stopped and started again, goes on down.
+    // A sweep that turned at the top, stopped and started again, goes on down.
     auto *tb1 = f->kind<TrackBar>("TB1");
     auto *d2 = f->kind<QPushButton>("D2");
-    tb1->setPosition(150);
-    f->w->zustand().Aufwaerts = false;
+    f->kind<SpinEdit>("Rx1")->setValue(50);
+    tb1->setPosition(199);
     QTest::mouseClick(d2, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(tb1->position() < 150, 2000);
+    f->w->Timer1Timer();
+    QCOMPARE(tb1->position(), 200);
     QTest::mouseClick(d2, Qt::LeftButton);
     QVERIFY(!f->w->zustand().Aufwaerts);
-    const int gestoppt = tb1->position();
     QTest::mouseClick(d2, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(tb1->position() < gestoppt, 2000);
+    f->w->Timer1Timer();
     QTest::mouseClick(d2, Qt::LeftButton);
+    QCOMPARE(tb1->position(), 199);
     QVERIFY(!f->w->zustand().Aufwaerts);
 }
 
@@ -282,19 +283,26 @@ void tst_Bedienung::schwenk()
     QFETCH(QList<bool>, richtungen);
 
     auto *tb1 = f->kind<TrackBar>("TB1");
+    if (!aufwaerts) {
+        // A sweep turns downwards only at the top.
+        tb1->setPosition(199);
+        f->w->Timer1Timer();
+        QVERIFY(!f->w->zustand().Aufwaerts);
+    }
     tb1->setPosition(start);
     f->kind<SpinEdit>("rx2")->setValue(schritt);
     QCOMPARE(f->w->zustand().Schrittweite, schritt);
-    f->w->zustand().Aufwaerts = aufwaerts;
+    QCOMPARE(f->w->zustand().Aufwaerts, aufwaerts);
+    QSignalSpy dargestellt(f->w.get(), &TFInter::dargestellt);
     for (int i = 0; i < lagen.size(); ++i) {
-        const quint64 vorher = f->w->zeichnungen();
+        dargestellt.clear();
         const int alt = tb1->position();
         f->w->Timer1Timer();
         QCOMPARE(tb1->position(), lagen.at(i));
         QCOMPARE(f->w->zustand().Aufwaerts, richtungen.at(i));
         QCOMPARE(f->w->zustand().Polygonzahl, lagen.at(i));
         // Drawn only when the position moved.
-        QCOMPARE(f->w->zeichnungen(), vorher + (alt != lagen.at(i) ? 1 : 0));
+        QCOMPARE(dargestellt.count(), alt != lagen.at(i) ? 1 : 0);
     }
 }
 
@@ -332,7 +340,7 @@ void tst_Bedienung::keinTimer()
 {
     // Without a timer the simulation does not claim to run.
     auto *d2 = f->kind<QPushButton>("D2");
-    f->kind<Timer>("Timer1")->setErschoepft(true);
+    f->w->setzeTimerzuteilung([] { return false; });
     QTest::mouseClick(d2, Qt::LeftButton);
     QCOMPARE(f->fehler, QStringList{QString::fromUtf8("Nicht genügend Timer verfügbar.")});
     QCOMPARE(f->fehlertitel, QStringList{"Torlinen"});
@@ -341,7 +349,7 @@ void tst_Bedienung::keinTimer()
     QCOMPARE(f->kind<Timer>("Timer1")->interval(), 0);
 
     // Once timers are to be had again, the next click starts it.
-    f->kind<Timer>("Timer1")->setErschoepft(false);
+    f->w->setzeTimerzuteilung({});
     QTest::mouseClick(d2, Qt::LeftButton);
     QVERIFY(f->w->zustand().SimulationLaeuft);
     QCOMPARE(d2->text(), QStringLiteral("Stopp"));

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QThread>
 
 class tst_Controls : public QObject {
     Q_OBJECT
@@ -37,6 +38,7 @@ private slots:
     void spinEditVerweigertEingaben();
 
     void timerIntervall();
+    void timerNachholen();
     void timerErschoepft();
 
     void kastenKlick();
@@ -98,9 +100,7 @@ void tst_Controls::spinWiederholung()
     uhr.start();
     QTest::mousePress(&knopf, Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(hoch.count(), 1);
-    QTest::qWait(300);
-    if (uhr.elapsed() < 390)
-        QCOMPARE(hoch.count(), 1); // nothing before 400 ms
+    // Nothing before 400 ms: a timer never fires early, so the lower bound holds on any machine.
     QTRY_COMPARE_WITH_TIMEOUT(hoch.count(), 2, 2000);
     const qint64 erste = uhr.elapsed();
     QVERIFY2(erste >= 395, qPrintable(QString::number(erste)));
@@ -376,23 +376,50 @@ void tst_Controls::timerIntervall()
     QTest::qWait(120);
     QCOMPARE(ticks.count(), gestoppt);
 
-    // Setting the interval it has does not restart the period: a tick still
-    // comes 200 ms after the start although the value is set again at 150 ms.
-    QElapsedTimer messung;
-    messung.start();
-    QVERIFY(uhr.setInterval(200));
-    QTest::qWait(150);
-    const int vorher = ticks.count();
-    QVERIFY(uhr.setInterval(200));
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() > vorher, 1000);
-    QVERIFY2(messung.elapsed() < 330, qPrintable(QString::number(messung.elapsed())));
+    // Ticks are counted from the start: after a handler held the event loop
+    // for five periods the missed ticks follow at once, and setting the
+    // interval it has does not restart that count.
+    QVERIFY(uhr.setInterval(50));
+    ticks.clear();
+    QThread::msleep(260);
+    QVERIFY(uhr.setInterval(50));
+    QCoreApplication::processEvents();
+    QVERIFY2(ticks.count() >= 5, qPrintable(QString::number(ticks.count())));
     uhr.setInterval(0);
+}
+
+void tst_Controls::timerNachholen()
+{
+    // A long stall is not paid back in full: at most MaxNachzuholen ticks follow it.
+    Timer uhr;
+    QSignalSpy ticks(&uhr, &Timer::tick);
+    QVERIFY(uhr.setInterval(1));
+    QThread::msleep(200);
+    QCoreApplication::processEvents();
+    QVERIFY(ticks.count() >= 1);
+    QVERIFY2(ticks.count() <= Timer::MaxNachzuholen, qPrintable(QString::number(ticks.count())));
+
+    // A handler that stops or retimes the timer ends the catch-up at once.
+    for (const int neu : {0, 7}) {
+        QVERIFY(uhr.setInterval(1));
+        int imHandler = 0;
+        const auto verbindung = connect(&uhr, &Timer::tick, [&] {
+            ++imHandler;
+            uhr.setInterval(neu);
+        });
+        QThread::msleep(30);
+        QCoreApplication::processEvents();
+        disconnect(verbindung);
+        QCOMPARE(imHandler, 1);
+        QCOMPARE(uhr.interval(), neu);
+        uhr.setInterval(0);
+    }
 }
 
 void tst_Controls::timerErschoepft()
 {
     Timer uhr;
-    uhr.setErschoepft(true);
+    uhr.setZuteilung([] { return false; });
     QVERIFY(!uhr.setInterval(5));
     QCOMPARE(uhr.interval(), 0);
     QVERIFY(uhr.setInterval(0));
@@ -444,13 +471,13 @@ void tst_Controls::fehlertext()
 
     QString titel;
     QString gezeigt;
-    Fehleranzeige::setzeAnzeige([&](const QString &t, const QString &x) {
+    Fehleranzeige anzeige(nullptr);
+    anzeige.setzeAusgabe([&](const QString &t, const QString &x) {
         titel = t;
         gezeigt = x;
     });
     QCoreApplication::setApplicationName(QStringLiteral("Torlinen"));
-    Fehleranzeige::zeige(nullptr, meldung);
-    Fehleranzeige::setzeAnzeige({});
+    anzeige.zeige(meldung);
     QCOMPARE(titel, QStringLiteral("Torlinen"));
     QCOMPARE(gezeigt, text);
 }

@@ -1,4 +1,4 @@
-#include "interaction/Dezimaltext.h"
+#include "figure/Dezimaltext.h"
 
 #include <QTest>
 
@@ -72,12 +72,12 @@ void tst_Dezimaltext::verkuerzungHundertstel()
 {
     // Every shortening from 1 to 99 % reads "0," and its two digits, less a trailing zero.
     for (int k = 1; k <= 99; ++k) {
-        const auto x = static_cast<double>(static_cast<long double>(k) / 100);
         QString erwartet = QStringLiteral("0,%1").arg(k, 2, 10, QLatin1Char('0'));
         if (erwartet.endsWith(u'0'))
             erwartet.chop(1);
-        QCOMPARE(Dezimaltext(x, 1, 2), erwartet);
+        QCOMPARE(Verkuerzungstext(k), erwartet);
     }
+    QCOMPARE(Verkuerzungstext(100), QStringLiteral("1"));
 }
 
 QTEST_APPLESS_MAIN(tst_Dezimaltext)

@@ -10,7 +10,7 @@ Q_DECLARE_METATYPE(Ecken)
 namespace {
 
 // The start polygon as the tests expect it, from the worked examples.
-Ecken startpunkte(const Zustand &z)
+Ecken startpunkte(const Startpolygon &z)
 {
     return Ecken(z.StartPunkte.begin(), z.StartPunkte.begin() + std::max(z.StartEcken, 0));
 }
@@ -38,7 +38,6 @@ private slots:
     void startpolygon_data();
     void startpolygon();
     void gleichstandBeiSechsEcken();
-    void quadratGleichViereck();
     void ueberzaehligeEcken();
     void keineEcken();
 };
@@ -111,13 +110,13 @@ void tst_Geometrie::startpolygon_data()
 {
     QTest::addColumn<int>("breite");
     QTest::addColumn<int>("hoehe");
-    QTest::addColumn<int>("ecken"); // 0: the reset's square
+    QTest::addColumn<int>("ecken");
     QTest::addColumn<Ecken>("erwartet");
 
     QTest::newRow("square at the design size")
-        << 826 << 661 << 0 << Ecken{{331, 31}, {631, 331}, {331, 631}, {31, 331}};
+        << 826 << 661 << 4 << Ecken{{331, 31}, {631, 331}, {331, 631}, {31, 331}};
     QTest::newRow("square 800 x 800")
-        << 800 << 800 << 0 << Ecken{{400, 30}, {770, 400}, {400, 770}, {30, 400}};
+        << 800 << 800 << 4 << Ecken{{400, 30}, {770, 400}, {400, 770}, {30, 400}};
     QTest::newRow("triangle at the design size")
         << 826 << 661 << 3 << Ecken{{331, 31}, {591, 481}, {71, 481}};
     QTest::newRow("hexagon 827 x 663")
@@ -125,9 +124,9 @@ void tst_Geometrie::startpolygon_data()
         << Ecken{{331, 30}, {592, 180}, {592, 482}, {331, 632}, {70, 482}, {70, 180}};
     // A negative radius turns the square upside down; it is still built.
     QTest::newRow("square narrower than 60")
-        << 50 << 400 << 0 << Ecken{{25, 30}, {20, 25}, {25, 20}, {30, 25}};
+        << 50 << 400 << 4 << Ecken{{25, 30}, {20, 25}, {25, 20}, {30, 25}};
     QTest::newRow("square of an empty box")
-        << 0 << 0 << 0 << Ecken{{0, 30}, {-30, 0}, {0, -30}, {30, 0}};
+        << 0 << 0 << 4 << Ecken{{0, 30}, {-30, 0}, {0, -30}, {30, 0}};
 }
 
 void tst_Geometrie::startpolygon()
@@ -137,12 +136,8 @@ void tst_Geometrie::startpolygon()
     QFETCH(int, ecken);
     QFETCH(Ecken, erwartet);
 
-    Zustand z;
-    z.Massstab = Massstab(breite, hoehe);
-    if (ecken == 0)
-        BaueStartquadrat(z, breite, hoehe);
-    else
-        BaueStartpolygon(z, ecken, breite, hoehe);
+    Startpolygon z;
+    BaueStartpolygon(z, ecken, breite, hoehe, Massstab(breite, hoehe));
     QCOMPARE(z.StartEcken, int(erwartet.size()));
     QCOMPARE(startpunkte(z), erwartet);
 }
@@ -150,47 +145,29 @@ void tst_Geometrie::startpolygon()
 void tst_Geometrie::gleichstandBeiSechsEcken()
 {
     // The unrounded values are stored as exact halves and round to even.
-    Zustand z;
-    z.Massstab = Massstab(827, 663);
-    BaueStartpolygon(z, 6, 827, 663);
+    Startpolygon z;
+    BaueStartpolygon(z, 6, 827, 663, Massstab(827, 663));
     QCOMPARE(z.StartPunkteGenau[1].y, 180.5);
     QCOMPARE(z.StartPunkteGenau[2].y, 481.5);
     QCOMPARE(z.StartPunkteGenau[4].y, 481.5);
 }
 
-void tst_Geometrie::quadratGleichViereck()
-{
-    for (const auto &[breite, hoehe] : {std::pair{826, 661}, {827, 663}, {333, 1000}, {59, 59}}) {
-        Zustand quadrat;
-        quadrat.Massstab = Massstab(breite, hoehe);
-        BaueStartquadrat(quadrat, breite, hoehe);
-        Zustand viereck = quadrat;
-        viereck.StartPunkte.fill({});
-        viereck.StartPunkteGenau.fill({});
-        BaueStartpolygon(viereck, 4, breite, hoehe);
-        QCOMPARE(startpunkte(viereck), startpunkte(quadrat));
-        QCOMPARE(viereck.StartPunkteGenau, quadrat.StartPunkteGenau);
-    }
-}
-
 void tst_Geometrie::ueberzaehligeEcken()
 {
     // More corners than the store holds are never built.
-    Zustand z;
-    z.Massstab = Massstab(826, 661);
-    BaueStartpolygon(z, 100000, 826, 661);
+    Startpolygon z;
+    BaueStartpolygon(z, 100000, 826, 661, Massstab(826, 661));
     QCOMPARE(z.StartEcken, MaxStartEcken);
     QCOMPARE(z.StartPunkte[0], (Punkt{331, 31}));
 }
 
 void tst_Geometrie::keineEcken()
 {
-    Zustand z;
-    z.Massstab = Massstab(826, 661);
-    BaueStartquadrat(z, 826, 661);
+    Startpolygon z;
+    BaueStartpolygon(z, 4, 826, 661, Massstab(826, 661));
     const auto vorher = z.StartPunkte;
     for (const int ecken : {0, -5}) {
-        BaueStartpolygon(z, ecken, 826, 661);
+        BaueStartpolygon(z, ecken, 826, 661, Massstab(826, 661));
         QCOMPARE(z.StartEcken, ecken);
         QCOMPARE(z.StartPunkte, vorher);
     }

@@ -10,7 +10,7 @@
 #include "controls/Timer.h"
 #include "controls/TrackBar.h"
 #include "figure/Polygonfolge.h"
-#include "interaction/Dezimaltext.h"
+#include "figure/Dezimaltext.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -51,9 +51,7 @@ void tst_Monkey::pruefe(const Fenster &f, int schritt, const char *aktion)
     gleich(z.Verkuerzung, f.kind<TrackBar>("TB3")->position(), "Verkuerzung differs from TB3");
     gleich(f.kind<Label>("L7")->text(), QString::number(z.Polygonzahl), "L7");
     gleich(f.kind<Label>("L8")->text(), QString::number(z.Eckenzahl), "L8");
-    gleich(f.kind<Label>("L10")->text(),
-           Dezimaltext(static_cast<double>(static_cast<long double>(z.Verkuerzung) / 100), 1, 2),
-           "L10");
+    gleich(f.kind<Label>("L10")->text(), Verkuerzungstext(z.Verkuerzung), "L10");
     gleich(z.Schrittweite, f.kind<SpinEdit>("rx2")->value(), "Schrittweite differs from rx2");
     const QString knopf =
         z.SimulationLaeuft ? QStringLiteral("Stopp") : QStringLiteral("Simulation");
@@ -63,7 +61,7 @@ void tst_Monkey::pruefe(const Fenster &f, int schritt, const char *aktion)
     gleich(z.StartEcken, std::min(z.Eckenzahl, MaxStartEcken), "start polygon's corners");
     const QSize flaeche = f.kind<QWidget>("P12")->size();
     // A drawing area without pixels has a null image.
-    gleich(f.w->puffer()->size(), flaeche.isEmpty() ? QSize(0, 0) : flaeche, "image size");
+    gleich(f.w->Figurbild().size(), flaeche.isEmpty() ? QSize(0, 0) : flaeche, "image size");
     gleich(f.fehler.size(), qsizetype(0), "an error was shown");
 }
 

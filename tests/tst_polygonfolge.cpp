@@ -37,12 +37,18 @@ namespace {
 constexpr int Breite = 826;
 constexpr int Hoehe = 661;
 
-// The figure's state at the design size with the lesson's start square.
-Zustand entwurf(int polygone, int prozent)
+// What the renderer reads: the parameters, the start polygon and the offset.
+struct Figur : Figurparameter, Startpolygon {
+    double Massstab = 0.0;
+    int Versatz = 0;
+};
+
+// The figure at the design size with the lesson's start square.
+Figur entwurf(int polygone, int prozent)
 {
-    Zustand z;
+    Figur z;
     z.Massstab = Massstab(Breite, Hoehe);
-    BaueStartquadrat(z, Breite, Hoehe);
+    BaueStartpolygon(z, 4, Breite, Hoehe, z.Massstab);
     z.Eckenzahl = 4;
     z.Polygonzahl = polygone;
     z.Verkuerzung = prozent;
@@ -50,12 +56,12 @@ Zustand entwurf(int polygone, int prozent)
     return z;
 }
 
-QImage zeichne(const Zustand &z, bool rot, bool farbig)
+QImage zeichne(const Figur &z, bool rot, bool farbig)
 {
     QImage bild(Breite, Hoehe, QImage::Format_RGB32);
     Raster(bild).fuelle(Weiss);
     Polygonspeicher speicher;
-    Polygonfolge(bild, z, rot, farbig, speicher);
+    Polygonfolge(bild, z, z, z.Versatz, rot, farbig, speicher);
     return bild;
 }
 
@@ -144,8 +150,9 @@ void tst_Polygonfolge::eckenUnabhaengigGerechnet()
 {
     // Polygon k + 1 from polygon k, worked out here in plain long double:
     // each new corner 10 % along the edge to the next corner.
-    const Zustand z = entwurf(3, 10);
+    const Figur z = entwurf(3, 10);
     const long double f = 0.1; // the double nearest 10 / 100, as the program stores it
+    QCOMPARE(Verkuerzungsanteil(10), 0.1);
     long double x[5] = {381, 681, 381, 81, 381};
     long double y[5] = {31, 331, 631, 331, 31};
     for (int schritt = 0; schritt < 2; ++schritt) {
@@ -175,7 +182,7 @@ void tst_Polygonfolge::keinPolygon()
 {
     QCOMPARE(farbigePixel(zeichne(entwurf(0, 10), false, false)), 0);
     QCOMPARE(farbigePixel(zeichne(entwurf(-3, 10), false, false)), 0);
-    Zustand ohneEcken = entwurf(5, 10);
+    Figur ohneEcken = entwurf(5, 10);
     ohneEcken.Eckenzahl = 0;
     QCOMPARE(farbigePixel(zeichne(ohneEcken, false, false)), 0);
 }
@@ -183,10 +190,10 @@ void tst_Polygonfolge::keinPolygon()
 void tst_Polygonfolge::sechzigEcken()
 {
     // A corner count beyond the start store draws the corners the store holds.
-    Zustand z = entwurf(1, 1);
+    Figur z = entwurf(1, 1);
     z.Eckenzahl = 100000;
-    BaueStartpolygon(z, z.Eckenzahl, Breite, Hoehe);
-    QCOMPARE(GezeichneteEcken(z), MaxStartEcken);
+    BaueStartpolygon(z, z.Eckenzahl, Breite, Hoehe, z.Massstab);
+    QCOMPARE(GezeichneteEcken(z.Eckenzahl, z), MaxStartEcken);
     QCOMPARE(zeichne(z, false, true).pixel(381, 31), Blau);
     z.Polygonzahl = 200;
     QVERIFY(farbigePixel(zeichne(z, false, true)) > 0);
@@ -195,29 +202,29 @@ void tst_Polygonfolge::sechzigEcken()
 void tst_Polygonfolge::randloseFlaechen()
 {
     // Images with no pixels, or far smaller than the figure, draw without a fault.
-    const Zustand z = entwurf(200, 1);
+    const Figur z = entwurf(200, 1);
     Polygonspeicher speicher;
     for (const QSize groesse : {QSize(0, 0), QSize(1, 1), QSize(5, 700), QSize(900, 3)}) {
         QImage bild(groesse, QImage::Format_RGB32);
         Raster(bild).fuelle(Weiss);
-        Polygonfolge(bild, z, false, false, speicher);
+        Polygonfolge(bild, z, z, z.Versatz, false, false, speicher);
     }
 }
 
 void tst_Polygonfolge::keineAnforderungen()
 {
     // Once the working arrays have grown, a redraw allocates nothing.
-    Zustand z = entwurf(200, 1);
+    Figur z = entwurf(200, 1);
     z.Eckenzahl = 16;
-    BaueStartpolygon(z, 16, Breite, Hoehe);
+    BaueStartpolygon(z, 16, Breite, Hoehe, z.Massstab);
     QImage bild(Breite, Hoehe, QImage::Format_RGB32);
     Polygonspeicher speicher;
-    Polygonfolge(bild, z, false, true, speicher);
+    Polygonfolge(bild, z, z, z.Versatz, false, true, speicher);
     bild.bits();
     anforderungen = 0;
     zaehleAnforderungen = true;
     Raster(bild).fuelle(Weiss);
-    Polygonfolge(bild, z, false, true, speicher);
+    Polygonfolge(bild, z, z, z.Versatz, false, true, speicher);
     zaehleAnforderungen = false;
     QCOMPARE(anforderungen.load(), 0L);
 }

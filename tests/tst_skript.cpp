@@ -76,9 +76,12 @@ using Gruppe = Seitenleiste::Gruppe;
 using Balken = Seitenleiste::Balken;
 using Kasten = Seitenleiste::Kasten;
 
-Zustand mitSkript(const QStringList &skript)
+// What the script pass reads and writes: its cursor and the figure parameters.
+struct Stand : Skriptcursor, Figurparameter {};
+
+Stand mitSkript(const QStringList &skript)
 {
-    Zustand z;
+    Stand z;
     z.Skript = skript;
     z.Abschnitt = 27;
     return z;
@@ -111,9 +114,9 @@ private slots:
 
 void tst_Skript::ersterLauf()
 {
-    Zustand z = mitSkript(eingebettetesSkript());
+    Stand z = mitSkript(eingebettetesSkript());
     Protokoll p;
-    Skriptlauf(z, p);
+    Skriptlauf(z, z, p);
 
     QCOMPARE(z.Polygonzahl, 1);
     QCOMPARE(z.Eckenzahl, 4);
@@ -150,13 +153,13 @@ void tst_Skript::ersterLauf()
 
 void tst_Skript::zweiterLauf()
 {
-    Zustand z = mitSkript(eingebettetesSkript());
+    Stand z = mitSkript(eingebettetesSkript());
     Protokoll p;
-    Skriptlauf(z, p);
-    const Zustand nachErstem = z;
+    Skriptlauf(z, z, p);
+    const Stand nachErstem = z;
     Protokoll zweites;
     z.Skriptzeile = 0;
-    Skriptlauf(z, zweites);
+    Skriptlauf(z, z, zweites);
 
     QCOMPARE(zweites.aufrufe, 0);
     QCOMPARE(z.Skriptzeile, 4); // past the key and the mask
@@ -184,7 +187,7 @@ void tst_Skript::titelliste()
 {
     QFETCH(QStringList, skript);
     QFETCH(QStringList, titel);
-    Zustand z = mitSkript(skript);
+    Stand z = mitSkript(skript);
     Titelliste liste;
     liste.add("alt");
     listeerstellen(z, liste);
@@ -210,9 +213,9 @@ void tst_Skript::maske()
 {
     QFETCH(QString, maske);
     QFETCH(QList<bool>, sichtbar);
-    Zustand z = mitSkript({"[", "T", "[27", maske, "[", "[#]"});
+    Stand z = mitSkript({"[", "T", "[27", maske, "[", "[#]"});
     Protokoll p;
-    Skriptlauf(z, p);
+    Skriptlauf(z, z, p);
     const QList<bool> ist{p.sichtbar[Gruppe::P23], p.sichtbar[Gruppe::P24],
                           p.sichtbar[Gruppe::P21], p.sichtbar[Gruppe::P28],
                           p.sichtbar[Gruppe::P25], p.sichtbar[Gruppe::P19]};
@@ -271,10 +274,10 @@ void tst_Skript::befehle()
     QFETCH(int, hilfe);
     QFETCH(QStringList, beschreibung);
 
-    Zustand z = mitSkript(befehlsskript(befehle));
+    Stand z = mitSkript(befehlsskript(befehle));
     Protokoll p;
     try {
-        Skriptlauf(z, p);
+        Skriptlauf(z, z, p);
     } catch (const ListenFehler &f) {
         QFAIL(qPrintable(f.meldung()));
     }
@@ -311,13 +314,13 @@ void tst_Skript::fehlerhafteSkripte()
     QFETCH(bool, titel);
     QFETCH(QString, meldung);
 
-    Zustand z = mitSkript(skript);
+    Stand z = mitSkript(skript);
     Titelliste liste;
     Protokoll p;
     try {
         listeerstellen(z, liste);
         QVERIFY(!titel);
-        Skriptlauf(z, p);
+        Skriptlauf(z, z, p);
         QFAIL("no list error");
     } catch (const ListenFehler &f) {
         QCOMPARE(f.meldung(), meldung);
@@ -332,9 +335,9 @@ void tst_Skript::fehlerhafteSkripte()
 
 void tst_Skript::ohneSchluessel()
 {
-    Zustand z = mitSkript(::ohneSchluessel());
+    Stand z = mitSkript(::ohneSchluessel());
     Protokoll p;
-    Skriptlauf(z, p);
+    Skriptlauf(z, z, p);
     QCOMPARE(p.hilfe, 101);
     QCOMPARE(p.beschreibung, (QStringList{"#H", "12"}));
     for (const auto &[gruppe, sichtbar] : p.sichtbar)

@@ -78,7 +78,7 @@ void tst_TFInter::startzustand()
     QCOMPARE(items, eingebettetesSkript());
     QCOMPARE(z.Skript, eingebettetesSkript());
     QVERIFY(!liste->isVisible());
-    QCOMPARE(f.w->titelliste()->titel(), QStringList{"Torlinen"});
+    QCOMPARE(f.w->titelliste().titel(), QStringList{"Torlinen"});
 }
 
 void tst_TFInter::seitenleiste()
@@ -153,7 +153,7 @@ void tst_TFInter::maximiert()
     QCOMPARE(f.kind<QWidget>("P17")->width(), 175);
     QCOMPARE(f.kind<QWidget>("P14")->height(), 27);
     QCOMPARE(p12->size(), QSize(1400 - 175, 900 - 29));
-    QCOMPARE(f.w->puffer()->size(), QSize(1400 - 175, 900 - 29));
+    QCOMPARE(f.w->Figurbild().size(), QSize(1400 - 175, 900 - 29));
 
     f.w->resize(1001, 690);
     QTRY_COMPARE(f.w->size(), QSize(1001, 690));
@@ -164,7 +164,7 @@ void tst_TFInter::startfigur()
 {
     Fenster f;
     f.zeige();
-    const QImage *bild = f.w->puffer();
+    const QImage *bild = &f.w->Figurbild();
     QCOMPARE(bild->size(), QSize(826, 661));
     QCOMPARE(bild->format(), QImage::Format_RGB32);
     QCOMPARE(f.w->zustand().Versatz, 50);
@@ -182,17 +182,21 @@ void tst_TFInter::waechterSchweigt()
     Fenster f;
     f.zeige();
     auto *tb1 = f.kind<TrackBar>("TB1");
-    const quint64 vorher = f.w->zeichnungen();
-    f.w->zustand().Aktualisierung = true;
-    tb1->setPosition(50);
-    QCOMPARE(f.w->zustand().Polygonzahl, 1);
-    QCOMPARE(textVon(f, "L7"), QStringLiteral("1"));
-    QCOMPARE(f.w->zeichnungen(), vorher);
-    f.w->zustand().Aktualisierung = false;
+    QSignalSpy dargestellt(f.w.get(), &TFInter::dargestellt);
     tb1->setPosition(51);
     QCOMPARE(f.w->zustand().Polygonzahl, 51);
     QCOMPARE(textVon(f, "L7"), QStringLiteral("51"));
-    QCOMPARE(f.w->zeichnungen(), vorher + 1);
+    QCOMPARE(dargestellt.count(), 1);
+
+    // The script pass moves every bar back while the guard is up: the
+    // handlers stay silent, and only the reset and the creation redraw.
+    dargestellt.clear();
+    f.w->FormCreate();
+    QCOMPARE(tb1->position(), 1);
+    QCOMPARE(f.w->zustand().Polygonzahl, 1);
+    QCOMPARE(textVon(f, "L7"), QStringLiteral("1"));
+    QCOMPARE(dargestellt.count(), 2);
+    QVERIFY(!f.w->zustand().Aktualisierung);
 }
 
 void tst_TFInter::geschachtelteRuecksetzung()
@@ -201,7 +205,7 @@ void tst_TFInter::geschachtelteRuecksetzung()
     f.zeige();
     f.w->Neuwert();
     const Zustand eins = f.w->zustand();
-    const QImage bildEins = *f.w->puffer();
+    const QImage bildEins = f.w->Figurbild();
     f.w->Neuwert();
     const Zustand &zwei = f.w->zustand();
     QCOMPARE(zwei.StartPunkte, eins.StartPunkte);
@@ -210,7 +214,7 @@ void tst_TFInter::geschachtelteRuecksetzung()
     QCOMPARE(zwei.LetzterAbschnitt, eins.LetzterAbschnitt);
     QCOMPARE(zwei.Polygonzahl, eins.Polygonzahl);
     QCOMPARE(zwei.Aktualisierung, false);
-    QCOMPARE(*f.w->puffer(), bildEins);
+    QCOMPARE(f.w->Figurbild(), bildEins);
 }
 
 void tst_TFInter::groessenaenderungStopptSimulation()
@@ -220,7 +224,9 @@ void tst_TFInter::groessenaenderungStopptSimulation()
     f.kind<TrackBar>("TB1")->setPosition(30);
     f.kind<TrackBar>("TB3")->setPosition(25);
     QTest::mouseClick(f.kind<QCheckBox>("CB2"), Qt::LeftButton, {}, QPoint(6, 8));
-    f.w->zustand().Aufwaerts = false;
+    f.kind<TrackBar>("TB1")->setPosition(199);
+    f.w->Timer1Timer(); // turns the sweep downwards at the top
+    QVERIFY(!f.w->zustand().Aufwaerts);
     QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
     QVERIFY(f.w->zustand().SimulationLaeuft);
     QCOMPARE(f.kind<QPushButton>("D2")->text(), QStringLiteral("Stopp"));
@@ -263,9 +269,8 @@ void tst_TFInter::groessenaenderungBehaeltEcken()
     QCOMPARE(z.StartEcken, ecken);
     QCOMPARE(textVon(f, "L8"), QString::number(ecken));
     // The same polygon as the corner count builds for the new size.
-    Zustand neu;
-    neu.Massstab = Massstab(1125, 871);
-    BaueStartpolygon(neu, ecken, 1125, 871);
+    Startpolygon neu;
+    BaueStartpolygon(neu, ecken, 1125, 871, Massstab(1125, 871));
     for (int i = 0; i < ecken; ++i)
         QCOMPARE(z.StartPunkte[i], neu.StartPunkte[i]);
 }
@@ -284,9 +289,9 @@ void tst_TFInter::extremeFlaechen()
         QCOMPARE(f.w->zustand().StartEcken, 16);
         if (groesse.width() == 1) {
             QCOMPARE(flaeche.width(), 0);
-            QVERIFY(f.w->puffer()->isNull());
+            QVERIFY(f.w->Figurbild().isNull());
         } else {
-            QCOMPARE(f.w->puffer()->size(), flaeche);
+            QCOMPARE(f.w->Figurbild().size(), flaeche);
         }
     }
 }
@@ -297,29 +302,32 @@ void tst_TFInter::kastenZeichnet()
     f.zeige();
     f.kind<TrackBar>("TB3")->setPosition(100);
     f.kind<TrackBar>("TB1")->setPosition(2);
-    QCOMPARE(f.w->puffer()->pixel(381, 31), Schwarz);
-    const quint64 vorher = f.w->zeichnungen();
+    QCOMPARE(f.w->Figurbild().pixel(381, 31), Schwarz);
+    QSignalSpy dargestellt(f.w.get(), &TFInter::dargestellt);
     QTest::mouseClick(f.kind<QCheckBox>("CB2"), Qt::LeftButton, {}, QPoint(6, 8));
-    QCOMPARE(f.w->zeichnungen(), vorher + 1);
-    QCOMPARE(f.w->puffer()->pixel(381, 31), Rot);
+    QCOMPARE(dargestellt.count(), 1);
+    QCOMPARE(f.w->Figurbild().pixel(381, 31), Rot);
     QTest::mouseClick(f.kind<QCheckBox>("CB3"), Qt::LeftButton, {}, QPoint(6, 8));
-    QCOMPARE(f.w->puffer()->pixel(381, 31), qRgb(0, 0, 128));
+    QCOMPARE(f.w->Figurbild().pixel(381, 31), qRgb(0, 0, 128));
     f.kind<QCheckBox>("CB3")->setFocus();
     QTest::keyClick(f.kind<QCheckBox>("CB3"), Qt::Key_Space);
-    QCOMPARE(f.w->puffer()->pixel(381, 31), Rot);
+    QCOMPARE(f.w->Figurbild().pixel(381, 31), Rot);
 }
 
 void tst_TFInter::kastenbefehlZeichnetSofort()
 {
     // "#C2" checks CB2 while the guard is up; the click redraws at once.
     Fenster f;
-    const quint64 ohne = f.w->zeichnungen();
+    QSignalSpy dargestellt(f.w.get(), &TFInter::dargestellt);
+    f.mitSkript(eingebettetesSkript());
+    const qsizetype ohne = dargestellt.count();
+    dargestellt.clear();
     QStringList skript = eingebettetesSkript();
     skript.insert(35, QStringLiteral("#C2"));
     f.mitSkript(skript);
     QVERIFY(f.fehler.isEmpty());
     QVERIFY(f.kind<QCheckBox>("CB2")->isChecked());
-    QCOMPARE(f.w->zeichnungen() - ohne, ohne + 1);
+    QCOMPARE(dargestellt.count(), ohne + 1);
 }
 
 void tst_TFInter::riesigeEckenzahl()
@@ -333,12 +341,12 @@ void tst_TFInter::riesigeEckenzahl()
     QCOMPARE(f.w->zustand().Eckenzahl, 100000);
     // The reset that follows the first one builds the corners the store holds.
     QCOMPARE(f.w->zustand().StartEcken, MaxStartEcken);
-    QCOMPARE(f.w->puffer()->pixel(381, 31), Blau);
+    QCOMPARE(f.w->Figurbild().pixel(381, 31), Blau);
     f.kind<TrackBar>("TB2")->setPosition(99999);
     QCOMPARE(f.w->zustand().StartEcken, MaxStartEcken);
-    const quint64 vorher = f.w->zeichnungen();
+    QSignalSpy dargestellt(f.w.get(), &TFInter::dargestellt);
     f.kind<TrackBar>("TB1")->setPosition(200);
-    QCOMPARE(f.w->zeichnungen(), vorher + 1);
+    QCOMPARE(dargestellt.count(), 1);
 }
 
 void tst_TFInter::fehlerhafteSkripte_data()
@@ -393,12 +401,12 @@ void tst_TFInter::formDestroy()
     f.zeige();
     f.w->hide();
     f.w->FormDestroy();
-    QCOMPARE(f.w->puffer(), nullptr);
-    QCOMPARE(f.w->titelliste(), nullptr);
+    QCOMPARE(f.w->titelliste().count(), 0);
     QVERIFY(f.w->zustand().Skript.isEmpty());
     QVERIFY(f.w->zustand().LetzterAbschnitt.isEmpty());
-    // A redraw after it finds nothing to draw into; the window's end frees nothing twice.
+    // A redraw after it draws without a fault; the window's end frees nothing twice.
     f.w->Darstellung();
+    QCOMPARE(f.w->Figurbild().size(), f.kind<QWidget>("P12")->size());
     f.w.reset();
 }
 

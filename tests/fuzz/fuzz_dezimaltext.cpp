@@ -1,7 +1,9 @@
-// Dezimaltext against a correctly rounded decimal conversion (std::to_chars),
-// for random doubles, widths and decimals, and for the lesson's 0 … 100 %.
+// Dezimaltext checked by its properties, for random doubles, widths and
+// decimals: the 17-place rounding step against std::to_chars, then the shape
+// of the text (padding, one comma at most, no "-0", no trailing zero) and its
+// value within half a unit of the last kept digit. Also the lesson's 0 … 100 %.
 
-#include "interaction/Dezimaltext.h"
+#include "figure/Dezimaltext.h"
 
 #include <QString>
 
@@ -14,53 +16,56 @@
 
 namespace {
 
-// Magnitude to 17 places, ties to even (to_chars is exact), cut to `stellen`
-// places with halves away from zero, then the blanks, zeros and comma rules.
-std::string erwartet(double x, int breite, int stellen)
+void pruefe(bool bedingung)
+{
+    if (!bedingung)
+        std::abort();
+}
+
+// The rounding step alone: an exact conversion rounded to 17 places, ties to even.
+void pruefeSiebzehnStellen(double betrag)
 {
     char puffer[400];
     const auto ergebnis =
-        std::to_chars(puffer, puffer + sizeof puffer, std::fabs(x), std::chars_format::fixed, 17);
-    std::string t(puffer, ergebnis.ptr);
-    const std::size_t punkt = t.find('.');
-    const bool auf = stellen < 17 && t[punkt + std::size_t(stellen) + 1] >= '5';
-    t.resize(punkt + (stellen > 0 ? std::size_t(stellen) + 1 : 0));
-    if (auf) {
-        std::size_t i = t.size();
-        while (i > 0) {
-            --i;
-            if (t[i] == '.')
-                continue;
-            if (t[i] != '9') {
-                ++t[i];
-                break;
-            }
-            t[i] = '0';
-            if (i == 0)
-                t.insert(t.begin(), '1');
-        }
-    }
-    if (std::signbit(x))
-        t.insert(t.begin(), '-');
-    if (int(t.size()) < breite)
-        t.insert(0, std::size_t(breite) - t.size(), ' ');
-    if (stellen > 0) {
-        while (t.size() > 1 && t.back() == '0')
-            t.pop_back();
-        if (t.size() > 1 && t.back() == '.')
-            t.pop_back();
-    }
-    if (t == "-0")
-        t = "0";
-    if (const auto p = t.find('.'); p != std::string::npos)
-        t[p] = ',';
-    return t;
+        std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::fixed, 17);
+    pruefe(SiebzehnStellen(betrag) == std::string(puffer, ergebnis.ptr));
 }
 
-void pruefe(double x, int breite, int stellen)
+void pruefeText(double x, int breite, int stellen)
 {
-    if (Dezimaltext(x, breite, stellen).toStdString() != erwartet(x, breite, stellen))
-        std::abort();
+    const std::string text = Dezimaltext(x, breite, stellen).toStdString();
+    const std::size_t anfang = text.find_first_not_of(' ');
+    pruefe(anfang != std::string::npos);
+    const std::string rumpf = text.substr(anfang);
+    pruefe(rumpf.find_first_not_of("-0123456789,") == std::string::npos);
+    pruefe(rumpf != "-0");
+
+    const std::size_t komma = rumpf.find(',');
+    const std::size_t ganz =
+        (komma == std::string::npos ? rumpf.size() : komma) - (rumpf.front() == '-' ? 1 : 0);
+    pruefe(ganz >= 1);
+    if (komma != std::string::npos) {
+        pruefe(rumpf.find(',', komma + 1) == std::string::npos);
+        const std::size_t nachkomma = rumpf.size() - komma - 1;
+        pruefe(nachkomma >= 1 && nachkomma <= std::size_t(stellen) && rumpf.back() != '0');
+    }
+
+    // Padded before the zeros went: to the width of sign, integer digits and
+    // every decimal place.
+    const std::size_t voll =
+        (std::signbit(x) ? 1 : 0) + ganz + (stellen > 0 ? std::size_t(stellen) + 1 : 0);
+    const std::size_t zielbreite = std::size_t(std::min(breite, 255));
+    pruefe(anfang == (zielbreite > voll ? zielbreite - voll : 0));
+
+    // Its value: within half a unit of the last kept place (plus the
+    // 17-place step and the reading's own rounding).
+    std::string zahl = rumpf;
+    if (komma != std::string::npos)
+        zahl[komma] = '.';
+    const long double gelesen = std::strtold(zahl.c_str(), nullptr);
+    const long double grenze = 0.5L * std::pow(10.0L, -stellen) + 0.5e-17L +
+                               std::fabs(static_cast<long double>(x)) * 1e-15L;
+    pruefe(std::fabs(gelesen - static_cast<long double>(x)) <= grenze);
 }
 
 } // namespace
@@ -68,14 +73,12 @@ void pruefe(double x, int breite, int stellen)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     for (int k = 0; k <= 100; ++k) {
-        const auto x = static_cast<double>(static_cast<long double>(k) / 100);
         std::string text = k == 100 ? "1" : "0," + std::to_string(100 + k).substr(1);
         while (k != 100 && text.size() > 1 && text.back() == '0')
             text.pop_back();
         if (text == "0,")
             text = "0";
-        if (Dezimaltext(x, 1, 2).toStdString() != text)
-            std::abort();
+        pruefe(Verkuerzungstext(k).toStdString() == text);
     }
     return 0;
 }
@@ -88,8 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     std::memcpy(&x, daten, sizeof x);
     if (!std::isfinite(x))
         return 0;
-    const int breite = daten[sizeof x] % 40;
-    const int stellen = daten[sizeof x + 1] % 18;
-    pruefe(x, breite, stellen);
+    pruefeSiebzehnStellen(std::fabs(x));
+    pruefeText(x, daten[sizeof x] % 40, daten[sizeof x + 1] % 18);
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "interaction/Dezimaltext.h"
+#include "figure/Dezimaltext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,16 +9,6 @@ namespace {
 
 // Padding beyond a short line of text serves no caller; it bounds the allocation.
 constexpr int MaxBreite = 255;
-
-// The exact magnitude rounded to 17 decimal places; glibc's printf converts
-// exactly and breaks ties to even under the default rounding mode.
-std::string siebzehnStellen(double betrag)
-{
-    // DBL_MAX has 309 integer digits: 309 + 1 + 17 characters at most.
-    char text[400];
-    std::snprintf(text, sizeof text, "%.17f", betrag);
-    return text;
-}
 
 // Adds one unit in the last place of a text of digits and at most one ".".
 void erhoehe(std::string &ziffern)
@@ -37,6 +27,16 @@ void erhoehe(std::string &ziffern)
 
 } // namespace
 
+// glibc's printf converts exactly and breaks ties to even under the default
+// rounding mode.
+std::string SiebzehnStellen(double betrag)
+{
+    // DBL_MAX has 309 integer digits: 309 + 1 + 17 characters at most.
+    char text[400];
+    std::snprintf(text, sizeof text, "%.17f", betrag);
+    return text;
+}
+
 QString Dezimaltext(double x, int width, int decimals)
 {
     if (decimals < 0)
@@ -51,7 +51,7 @@ QString Dezimaltext(double x, int width, int decimals)
     } else if (std::isinf(x)) {
         text = "INF";
     } else {
-        text = siebzehnStellen(std::fabs(x));
+        text = SiebzehnStellen(std::fabs(x));
         const auto punkt = text.find('.');
         const auto behalten = punkt + (decimals > 0 ? static_cast<std::size_t>(decimals) + 1 : 0);
         const auto erste = punkt + static_cast<std::size_t>(decimals) + 1;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "figure/Figurparameter.h"
+
 #include <QString>
+
+#include <string>
 
 // Fixed-point text of x with at most `decimals` digits after a decimal comma:
 // the magnitude is rounded to 17 places (ties to even), then cut to `decimals`
@@ -8,3 +12,14 @@
 // dropped; the text is padded with blanks on the left to `width` characters
 // before the zeros go. Dezimaltext(0.25, 1, 2) is "0,25", Dezimaltext(1, 1, 2) is "1".
 QString Dezimaltext(double x, int width, int decimals);
+
+// The shortening's value label: the fraction as a decimal with a comma,
+// Verkuerzungstext(10) is "0,1".
+inline QString Verkuerzungstext(int verkuerzung)
+{
+    return Dezimaltext(Verkuerzungsanteil(verkuerzung), 1, 2);
+}
+
+// The first step of Dezimaltext: a finite, non-negative magnitude written
+// exactly and rounded to 17 decimal places, ties to even ("0.10000000000000001").
+std::string SiebzehnStellen(double betrag);
