@@ -4,8 +4,8 @@
 #include "ui_TFInter.h"
 
 #include "controls/Timer.h"
-#include "figure/Geometrie.h"
 #include "figure/Dezimaltext.h"
+#include "figure/Geometrie.h"
 
 #include <algorithm>
 #include <climits>

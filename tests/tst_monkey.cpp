@@ -9,8 +9,8 @@
 #include "controls/SpinEdit.h"
 #include "controls/Timer.h"
 #include "controls/TrackBar.h"
-#include "figure/Polygonfolge.h"
 #include "figure/Dezimaltext.h"
+#include "figure/Polygonfolge.h"
 
 #include <QCheckBox>
 #include <QPushButton>
