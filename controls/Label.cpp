@@ -11,5 +11,14 @@ Label::Label(QWidget *parent)
 void Label::setCaption(const QString &caption)
 {
     setText(caption);
+    if (m_anpassungAusstehend)
+        return;
+    m_anpassungAusstehend = true;
+    QMetaObject::invokeMethod(this, &Label::passeAn, Qt::QueuedConnection);
+}
+
+void Label::passeAn()
+{
+    m_anpassungAusstehend = false;
     adjustSize();
 }

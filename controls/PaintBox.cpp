@@ -4,35 +4,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QScreen>
 
 PaintBox::PaintBox(QWidget *parent)
     : QWidget(parent)
 {
     // The image covers the whole box: no background to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_takt.setSingleShot(true);
-    connect(&m_takt, &QTimer::timeout, this, &PaintBox::naechsterTakt);
-}
-
-void PaintBox::zeigeNeu()
-{
-    if (m_takt.isActive()) {
-        m_ausstehend = true;
-        return;
-    }
-    update();
-    const QScreen *schirm = screen();
-    const qreal hertz = schirm && schirm->refreshRate() > 1 ? schirm->refreshRate() : 60;
-    m_takt.start(qMax(1, qRound(1000 / hertz)));
-}
-
-void PaintBox::naechsterTakt()
-{
-    if (!m_ausstehend)
-        return;
-    m_ausstehend = false;
-    zeigeNeu();
 }
 
 void PaintBox::setBildquelle(Bildquelle quelle)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -9,10 +8,9 @@ class QImage;
 
 // The drawing surface: its paint copies an off-screen image at (0, 0) and does
 // nothing else. The image comes from a source function that the owner sets;
-// an owner that draws lazily brings the image up to date there.
-// zeigeNeu() shows a changed image at the display's pace: however often the
-// image changes, the screen is repainted at most once a frame, and always with
-// the latest image.
+// an owner that draws lazily brings the image up to date there. update()
+// shows a changed image; Qt paints once for all the changes of one pass of
+// the event loop.
 class PaintBox : public QWidget {
     Q_OBJECT
 
@@ -23,15 +21,10 @@ public:
 
     // Without a source the box shows white.
     void setBildquelle(Bildquelle quelle);
-    void zeigeNeu();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void naechsterTakt();
-
     Bildquelle m_quelle;
-    QTimer m_takt;
-    bool m_ausstehend = false;
 };

@@ -21,7 +21,7 @@ bool Timer::setInterval(int ms)
         return true;
     if (ms < 0 || (m_zuteilung && !m_zuteilung()))
         return false;
-    m_timer.start(ms);
+    m_timer.start(std::max(ms, MinWeckMs));
     if (!m_timer.isActive())
         return false;
     m_interval = ms;
@@ -32,8 +32,8 @@ bool Timer::setInterval(int ms)
 
 void Timer::faellig()
 {
-    // Qt's timer skips the periods that a slow handler covered; the ticks
-    // owed are counted from the start instead.
+    // Counted from the start: Qt's timer skips the periods that a slow
+    // handler covered, and wakes at most once a frame.
     const qint64 soll = m_uhr.nsecsElapsed() / (qint64{m_interval} * 1000000);
     m_geliefert = std::max(m_geliefert, soll - MaxNachzuholen);
     const quint64 lauf = m_lauf;

@@ -11,10 +11,13 @@
 // setting the value it has changes nothing.
 //
 // It keeps its pace: tick n comes n periods after the start, measured on a
-// monotonic clock. When a handler or a paint has held the event loop past one
-// or more periods, the missed ticks follow at once, one after the other, each
-// after the previous handler has returned (at most MaxNachzuholen behind; an
-// older backlog is dropped, so a slow handler cannot cause a storm).
+// monotonic clock. The ticks owed are delivered one after the other, each
+// after the previous handler has returned, whenever the timer wakes: at its
+// period, but no more often than once a display frame (MinWeckMs), so a
+// period shorter than a frame brings its ticks in small batches that the
+// screen shows as one picture. A handler or a paint that held the event loop
+// is caught up the same way, at most MaxNachzuholen ticks behind; an older
+// backlog is dropped, so a slow handler cannot cause a storm.
 class Timer : public QObject {
     Q_OBJECT
 
@@ -22,7 +25,8 @@ public:
     // Asked before every start whether the platform grants a timer.
     using Zuteilung = std::function<bool()>;
 
-    static constexpr int MaxNachzuholen = 20;
+    static constexpr int MinWeckMs = 16;
+    static constexpr int MaxNachzuholen = 100;
 
     explicit Timer(QObject *parent = nullptr);
 

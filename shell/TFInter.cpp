@@ -194,8 +194,14 @@ void TFInter::Darstellung()
 {
     m_z.Versatz = Versatz(ui->P12->width(), Skaliert(200, m_z.Massstab));
     m_pufferVeraltet = true;
-    beschreibeFigur();
-    ui->PaintBox1->zeigeNeu();
+    // Described once the burst of changes is over: a sweep handles several
+    // ticks in one pass of the event loop, and every new description is an
+    // event that a screen reader must process.
+    if (!m_beschreibungAusstehend) {
+        m_beschreibungAusstehend = true;
+        QMetaObject::invokeMethod(this, &TFInter::beschreibeFigur, Qt::QueuedConnection);
+    }
+    ui->PaintBox1->update();
     emit dargestellt();
 }
 
@@ -225,6 +231,7 @@ void TFInter::Darstellungx(QImage &bild)
 void TFInter::beschreibeFigur()
 {
     // What a screen reader says of the drawing area.
+    m_beschreibungAusstehend = false;
     const QString farbe = ui->CB3->isChecked()   ? QStringLiteral(", farbig")
                           : ui->CB2->isChecked() ? QStringLiteral(", rot")
                                                  : QString();

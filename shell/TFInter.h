@@ -107,6 +107,7 @@ private:
     Zustand m_z;
     QImage Puffer;
     bool m_pufferVeraltet = true;
+    bool m_beschreibungAusstehend = false;
     Titelliste m_titelliste;
     int Titelindex = 0;
     int m_hilfekontext = 101;

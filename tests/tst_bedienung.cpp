@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
+#include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +45,8 @@ private slots:
     void neustartBehaeltRichtung();
     void schwenk_data();
     void schwenk();
+    void schwenkImTakt_data();
+    void schwenkImTakt();
     void verzoegerung();
     void schrittweite();
     void keinTimer();
@@ -304,6 +309,56 @@ void tst_Bedienung::schwenk()
         // Drawn only when the position moved.
         QCOMPARE(dargestellt.count(), alt != lagen.at(i) ? 1 : 0);
     }
+}
+
+void tst_Bedienung::schwenkImTakt_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("schritt");
+
+    QTest::newRow("step 1 from the minimum") << 1 << 1;
+    QTest::newRow("step 7 near the top") << 198 << 7;
+    QTest::newRow("step 20") << 15 << 20;
+}
+
+void tst_Bedienung::schwenkImTakt()
+{
+    // The real timer at 1 ms, with the event loop held up on the way: the
+    // sweep visits exactly the positions the turning rule gives, in order,
+    // however the ticks were bunched.
+    QFETCH(int, start);
+    QFETCH(int, schritt);
+    auto *tb1 = f->kind<TrackBar>("TB1");
+    auto *d2 = f->kind<QPushButton>("D2");
+    tb1->setPosition(start);
+    f->kind<SpinEdit>("rx2")->setValue(schritt);
+    QList<int> lagen;
+    connect(tb1, &TrackBar::changed, this, [&] { lagen << tb1->position(); });
+
+    QTest::mouseClick(d2, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(lagen.size() >= 30, 5000);
+    QThread::msleep(40);
+    QTRY_VERIFY_WITH_TIMEOUT(lagen.size() >= 150, 5000);
+    QTest::mouseClick(d2, Qt::LeftButton);
+    const qsizetype gestoppt = lagen.size();
+    QTest::qWait(30);
+    QCOMPARE(lagen.size(), gestoppt);
+
+    QList<int> erwartet;
+    qint64 lage = start;
+    bool aufwaerts = true;
+    while (erwartet.size() < lagen.size()) {
+        const qint64 p = aufwaerts ? lage + schritt : lage - schritt;
+        if (p >= 200 || p <= 1)
+            aufwaerts = !aufwaerts;
+        const qint64 neu = std::clamp<qint64>(p, 1, 200);
+        if (neu != lage)
+            erwartet << int(neu);
+        lage = neu;
+    }
+    QCOMPARE(lagen, erwartet);
+    QCOMPARE(f->w->zustand().Polygonzahl, lagen.last());
+    QCOMPARE(f->w->zustand().Aufwaerts, aufwaerts);
 }
 
 void tst_Bedienung::verzoegerung()

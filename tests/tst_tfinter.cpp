@@ -41,6 +41,7 @@ private slots:
     void groessenaenderungBehaeltEcken();
     void extremeFlaechen();
     void kastenZeichnet();
+    void beschreibung();
     void kastenbefehlZeichnetSofort();
     void riesigeEckenzahl();
     void fehlerhafteSkripte_data();
@@ -312,6 +313,23 @@ void tst_TFInter::kastenZeichnet()
     f.kind<QCheckBox>("CB3")->setFocus();
     QTest::keyClick(f.kind<QCheckBox>("CB3"), Qt::Key_Space);
     QCOMPARE(f.w->Figurbild().pixel(381, 31), Rot);
+}
+
+void tst_TFInter::beschreibung()
+{
+    // What a screen reader hears of the drawing area follows every change.
+    Fenster f;
+    f.zeige();
+    auto *flaeche = f.kind<QWidget>("PaintBox1");
+    QTRY_COMPARE(flaeche->accessibleDescription(),
+                 QStringLiteral("1 Polygone mit 4 Ecken, Verkürzung 0,1"));
+    auto *tb1 = f.kind<TrackBar>("TB1");
+    tb1->setFocus();
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(tb1, Qt::Key_Right);
+    QTest::mouseClick(f.kind<QCheckBox>("CB3"), Qt::LeftButton, {}, QPoint(6, 8));
+    QTRY_COMPARE(flaeche->accessibleDescription(),
+                 QStringLiteral("8 Polygone mit 4 Ecken, Verkürzung 0,1, farbig"));
 }
 
 void tst_TFInter::kastenbefehlZeichnetSofort()

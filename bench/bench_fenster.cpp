@@ -1,0 +1,55 @@
+// The sweep as a user sees it: the built program in a real window on its own
+// Xvfb, with a session bus and the accessibility bus, measured from outside by
+// fenster_messung.py (ticks from the track bar's accessible value, processor
+// time from /proc). Heaviest figure, 1 ms delay, step 1, 5 seconds a run.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr const char *Sekunden = "5";
+
+void sweepImFenster(benchmark::State &state)
+{
+    const std::string befehl = std::string("dbus-run-session -- /usr/bin/python3 ") +
+                               TORLINEN_MESSUNG + " " + TORLINEN_PROGRAMM + " " + Sekunden +
+                               " 2>/dev/null";
+    double ticks = 0;
+    double cpu = 0;
+    double mikro = 0;
+    int laeufe = 0;
+    for (auto _ : state) {
+        FILE *ausgabe = popen(befehl.c_str(), "r");
+        double t = 0;
+        double c = 0;
+        double m = 0;
+        const bool gelesen = ausgabe && std::fscanf(ausgabe, "%lf %lf %lf", &t, &c, &m) == 3;
+        if (ausgabe)
+            pclose(ausgabe);
+        if (!gelesen) {
+            state.SkipWithError("the measurement gave no figures (Xvfb, dbus or pyatspi missing?)");
+            return;
+        }
+        ticks += t;
+        cpu += c;
+        mikro += m;
+        ++laeufe;
+        state.SetIterationTime(5);
+    }
+    state.counters["ticks_per_second"] = ticks / laeufe;
+    state.counters["cpu_percent"] = cpu / laeufe;
+    state.counters["us_per_tick"] = mikro / laeufe;
+}
+
+} // namespace
+
+BENCHMARK(sweepImFenster)
+    ->Name("window/sweep_1ms_heaviest")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""The simulation as a user sees it: the built program in a real window on its
+own Xvfb, with the accessibility bus on, sweeping the heaviest figure
+(200 polygons, 16 corners, 1 %) at a 1 ms delay and step 1 for a few seconds.
+
+Ticks are read from outside, from the track bar's accessible value; processor
+time from /proc. Prints one line: ticks_per_second cpu_percent us_per_tick.
+
+Run inside its own session bus:
+    dbus-run-session -- python3 fenster_messung.py PROGRAM [SECONDS]
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PROGRAMM = sys.argv[1]
+SEKUNDEN = float(sys.argv[2]) if len(sys.argv) > 2 else 5.0
+MINIMUM, MAXIMUM = 1, 200
+
+
+def baum(knoten):
+    yield knoten
+    for i in range(knoten.childCount):
+        kind = knoten.getChildAtIndex(i)
+        if kind is not None:
+            yield from baum(kind)
+
+
+def warte_auf(bedingung, sekunden=20):
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        if bedingung():
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def prozesszeit(pid):
+    """User and system time of the process in seconds."""
+    with open(f"/proc/{pid}/stat") as f:
+        felder = f.read().rsplit(")", 1)[1].split()
+    return (int(felder[11]) + int(felder[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def schritte(von, richtung, nach):
+    """How many sweep ticks of step 1 lead from `von` (going `richtung`) to
+    `nach`, and the direction after them: the fewest that fit."""
+    p, d = von, richtung
+    for n in range(2 * (MAXIMUM - MINIMUM) + 1):
+        if p == nach:
+            return n, d
+        p += d
+        if p >= MAXIMUM or p <= MINIMUM:
+            d = -d
+    raise RuntimeError(f"no sweep leads from {von} to {nach}")
+
+
+def main():
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24",
+                             "-nolisten", "tcp"], stdout=subprocess.PIPE)
+    anzeige = ":" + xvfb.stdout.readline().decode().strip()
+    umgebung = dict(os.environ, DISPLAY=anzeige, QT_QPA_PLATFORM="xcb",
+                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    umgebung.pop("WAYLAND_DISPLAY", None)
+    programm = subprocess.Popen([PROGRAMM], env=umgebung)
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+        anwendung = []
+
+        def gefunden():
+            for i in range(desktop.childCount):
+                a = desktop.getChildAtIndex(i)
+                if a is not None and a.name == "Torlinen":
+                    anwendung.append(a)
+                    return True
+            return False
+
+        if not warte_auf(gefunden):
+            sys.exit("the program did not appear on the accessibility bus")
+        knoten = list(baum(anwendung[0]))
+
+        def finde(name, rolle):
+            for k in knoten:
+                if k.name == name and k.getRole() == rolle:
+                    return k
+            sys.exit(f"no {name}")
+
+        tb1 = finde("Polygonzahl", pyatspi.ROLE_SLIDER).queryValue()
+        finde("Eckenzahl", pyatspi.ROLE_SLIDER).queryValue().currentValue = 16
+        finde("Verkürzung", pyatspi.ROLE_SLIDER).queryValue().currentValue = 1
+        knopf = finde("Simulation", pyatspi.ROLE_PUSH_BUTTON).queryAction()
+        time.sleep(0.5)
+
+        lage, richtung, ticks = int(tb1.currentValue), 1, 0
+        knopf.doAction(0)
+        # Timed from the first tick seen to the last sample, so that the
+        # start's own latency does not count against the pace.
+        while int(tb1.currentValue) == lage:
+            time.sleep(0.001)
+        start = time.monotonic()
+        vorher = prozesszeit(programm.pid)
+        while time.monotonic() - start < SEKUNDEN:
+            time.sleep(0.1)  # fewer than 199 ticks apart: each reading is unambiguous
+            neu = int(tb1.currentValue)
+            jetzt = time.monotonic()
+            n, richtung = schritte(lage, richtung, neu)
+            ticks, lage = ticks + n, neu
+        dauer = jetzt - start
+        cpu = prozesszeit(programm.pid) - vorher
+        knopf.doAction(0)
+        print(f"{ticks / dauer:.1f} {100 * cpu / dauer:.2f} {1e6 * cpu / max(ticks, 1):.1f}")
+    finally:
+        programm.terminate()
+        programm.wait()
+        xvfb.terminate()
+        xvfb.wait()
+
+
+main()
