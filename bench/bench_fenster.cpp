@@ -26,7 +26,11 @@ void sweepImFenster(benchmark::State &state)
         double t = 0;
         double c = 0;
         double m = 0;
-        const bool gelesen = ausgabe && std::fscanf(ausgabe, "%lf %lf %lf", &t, &c, &m) == 3;
+        bool gelesen = false;
+        // The accessibility registry writes to the same output: find the figures' line.
+        char zeile[512];
+        while (ausgabe && std::fgets(zeile, sizeof zeile, ausgabe))
+            gelesen = gelesen || std::sscanf(zeile, "messung: %lf %lf %lf", &t, &c, &m) == 3;
         if (ausgabe)
             pclose(ausgabe);
         if (!gelesen) {

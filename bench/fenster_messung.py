@@ -4,7 +4,7 @@ own Xvfb, with the accessibility bus on, sweeping the heaviest figure
 (200 polygons, 16 corners, 1 %) at a 1 ms delay and step 1 for a few seconds.
 
 Ticks are read from outside, from the track bar's accessible value; processor
-time from /proc. Prints one line: ticks_per_second cpu_percent us_per_tick.
+time from /proc. Prints one line: "messung:" ticks_per_second cpu_percent us_per_tick.
 
 Run inside its own session bus:
     dbus-run-session -- python3 fenster_messung.py PROGRAM [SECONDS]
@@ -111,7 +111,7 @@ def main():
         dauer = jetzt - start
         cpu = prozesszeit(programm.pid) - vorher
         knopf.doAction(0)
-        print(f"{ticks / dauer:.1f} {100 * cpu / dauer:.2f} {1e6 * cpu / max(ticks, 1):.1f}")
+        print(f"messung: {ticks / dauer:.1f} {100 * cpu / dauer:.2f} {1e6 * cpu / max(ticks, 1):.1f}")
     finally:
         programm.terminate()
         programm.wait()

@@ -284,10 +284,16 @@ void tst_TFInter::extremeFlaechen()
     f.kind<TrackBar>("TB2")->setPosition(16);
     // The narrowest window leaves the drawing area no width at all.
     for (const QSize groesse : {QSize(1, 1), QSize(4000, 3000), QSize(1001, 690)}) {
+        // Each size change comes in the middle of a sweep, and ends it.
+        QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+        QVERIFY(f.w->zustand().SimulationLaeuft);
         f.w->resize(groesse);
         QTRY_COMPARE(f.w->size(), groesse.expandedTo(f.w->minimumSize()));
         const QSize flaeche = f.kind<QWidget>("P12")->size();
         QCOMPARE(f.w->zustand().StartEcken, 16);
+        QVERIFY(!f.w->zustand().SimulationLaeuft);
+        QCOMPARE(f.kind<Timer>("Timer1")->interval(), 0);
+        QCOMPARE(f.w->zustand().Eckenzahl, 16);
         if (groesse.width() == 1) {
             QCOMPARE(flaeche.width(), 0);
             QVERIFY(f.w->Figurbild().isNull());
