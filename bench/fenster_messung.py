@@ -10,32 +10,17 @@ Run inside its own session bus:
     dbus-run-session -- python3 fenster_messung.py PROGRAM [SECONDS]
 """
 import os
-import subprocess
 import sys
 import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "zugang"))
+from atspi_fenster import anwendung, baum, beende, starte  # noqa: E402
+
 PROGRAMM = sys.argv[1]
 SEKUNDEN = float(sys.argv[2]) if len(sys.argv) > 2 else 5.0
 MINIMUM, MAXIMUM = 1, 200
-
-
-def baum(knoten):
-    yield knoten
-    for i in range(knoten.childCount):
-        kind = knoten.getChildAtIndex(i)
-        if kind is not None:
-            yield from baum(kind)
-
-
-def warte_auf(bedingung, sekunden=20):
-    ende = time.time() + sekunden
-    while time.time() < ende:
-        if bedingung():
-            return True
-        time.sleep(0.1)
-    return False
 
 
 def prozesszeit(pid):
@@ -59,28 +44,12 @@ def schritte(von, richtung, nach):
 
 
 def main():
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24",
-                             "-nolisten", "tcp"], stdout=subprocess.PIPE)
-    anzeige = ":" + xvfb.stdout.readline().decode().strip()
-    umgebung = dict(os.environ, DISPLAY=anzeige, QT_QPA_PLATFORM="xcb",
-                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    umgebung.pop("WAYLAND_DISPLAY", None)
-    programm = subprocess.Popen([PROGRAMM], env=umgebung)
+    xvfb, programm, _ = starte(PROGRAMM)
     try:
-        desktop = pyatspi.Registry.getDesktop(0)
-        anwendung = []
-
-        def gefunden():
-            for i in range(desktop.childCount):
-                a = desktop.getChildAtIndex(i)
-                if a is not None and a.name == "Torlinen":
-                    anwendung.append(a)
-                    return True
-            return False
-
-        if not warte_auf(gefunden):
+        fenster = anwendung("Torlinen")
+        if fenster is None:
             sys.exit("the program did not appear on the accessibility bus")
-        knoten = list(baum(anwendung[0]))
+        knoten = list(baum(fenster))
 
         def finde(name, rolle):
             for k in knoten:
@@ -113,10 +82,7 @@ def main():
         knopf.doAction(0)
         print(f"messung: {ticks / dauer:.1f} {100 * cpu / dauer:.2f} {1e6 * cpu / max(ticks, 1):.1f}")
     finally:
-        programm.terminate()
-        programm.wait()
-        xvfb.terminate()
-        xvfb.wait()
+        beende(xvfb, programm)
 
 
 main()

@@ -5,12 +5,12 @@ AT-SPI, after start-up and after a few changes made with keys and clicks.
 Run inside its own session bus: dbus-run-session -- python3 tst_zugang.py PROGRAM
 It starts its own Xvfb.
 """
-import os
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+from atspi_fenster import anwendung as anwendung_namens, baum, beende, starte, warte_auf
 
 PROGRAMM = sys.argv[1]
 fehler = []
@@ -20,15 +20,6 @@ def pruefe(bedingung, text):
     print(("ok   " if bedingung else "FAIL ") + text)
     if not bedingung:
         fehler.append(text)
-
-
-def baum(knoten, tiefe=0):
-    """Every accessible below `knoten`, depth first."""
-    yield knoten
-    for i in range(knoten.childCount):
-        kind = knoten.getChildAtIndex(i)
-        if kind is not None:
-            yield from baum(kind, tiefe + 1)
 
 
 def wert(knoten):
@@ -49,37 +40,11 @@ def lies(anwendung):
     return list(baum(anwendung))
 
 
-def warte_auf(bedingung, sekunden=10):
-    ende = time.time() + sekunden
-    while time.time() < ende:
-        if bedingung():
-            return True
-        time.sleep(0.1)
-    return False
-
-
-xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
-                        stdout=subprocess.PIPE)
-anzeige = ":" + xvfb.stdout.readline().decode().strip()
-umgebung = dict(os.environ, DISPLAY=anzeige, QT_QPA_PLATFORM="xcb",
-                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-umgebung.pop("WAYLAND_DISPLAY", None)
-programm = subprocess.Popen([PROGRAMM], env=umgebung)
+xvfb, programm, umgebung = starte(PROGRAMM)
 
 try:
-    desktop = pyatspi.Registry.getDesktop(0)
-    anwendung = None
-
-    def gefunden():
-        global anwendung
-        for i in range(desktop.childCount):
-            a = desktop.getChildAtIndex(i)
-            if a is not None and a.name == "Torlinen":
-                anwendung = a
-                return True
-        return False
-
-    pruefe(warte_auf(gefunden, 30), "the program is on the accessibility bus as 'Torlinen'")
+    anwendung = anwendung_namens("Torlinen")
+    pruefe(anwendung is not None, "the program is on the accessibility bus as 'Torlinen'")
     if anwendung is None:
         sys.exit(1)
     warte_auf(lambda: finde(lies(anwendung), "Numerikon: Torlinen") is not None)
@@ -131,10 +96,7 @@ try:
     pruefe(warte_auf(lambda: figur.description == "8 Polygone mit 4 Ecken, Verkürzung 0,1, farbig"),
            f"drawing area described anew (got '{figur.description}')")
 finally:
-    programm.terminate()
-    programm.wait(10)
-    xvfb.terminate()
-    xvfb.wait(10)
+    beende(xvfb, programm)
 
 print(f"{len(fehler)} failed")
 sys.exit(1 if fehler else 0)

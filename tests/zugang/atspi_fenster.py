@@ -1,0 +1,61 @@
+"""The built program on its own Xvfb with accessibility on, and the pieces a
+screen reader's view needs: the tree of accessibles and waiting for a state.
+Shared by the screen reader test and the real-window benchmark."""
+import os
+import subprocess
+import time
+
+import pyatspi
+
+
+def baum(knoten):
+    """Every accessible below `knoten`, depth first."""
+    yield knoten
+    for i in range(knoten.childCount):
+        kind = knoten.getChildAtIndex(i)
+        if kind is not None:
+            yield from baum(kind)
+
+
+def warte_auf(bedingung, sekunden=10):
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        if bedingung():
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def starte(programm):
+    """Starts Xvfb and `programm` on it with accessibility on; returns both
+    processes and the program's environment (for tools on the same display)."""
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24",
+                             "-nolisten", "tcp"], stdout=subprocess.PIPE)
+    anzeige = ":" + xvfb.stdout.readline().decode().strip()
+    umgebung = dict(os.environ, DISPLAY=anzeige, QT_QPA_PLATFORM="xcb",
+                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    umgebung.pop("WAYLAND_DISPLAY", None)
+    return xvfb, subprocess.Popen([programm], env=umgebung), umgebung
+
+
+def anwendung(name, sekunden=30):
+    """The application called `name` on the accessibility bus, or None."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    gefunden = []
+
+    def da():
+        for i in range(desktop.childCount):
+            a = desktop.getChildAtIndex(i)
+            if a is not None and a.name == name:
+                gefunden.append(a)
+                return True
+        return False
+
+    return gefunden[0] if warte_auf(da, sekunden) else None
+
+
+def beende(xvfb, prozess):
+    prozess.terminate()
+    prozess.wait(10)
+    xvfb.terminate()
+    xvfb.wait(10)
