@@ -31,7 +31,7 @@ public:
 };
 
 // Runs `lesen`; a list error must name the index just past the last item.
-template <typename F> bool ohneFehler(const Zustand &z, F lesen)
+template <typename F> bool ohneFehler(const Skriptcursor &z, F lesen)
 {
     try {
         lesen();
@@ -47,7 +47,8 @@ template <typename F> bool ohneFehler(const Zustand &z, F lesen)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {
-    Zustand z;
+    Skriptcursor z;
+    Figurparameter parameter;
     z.Skript =
         QString::fromUtf8(reinterpret_cast<const char *>(daten), qsizetype(groesse)).split(u'\n');
     z.Abschnitt = 27;
@@ -59,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
             std::abort();
 
     Zaehler erster;
-    if (!ohneFehler(z, [&] { Skriptlauf(z, erster); }))
+    if (!ohneFehler(z, [&] { Skriptlauf(z, parameter, erster); }))
         return 0;
     Zaehler zweiter;
-    ohneFehler(z, [&] { Skriptlauf(z, zweiter); });
+    ohneFehler(z, [&] { Skriptlauf(z, parameter, zweiter); });
     if (zweiter.aufrufe != 0)
         std::abort();
     return 0;
