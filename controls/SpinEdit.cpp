@@ -52,6 +52,18 @@ void SpinEdit::changeEvent(QEvent *event)
         ordneAn();
 }
 
+bool SpinEdit::event(QEvent *event)
+{
+    // Left unclaimed (the spin box would hand it to its text field), Ctrl+C
+    // reaches the window's shortcut.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QSpinBox::event(event);
+}
+
 void SpinEdit::ordneAn()
 {
     const int breite = std::min(Knopfbreite, width());

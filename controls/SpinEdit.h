@@ -8,7 +8,8 @@ class SpinButton;
 // The button's upper-left half and the Up key add 1, the lower-right half and
 // the Down key take 1 away, within [minimum, maximum]; nothing can be typed,
 // deleted, cut or pasted. valueChanged fires once for every step that changes
-// the number and never for a step blocked at a bound.
+// the number and never for a step blocked at a bound. Copy is left to the
+// window: the number is no text to copy, so the window's own Ctrl+C works here.
 class SpinEdit : public QSpinBox {
     Q_OBJECT
 
@@ -21,6 +22,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void ordneAn();

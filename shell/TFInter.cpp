@@ -8,9 +8,14 @@
 #include "figure/Raster.h"
 #include "lesson/ListenFehler.h"
 #include "lesson/Skript.h"
+#include "shell/Hilfefenster.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QClipboard>
 #include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 namespace {
@@ -22,10 +27,11 @@ void setzeSchriftersatz()
         QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 }
 
-// Screen readers announce the main window as a frame, not as a plain area.
+// Screen readers announce the main window and the help as frames, not as plain areas.
 QAccessibleInterface *fensterZugang(const QString &klasse, QObject *objekt)
 {
-    if (klasse == QLatin1String("TFInter") && objekt && objekt->isWidgetType())
+    if ((klasse == QLatin1String("TFInter") || klasse == QLatin1String("Hilfefenster")) && objekt &&
+        objekt->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(objekt), QAccessible::Window);
     return nullptr;
 }
@@ -63,6 +69,7 @@ TFInter::TFInter(QWidget *parent)
     ui->L9->setBuddy(ui->TB3);
 
     verbinde();
+    richteAktionenEin();
     FormCreate();
 }
 
@@ -95,6 +102,59 @@ void TFInter::verbinde()
         ui->E1->setText(text.toUpper());
         ui->E1->setCursorPosition(cursor);
     });
+}
+
+void TFInter::richteAktionenEin()
+{
+    // Window-wide, so that F1 and Ctrl+C work from whichever control has the focus.
+    auto *hilfe = new QAction(QStringLiteral("Hilfe"), this);
+    hilfe->setShortcut(QKeySequence::HelpContents);
+    hilfe->setShortcutContext(Qt::WindowShortcut);
+    connect(hilfe, &QAction::triggered, this, &TFInter::zeigeHilfe);
+    auto *kopieren = new QAction(QStringLiteral("Figur kopieren"), this);
+    kopieren->setShortcut(QKeySequence::Copy);
+    kopieren->setShortcutContext(Qt::WindowShortcut);
+    connect(kopieren, &QAction::triggered, this, &TFInter::kopiereFigur);
+    addActions({kopieren, hilfe});
+    ui->PaintBox1->addActions({kopieren, hilfe});
+    // The description keeps its own copy of selected text.
+    ui->M2->installEventFilter(this);
+    connect(this, &TFInter::dargestellt, this, &TFInter::aktualisiereHilfe);
+}
+
+bool TFInter::eventFilter(QObject *objekt, QEvent *event)
+{
+    if (objekt == ui->M2 && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) &&
+        !ui->M2->textCursor().hasSelection())
+        return true;
+    return QWidget::eventFilter(objekt, event);
+}
+
+void TFInter::zeigeHilfe()
+{
+    if (m_hilfekontext != LektionsHilfe)
+        return;
+    if (!m_hilfe)
+        m_hilfe = new Hilfefenster(this);
+    m_hilfe->show();
+    aktualisiereHilfe();
+    m_hilfe->raise();
+    m_hilfe->activateWindow();
+}
+
+void TFInter::aktualisiereHilfe()
+{
+    if (m_hilfe && m_hilfe->isVisible())
+        m_hilfe->zeigeWerte(m_z.Eckenzahl, m_z.Verkuerzung,
+                            Radius(ui->PaintBox1->width(), ui->PaintBox1->height()));
+}
+
+void TFInter::kopiereFigur()
+{
+    const QImage &bild = Figurbild();
+    if (!bild.isNull())
+        QGuiApplication::clipboard()->setImage(bild);
 }
 
 void TFInter::FormCreate()

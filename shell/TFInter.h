@@ -15,6 +15,8 @@
 namespace Ui {
 class TFInter;
 }
+class Hilfefenster;
+class QAction;
 class SpinButton;
 class Timer;
 class TrackBar;
@@ -65,6 +67,16 @@ public:
     // Puffer, brought up to date first: what the drawing area shows.
     const QImage &Figurbild();
 
+    // The help context that has a help window: the lesson's.
+    static constexpr int LektionsHilfe = 153;
+    // F1: opens the lesson's help, when the window carries its context.
+    void zeigeHilfe();
+    // Ctrl+C: puts the drawing area's picture on the clipboard (nothing
+    // when the area has no pixels).
+    void kopiereFigur();
+    // The help window, once F1 has opened it.
+    Hilfefenster *hilfefenster() const { return m_hilfe; }
+
     // Seams for tests, owned by the window: where its error messages go in
     // place of the message box, and whether the platform grants the
     // simulation's timer a start (an empty function restores the platform).
@@ -77,6 +89,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *event) override;
 
 private:
     // Seitenleiste: what the lesson script sets.
@@ -99,6 +112,8 @@ private:
     bool starteTimer(int ms);
     bool uebernimmLage(const TrackBar *balken, int &spiegel);
     void schalteSpin(SpinButton *knopf, TrackBar *balken);
+    void richteAktionenEin();
+    void aktualisiereHilfe();
 
     std::unique_ptr<Ui::TFInter> ui;
     Timer *Timer1;
@@ -112,4 +127,5 @@ private:
     int Titelindex = 0;
     int m_hilfekontext = 101;
     Polygonspeicher m_speicher;
+    Hilfefenster *m_hilfe = nullptr;
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-QString ausfuehren(const QString &programm, const QStringList &argumente, const QString &anzeige)
+QByteArray ausgabe(const QString &programm, const QStringList &argumente, const QString &anzeige)
 {
     QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -18,7 +18,24 @@ QString ausfuehren(const QString &programm, const QStringList &argumente, const 
     p.start(programm, argumente);
     if (!p.waitForFinished(20000))
         return {};
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return p.readAllStandardOutput();
+}
+
+QString ausfuehren(const QString &programm, const QStringList &argumente, const QString &anzeige)
+{
+    return QString::fromLocal8Bit(ausgabe(programm, argumente, anzeige)).trimmed();
+}
+
+// Pixel for pixel, whatever colour space the PNG files declare.
+bool gleichePixel(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
 }
 
 } // namespace
@@ -30,16 +47,18 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void fenster();
+    void zwischenablage();
 
 private:
     QProcess m_xvfb;
     QProcess m_programm;
     QString m_anzeige;
+    QString m_fenster;
 };
 
 void tst_Programm::initTestCase()
 {
-    for (const char *werkzeug : {"Xvfb", "xdotool", "xwininfo", "xprop", "import"}) {
+    for (const char *werkzeug : {"Xvfb", "xdotool", "xwininfo", "xprop", "import", "xclip"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(werkzeug)).isEmpty())
             QFAIL(qPrintable(QStringLiteral("%1 is missing; script/bootstrap installs it")
                                  .arg(QLatin1String(werkzeug))));
@@ -106,6 +125,47 @@ void tst_Programm::fenster()
     QCOMPARE(bild.pixel(830, 30), qRgb(240, 240, 240));   // side panel top
     QCOMPARE(bild.pixel(20, 100), qRgb(255, 255, 255));   // drawing area
     QCOMPARE(bild.pixel(681, 27 + 331), qRgb(0, 0, 255)); // right corner of the square
+    m_fenster = fenster;
+}
+
+void tst_Programm::zwischenablage()
+{
+    // Ctrl+C, as a user presses it, puts the drawing area's exact picture on
+    // the X clipboard; another program reads it back as PNG.
+    QVERIFY(!m_fenster.isEmpty());
+    ausfuehren("xdotool", {"windowfocus", "--sync", m_fenster}, m_anzeige);
+    // Three polygons in changing colours first, with keys and a click.
+    ausfuehren("xdotool", {"key", "--window", m_fenster, "Right", "Right"}, m_anzeige);
+    ausfuehren("xdotool", {"mousemove", "--window", m_fenster, "848", "290", "click", "1"},
+               m_anzeige);
+    ausfuehren("xdotool", {"key", "--window", m_fenster, "ctrl+c"}, m_anzeige);
+
+    QImage kopie;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        kopie.loadFromData(
+            ausgabe("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"}, m_anzeige),
+            "PNG"),
+        10000);
+    QCOMPARE(kopie.size(), QSize(826, 661));
+
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("fenster.png"));
+    const QImage soll = kopie.convertToFormat(QImage::Format_RGB32);
+    QImage flaeche;
+    // The screen may show the last change a frame later.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (ausfuehren("import", {"-window", m_fenster, datei}, m_anzeige),
+         flaeche = QImage(datei).copy(0, 27, 826, 661).convertToFormat(QImage::Format_RGB32),
+         gleichePixel(flaeche, soll)),
+        10000);
+    // Not just the start square: the copy shows the three coloured polygons.
+    QVERIFY(kopie.pixel(381, 31) == qRgb(0, 0, 255));
+    int farbig = 0;
+    for (int y = 0; y < kopie.height(); ++y)
+        for (int x = 0; x < kopie.width(); ++x)
+            farbig +=
+                kopie.pixel(x, y) != qRgb(255, 255, 255) && kopie.pixel(x, y) != qRgb(0, 0, 255);
+    QVERIFY(farbig > 1000);
 }
 
 QTEST_GUILESS_MAIN(tst_Programm)

@@ -7,9 +7,14 @@
 #include "controls/TrackBar.h"
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"
+#include "figure/Spirale.h"
 #include "lesson/Titelliste.h"
+#include "shell/Hilfefenster.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -48,6 +53,11 @@ private slots:
     void fehlerhafteSkripte();
     void formDestroy();
     void tabReihenfolge();
+    void hilfeUndKopieVonJedemElement_data();
+    void hilfeUndKopieVonJedemElement();
+    void hilfeWerteFolgen();
+    void hilfeNurFuerDieLektion();
+    void kopieOhneFlaeche();
     void schriften();
 };
 
@@ -477,6 +487,117 @@ void tst_TFInter::schriften()
     }
     const QPushButton *d2 = f.kind<QPushButton>("D2");
     QVERIFY(d2->fontMetrics().horizontalAdvance(d2->text()) < d2->width());
+}
+
+void tst_TFInter::hilfeUndKopieVonJedemElement_data()
+{
+    QTest::addColumn<QString>("element");
+    for (const char *name : {"TB1", "TB2", "TB3", "Rx1", "rx2", "D2", "CB2", "CB3", "M2"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_TFInter::hilfeUndKopieVonJedemElement()
+{
+    QFETCH(QString, element);
+    Fenster f;
+    f.zeige();
+    QApplication::setActiveWindow(f.w.get());
+    f.kind<TrackBar>("TB1")->setPosition(12);
+    auto *widget = f.kind<QWidget>(element.toLatin1().constData());
+    widget->setFocus();
+    QWidget *fokus = QApplication::focusWidget();
+    QVERIFY(fokus == widget || fokus->parentWidget() == widget);
+
+    // Ctrl+C puts the drawing area's picture on the clipboard, whatever has the focus.
+    QApplication::clipboard()->clear();
+    QTest::keyClick(fokus, Qt::Key_C, Qt::ControlModifier);
+    const QImage kopie = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(kopie.size(), QSize(826, 661));
+    QCOMPARE(kopie, f.w->Figurbild());
+
+    // F1 opens the help, beside the window, not modal; F1 again opens no second one.
+    QTest::keyClick(fokus, Qt::Key_F1);
+    Hilfefenster *hilfe = f.w->hilfefenster();
+    QVERIFY(hilfe);
+    QVERIFY(hilfe->isVisible());
+    QVERIFY(!hilfe->isModal());
+    QCOMPARE(hilfe->windowTitle(), QStringLiteral("Torlinen – Hilfe"));
+    QTest::keyClick(fokus, Qt::Key_F1);
+    QCOMPARE(f.w->findChildren<Hilfefenster *>().size(), 1);
+}
+
+void tst_TFInter::hilfeWerteFolgen()
+{
+    Fenster f;
+    f.zeige();
+    QApplication::setActiveWindow(f.w.get());
+    auto *tb1 = f.kind<TrackBar>("TB1");
+    tb1->setFocus();
+    // A sweep runs on while the help opens.
+    QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+    QTest::keyClick(tb1, Qt::Key_F1);
+    Hilfefenster *hilfe = f.w->hilfefenster();
+    QVERIFY(hilfe->isVisible());
+    QVERIFY(f.w->zustand().SimulationLaeuft);
+    QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+
+    const auto wert = [&](const char *name) { return hilfe->findChild<QLabel *>(name)->text(); };
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    // The square at 10 % and a start radius of 300.
+    const Spiralwerte quadrat = Spirale(4, 10, 300);
+    QCOMPARE(wert("WSchrumpfung"), deutsch.toString(quadrat.schrumpfung, 'f', 4));
+    QCOMPARE(wert("WDrehwinkel"), QStringLiteral("6,34°"));
+    QCOMPARE(wert("WBisEinPixel"), QStringLiteral("59"));
+    QCOMPARE(wert("WUmdrehung"), QStringLiteral("56,8"));
+
+    // Live: a new corner count and shortening change them at once.
+    f.kind<TrackBar>("TB2")->setPosition(3);
+    f.kind<TrackBar>("TB3")->setPosition(100);
+    QCOMPARE(wert("WDrehwinkel"), QStringLiteral("120,00°"));
+    QCOMPARE(wert("WBisEinPixel"), QStringLiteral("nie (q = 1)"));
+    QCOMPARE(wert("WUmdrehung"), QStringLiteral("3,0"));
+
+    // Escape closes it; F1 opens it again where it was.
+    hilfe->move(40, 50);
+    const QPoint ort = hilfe->pos();
+    QApplication::setActiveWindow(hilfe);
+    QTest::keyClick(hilfe, Qt::Key_Escape);
+    QVERIFY(!hilfe->isVisible());
+    f.w->zeigeHilfe();
+    QVERIFY(hilfe->isVisible());
+    QCOMPARE(hilfe->pos(), ort);
+}
+
+void tst_TFInter::hilfeNurFuerDieLektion()
+{
+    // A window that carries another help context has no help to show.
+    Fenster f;
+    QStringList skript = eingebettetesSkript();
+    skript[34] = QStringLiteral("77");
+    f.mitSkript(skript);
+    f.zeige();
+    QTest::keyClick(f.w.get(), Qt::Key_F1);
+    QVERIFY(!f.w->hilfefenster());
+}
+
+void tst_TFInter::kopieOhneFlaeche()
+{
+    // A drawing area without pixels copies nothing, and the context menu names the copy.
+    Fenster f;
+    f.zeige();
+    auto *flaeche = f.kind<QWidget>("PaintBox1");
+    QCOMPARE(flaeche->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList eintraege;
+    for (const QAction *aktion : flaeche->actions())
+        eintraege << aktion->text();
+    QCOMPARE(eintraege, (QStringList{"Figur kopieren", "Hilfe"}));
+
+    f.w->resize(1, 1);
+    QTRY_COMPARE(f.kind<QWidget>("P12")->width(), 0);
+    QApplication::clipboard()->setText(QStringLiteral("vorher"));
+    f.w->kopiereFigur();
+    f.w->kopiereFigur();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("vorher"));
 }
 
 QTEST_MAIN(tst_TFInter)

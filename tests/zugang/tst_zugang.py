@@ -95,6 +95,18 @@ try:
     figur = finde(lies(anwendung), "Figur")
     pruefe(warte_auf(lambda: figur.description == "8 Polygone mit 4 Ecken, Verkürzung 0,1, farbig"),
            f"drawing area described anew (got '{figur.description}')")
+
+    # F1 opens the help, a window of its own whose headings and text a screen reader reads.
+    subprocess.run(["xdotool", "key", "--window", fenster, "F1"], env=umgebung)
+    pruefe(warte_auf(lambda: finde(lies(anwendung), "Torlinen – Hilfe", R.ROLE_FRAME) is not None),
+           "F1 opens a window 'Torlinen – Hilfe'")
+    hilfe = lies(anwendung)
+    ueberschriften = [k.name for k in hilfe if k.getRole() == R.ROLE_HEADING]
+    pruefe(ueberschriften == ["Bedienung", "Warum Spiralen entstehen", "Werte der aktuellen Einstellung"],
+           f"the help's headings are read as headings (got {ueberschriften})")
+    pruefe(any("logarithmische Spirale" in (k.name or "") and "<b>" not in k.name for k in hilfe),
+           "the help's text is read as plain text")
+    pruefe(finde(hilfe, "6,34°") is not None, "the turning angle of the current figure is read")
 finally:
     beende(xvfb, programm)
 
