@@ -135,8 +135,11 @@ void TFInter::zeigeHilfe()
 {
     if (m_hilfekontext != LektionsHilfe)
         return;
-    if (!m_hilfe)
+    if (!m_hilfe) {
         m_hilfe = new Hilfefenster(this);
+        // Over the drawing area, so that the side panel stays in sight.
+        m_hilfe->move(frameGeometry().topLeft() + QPoint(20, 50));
+    }
     m_hilfe->show();
     aktualisiereHilfe();
     m_hilfe->raise();
