@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace {
 
@@ -31,12 +32,31 @@ SpinEdit::SpinEdit(QWidget *parent)
 
 void SpinEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        QSpinBox::keyPressEvent(event);
+    // Plain Up and Down step by 1; with Ctrl or Shift a spin box would step by 10.
+    const bool schlicht = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (schlicht && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        stepBy(event->key() == Qt::Key_Up ? 1 : -1);
+        event->accept();
         return;
     }
     // Everything else that would edit the number is refused.
     event->ignore();
+}
+
+void SpinEdit::wheelEvent(QWheelEvent *event)
+{
+    // One step per notch of the wheel, each its own change, whatever the
+    // modifiers; a touchpad's small deltas add up to whole notches.
+    m_rad += event->angleDelta().y();
+    while (m_rad >= RadRaste) {
+        m_rad -= RadRaste;
+        stepBy(1);
+    }
+    while (m_rad <= -RadRaste) {
+        m_rad += RadRaste;
+        stepBy(-1);
+    }
+    event->accept();
 }
 
 void SpinEdit::resizeEvent(QResizeEvent *event)

@@ -6,7 +6,8 @@ class SpinButton;
 
 // An integer field with its own diagonal two-way button at its right end.
 // The button's upper-left half and the Up key add 1, the lower-right half and
-// the Down key take 1 away, within [minimum, maximum]; nothing can be typed,
+// the Down key take 1 away, within [minimum, maximum]; each notch of the mouse
+// wheel is one such step, and modified keys step nothing; nothing can be typed,
 // deleted, cut or pasted. valueChanged fires once for every step that changes
 // the number and never for a step blocked at a bound. Copy is left to the
 // window: the number is no text to copy, so the window's own Ctrl+C works here.
@@ -20,6 +21,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
@@ -27,5 +29,8 @@ protected:
 private:
     void ordneAn();
 
+    static constexpr int RadRaste = 120; // one notch, in eighths of a degree
+
     SpinButton *m_knopf;
+    int m_rad = 0;
 };

@@ -1,6 +1,8 @@
 #include "controls/TrackBar.h"
 
+#include <QApplication>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
@@ -10,10 +12,23 @@ constexpr int Seitengroesse = 5;
 constexpr int Pfeilschritt = 1;
 constexpr int Daumenlaenge = 18;
 
-// Gives the thumb its designed length whatever the platform style says.
+// Gives the thumb its designed length, and the channel its paging click,
+// whatever the active style says.
 class TrackBarStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *antwort) const override
+    {
+        // A left click in the channel pages toward the pointer and repeats
+        // while held; no button makes the thumb jump to the pointer.
+        if (hint == SH_Slider_PageSetButtons)
+            return Qt::LeftButton;
+        if (hint == SH_Slider_AbsoluteSetButtons)
+            return Qt::NoButton;
+        return QProxyStyle::styleHint(hint, option, widget, antwort);
+    }
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override
@@ -29,7 +44,9 @@ public:
 TrackBar::TrackBar(QWidget *parent)
     : QSlider(Qt::Horizontal, parent)
 {
-    auto *stil = new TrackBarStyle;
+    // Over a fresh copy of the active style: a proxy without a base would use
+    // the platform's default style instead.
+    auto *stil = new TrackBarStyle(QStyleFactory::create(QApplication::style()->name()));
     stil->setParent(this);
     setStyle(stil);
     setPageStep(Seitengroesse);

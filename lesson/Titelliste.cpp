@@ -4,21 +4,23 @@
 
 #include <algorithm>
 
-namespace {
-
-bool kleiner(const QString &a, const QString &b)
+Titelliste::Titelliste()
 {
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    // As the platform sorts text for people: by its locale, letter case aside,
+    // so that "Äpfel" stands beside "apfel".
+    m_vergleich.setCaseSensitivity(Qt::CaseInsensitive);
 }
-
-} // namespace
 
 void Titelliste::add(const QString &titel)
 {
-    const auto stelle = std::lower_bound(m_titel.begin(), m_titel.end(), titel, kleiner);
-    if (stelle != m_titel.end() && QString::compare(*stelle, titel, Qt::CaseInsensitive) == 0)
-        return;
-    m_titel.insert(stelle, titel);
+    const auto kleiner = [this](const QString &a, const QString &b) {
+        return m_vergleich.compare(a, b) < 0;
+    };
+    const auto [von, bis] = std::equal_range(m_titel.begin(), m_titel.end(), titel, kleiner);
+    for (auto i = von; i != bis; ++i)
+        if (QString::compare(*i, titel, Qt::CaseInsensitive) == 0)
+            return;
+    m_titel.insert(bis, titel);
 }
 
 QString Titelliste::at(int index) const

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QCollator>
 #include <QString>
 #include <QStringList>
 
-// The lesson titles, kept sorted without regard to letter case; a title equal
-// to one already held (ignoring case) is not added again.
+// The lesson titles, kept sorted as the platform's locale sorts text for
+// people, without regard to letter case; a title equal to one already held
+// (ignoring case) is not added again.
 class Titelliste {
 public:
+    Titelliste();
+
     void clear() { m_titel.clear(); }
     void add(const QString &titel);
 
@@ -16,5 +20,6 @@ public:
     const QStringList &titel() const { return m_titel; }
 
 private:
+    QCollator m_vergleich;
     QStringList m_titel;
 };

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QThread>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -50,6 +51,9 @@ private slots:
     void verzoegerung();
     void schrittweite();
     void keinTimer();
+    void keinTimerBeiNeuerVerzoegerung();
+    void verzoegerungGehalten();
+    void radAufBalken();
 
 private:
     std::unique_ptr<Fenster> f;
@@ -408,6 +412,65 @@ void tst_Bedienung::keinTimer()
     QTest::mouseClick(d2, Qt::LeftButton);
     QVERIFY(f->w->zustand().SimulationLaeuft);
     QCOMPARE(d2->text(), QStringLiteral("Stopp"));
+}
+
+void tst_Bedienung::keinTimerBeiNeuerVerzoegerung()
+{
+    // The timer refused while the simulation runs and the delay changes: the
+    // simulation stops and says so.
+    auto *d2 = f->kind<QPushButton>("D2");
+    QTest::mouseClick(d2, Qt::LeftButton);
+    QVERIFY(f->w->zustand().SimulationLaeuft);
+    f->w->setzeTimerzuteilung([] { return false; });
+    auto *rx1 = f->kind<SpinEdit>("Rx1");
+    rx1->setFocus();
+    QTest::keyClick(rx1, Qt::Key_Up);
+    QCOMPARE(f->fehler, QStringList{QString::fromUtf8("Nicht genügend Timer verfügbar.")});
+    QVERIFY(!f->w->zustand().SimulationLaeuft);
+    QCOMPARE(d2->text(), QStringLiteral("Simulation"));
+    QCOMPARE(f->kind<Timer>("Timer1")->interval(), 0);
+    QCOMPARE(rx1->value(), 2); // the user's new delay stays
+}
+
+void tst_Bedienung::verzoegerungGehalten()
+{
+    // The spin edit's own button held while the simulation runs: every step
+    // is one change, and the timer takes each new delay at once.
+    auto *rx1 = f->kind<SpinEdit>("Rx1");
+    auto *timer = f->kind<Timer>("Timer1");
+    QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
+    QList<int> werte;
+    QList<int> intervalle;
+    connect(rx1, &QSpinBox::valueChanged, this, [&](int wert) {
+        werte << wert;
+        intervalle << timer->interval();
+    });
+    QTest::mousePress(rx1->knopf(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTRY_VERIFY_WITH_TIMEOUT(werte.size() >= 4, 5000);
+    QTest::mouseRelease(rx1->knopf(), Qt::LeftButton, {}, QPoint(2, 2));
+    QList<int> schritte;
+    for (int i = 0; i < werte.size(); ++i)
+        schritte << 2 + i;
+    QCOMPARE(werte, schritte);
+    QCOMPARE(intervalle, werte);
+    QVERIFY(f->w->zustand().SimulationLaeuft);
+    QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
+}
+
+void tst_Bedienung::radAufBalken()
+{
+    // The wheel over a track bar moves it as Qt does, and the handler
+    // follows: the mirror, the label and the figure.
+    auto *tb1 = f->kind<TrackBar>("TB1");
+    QSignalSpy dargestellt(f->w.get(), &TFInter::dargestellt);
+    const QPoint punkt(64, 15);
+    QWheelEvent rad(punkt, tb1->mapToGlobal(punkt), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tb1, &rad);
+    QVERIFY(tb1->position() > 1);
+    QCOMPARE(f->w->zustand().Polygonzahl, tb1->position());
+    QCOMPARE(f->kind<Label>("L7")->text(), QString::number(tb1->position()));
+    QCOMPARE(dargestellt.count(), 1);
 }
 
 QTEST_MAIN(tst_Bedienung)

@@ -13,6 +13,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QThread>
+#include <QWheelEvent>
 
 class tst_Controls : public QObject {
     Q_OBJECT
@@ -32,6 +33,8 @@ private slots:
     void trackTasten();
     void trackDaumenLosgelassen();
     void trackDaumenlaenge();
+    void trackRinne_data();
+    void trackRinne();
 
     void spinEditSchritte_data();
     void spinEditSchritte();
@@ -295,6 +298,47 @@ void tst_Controls::trackDaumenlaenge()
     QCOMPARE(balken.tickPosition(), QSlider::TicksBelow);
 }
 
+void tst_Controls::trackRinne_data()
+{
+    QTest::addColumn<QString>("stil");
+    QTest::addColumn<bool>("rechts");
+    QTest::addColumn<int>("ende");
+
+    QTest::newRow("Fusion, right of the thumb") << "Fusion" << true << 15;
+    QTest::newRow("Fusion, left of the thumb") << "Fusion" << false << 5;
+    QTest::newRow("Windows, right of the thumb") << "Windows" << true << 15;
+    QTest::newRow("Windows, left of the thumb") << "Windows" << false << 5;
+}
+
+void tst_Controls::trackRinne()
+{
+    // A left click in the channel pages by 5 toward the pointer, whatever
+    // style is active; held, it pages on.
+    QFETCH(QString, stil);
+    QFETCH(bool, rechts);
+    QFETCH(int, ende);
+
+    const QString vorher = QApplication::style()->name();
+    QApplication::setStyle(stil);
+    TrackBar balken;
+    QApplication::setStyle(vorher);
+    balken.setRange(1, 40);
+    balken.setPosition(10);
+    balken.resize(128, 30);
+    balken.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&balken));
+    QSignalSpy geaendert(&balken, &TrackBar::changed);
+    const QPoint punkt(rechts ? 120 : 8, 10);
+    QTest::mousePress(&balken, Qt::LeftButton, {}, punkt);
+    QCOMPARE(balken.position(), ende);
+    QCOMPARE(geaendert.count(), 1);
+    if (rechts) {
+        // The repeat goes on toward the pointer (timing is the behaviour: a generous wait).
+        QTRY_VERIFY_WITH_TIMEOUT(balken.position() >= 25, 5000);
+    }
+    QTest::mouseRelease(&balken, Qt::LeftButton, {}, punkt);
+}
+
 void tst_Controls::spinEditSchritte_data()
 {
     QTest::addColumn<int>("start");
@@ -308,6 +352,13 @@ void tst_Controls::spinEditSchritte_data()
     QTest::newRow("Down key") << 5 << "down" << 4 << 1;
     QTest::newRow("top at the maximum") << 50 << "top" << 50 << 0;
     QTest::newRow("Down key at the minimum") << 1 << "down" << 1 << 0;
+    QTest::newRow("Ctrl+Up steps nothing") << 5 << "ctrl+up" << 5 << 0;
+    QTest::newRow("Shift+Down steps nothing") << 5 << "shift+down" << 5 << 0;
+    QTest::newRow("Page Up steps nothing") << 5 << "pageup" << 5 << 0;
+    QTest::newRow("three notches up") << 5 << "wheel 360" << 8 << 3;
+    QTest::newRow("two half notches down") << 5 << "wheel -60 -60" << 4 << 1;
+    QTest::newRow("a touchpad's small deltas") << 5 << "wheel 30 30 30" << 5 << 0;
+    QTest::newRow("wheel past the maximum") << 49 << "wheel 480" << 50 << 1;
 }
 
 void tst_Controls::spinEditSchritte()
@@ -332,8 +383,23 @@ void tst_Controls::spinEditSchritte()
             aktion == u"top" ? QPoint(1, 1) : QPoint(knopf->width() - 2, knopf->height() - 2);
         QTest::mousePress(knopf, Qt::LeftButton, {}, punkt);
         QTest::mouseRelease(knopf, Qt::LeftButton, {}, punkt);
+    } else if (aktion.startsWith(u"wheel")) {
+        // Over the field, as a mouse or touchpad sends it; Ctrl held changes nothing.
+        const QPoint punkt(10, 9);
+        for (const QString &teil : aktion.split(u' ').mid(1)) {
+            QWheelEvent rad(punkt, feld.mapToGlobal(punkt), QPoint(), QPoint(0, teil.toInt()),
+                            Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&feld, &rad);
+        }
     } else {
-        QTest::keyClick(&feld, aktion == u"up" ? Qt::Key_Up : Qt::Key_Down);
+        const QMap<QString, QKeyCombination> tasten{
+            {"up", Qt::Key_Up},
+            {"down", Qt::Key_Down},
+            {"ctrl+up", Qt::ControlModifier | Qt::Key_Up},
+            {"shift+down", Qt::ShiftModifier | Qt::Key_Down},
+            {"pageup", Qt::Key_PageUp}};
+        const QKeyCombination taste = tasten.value(aktion);
+        QTest::keyClick(&feld, taste.key(), taste.keyboardModifiers());
     }
     QCOMPARE(feld.value(), ende);
     QCOMPARE(geaendert.count(), ereignisse);

@@ -5,6 +5,7 @@
 #include "lesson/Skript.h"
 #include "lesson/Titelliste.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <map>
@@ -175,6 +176,9 @@ void tst_Skript::titelliste_data()
     QTest::newRow("lesson") << eingebettetesSkript() << QStringList{"Torlinen"};
     QTest::newRow("sorted without case") << QStringList{"[", "beta", "Alpha", "gamma", "[1"}
                                          << QStringList{"Alpha", "beta", "gamma"};
+    QTest::newRow("umlauts beside their letters")
+        << QStringList{"[", "Zebra", "Birne", "Äpfel", "apfel", "[1"}
+        << QStringList{"apfel", "Äpfel", "Birne", "Zebra"};
     QTest::newRow("duplicates ignoring case")
         << QStringList{"[", "Torlinen", "TORLINEN", "torlinen", "[1"} << QStringList{"Torlinen"};
     QTest::newRow("empty title becomes a blank") << QStringList{"[", "", "[1"} << QStringList{" "};
@@ -188,7 +192,11 @@ void tst_Skript::titelliste()
     QFETCH(QStringList, skript);
     QFETCH(QStringList, titel);
     Stand z = mitSkript(skript);
+    // The order is the locale's; the lesson's users read German.
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Titelliste liste;
+    QLocale::setDefault(vorher);
     liste.add("alt");
     listeerstellen(z, liste);
     QCOMPARE(liste.titel(), titel);

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -48,6 +49,7 @@ private slots:
     void kastenZeichnet();
     void beschreibung();
     void kastenbefehlZeichnetSofort();
+    void eingabeUndLabelbefehle();
     void riesigeEckenzahl();
     void fehlerhafteSkripte_data();
     void fehlerhafteSkripte();
@@ -362,6 +364,38 @@ void tst_TFInter::kastenbefehlZeichnetSofort()
     QVERIFY(f.fehler.isEmpty());
     QVERIFY(f.kind<QCheckBox>("CB2")->isChecked());
     QCOMPARE(dargestellt.count(), ohne + 1);
+}
+
+void tst_TFInter::eingabeUndLabelbefehle()
+{
+    // "#13", "#14", "#L1" and "#L2" on the window's own widgets.
+    Fenster f;
+    QStringList skript = eingebettetesSkript();
+    skript[3] = QStringLiteral("11110101101"); // the edit box group shown as well
+    const QStringList befehle{"#13", "60",    "Name", "anna", "Ort",  "Bonn", "Jahr", "2026",
+                              "#14", "Alter", "17",   "#L1",  "eins", "#L2",  "vier"};
+    for (qsizetype i = befehle.size(); i-- > 0;)
+        skript.insert(35, befehle.at(i));
+    f.mitSkript(skript);
+    f.zeige();
+    QVERIFY(f.fehler.isEmpty());
+    QVERIFY(f.kind<QWidget>("P25")->isVisible());
+    QCOMPARE(f.kind<QWidget>("P25")->height(), 60);
+    for (const auto &[name, text] :
+         {std::pair{"L4", "Name"}, {"L5", "Ort"}, {"L19", "Jahr"}, {"L13", "Alter"}})
+        QCOMPARE(textVon(f, name), QString::fromLatin1(text));
+    for (const auto &[name, text] :
+         {std::pair{"E1", "anna"}, {"E2", "Bonn"}, {"E3", "2026"}, {"E4", "17"}})
+        QCOMPARE(f.kind<QLineEdit>(name)->text(), QString::fromLatin1(text));
+    QCOMPARE(f.kind<QLineEdit>("E1")->geometry().left(), 48);
+    QCOMPARE(f.kind<QLineEdit>("E1")->width(), 116);
+    QCOMPARE(f.kind<QLineEdit>("E2")->geometry().left(), 64);
+    QCOMPARE(f.kind<QLineEdit>("E3")->width(), 100);
+    // The label commands write the value labels, not the mirrors.
+    QCOMPARE(textVon(f, "L7"), QStringLiteral("eins"));
+    QCOMPARE(textVon(f, "L8"), QStringLiteral("vier"));
+    QCOMPARE(f.w->zustand().Polygonzahl, 1);
+    QCOMPARE(f.w->zustand().Eckenzahl, 4);
 }
 
 void tst_TFInter::riesigeEckenzahl()

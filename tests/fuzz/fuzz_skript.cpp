@@ -7,6 +7,7 @@
 #include "lesson/Skript.h"
 #include "lesson/Titelliste.h"
 
+#include <QCollator>
 #include <QString>
 
 #include <cstdint>
@@ -54,10 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     z.Abschnitt = 27;
     Titelliste titel;
     ohneFehler(z, [&] { listeerstellen(z, titel); });
-    for (qsizetype i = 1; i < titel.count(); ++i)
-        if (QString::compare(titel.titel().at(i - 1), titel.titel().at(i), Qt::CaseInsensitive) >=
-            0)
+    // Sorted as the locale sorts text, letter case aside, and no title twice.
+    QCollator vergleich;
+    vergleich.setCaseSensitivity(Qt::CaseInsensitive);
+    for (qsizetype i = 1; i < titel.count(); ++i) {
+        const QString &vorher = titel.titel().at(i - 1);
+        const QString &dieser = titel.titel().at(i);
+        if (vergleich.compare(vorher, dieser) > 0 ||
+            QString::compare(vorher, dieser, Qt::CaseInsensitive) == 0)
             std::abort();
+    }
 
     Zaehler erster;
     if (!ohneFehler(z, [&] { Skriptlauf(z, parameter, erster); }))
