@@ -1,17 +1,21 @@
 #include "controls/Fensterrahmen.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
 enum : quint32 {
     HintsFunctions = 1u << 0,
     HintsDecorations = 1u << 1,
+    FuncResize = 1u << 1,
     FuncMove = 1u << 2,
     FuncMaximize = 1u << 4,
     FuncClose = 1u << 5,
@@ -21,25 +25,137 @@ enum : quint32 {
     DecorMaximize = 1u << 6,
 };
 
-} // namespace
+// A title bar and border of this size is assumed before the window manager
+// tells the real one.
+constexpr int GeschaetzterRahmen = 40;
 
-void Fensterrahmen::setzeEinfach(QWidget *fenster)
+struct Frei {
+    void operator()(void *p) const { std::free(p); }
+};
+
+xcb_connection_t *x11Verbindung()
 {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t *verbindung, const char *name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, Frei> antwort(xcb_intern_atom_reply(
+        verbindung, xcb_intern_atom(verbindung, 0, quint16(qstrlen(name)), name), nullptr));
+    return antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The actions the window manager offers for the window; empty when no window
+// manager has set them (yet).
+QList<xcb_atom_t> erlaubteAktionen(xcb_connection_t *verbindung, xcb_window_t fenster)
+{
+    const xcb_atom_t name = atom(verbindung, "_NET_WM_ALLOWED_ACTIONS");
+    const std::unique_ptr<xcb_get_property_reply_t, Frei> antwort(xcb_get_property_reply(
+        verbindung, xcb_get_property(verbindung, 0, fenster, name, XCB_ATOM_ATOM, 0, 64), nullptr));
+    QList<xcb_atom_t> aktionen;
+    if (!antwort || antwort->format != 32)
+        return aktionen;
+    const auto *werte = static_cast<const xcb_atom_t *>(xcb_get_property_value(antwort.get()));
+    const int anzahl = xcb_get_property_value_length(antwort.get()) / 4;
+    for (int i = 0; i < anzahl; ++i)
+        aktionen << werte[i];
+    return aktionen;
+}
+
+} // namespace
+
+Fensterrahmen::Fensterrahmen(QWidget *fenster)
+    : QObject(fenster)
+    , m_fenster(fenster)
+{
+    m_takt.setInterval(TaktMs);
+    connect(&m_takt, &QTimer::timeout, this, &Fensterrahmen::pruefe);
+}
+
+void Fensterrahmen::richteEin()
+{
+    setzeHinweise(false);
+    // A screen that cannot hold the window with its frame gets it maximised
+    // rather than hanging over its edge.
+    const QScreen *schirm = m_fenster->screen();
+    const QSize gerahmt = m_fenster->size() + QSize(0, GeschaetzterRahmen);
+    if (schirm && (gerahmt.width() > schirm->availableGeometry().width() ||
+                   gerahmt.height() > schirm->availableGeometry().height())) {
+        m_fenster->setWindowState(m_fenster->windowState() | Qt::WindowMaximized);
+        m_platziert = true;
+    } else {
+        platziere(false);
+    }
+    m_gewartet = 0;
+    m_aktionenGeprueft = !x11Verbindung();
+    m_takt.start();
+}
+
+void Fensterrahmen::setzeHinweise(bool mitGroesse)
+{
+    xcb_connection_t *verbindung = x11Verbindung();
+    if (!verbindung)
         return;
-    xcb_connection_t *verbindung = x11->connection();
-    static constexpr char Name[] = "_MOTIF_WM_HINTS";
-    const xcb_intern_atom_cookie_t anfrage = xcb_intern_atom(verbindung, 0, sizeof Name - 1, Name);
-    xcb_intern_atom_reply_t *antwort = xcb_intern_atom_reply(verbindung, anfrage, nullptr);
-    if (!antwort)
+    m_mitGroesse = mitGroesse;
+    const xcb_atom_t name = atom(verbindung, "_MOTIF_WM_HINTS");
+    if (name == XCB_ATOM_NONE)
         return;
     const quint32 hinweise[5] = {HintsFunctions | HintsDecorations,
-                                 FuncMove | FuncMaximize | FuncClose,
+                                 FuncMove | FuncMaximize | FuncClose |
+                                     (mitGroesse ? quint32{FuncResize} : quint32{0}),
                                  DecorBorder | DecorTitle | DecorMenu | DecorMaximize, 0, 0};
     xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE,
-                        static_cast<xcb_window_t>(fenster->winId()), antwort->atom, antwort->atom,
-                        32, 5, hinweise);
-    std::free(antwort);
+                        static_cast<xcb_window_t>(m_fenster->winId()), name, name, 32, 5, hinweise);
     xcb_flush(verbindung);
+}
+
+void Fensterrahmen::pruefe()
+{
+    m_gewartet += TaktMs;
+    const bool abgelaufen = m_gewartet >= WarteMs;
+    if (!m_aktionenGeprueft) {
+        xcb_connection_t *verbindung = x11Verbindung();
+        const auto fenster = static_cast<xcb_window_t>(m_fenster->winId());
+        const QList<xcb_atom_t> aktionen = erlaubteAktionen(verbindung, fenster);
+        if (!aktionen.isEmpty()) {
+            m_aktionenGeprueft = true;
+            // Maximise matters more than no drag-resizing.
+            if (!aktionen.contains(atom(verbindung, "_NET_WM_ACTION_MAXIMIZE_HORZ")) &&
+                !aktionen.contains(atom(verbindung, "_NET_WM_ACTION_MAXIMIZE_VERT")))
+                setzeHinweise(true);
+        }
+    }
+    // Placed again when the frame changes, as it does when the hints gain the
+    // resize function.
+    const QWindow *fenster = m_fenster->windowHandle();
+    const QMargins rand = fenster ? fenster->frameMargins() : QMargins();
+    if (!rand.isNull() && (!m_platziert || rand != m_platziertMit)) {
+        m_platziertMit = rand;
+        platziere(true);
+    } else if (!m_platziert && abgelaufen) {
+        platziere(false);
+    }
+    if (abgelaufen)
+        m_takt.stop();
+}
+
+void Fensterrahmen::platziere(bool rahmenBekannt)
+{
+    const QScreen *schirm = m_fenster->screen();
+    QWindow *fenster = m_fenster->windowHandle();
+    if (!schirm || !fenster || m_fenster->windowState() != Qt::WindowNoState)
+        return;
+    const QRect frei = schirm->availableGeometry();
+    // The window's own frame geometry: the widget learns of the frame later.
+    const QSize gerahmt = fenster->frameGeometry().size();
+    if (rahmenBekannt) {
+        m_platziert = true;
+        if (gerahmt.width() > frei.width() || gerahmt.height() > frei.height()) {
+            m_fenster->showMaximized();
+            return;
+        }
+    }
+    fenster->setFramePosition(QPoint(frei.x() + (frei.width() - gerahmt.width()) / 2,
+                                     frei.y() + (frei.height() - gerahmt.height()) / 2));
 }

@@ -1,12 +1,43 @@
 #pragma once
 
+#include <QMargins>
+#include <QObject>
+#include <QTimer>
+
 class QWidget;
 
-// The frame of a window with a single border: it can be moved, maximised and
-// closed, but not resized by dragging its border nor minimised. On X11 this is
-// asked of the window manager through the Motif hints, which the common ones
-// honour; elsewhere the window keeps the platform's usual frame.
-class Fensterrahmen {
+// The frame of a main window with a single border: it can be moved,
+// maximised and closed, but neither minimised nor resized by dragging its
+// border, as far as the window manager allows, in that order of importance.
+// On X11 this is asked through the Motif hints; window managers such as
+// openbox allow no maximise without the resize function, so where the window
+// manager offers no maximise, the hints add it. Once the window manager has
+// framed the window, the whole frame is centred on the screen's available
+// area; a screen too small for it gets the window maximised. Elsewhere the
+// window keeps the platform's frame and is centred by its client area.
+class Fensterrahmen : public QObject {
+    Q_OBJECT
+
 public:
-    static void setzeEinfach(QWidget *fenster);
+    // How long to wait for a window manager to frame the window.
+    static constexpr int WarteMs = 3000;
+    static constexpr int TaktMs = 50;
+
+    explicit Fensterrahmen(QWidget *fenster);
+
+    // From the window's first show event: before the window is mapped.
+    void richteEin();
+
+private:
+    void pruefe();
+    void setzeHinweise(bool mitGroesse);
+    void platziere(bool rahmenBekannt);
+
+    QWidget *m_fenster;
+    QTimer m_takt;
+    int m_gewartet = 0;
+    bool m_mitGroesse = false;
+    bool m_aktionenGeprueft = false;
+    bool m_platziert = false;
+    QMargins m_platziertMit;
 };

@@ -50,6 +50,7 @@ TFInter::TFInter(QWidget *parent)
     , ui(std::make_unique<Ui::TFInter>())
     , Timer1(new Timer(this))
     , m_fehleranzeige(this)
+    , m_rahmen(new Fensterrahmen(this))
 {
     setzeSchriftersatz();
     static const bool zugang = (QAccessible::installFactory(fensterZugang), true);
@@ -249,7 +250,7 @@ void TFInter::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    Fensterrahmen::setzeEinfach(this);
+    m_rahmen->richteEin();
     FormShow();
 }
 

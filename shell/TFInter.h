@@ -15,6 +15,7 @@
 namespace Ui {
 class TFInter;
 }
+class Fensterrahmen;
 class Hilfefenster;
 class QAction;
 class SpinButton;
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<Ui::TFInter> ui;
     Timer *Timer1;
     Fehleranzeige m_fehleranzeige;
+    Fensterrahmen *m_rahmen;
     std::function<bool()> m_timerzuteilung;
     Zustand m_z;
     QImage Puffer;

@@ -1,7 +1,6 @@
 #include "shell/TFInter.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -13,8 +12,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("de.numerikon.Torlinen"));
 
     TFInter FInter;
-    if (const QScreen *schirm = FInter.screen())
-        FInter.move(schirm->availableGeometry().center() - FInter.rect().center());
     FInter.show();
     return app.exec();
 }
