@@ -116,7 +116,11 @@ void TFInter::richteAktionenEin()
     kopieren->setShortcut(QKeySequence::Copy);
     kopieren->setShortcutContext(Qt::WindowShortcut);
     connect(kopieren, &QAction::triggered, this, &TFInter::kopiereFigur);
-    addActions({kopieren, hilfe});
+    auto *vollbild = new QAction(QStringLiteral("Vollbild"), this);
+    vollbild->setShortcut(QKeySequence(Qt::Key_F11));
+    vollbild->setShortcutContext(Qt::WindowShortcut);
+    connect(vollbild, &QAction::triggered, this, &TFInter::schalteVollbild);
+    addActions({kopieren, hilfe, vollbild});
     ui->PaintBox1->addActions({kopieren, hilfe});
     // The description keeps its own copy of selected text.
     ui->M2->installEventFilter(this);
@@ -152,6 +156,20 @@ void TFInter::aktualisiereHilfe()
     if (m_hilfe && m_hilfe->isVisible())
         m_hilfe->zeigeWerte(m_z.Eckenzahl, m_z.Verkuerzung,
                             Radius(ui->PaintBox1->width(), ui->PaintBox1->height()));
+}
+
+void TFInter::schalteVollbild()
+{
+    if (!isFullScreen()) {
+        m_vorVollbild = windowState();
+        m_rahmenVorVollbild = geometry();
+        showFullScreen();
+        return;
+    }
+    setWindowState(m_vorVollbild);
+    // Some window managers keep the full screen's size on the way back.
+    if (m_vorVollbild == Qt::WindowNoState)
+        setGeometry(m_rahmenVorVollbild);
 }
 
 void TFInter::kopiereFigur()

@@ -75,6 +75,9 @@ public:
     // Ctrl+C: puts the drawing area's picture on the clipboard (nothing
     // when the area has no pixels).
     void kopiereFigur();
+    // F11: full screen, for a projector and where a window manager refuses
+    // maximise; again, back to the size and state before it.
+    void schalteVollbild();
     // The help window, once F1 has opened it.
     Hilfefenster *hilfefenster() const { return m_hilfe; }
 
@@ -130,4 +133,6 @@ private:
     int m_hilfekontext = 101;
     Polygonspeicher m_speicher;
     Hilfefenster *m_hilfe = nullptr;
+    Qt::WindowStates m_vorVollbild;
+    QRect m_rahmenVorVollbild;
 };
