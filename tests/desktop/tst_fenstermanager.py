@@ -27,7 +27,7 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zugang"))
-from atspi_fenster import anwendung, baum, warte_auf  # noqa: E402
+from atspi_fenster import anwendung, baum, finde, warte_auf  # noqa: E402
 
 DESKTOP, PROGRAMM = sys.argv[1], sys.argv[2]
 BREITE, HOEHE = 1280, 900
@@ -63,13 +63,6 @@ def x(befehl, umgebung):
                               timeout=20).stdout
     except subprocess.TimeoutExpired:
         return ""
-
-
-def finde(knoten, name, rolle=None):
-    for k in knoten:
-        if k.name == name and (rolle is None or k.getRole() == rolle):
-            return k
-    return None
 
 
 def groesse(knoten):

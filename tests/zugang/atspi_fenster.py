@@ -17,6 +17,14 @@ def baum(knoten):
             yield from baum(kind)
 
 
+def finde(knoten, name, rolle=None):
+    """The first of `knoten` called `name` (and of role `rolle`), or None."""
+    for k in knoten:
+        if k.name == name and (rolle is None or k.getRole() == rolle):
+            return k
+    return None
+
+
 def warte_auf(bedingung, sekunden=10):
     ende = time.time() + sekunden
     while time.time() < ende:

@@ -10,7 +10,7 @@ import sys
 
 import pyatspi
 
-from atspi_fenster import anwendung as anwendung_namens, baum, beende, starte, warte_auf
+from atspi_fenster import anwendung as anwendung_namens, baum, beende, finde, starte, warte_auf
 
 PROGRAMM = sys.argv[1]
 fehler = []
@@ -27,13 +27,6 @@ def wert(knoten):
         return knoten.queryValue().currentValue
     except NotImplementedError:
         return None
-
-
-def finde(knoten_liste, name, rolle=None):
-    for k in knoten_liste:
-        if k.name == name and (rolle is None or k.getRole() == rolle):
-            return k
-    return None
 
 
 def lies(anwendung):
