@@ -7,16 +7,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 
-namespace {
-
-void setzeText(QLabel *label, const QString &text)
-{
-    // A sweep asks for the values at every tick; most ticks change none.
-    if (label->text() != text)
-        label->setText(text);
-}
-
-} // namespace
+#include <array>
 
 Hilfefenster::Hilfefenster(QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -31,15 +22,20 @@ Hilfefenster::~Hilfefenster() = default;
 
 void Hilfefenster::zeigeWerte(int ecken, int verkuerzung, int radius)
 {
+    // A sweep asks at every tick; it changes none of these.
+    const std::array<int, 3> eingaben{ecken, verkuerzung, radius};
+    if (eingaben == m_eingaben)
+        return;
+    m_eingaben = eingaben;
     const Spiralwerte w = Spirale(ecken, verkuerzung, radius);
     const QLocale deutsch(QLocale::German, QLocale::Germany);
-    setzeText(ui->WSchrumpfung, deutsch.toString(w.schrumpfung, 'f', 4));
-    setzeText(ui->WDrehwinkel, deutsch.toString(w.drehwinkelGrad, 'f', 2) + u'°');
-    setzeText(ui->WBisEinPixel, w.polygoneBisEinPixel > 0 ? QString::number(w.polygoneBisEinPixel)
-                                                          : QStringLiteral("nie (q = 1)"));
-    setzeText(ui->WUmdrehung, w.schritteJeUmdrehung > 0
-                                  ? deutsch.toString(w.schritteJeUmdrehung, 'f', 1)
-                                  : QStringLiteral("keine Drehung"));
+    ui->WSchrumpfung->setText(deutsch.toString(w.schrumpfung, 'f', 4));
+    ui->WDrehwinkel->setText(deutsch.toString(w.drehwinkelGrad, 'f', 2) + u'°');
+    ui->WBisEinPixel->setText(w.polygoneBisEinPixel > 0 ? QString::number(w.polygoneBisEinPixel)
+                                                        : QStringLiteral("nie (q = 1)"));
+    ui->WUmdrehung->setText(w.schritteJeUmdrehung > 0
+                                ? deutsch.toString(w.schritteJeUmdrehung, 'f', 1)
+                                : QStringLiteral("keine Drehung"));
 }
 
 void Hilfefenster::hideEvent(QHideEvent *event)

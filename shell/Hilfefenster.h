@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -29,6 +30,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::Hilfefenster> ui;
+    std::array<int, 3> m_eingaben{-1, -1, -1};
     QPoint m_ort;
     bool m_ortBekannt = false;
 };

@@ -107,20 +107,21 @@ void TFInter::verbinde()
 
 void TFInter::richteAktionenEin()
 {
-    // Window-wide, so that F1 and Ctrl+C work from whichever control has the focus.
-    auto *hilfe = new QAction(QStringLiteral("Hilfe"), this);
-    hilfe->setShortcut(QKeySequence::HelpContents);
-    hilfe->setShortcutContext(Qt::WindowShortcut);
-    connect(hilfe, &QAction::triggered, this, &TFInter::zeigeHilfe);
-    auto *kopieren = new QAction(QStringLiteral("Figur kopieren"), this);
-    kopieren->setShortcut(QKeySequence::Copy);
-    kopieren->setShortcutContext(Qt::WindowShortcut);
-    connect(kopieren, &QAction::triggered, this, &TFInter::kopiereFigur);
-    auto *vollbild = new QAction(QStringLiteral("Vollbild"), this);
-    vollbild->setShortcut(QKeySequence(Qt::Key_F11));
-    vollbild->setShortcutContext(Qt::WindowShortcut);
-    connect(vollbild, &QAction::triggered, this, &TFInter::schalteVollbild);
-    addActions({kopieren, hilfe, vollbild});
+    // Window-wide, so that the keys work from whichever control has the focus.
+    const auto aktion = [this](const QString &text, const QKeySequence &taste,
+                               void (TFInter::*handler)()) {
+        auto *neu = new QAction(text, this);
+        neu->setShortcut(taste);
+        neu->setShortcutContext(Qt::WindowShortcut);
+        connect(neu, &QAction::triggered, this, handler);
+        addAction(neu);
+        return neu;
+    };
+    QAction *kopieren =
+        aktion(QStringLiteral("Figur kopieren"), QKeySequence::Copy, &TFInter::kopiereFigur);
+    QAction *hilfe =
+        aktion(QStringLiteral("Hilfe"), QKeySequence::HelpContents, &TFInter::zeigeHilfe);
+    aktion(QStringLiteral("Vollbild"), QKeySequence(Qt::Key_F11), &TFInter::schalteVollbild);
     ui->PaintBox1->addActions({kopieren, hilfe});
     // The description keeps its own copy of selected text.
     ui->M2->installEventFilter(this);
