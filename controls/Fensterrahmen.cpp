@@ -97,7 +97,6 @@ void Fensterrahmen::setzeHinweise(bool mitGroesse)
     xcb_connection_t *verbindung = x11Verbindung();
     if (!verbindung)
         return;
-    m_mitGroesse = mitGroesse;
     const xcb_atom_t name = atom(verbindung, "_MOTIF_WM_HINTS");
     if (name == XCB_ATOM_NONE)
         return;

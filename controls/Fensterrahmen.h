@@ -36,7 +36,6 @@ private:
     QWidget *m_fenster;
     QTimer m_takt;
     int m_gewartet = 0;
-    bool m_mitGroesse = false;
     bool m_aktionenGeprueft = false;
     bool m_platziert = false;
     QMargins m_platziertMit;
