@@ -32,6 +32,9 @@ bool Timer::setInterval(int ms)
 
 void Timer::faellig()
 {
+    // A timeout already on its way when the timer was stopped owes nothing.
+    if (m_interval == 0)
+        return;
     // Counted from the start: Qt's timer skips the periods that a slow
     // handler covered, and wakes at most once a frame.
     const qint64 soll = m_uhr.nsecsElapsed() / (qint64{m_interval} * 1000000);
