@@ -2,6 +2,7 @@
 // against the floor (the same pixels written one by one from a ready list)
 // and against QPainter's own aliased line drawing.
 
+#include "figure/Figuransicht.h"
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Raster.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,33 +23,29 @@ namespace {
 constexpr int Polygone = 200;
 constexpr int Ecken = 16;
 
-// What the renderer reads, and the image it draws into.
+// What the renderer reads, and the view that draws it.
 struct Figur {
     Figurparameter parameter;
     Startpolygon start;
-    int versatz = 0;
-    QImage bild;
+    Figuransicht ansicht;
 };
 
-Figur figur(int prozent, int breite, int hoehe)
+std::unique_ptr<Figur> figur(int prozent, int breite, int hoehe)
 {
-    Figur f;
-    const double massstab = Massstab(breite, hoehe);
-    f.parameter = {Polygone, Ecken, prozent};
-    BaueStartpolygon(f.start, Ecken, breite, hoehe, massstab);
-    f.versatz = Versatz(breite, Skaliert(200, massstab));
-    f.bild = QImage(breite, hoehe, QImage::Format_RGB32);
+    auto f = std::make_unique<Figur>();
+    f->ansicht.setzeGroesse(breite, hoehe);
+    f->parameter = {Polygone, Ecken, prozent, Farbmodus::Farbig};
+    BaueStartpolygon(f->start, Ecken, f->ansicht.ansicht());
     return f;
 }
 
+// What the window does for every picture it shows.
 void redraw(benchmark::State &state, int prozent, int breite, int hoehe)
 {
-    Figur f = figur(prozent, breite, hoehe);
-    Polygonspeicher speicher;
+    const auto f = figur(prozent, breite, hoehe);
     for (auto _ : state) {
-        Raster(f.bild).fuelle(Weiss);
-        Polygonfolge(f.bild, f.parameter, f.start, f.versatz, false, true, speicher);
-        benchmark::DoNotOptimize(f.bild.constBits());
+        f->ansicht.zeichne(f->parameter, f->start);
+        benchmark::DoNotOptimize(f->ansicht.bild(f->parameter, f->start).constBits());
     }
 }
 
@@ -56,14 +54,9 @@ void redraw(benchmark::State &state, int prozent, int breite, int hoehe)
 std::vector<std::pair<qsizetype, QRgb>> schreibfolge(const Figur &f)
 {
     std::vector<std::pair<qsizetype, QRgb>> folge;
-    const double anteil = Verkuerzungsanteil(f.parameter.Verkuerzung);
-    std::vector<PunktGenau> aktuell(Ecken + 1);
-    std::vector<PunktGenau> naechstes(Ecken + 1);
-    for (int i = 0; i < Ecken; ++i)
-        aktuell[i] = {double(f.start.StartPunkte[i].x + f.versatz),
-                      double(f.start.StartPunkte[i].y)};
-    QRgb farbe = Blau;
-    const auto linie = [&](Punkt a, Punkt b) {
+    const int breite = f.ansicht.ansicht().breite;
+    const int hoehe = f.ansicht.ansicht().hoehe;
+    const auto linie = [&](Punkt a, Punkt b, QRgb farbe) {
         const qint64 dx = qint64(b.x) - a.x;
         const qint64 dy = qint64(b.y) - a.y;
         const qint64 lang = std::max(std::abs(dx), std::abs(dy));
@@ -72,21 +65,17 @@ std::vector<std::pair<qsizetype, QRgb>> schreibfolge(const Figur &f)
             const qint64 qy = (2 * i * std::abs(dy) + lang) / (2 * lang);
             const qint64 x = a.x + (dx < 0 ? -qx : qx);
             const qint64 y = a.y + (dy < 0 ? -qy : qy);
-            if (x >= 0 && y >= 0 && x < f.bild.width() && y < f.bild.height())
-                folge.emplace_back(y * f.bild.width() + x, farbe);
+            if (x >= 0 && y >= 0 && x < breite && y < hoehe)
+                folge.emplace_back(y * breite + x, farbe);
         }
     };
-    for (int k = 1; k <= Polygone; ++k) {
-        Punkt schirm[Ecken];
-        for (int j = 0; j < Ecken; ++j)
-            schirm[j] = {int(std::lrint(aktuell[j].x)), int(std::lrint(aktuell[j].y))};
-        for (int j = 0; j < Ecken; ++j)
-            linie(schirm[(j + Ecken - 1) % Ecken], schirm[j]);
-        aktuell[Ecken] = aktuell[0];
-        NaechstesPolygon(aktuell.data(), naechstes.data(), Ecken, anteil);
-        std::swap(aktuell, naechstes);
-        farbe = Farben[std::size_t(k % 23)];
-    }
+    Polygonspeicher speicher;
+    FuerJedesPolygon(f.parameter, f.start, f.ansicht.ansicht().Versatz, speicher,
+                     [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
+                         const std::size_t n = ecken.size();
+                         for (std::size_t j = 0; j < n; ++j)
+                             linie(ecken[(j + n - 1) % n], ecken[j], Farbe(k, Farbmodus::Farbig));
+                     });
     return folge;
 }
 
@@ -94,44 +83,38 @@ std::vector<std::pair<qsizetype, QRgb>> schreibfolge(const Figur &f)
 // list made beforehand.
 void direkt(benchmark::State &state, int prozent, int breite, int hoehe)
 {
-    Figur f = figur(prozent, breite, hoehe);
-    const auto folge = schreibfolge(f);
+    const auto f = figur(prozent, breite, hoehe);
+    const auto folge = schreibfolge(*f);
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
     for (auto _ : state) {
-        Raster(f.bild).fuelle(Weiss);
-        auto *ziel = reinterpret_cast<QRgb *>(f.bild.bits());
+        Raster(bild).fuelle(Weiss);
+        auto *ziel = reinterpret_cast<QRgb *>(bild.bits());
         for (const auto &[stelle, farbe] : folge)
             ziel[stelle] = farbe;
-        benchmark::DoNotOptimize(f.bild.constBits());
+        benchmark::DoNotOptimize(bild.constBits());
     }
     state.counters["pixels"] = double(folge.size());
 }
 
 void qpainter(benchmark::State &state, int prozent, int breite, int hoehe)
 {
-    Figur f = figur(prozent, breite, hoehe);
-    const double anteil = Verkuerzungsanteil(prozent);
-    std::vector<PunktGenau> aktuell(Ecken + 1);
-    std::vector<PunktGenau> naechstes(Ecken + 1);
+    const auto f = figur(prozent, breite, hoehe);
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    Polygonspeicher speicher;
     QPolygon umriss(Ecken);
     for (auto _ : state) {
-        f.bild.fill(Qt::white);
-        QPainter p(&f.bild);
-        for (int i = 0; i < Ecken; ++i)
-            aktuell[i] = {double(f.start.StartPunkte[i].x + f.versatz),
-                          double(f.start.StartPunkte[i].y)};
-        QColor farbe(0, 0, 255);
-        for (int k = 1; k <= Polygone; ++k) {
-            for (int j = 0; j < Ecken; ++j)
-                umriss[j] = QPoint(int(std::lrint(aktuell[j].x)), int(std::lrint(aktuell[j].y)));
-            p.setPen(QPen(farbe, 0));
-            p.drawPolygon(umriss);
-            aktuell[Ecken] = aktuell[0];
-            NaechstesPolygon(aktuell.data(), naechstes.data(), Ecken, anteil);
-            std::swap(aktuell, naechstes);
-            farbe = QColor::fromRgb(Farben[std::size_t(k % 23)]);
-        }
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        FuerJedesPolygon(f->parameter, f->start, f->ansicht.ansicht().Versatz, speicher,
+                         [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
+                             for (int j = 0; j < Ecken; ++j)
+                                 umriss[j] =
+                                     QPoint(ecken[std::size_t(j)].x, ecken[std::size_t(j)].y);
+                             p.setPen(QPen(QColor::fromRgb(Farbe(k, Farbmodus::Farbig)), 0));
+                             p.drawPolygon(umriss);
+                         });
         p.end();
-        benchmark::DoNotOptimize(f.bild.constBits());
+        benchmark::DoNotOptimize(bild.constBits());
     }
 }
 

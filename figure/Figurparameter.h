@@ -1,10 +1,23 @@
 #pragma once
 
-// The three figure parameters, each the mirror of its track bar.
+// How the polygons after the first are coloured; the first is always blue.
+enum class Farbmodus { Schwarz, Rot, Farbig };
+
+// The two colour check boxes as one mode: the palette wins when both are checked.
+constexpr Farbmodus FarbmodusAus(bool rot, bool farbig)
+{
+    return farbig ? Farbmodus::Farbig : rot ? Farbmodus::Rot : Farbmodus::Schwarz;
+}
+
+// What the figure is drawn from, besides the start polygon: the three
+// parameters, each the mirror of its track bar, and the colour mode, the
+// mirror of the two check boxes.
 struct Figurparameter {
     int Polygonzahl = 0;
     int Eckenzahl = 0;
     int Verkuerzung = 0; // percent of each edge's length
+    Farbmodus farbmodus = Farbmodus::Schwarz;
+    friend bool operator==(const Figurparameter &, const Figurparameter &) = default;
 };
 
 // The shortening as the fraction the renderer steps by: formed in extended

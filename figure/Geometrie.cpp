@@ -8,6 +8,7 @@ namespace {
 
 constexpr long double Pi = std::numbers::pi_v<long double>;
 constexpr int Rand = 30;
+constexpr int Versatzraster = 50;
 
 // One vertex at `winkel` on the circle of radius r about (c, c).
 void setzeEcke(Startpolygon &polygon, int slot, long double winkel, int r, int c)
@@ -41,15 +42,25 @@ int Radius(int breite, int hoehe)
 
 int Versatz(int breite, int c)
 {
-    return (breite / 2 - c) / 50 * 50;
+    return (breite / 2 - c) / Versatzraster * Versatzraster;
 }
 
-void BaueStartpolygon(Startpolygon &polygon, int ecken, int breite, int hoehe, double massstab)
+Ansicht AnsichtFuer(int breite, int hoehe)
+{
+    Ansicht a;
+    a.breite = breite;
+    a.hoehe = hoehe;
+    a.Massstab = Massstab(breite, hoehe);
+    a.Mitte = Skaliert(Mitteneinheiten, a.Massstab);
+    a.Radius = Radius(breite, hoehe);
+    a.Versatz = Versatz(breite, a.Mitte);
+    return a;
+}
+
+void BaueStartpolygon(Startpolygon &polygon, int ecken, const Ansicht &ansicht)
 {
     const int n = std::min(ecken, MaxStartEcken);
-    const int r = Radius(breite, hoehe);
-    const int c = Skaliert(200, massstab);
     for (int e = 1; e <= n; ++e)
-        setzeEcke(polygon, e - 1, (e - 1) * (2 * Pi) / n, r, c);
+        setzeEcke(polygon, e - 1, (e - 1) * (2 * Pi) / n, ansicht.Radius, ansicht.Mitte);
     polygon.StartEcken = n;
 }

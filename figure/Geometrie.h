@@ -4,40 +4,61 @@
 
 #include <cmath>
 
-// View geometry of the figure in paint box pixels (x right, y down, origin top
-// left). Every expression is evaluated in x87 extended precision (long double);
-// vertices are stored as 64-bit doubles and rounded half to even.
+// View geometry of the figure in drawing-area pixels (x right, y down, origin
+// top left). The vertices are computed in x87 extended precision (long
+// double), stored as 64-bit doubles and rounded half to even.
 
-// Nearest integer, ties to even, bounded to [-100000, 100000]; NaN gives 0.
-// Inline: the renderer rounds every corner of every polygon with it.
+// The bound of every pixel coordinate, far outside any drawing area.
+inline constexpr int Pixelgrenze = 100000;
+
+// The figure is laid out in a square of 400 units; its centre lies at 200.
+inline constexpr int Mitteneinheiten = 200;
+
+// Nearest integer, ties to even, bounded to [-Pixelgrenze, Pixelgrenze]; NaN
+// gives 0. Inline: the renderer rounds every corner of every polygon with it.
 inline int RundeBegrenzt(long double x)
 {
-    constexpr long double Grenze = 100000;
-    if (x < -Grenze)
-        return -100000;
-    if (x > Grenze)
-        return 100000;
+    constexpr long double grenze = Pixelgrenze;
+    if (x < -grenze)
+        return -Pixelgrenze;
+    if (x > grenze)
+        return Pixelgrenze;
     if (x != x)
         return 0;
     return static_cast<int>(std::lrint(x));
 }
 
-// The view scale for a paint box: the smaller of width / 400 and height / 400.
+// The view scale for a drawing area: the smaller of width / 400 and height /
+// 400, as a double. (The quotient formed in extended precision and stored
+// gives the same double for every width up to millions of pixels.)
 double Massstab(int breite, int hoehe);
 
-// n scaled by the view scale; Skaliert(200, m) is the centre coordinate of the figure.
+// n scaled by the view scale, the product formed in extended precision.
 int Skaliert(int n, double massstab);
 
-// The start polygon's radius; negative for a paint box narrower or lower than 60 pixels.
+// The start polygon's radius; negative for a drawing area narrower or lower than 60 pixels.
 int Radius(int breite, int hoehe);
 
 // The horizontal offset of the figure: a multiple of 50 that roughly centres
-// its square when the paint box is wider than high.
+// its square when the drawing area is wider than high.
 int Versatz(int breite, int c);
 
-// A regular polygon of `ecken` corners about the figure's centre, the first
-// straight up, the others clockwise on the screen, for a drawing area of
-// breite × hoehe at the view scale `massstab`. Builds at most MaxStartEcken
-// corners and sets StartEcken to the count built (a count below 1 writes no
-// slot); slots beyond it keep what they held.
-void BaueStartpolygon(Startpolygon &polygon, int ecken, int breite, int hoehe, double massstab);
+// Everything the figure's placement takes from the drawing area's size,
+// worked out in one place.
+struct Ansicht {
+    int breite = 0;
+    int hoehe = 0;
+    double Massstab = 0.0;
+    int Mitte = 0;  // c: the centre's x (before the offset) and y
+    int Radius = 0; // of the start polygon
+    int Versatz = 0;
+    friend bool operator==(const Ansicht &, const Ansicht &) = default;
+};
+
+Ansicht AnsichtFuer(int breite, int hoehe);
+
+// A regular polygon of `ecken` corners about the view's centre, the first
+// straight up, the others clockwise on the screen. Builds at most
+// MaxStartEcken corners and sets StartEcken to the count built (a count below
+// 1 writes no slot); slots beyond it keep what they held.
+void BaueStartpolygon(Startpolygon &polygon, int ecken, const Ansicht &ansicht);

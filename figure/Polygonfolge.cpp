@@ -1,10 +1,8 @@
 #include "figure/Polygonfolge.h"
 
-#include "figure/Geometrie.h"
 #include "figure/Raster.h"
 
 #include <algorithm>
-#include <cmath>
 
 void Polygonspeicher::reserviere(int ecken)
 {
@@ -33,40 +31,15 @@ void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, d
 }
 
 void Polygonfolge(QImage &bild, const Figurparameter &parameter, const Startpolygon &start,
-                  int versatz, bool rot, bool farbig, Polygonspeicher &speicher)
+                  int versatz, Polygonspeicher &speicher)
 {
-    const int n = GezeichneteEcken(parameter.Eckenzahl, start);
-    const double f = Verkuerzungsanteil(parameter.Verkuerzung);
-    if (parameter.Polygonzahl < 1 || n < 1)
-        return;
-
-    speicher.reserviere(n);
-    PunktGenau *aktuell = speicher.aktuell.data();
-    PunktGenau *naechstes = speicher.naechstes.data();
-    Punkt *schirm = speicher.schirm.data();
-    for (int i = 0; i < n; ++i) {
-        const Punkt &ecke = start.StartPunkte[static_cast<std::size_t>(i)];
-        aktuell[i] = {static_cast<double>(qint64{ecke.x} + versatz), static_cast<double>(ecke.y)};
-    }
-
     Raster raster(bild);
-    QRgb farbe = Blau;
-    for (int k = 1; k <= parameter.Polygonzahl; ++k) {
-        for (int j = 0; j < n; ++j)
-            schirm[j] = {RundeBegrenzt(aktuell[j].x), RundeBegrenzt(aktuell[j].y)};
-        raster.linie(schirm[n - 1], schirm[0], farbe);
-        for (int j = 0; j + 1 < n; ++j)
-            raster.linie(schirm[j], schirm[j + 1], farbe);
-
-        aktuell[n] = aktuell[0];
-        NaechstesPolygon(aktuell, naechstes, n, f);
-        std::swap(aktuell, naechstes);
-
-        if (farbig)
-            farbe = Farben[static_cast<std::size_t>(k % 23)];
-        else if (rot)
-            farbe = Rot;
-        else
-            farbe = Schwarz;
-    }
+    FuerJedesPolygon(parameter, start, versatz, speicher,
+                     [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
+                         const QRgb farbe = Farbe(k, parameter.farbmodus);
+                         const std::size_t n = ecken.size();
+                         raster.linie(ecken[n - 1], ecken[0], farbe);
+                         for (std::size_t j = 0; j + 1 < n; ++j)
+                             raster.linie(ecken[j], ecken[j + 1], farbe);
+                     });
 }

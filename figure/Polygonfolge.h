@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure/Figurparameter.h"
+#include "figure/Geometrie.h"
 #include "figure/Punkt.h"
 #include "figure/Startpolygon.h"
 
@@ -8,6 +9,8 @@
 #include <QRgb>
 
 #include <array>
+#include <span>
+#include <utility>
 #include <vector>
 
 // The palette of the coloured mode: polygon k + 1 takes entry k mod 23.
@@ -24,6 +27,23 @@ inline constexpr QRgb Blau = qRgb(0, 0, 255);
 inline constexpr QRgb Rot = qRgb(255, 0, 0);
 inline constexpr QRgb Schwarz = qRgb(0, 0, 0);
 inline constexpr QRgb Weiss = qRgb(255, 255, 255);
+
+// The pen colour of polygon k, counted from 1: the first is blue in every
+// mode, the others black, red, or palette entry (k − 1) mod 23.
+constexpr QRgb Farbe(int k, Farbmodus modus)
+{
+    if (k <= 1)
+        return Blau;
+    switch (modus) {
+    case Farbmodus::Farbig:
+        return Farben[static_cast<std::size_t>((k - 1) % int(Farben.size()))];
+    case Farbmodus::Rot:
+        return Rot;
+    case Farbmodus::Schwarz:
+        break;
+    }
+    return Schwarz;
+}
 
 // Working arrays of one drawing. They grow to the corner count once and are
 // reused, so a redraw allocates nothing.
@@ -43,8 +63,40 @@ int GezeichneteEcken(int eckenzahl, const Startpolygon &start);
 // last a copy of the first.
 void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, double f);
 
-// Draws Polygonzahl closed polygons into `bild`, starting from the rounded
-// start polygon moved right by `versatz` pixels: the first blue, the others in
-// the palette (farbig), red (rot) or black.
+// The polygon sequence, one polygon at a time: for k = 1 … Polygonzahl calls
+// polygon(k, genau, schirm) with the corners of polygon k before rounding and
+// as pixels, starting from the rounded start polygon moved right by `versatz`.
+// Every picture of the figure, on the screen or elsewhere, is made from this.
+template <typename Polygon>
+void FuerJedesPolygon(const Figurparameter &parameter, const Startpolygon &start, int versatz,
+                      Polygonspeicher &speicher, Polygon &&polygon)
+{
+    const int n = GezeichneteEcken(parameter.Eckenzahl, start);
+    if (parameter.Polygonzahl < 1 || n < 1)
+        return;
+    const double f = Verkuerzungsanteil(parameter.Verkuerzung);
+
+    speicher.reserviere(n);
+    PunktGenau *aktuell = speicher.aktuell.data();
+    PunktGenau *naechstes = speicher.naechstes.data();
+    Punkt *schirm = speicher.schirm.data();
+    for (int i = 0; i < n; ++i) {
+        const Punkt &ecke = start.StartPunkte[static_cast<std::size_t>(i)];
+        aktuell[i] = {static_cast<double>(qint64{ecke.x} + versatz), static_cast<double>(ecke.y)};
+    }
+    const auto ecken = static_cast<std::size_t>(n);
+    for (int k = 1; k <= parameter.Polygonzahl; ++k) {
+        for (int j = 0; j < n; ++j)
+            schirm[j] = {RundeBegrenzt(aktuell[j].x), RundeBegrenzt(aktuell[j].y)};
+        polygon(k, std::span<const PunktGenau>(aktuell, ecken),
+                std::span<const Punkt>(schirm, ecken));
+        aktuell[n] = aktuell[0];
+        NaechstesPolygon(aktuell, naechstes, n, f);
+        std::swap(aktuell, naechstes);
+    }
+}
+
+// Draws the polygon sequence into `bild` as closed 1-pixel outlines, each in
+// its colour (Farbe).
 void Polygonfolge(QImage &bild, const Figurparameter &parameter, const Startpolygon &start,
-                  int versatz, bool rot, bool farbig, Polygonspeicher &speicher);
+                  int versatz, Polygonspeicher &speicher);

@@ -2,14 +2,36 @@
 
 #include <QString>
 
-// What the lesson script may change on the side panel. The main window
-// implements it; tests use a recording fake.
+// What the lesson script may change on the side panel, in the lesson's words.
+// The main window implements it; tests use a recording fake.
 class Seitenleiste {
 public:
-    enum class Gruppe { P23, P24, P21, P28, P25, P19 };
-    enum class Balken { TB1, TB2, TB3 };
-    enum class Feld { L2, L3, L4, L5, L7, L8, L9, L10, L13, L19, E1, E2, E3, E4, CB2, CB3 };
-    enum class Kasten { CB2, CB3 };
+    // The groups of the side panel that the panel mask shows or hides.
+    enum class Gruppe { Polygonzahl, Eckenzahl, Verkuerzung, Simulation, Eingaben, Farben };
+    // The three track bars, named after the parameter each sets.
+    enum class Balken { Polygonzahl, Eckenzahl, Verkuerzung };
+    // The texts: each parameter's name and value, the four edit boxes with
+    // their names, and the captions of the two colour check boxes.
+    enum class Feld {
+        PolygonzahlName,
+        PolygonzahlWert,
+        EckenzahlName,
+        EckenzahlWert,
+        VerkuerzungName,
+        VerkuerzungWert,
+        Eingabe1Name,
+        Eingabe1,
+        Eingabe2Name,
+        Eingabe2,
+        Eingabe3Name,
+        Eingabe3,
+        Eingabe4Name,
+        Eingabe4,
+        RotName,
+        FarbigName,
+    };
+    // The two colour check boxes.
+    enum class Kasten { Rot, Farbig };
 
     virtual ~Seitenleiste() = default;
 

@@ -18,8 +18,8 @@ struct Maskenstelle {
     Gruppe gruppe;
 };
 constexpr Maskenstelle Maskenstellen[] = {
-    {2, Gruppe::P23}, {3, Gruppe::P24}, {9, Gruppe::P21},
-    {6, Gruppe::P28}, {4, Gruppe::P25}, {11, Gruppe::P19},
+    {2, Gruppe::Polygonzahl}, {3, Gruppe::Eckenzahl}, {9, Gruppe::Verkuerzung},
+    {6, Gruppe::Simulation},  {4, Gruppe::Eingaben},  {11, Gruppe::Farben},
 };
 
 bool beginntMitKlammer(const QString &item)
@@ -54,53 +54,54 @@ void Befehlsschritt(Skriptcursor &cursor, Figurparameter &parameter, Seitenleist
         leiste.setzeHilfekontext(Ganzzahl(aktuell));
     }
     if (aktuell == u"#1") {
-        const int position = setzeBalken(cursor, leiste, Balken::TB1, aktuell);
+        const int position = setzeBalken(cursor, leiste, Balken::Polygonzahl, aktuell);
         parameter.Polygonzahl = position;
-        leiste.setzePosition(Balken::TB1, position);
-        leiste.setzeText(Feld::L7, QString::number(position));
-        leiste.setzeText(Feld::L2, NaechsteZeile(cursor));
+        leiste.setzePosition(Balken::Polygonzahl, position);
+        leiste.setzeText(Feld::PolygonzahlWert, QString::number(position));
+        leiste.setzeText(Feld::PolygonzahlName, NaechsteZeile(cursor));
     }
     if (aktuell == u"#2") {
-        const int position = setzeBalken(cursor, leiste, Balken::TB2, aktuell);
-        leiste.setzePosition(Balken::TB2, position);
+        const int position = setzeBalken(cursor, leiste, Balken::Eckenzahl, aktuell);
+        leiste.setzePosition(Balken::Eckenzahl, position);
         parameter.Eckenzahl = position;
-        leiste.setzeText(Feld::L8, QString::number(position));
-        leiste.setzeText(Feld::L3, NaechsteZeile(cursor));
+        leiste.setzeText(Feld::EckenzahlWert, QString::number(position));
+        leiste.setzeText(Feld::EckenzahlName, NaechsteZeile(cursor));
     }
     if (aktuell == u"#3") {
-        const int position = setzeBalken(cursor, leiste, Balken::TB3, aktuell);
+        const int position = setzeBalken(cursor, leiste, Balken::Verkuerzung, aktuell);
         parameter.Verkuerzung = position;
-        leiste.setzePosition(Balken::TB3, position);
-        leiste.setzeText(Feld::L10, QString::number(position));
-        leiste.setzeText(Feld::L9, NaechsteZeile(cursor));
+        leiste.setzePosition(Balken::Verkuerzung, position);
+        leiste.setzeText(Feld::VerkuerzungWert, QString::number(position));
+        leiste.setzeText(Feld::VerkuerzungName, NaechsteZeile(cursor));
     }
     if (aktuell == u"#13") {
         leiste.setzeEingabegruppe(NaechsteZahl(cursor, aktuell));
-        for (const Feld feld : {Feld::L4, Feld::E1, Feld::L5, Feld::E2, Feld::L19, Feld::E3})
+        for (const Feld feld : {Feld::Eingabe1Name, Feld::Eingabe1, Feld::Eingabe2Name,
+                                Feld::Eingabe2, Feld::Eingabe3Name, Feld::Eingabe3})
             leiste.setzeText(feld, NaechsteZeile(cursor));
     }
     if (aktuell == u"#14") {
-        leiste.setzeText(Feld::L13, NaechsteZeile(cursor));
-        leiste.setzeText(Feld::E4, NaechsteZeile(cursor));
+        leiste.setzeText(Feld::Eingabe4Name, NaechsteZeile(cursor));
+        leiste.setzeText(Feld::Eingabe4, NaechsteZeile(cursor));
     }
     if (aktuell == u"#1S")
         NaechsteZahl(cursor, aktuell);
     if (aktuell == u"#6")
-        leiste.setzeText(Feld::CB2, NaechsteZeile(cursor));
+        leiste.setzeText(Feld::RotName, NaechsteZeile(cursor));
     if (aktuell == u"#7")
-        leiste.setzeText(Feld::CB3, NaechsteZeile(cursor));
+        leiste.setzeText(Feld::FarbigName, NaechsteZeile(cursor));
     if (aktuell == u"#C2")
-        leiste.setzeHaken(Kasten::CB2, true);
+        leiste.setzeHaken(Kasten::Rot, true);
     if (aktuell == u"#C2a")
-        leiste.setzeHaken(Kasten::CB2, false);
+        leiste.setzeHaken(Kasten::Rot, false);
     if (aktuell == u"#C3")
-        leiste.setzeHaken(Kasten::CB3, true);
+        leiste.setzeHaken(Kasten::Farbig, true);
     if (aktuell == u"#L3")
-        leiste.setzeText(Feld::L10, NaechsteZeile(cursor));
+        leiste.setzeText(Feld::VerkuerzungWert, NaechsteZeile(cursor));
     if (aktuell == u"#L2")
-        leiste.setzeText(Feld::L8, NaechsteZeile(cursor));
+        leiste.setzeText(Feld::EckenzahlWert, NaechsteZeile(cursor));
     if (aktuell == u"#L1")
-        leiste.setzeText(Feld::L7, NaechsteZeile(cursor));
+        leiste.setzeText(Feld::PolygonzahlWert, NaechsteZeile(cursor));
 }
 
 } // namespace

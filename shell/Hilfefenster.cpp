@@ -20,6 +20,16 @@ Hilfefenster::Hilfefenster(QWidget *parent)
 
 Hilfefenster::~Hilfefenster() = default;
 
+void Hilfefenster::oeffne()
+{
+    if (!m_platziert && parentWidget())
+        move(parentWidget()->frameGeometry().topLeft() + QPoint(20, 50));
+    m_platziert = true;
+    show();
+    raise();
+    activateWindow();
+}
+
 void Hilfefenster::zeigeWerte(int ecken, int verkuerzung, int radius)
 {
     // A sweep asks at every tick; it changes none of these.

@@ -20,6 +20,10 @@ public:
     explicit Hilfefenster(QWidget *parent = nullptr);
     ~Hilfefenster() override;
 
+    // Shows the window in front: the first time over its parent's drawing
+    // area, so that the side panel stays in sight; later where it was.
+    void oeffne();
+
     // Shows the values for `ecken` corners, the shortening in percent and the
     // start radius in pixels.
     void zeigeWerte(int ecken, int verkuerzung, int radius);
@@ -33,4 +37,5 @@ private:
     std::array<int, 3> m_eingaben{-1, -1, -1};
     QPoint m_ort;
     bool m_ortBekannt = false;
+    bool m_platziert = false;
 };

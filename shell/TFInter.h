@@ -1,10 +1,9 @@
 #pragma once
 
 #include "controls/Fehleranzeige.h"
-#include "figure/Polygonfolge.h"
-#include "lesson/Seitenleiste.h"
+#include "figure/Figuransicht.h"
+#include "interaction/Bedienung.h"
 #include "lesson/Titelliste.h"
-#include "shell/Zustand.h"
 
 #include <QImage>
 #include <QWidget>
@@ -17,69 +16,52 @@ class TFInter;
 }
 class Fensterrahmen;
 class Hilfefenster;
-class QAction;
-class SpinButton;
+class Seitenpanel;
 class Timer;
-class TrackBar;
 
 // The main window: the drawing area on the left, the header strip on top and
-// the side panel on the right, configured by the lesson script held in the
-// hidden list box ListBox1. The event handlers of the controls are its
-// methods; those of the parameter controls live in interaction/Bedienung.cpp.
-class TFInter : public QWidget, private Seitenleiste {
+// the side panel on the right, as the form TFInter.ui lays them out. It builds
+// the form, owns the pieces and connects them: the side panel's controls to
+// the rules in Bedienung, the state to the figure view, the lesson script to
+// the side panel. Its handlers carry the names of the controls they serve.
+class TFInter : public QWidget {
     Q_OBJECT
 
 public:
     // The client area of the design.
     static constexpr QSize Entwurfsgroesse{1001, 690};
+    // The help context that has a help window: the lesson's.
+    static constexpr int LektionsHilfe = 153;
 
     explicit TFInter(QWidget *parent = nullptr);
     ~TFInter() override;
 
-    // Lifecycle.
-    void FormCreate();
-    void Neuwert();
-    void FormShow();
-    void FormDestroy();
-    void S1C();
+    // The one way in for a lesson script: builds the window's state anew
+    // from it, as at creation. The window loads the lesson's own script.
+    void ladeSkript(const QStringList &skript);
 
-    // The redraw: the figure changed. Puffer is drawn anew from the state of
-    // the moment it is next shown or read (Figurbild), at most once a frame
-    // however often this runs.
-    void Darstellung();
-    // Draws the whole figure into `bild`, which has the drawing area's size.
-    void Darstellungx(QImage &bild);
-
-    // Handlers of the parameter controls and the simulation.
-    void TB1C();
-    void TB2C();
-    void TB3C();
-    void S13C();
-    void S15C();
-    void S17C();
-    void S2C();
-    void Timer1Timer();
-    void Rx1C();
-    void Rx2C();
-
-    const Zustand &zustand() const { return m_z; }
+    // What the window shows.
+    const Zustand &zustand() const { return m_bedienung.zustand(); }
+    const Ansicht &ansicht() const { return m_figur.ansicht(); }
     const Titelliste &titelliste() const { return m_titelliste; }
-    int hilfekontext() const { return m_hilfekontext; }
-    // Puffer, brought up to date first: what the drawing area shows.
+    int hilfekontext() const;
+    // The picture the drawing area shows, brought up to date first.
     const QImage &Figurbild();
-
-    // The help context that has a help window: the lesson's.
-    static constexpr int LektionsHilfe = 153;
-    // F1: opens the lesson's help, when the window carries its context.
-    void zeigeHilfe();
-    // Ctrl+C: puts the drawing area's picture on the clipboard (nothing
-    // when the area has no pixels).
-    void kopiereFigur();
-    // F11: full screen, for a projector and where a window manager refuses
-    // maximise; again, back to the size and state before it.
-    void schalteVollbild();
     // The help window, once F1 has opened it.
     Hilfefenster *hilfefenster() const { return m_hilfe; }
+
+    // F1: opens the lesson's help, when the window carries its context.
+    void zeigeHilfe();
+    // Ctrl+C: puts the drawing area's picture on the clipboard (nothing when
+    // the area has no pixels).
+    void kopiereFigur();
+
+    // The reset that a size change of the drawing area runs, and one tick of
+    // the sweep: tests run them to check a second reset and a sweep step by step.
+    void Neuwert();
+    void Timer1Timer();
+    // What closing the window frees; the destructor runs it.
+    void FormDestroy();
 
     // Seams for tests, owned by the window: where its error messages go in
     // place of the message box, and whether the platform grants the
@@ -88,7 +70,7 @@ public:
     void setzeTimerzuteilung(std::function<bool()> zuteilung);
 
 signals:
-    // Darstellung ran: the figure changed and the drawing area will show it.
+    // The figure changed, and the drawing area will show it.
     void dargestellt();
 
 protected:
@@ -96,43 +78,35 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *event) override;
 
 private:
-    // Seitenleiste: what the lesson script sets.
-    void setzeSichtbar(Gruppe gruppe, bool sichtbar) override;
-    void setzeHilfekontext(int nummer) override;
-    void setzeMinimum(Balken balken, int wert) override;
-    void setzeMaximum(Balken balken, int wert) override;
-    void setzeFrequenz(Balken balken, int wert) override;
-    void setzePosition(Balken balken, int wert) override;
-    void setzeText(Feld feld, const QString &text) override;
-    void setzeEingabegruppe(int hoehe) override;
-    void setzeHaken(Kasten kasten, bool an) override;
-    void leereBeschreibung() override;
-    void fuegeBeschreibungAn(const QString &zeile) override;
+    void FormCreate(const QStringList &skript);
+    void Darstellung();
 
-    TrackBar *balken(Balken balken) const;
+    // The side panel's handlers.
+    void TB1C();
+    void TB2C();
+    void TB3C();
+    void Spinklick(Seitenleiste::Balken balken, int schritt);
+    void CBC();
+    void S2C();
+    void Rx1C();
+    void Rx2C();
+
     void verbinde();
-    void beschreibeFigur();
+    void richteAktionenEin();
+    bool uebernimm(Seitenleiste::Balken balken);
     void stoppeSimulation();
     bool starteTimer(int ms);
-    bool uebernimmLage(const TrackBar *balken, int &spiegel);
-    void schalteSpin(SpinButton *knopf, TrackBar *balken);
-    void richteAktionenEin();
+    void beschreibeFigur();
     void aktualisiereHilfe();
 
     std::unique_ptr<Ui::TFInter> ui;
+    std::unique_ptr<Seitenpanel> m_seitenpanel;
     Timer *Timer1;
-    Fehleranzeige m_fehleranzeige;
     Fensterrahmen *m_rahmen;
-    std::function<bool()> m_timerzuteilung;
-    Zustand m_z;
-    QImage Puffer;
-    bool m_pufferVeraltet = true;
-    bool m_beschreibungAusstehend = false;
+    Fehleranzeige m_fehleranzeige;
+    Bedienung m_bedienung;
+    Figuransicht m_figur;
     Titelliste m_titelliste;
-    int Titelindex = 0;
-    int m_hilfekontext = 101;
-    Polygonspeicher m_speicher;
     Hilfefenster *m_hilfe = nullptr;
-    Qt::WindowStates m_vorVollbild;
-    QRect m_rahmenVorVollbild;
+    bool m_beschreibungAusstehend = false;
 };

@@ -3,7 +3,6 @@
 #include "shell/TFInter.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QStringList>
 #include <QTest>
 
@@ -28,14 +27,8 @@ public:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
 
-    // Puts `skript` into the hidden list box and builds the window's state anew from it.
-    void mitSkript(const QStringList &skript)
-    {
-        auto *liste = w->findChild<QListWidget *>(QStringLiteral("ListBox1"));
-        liste->clear();
-        liste->addItems(skript);
-        w->FormCreate();
-    }
+    // Builds the window's state anew from `skript`.
+    void mitSkript(const QStringList &skript) { w->ladeSkript(skript); }
 
     template <typename T> T *kind(const char *name) const
     {

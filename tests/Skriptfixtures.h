@@ -1,55 +1,12 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
-// The lesson script of the window, item by item, as the lesson defines it.
-inline QStringList eingebettetesSkript()
-{
-    return {
-        "[",
-        "Torlinen",
-        "[27",
-        "11100101101",
-        "#1",
-        "200",
-        "1",
-        "10",
-        "1",
-        "Polygonzahl",
-        "#2",
-        "16",
-        "3",
-        "1",
-        "4",
-        "Eckenzahl",
-        "#3",
-        "100",
-        "1",
-        "20",
-        "10",
-        QString::fromUtf8("Verkürzung"),
-        "#L3",
-        "0,1",
-        "#5",
-        "Punkte zeichnen",
-        "59",
-        "#6",
-        "rote Polygone",
-        "#7",
-        "farbige Polygone",
-        "#C1",
-        "#U",
-        "#H",
-        "153",
-        "[",
-        "Torlinen",
-        " ",
-        QString::fromUtf8("Die Anzahl der Ecken des Ausgangspolygons, die Zahl der "
-                          "eingeschriebenen Polygone und die prozentuale Verkürzung an den "
-                          "Rollbalken einstellen."),
-        "[#]",
-    };
-}
+// The third line of the lesson's description.
+inline const QString Beschreibungszeile = QString::fromUtf8(
+    "Die Anzahl der Ecken des Ausgangspolygons, die Zahl der eingeschriebenen Polygone und die "
+    "prozentuale Verkürzung an den Rollbalken einstellen.");
 
 // Small scripts that break off or lack a part.
 inline QStringList ohneTitelende()

@@ -142,7 +142,7 @@ void tst_Bedienung::spinHalten()
     const int losgelassen = tb1->position();
     QTest::qWait(300);
     QCOMPARE(tb1->position(), losgelassen);
-    QCOMPARE(f->w->zustand().Polygonzahl, losgelassen);
+    QCOMPARE(f->w->zustand().parameter.Polygonzahl, losgelassen);
     QCOMPARE(f->kind<Label>("L7")->text(), QString::number(losgelassen));
 }
 
@@ -170,9 +170,9 @@ void tst_Bedienung::tastaturAufBalken()
     QTest::keyClick(tb, Qt::Key(taste));
     QCOMPARE(tb->position(), ende);
     const Zustand &z = f->w->zustand();
-    const int spiegel = balken == u"TB1"   ? z.Polygonzahl
-                        : balken == u"TB2" ? z.Eckenzahl
-                                           : z.Verkuerzung;
+    const int spiegel = balken == u"TB1"   ? z.parameter.Polygonzahl
+                        : balken == u"TB2" ? z.parameter.Eckenzahl
+                                           : z.parameter.Verkuerzung;
     QCOMPARE(spiegel, ende);
 }
 
@@ -198,11 +198,11 @@ void tst_Bedienung::ecken()
     tb2->setFocus();
     QTest::keyClick(tb2, Qt::Key_Right);
     const Zustand &z = f->w->zustand();
-    QCOMPARE(z.Eckenzahl, 5);
-    QCOMPARE(z.StartEcken, 5);
+    QCOMPARE(z.parameter.Eckenzahl, 5);
+    QCOMPARE(z.start.StartEcken, 5);
     QCOMPARE(f->kind<Label>("L8")->text(), QStringLiteral("5"));
     // A pentagon with its first corner on top, moved right by 50.
-    QCOMPARE(z.StartPunkte[0], (Punkt{331, 31}));
+    QCOMPARE(z.start.StartPunkte[0], (Punkt{331, 31}));
     QCOMPARE(f->w->Figurbild().pixel(381, 31), qRgb(0, 0, 255));
 }
 
@@ -233,7 +233,7 @@ void tst_Bedienung::simulationLaeuft()
     const int gestoppt = tb1->position();
     QTest::qWait(50);
     QCOMPARE(tb1->position(), gestoppt);
-    QCOMPARE(f->w->zustand().Polygonzahl, gestoppt);
+    QCOMPARE(f->w->zustand().parameter.Polygonzahl, gestoppt);
     QCOMPARE(f->kind<Label>("L7")->text(), QString::number(gestoppt));
     QVERIFY(f->w->zustand().Aufwaerts);
 }
@@ -309,7 +309,7 @@ void tst_Bedienung::schwenk()
         f->w->Timer1Timer();
         QCOMPARE(tb1->position(), lagen.at(i));
         QCOMPARE(f->w->zustand().Aufwaerts, richtungen.at(i));
-        QCOMPARE(f->w->zustand().Polygonzahl, lagen.at(i));
+        QCOMPARE(f->w->zustand().parameter.Polygonzahl, lagen.at(i));
         // Drawn only when the position moved.
         QCOMPARE(dargestellt.count(), alt != lagen.at(i) ? 1 : 0);
     }
@@ -361,7 +361,7 @@ void tst_Bedienung::schwenkImTakt()
         lage = neu;
     }
     QCOMPARE(lagen, erwartet);
-    QCOMPARE(f->w->zustand().Polygonzahl, lagen.last());
+    QCOMPARE(f->w->zustand().parameter.Polygonzahl, lagen.last());
     QCOMPARE(f->w->zustand().Aufwaerts, aufwaerts);
 }
 
@@ -468,7 +468,7 @@ void tst_Bedienung::radAufBalken()
                     Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(tb1, &rad);
     QVERIFY(tb1->position() > 1);
-    QCOMPARE(f->w->zustand().Polygonzahl, tb1->position());
+    QCOMPARE(f->w->zustand().parameter.Polygonzahl, tb1->position());
     QCOMPARE(f->kind<Label>("L7")->text(), QString::number(tb1->position()));
     QCOMPARE(dargestellt.count(), 1);
 }

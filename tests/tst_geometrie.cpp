@@ -104,6 +104,13 @@ void tst_Geometrie::ansicht()
     QCOMPARE(Skaliert(200, massstab), c);
     QCOMPARE(Radius(breite, hoehe), r);
     QCOMPARE(Versatz(breite, c), versatz);
+    // The view value puts the same together from the size alone.
+    const Ansicht a = AnsichtFuer(breite, hoehe);
+    QCOMPARE(a.Massstab, massstab);
+    QCOMPARE(a.Mitte, c);
+    QCOMPARE(a.Radius, r);
+    QCOMPARE(a.Versatz, versatz);
+    QCOMPARE(QSize(a.breite, a.hoehe), QSize(breite, hoehe));
 }
 
 void tst_Geometrie::startpolygon_data()
@@ -137,7 +144,7 @@ void tst_Geometrie::startpolygon()
     QFETCH(Ecken, erwartet);
 
     Startpolygon z;
-    BaueStartpolygon(z, ecken, breite, hoehe, Massstab(breite, hoehe));
+    BaueStartpolygon(z, ecken, AnsichtFuer(breite, hoehe));
     QCOMPARE(z.StartEcken, int(erwartet.size()));
     QCOMPARE(startpunkte(z), erwartet);
 }
@@ -146,7 +153,7 @@ void tst_Geometrie::gleichstandBeiSechsEcken()
 {
     // The unrounded values are stored as exact halves and round to even.
     Startpolygon z;
-    BaueStartpolygon(z, 6, 827, 663, Massstab(827, 663));
+    BaueStartpolygon(z, 6, AnsichtFuer(827, 663));
     QCOMPARE(z.StartPunkteGenau[1].y, 180.5);
     QCOMPARE(z.StartPunkteGenau[2].y, 481.5);
     QCOMPARE(z.StartPunkteGenau[4].y, 481.5);
@@ -156,7 +163,7 @@ void tst_Geometrie::ueberzaehligeEcken()
 {
     // More corners than the store holds are never built.
     Startpolygon z;
-    BaueStartpolygon(z, 100000, 826, 661, Massstab(826, 661));
+    BaueStartpolygon(z, 100000, AnsichtFuer(826, 661));
     QCOMPARE(z.StartEcken, MaxStartEcken);
     QCOMPARE(z.StartPunkte[0], (Punkt{331, 31}));
 }
@@ -164,10 +171,10 @@ void tst_Geometrie::ueberzaehligeEcken()
 void tst_Geometrie::keineEcken()
 {
     Startpolygon z;
-    BaueStartpolygon(z, 4, 826, 661, Massstab(826, 661));
+    BaueStartpolygon(z, 4, AnsichtFuer(826, 661));
     const auto vorher = z.StartPunkte;
     for (const int ecken : {0, -5}) {
-        BaueStartpolygon(z, ecken, 826, 661, Massstab(826, 661));
+        BaueStartpolygon(z, ecken, AnsichtFuer(826, 661));
         QCOMPARE(z.StartEcken, ecken);
         QCOMPARE(z.StartPunkte, vorher);
     }

@@ -46,19 +46,23 @@ void tst_Monkey::pruefe(const Fenster &f, int schritt, const char *aktion)
             QFAIL(qPrintable(wo + QStringLiteral(": ") + QLatin1String(was)));
     };
     gleich(z.Aktualisierung, false, "guard still raised");
-    gleich(z.Polygonzahl, f.kind<TrackBar>("TB1")->position(), "Polygonzahl differs from TB1");
-    gleich(z.Eckenzahl, f.kind<TrackBar>("TB2")->position(), "Eckenzahl differs from TB2");
-    gleich(z.Verkuerzung, f.kind<TrackBar>("TB3")->position(), "Verkuerzung differs from TB3");
-    gleich(f.kind<Label>("L7")->text(), QString::number(z.Polygonzahl), "L7");
-    gleich(f.kind<Label>("L8")->text(), QString::number(z.Eckenzahl), "L8");
-    gleich(f.kind<Label>("L10")->text(), Verkuerzungstext(z.Verkuerzung), "L10");
+    gleich(z.parameter.Polygonzahl, f.kind<TrackBar>("TB1")->position(),
+           "Polygonzahl differs from TB1");
+    gleich(z.parameter.Eckenzahl, f.kind<TrackBar>("TB2")->position(),
+           "Eckenzahl differs from TB2");
+    gleich(z.parameter.Verkuerzung, f.kind<TrackBar>("TB3")->position(),
+           "Verkuerzung differs from TB3");
+    gleich(f.kind<Label>("L7")->text(), QString::number(z.parameter.Polygonzahl), "L7");
+    gleich(f.kind<Label>("L8")->text(), QString::number(z.parameter.Eckenzahl), "L8");
+    gleich(f.kind<Label>("L10")->text(), Verkuerzungstext(z.parameter.Verkuerzung), "L10");
     gleich(z.Schrittweite, f.kind<SpinEdit>("rx2")->value(), "Schrittweite differs from rx2");
     const QString knopf =
         z.SimulationLaeuft ? QStringLiteral("Stopp") : QStringLiteral("Simulation");
     gleich(f.kind<QPushButton>("D2")->text(), knopf, "D2's caption");
     gleich(f.kind<Timer>("Timer1")->interval(),
            z.SimulationLaeuft ? f.kind<SpinEdit>("Rx1")->value() : 0, "timer interval");
-    gleich(z.StartEcken, std::min(z.Eckenzahl, MaxStartEcken), "start polygon's corners");
+    gleich(z.start.StartEcken, std::min(z.parameter.Eckenzahl, MaxStartEcken),
+           "start polygon's corners");
     const QSize flaeche = f.kind<QWidget>("P12")->size();
     // A drawing area without pixels has a null image.
     gleich(f.w->Figurbild().size(), flaeche.isEmpty() ? QSize(0, 0) : flaeche, "image size");

@@ -1,3 +1,4 @@
+#include "figure/Figuransicht.h"
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Raster.h"
@@ -37,32 +38,28 @@ namespace {
 constexpr int Breite = 826;
 constexpr int Hoehe = 661;
 
-// What the renderer reads: the parameters, the start polygon and the offset.
-struct Figur : Figurparameter, Startpolygon {
-    double Massstab = 0.0;
-    int Versatz = 0;
+// What the renderer reads: the parameters and the start polygon.
+struct Figur {
+    Figurparameter parameter;
+    Startpolygon start;
 };
 
 // The figure at the design size with the lesson's start square.
 Figur entwurf(int polygone, int prozent)
 {
     Figur z;
-    z.Massstab = Massstab(Breite, Hoehe);
-    BaueStartpolygon(z, 4, Breite, Hoehe, z.Massstab);
-    z.Eckenzahl = 4;
-    z.Polygonzahl = polygone;
-    z.Verkuerzung = prozent;
-    z.Versatz = Versatz(Breite, Skaliert(200, z.Massstab));
+    BaueStartpolygon(z.start, 4, AnsichtFuer(Breite, Hoehe));
+    z.parameter = {polygone, 4, prozent};
     return z;
 }
 
-QImage zeichne(const Figur &z, bool rot, bool farbig)
+// The picture of a drawing area of the design size, as the window shows it.
+QImage zeichne(Figur z, bool rot, bool farbig)
 {
-    QImage bild(Breite, Hoehe, QImage::Format_RGB32);
-    Raster(bild).fuelle(Weiss);
-    Polygonspeicher speicher;
-    Polygonfolge(bild, z, z, z.Versatz, rot, farbig, speicher);
-    return bild;
+    z.parameter.farbmodus = FarbmodusAus(rot, farbig);
+    Figuransicht ansicht;
+    ansicht.setzeGroesse(Breite, Hoehe);
+    return ansicht.bild(z.parameter, z.start);
 }
 
 int farbigePixel(const QImage &bild)
@@ -183,7 +180,7 @@ void tst_Polygonfolge::keinPolygon()
     QCOMPARE(farbigePixel(zeichne(entwurf(0, 10), false, false)), 0);
     QCOMPARE(farbigePixel(zeichne(entwurf(-3, 10), false, false)), 0);
     Figur ohneEcken = entwurf(5, 10);
-    ohneEcken.Eckenzahl = 0;
+    ohneEcken.parameter.Eckenzahl = 0;
     QCOMPARE(farbigePixel(zeichne(ohneEcken, false, false)), 0);
 }
 
@@ -191,11 +188,11 @@ void tst_Polygonfolge::sechzigEcken()
 {
     // A corner count beyond the start store draws the corners the store holds.
     Figur z = entwurf(1, 1);
-    z.Eckenzahl = 100000;
-    BaueStartpolygon(z, z.Eckenzahl, Breite, Hoehe, z.Massstab);
-    QCOMPARE(GezeichneteEcken(z.Eckenzahl, z), MaxStartEcken);
+    z.parameter.Eckenzahl = 100000;
+    BaueStartpolygon(z.start, z.parameter.Eckenzahl, AnsichtFuer(Breite, Hoehe));
+    QCOMPARE(GezeichneteEcken(z.parameter.Eckenzahl, z.start), MaxStartEcken);
     QCOMPARE(zeichne(z, false, true).pixel(381, 31), Blau);
-    z.Polygonzahl = 200;
+    z.parameter.Polygonzahl = 200;
     QVERIFY(farbigePixel(zeichne(z, false, true)) > 0);
 }
 
@@ -203,11 +200,11 @@ void tst_Polygonfolge::randloseFlaechen()
 {
     // Images with no pixels, or far smaller than the figure, draw without a fault.
     const Figur z = entwurf(200, 1);
-    Polygonspeicher speicher;
+    Figuransicht ansicht;
     for (const QSize groesse : {QSize(0, 0), QSize(1, 1), QSize(5, 700), QSize(900, 3)}) {
-        QImage bild(groesse, QImage::Format_RGB32);
-        Raster(bild).fuelle(Weiss);
-        Polygonfolge(bild, z, z, z.Versatz, false, false, speicher);
+        ansicht.setzeGroesse(groesse.width(), groesse.height());
+        QCOMPARE(ansicht.bild(z.parameter, z.start).size(),
+                 groesse.isEmpty() ? QSize(0, 0) : groesse);
     }
 }
 
@@ -215,16 +212,15 @@ void tst_Polygonfolge::keineAnforderungen()
 {
     // Once the working arrays have grown, a redraw allocates nothing.
     Figur z = entwurf(200, 1);
-    z.Eckenzahl = 16;
-    BaueStartpolygon(z, 16, Breite, Hoehe, z.Massstab);
-    QImage bild(Breite, Hoehe, QImage::Format_RGB32);
-    Polygonspeicher speicher;
-    Polygonfolge(bild, z, z, z.Versatz, false, true, speicher);
-    bild.bits();
+    z.parameter.Eckenzahl = 16;
+    z.parameter.farbmodus = Farbmodus::Farbig;
+    BaueStartpolygon(z.start, 16, AnsichtFuer(Breite, Hoehe));
+    Figuransicht ansicht;
+    ansicht.setzeGroesse(Breite, Hoehe);
+    ansicht.zeichne(z.parameter, z.start);
     anforderungen = 0;
     zaehleAnforderungen = true;
-    Raster(bild).fuelle(Weiss);
-    Polygonfolge(bild, z, z, z.Versatz, false, true, speicher);
+    ansicht.zeichne(z.parameter, z.start);
     zaehleAnforderungen = false;
     QCOMPARE(anforderungen.load(), 0L);
 }

@@ -1,5 +1,6 @@
 #include "Skriptfixtures.h"
 
+#include "lesson/Lektion.h"
 #include "lesson/ListenFehler.h"
 #include "lesson/Seitenleiste.h"
 #include "lesson/Skript.h"
@@ -111,11 +112,13 @@ private slots:
     void fehlerhafteSkripte_data();
     void fehlerhafteSkripte();
     void ohneSchluessel();
+    void skriptAusText_data();
+    void skriptAusText();
 };
 
 void tst_Skript::ersterLauf()
 {
-    Stand z = mitSkript(eingebettetesSkript());
+    Stand z = mitSkript(Lektionsskript());
     Protokoll p;
     Skriptlauf(z, z, p);
 
@@ -129,32 +132,32 @@ void tst_Skript::ersterLauf()
         const auto &x = p.balken[b];
         return QList<int>{x.minimum, x.maximum, x.frequenz, x.position};
     };
-    QCOMPARE(bar(Balken::TB1), (QList<int>{1, 200, 10, 1}));
-    QCOMPARE(bar(Balken::TB2), (QList<int>{3, 16, 1, 4}));
-    QCOMPARE(bar(Balken::TB3), (QList<int>{1, 100, 20, 10}));
+    QCOMPARE(bar(Balken::Polygonzahl), (QList<int>{1, 200, 10, 1}));
+    QCOMPARE(bar(Balken::Eckenzahl), (QList<int>{3, 16, 1, 4}));
+    QCOMPARE(bar(Balken::Verkuerzung), (QList<int>{1, 100, 20, 10}));
 
-    QCOMPARE(p.text[Feld::L2], QStringLiteral("Polygonzahl"));
-    QCOMPARE(p.text[Feld::L7], QStringLiteral("1"));
-    QCOMPARE(p.text[Feld::L3], QStringLiteral("Eckenzahl"));
-    QCOMPARE(p.text[Feld::L8], QStringLiteral("4"));
-    QCOMPARE(p.text[Feld::L9], QString::fromUtf8("Verkürzung"));
-    QCOMPARE(p.text[Feld::L10], QStringLiteral("0,1"));
-    QCOMPARE(p.text[Feld::CB2], QStringLiteral("rote Polygone"));
-    QCOMPARE(p.text[Feld::CB3], QStringLiteral("farbige Polygone"));
+    QCOMPARE(p.text[Feld::PolygonzahlName], QStringLiteral("Polygonzahl"));
+    QCOMPARE(p.text[Feld::PolygonzahlWert], QStringLiteral("1"));
+    QCOMPARE(p.text[Feld::EckenzahlName], QStringLiteral("Eckenzahl"));
+    QCOMPARE(p.text[Feld::EckenzahlWert], QStringLiteral("4"));
+    QCOMPARE(p.text[Feld::VerkuerzungName], QString::fromUtf8("Verkürzung"));
+    QCOMPARE(p.text[Feld::VerkuerzungWert], QStringLiteral("0,1"));
+    QCOMPARE(p.text[Feld::RotName], QStringLiteral("rote Polygone"));
+    QCOMPARE(p.text[Feld::FarbigName], QStringLiteral("farbige Polygone"));
     QCOMPARE(p.text.size(), std::size_t(8));
     QCOMPARE(p.hilfe, 153);
     QVERIFY(p.haken.empty());
-    QCOMPARE(p.beschreibung, (QStringList{"Torlinen", " ", eingebettetesSkript().at(38)}));
+    QCOMPARE(p.beschreibung, (QStringList{"Torlinen", " ", Beschreibungszeile}));
 
-    const std::map<Gruppe, bool> sichtbar{{Gruppe::P23, true},  {Gruppe::P24, true},
-                                          {Gruppe::P21, true},  {Gruppe::P28, true},
-                                          {Gruppe::P25, false}, {Gruppe::P19, true}};
+    const std::map<Gruppe, bool> sichtbar{{Gruppe::Polygonzahl, true}, {Gruppe::Eckenzahl, true},
+                                          {Gruppe::Verkuerzung, true}, {Gruppe::Simulation, true},
+                                          {Gruppe::Eingaben, false},   {Gruppe::Farben, true}};
     QCOMPARE(p.sichtbar, sichtbar);
 }
 
 void tst_Skript::zweiterLauf()
 {
-    Stand z = mitSkript(eingebettetesSkript());
+    Stand z = mitSkript(Lektionsskript());
     Protokoll p;
     Skriptlauf(z, z, p);
     const Stand nachErstem = z;
@@ -173,7 +176,7 @@ void tst_Skript::titelliste_data()
     QTest::addColumn<QStringList>("skript");
     QTest::addColumn<QStringList>("titel");
 
-    QTest::newRow("lesson") << eingebettetesSkript() << QStringList{"Torlinen"};
+    QTest::newRow("lesson") << Lektionsskript() << QStringList{"Torlinen"};
     QTest::newRow("sorted without case") << QStringList{"[", "beta", "Alpha", "gamma", "[1"}
                                          << QStringList{"Alpha", "beta", "gamma"};
     QTest::newRow("umlauts beside their letters")
@@ -224,9 +227,9 @@ void tst_Skript::maske()
     Stand z = mitSkript({"[", "T", "[27", maske, "[", "[#]"});
     Protokoll p;
     Skriptlauf(z, z, p);
-    const QList<bool> ist{p.sichtbar[Gruppe::P23], p.sichtbar[Gruppe::P24],
-                          p.sichtbar[Gruppe::P21], p.sichtbar[Gruppe::P28],
-                          p.sichtbar[Gruppe::P25], p.sichtbar[Gruppe::P19]};
+    const QList<bool> ist{p.sichtbar[Gruppe::Polygonzahl], p.sichtbar[Gruppe::Eckenzahl],
+                          p.sichtbar[Gruppe::Verkuerzung], p.sichtbar[Gruppe::Simulation],
+                          p.sichtbar[Gruppe::Eingaben],    p.sichtbar[Gruppe::Farben]};
     QCOMPARE(ist, sichtbar);
 }
 
@@ -290,8 +293,8 @@ void tst_Skript::befehle()
         QFAIL(qPrintable(f.meldung()));
     }
     const auto text = [&](Feld f) { return p.text.count(f) ? p.text[f] : QStringLiteral("-"); };
-    QCOMPARE(text(Feld::L7), l7);
-    QCOMPARE(text(Feld::CB2), cb2);
+    QCOMPARE(text(Feld::PolygonzahlWert), l7);
+    QCOMPARE(text(Feld::RotName), cb2);
     QCOMPARE(p.klicks, klicks);
     QCOMPARE(p.hilfe, hilfe);
     QCOMPARE(p.beschreibung, beschreibung);
@@ -336,7 +339,7 @@ void tst_Skript::fehlerhafteSkripte()
     if (skript == ohneBefehlsende()) {
         // What was set before the error stays set.
         QCOMPARE(z.Polygonzahl, 7);
-        QCOMPARE(p.text[Feld::L2], QStringLiteral("Anzahl"));
+        QCOMPARE(p.text[Feld::PolygonzahlName], QStringLiteral("Anzahl"));
         QCOMPARE(p.hilfe, 9);
     }
 }
@@ -350,6 +353,28 @@ void tst_Skript::ohneSchluessel()
     QCOMPARE(p.beschreibung, (QStringList{"#H", "12"}));
     for (const auto &[gruppe, sichtbar] : p.sichtbar)
         QVERIFY(!sichtbar);
+}
+
+void tst_Skript::skriptAusText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("empty") << QByteArray() << QStringList{};
+    QTest::newRow("one item, no line break") << QByteArray("[") << QStringList{"["};
+    QTest::newRow("final line break ends the item")
+        << QByteArray("[\nT\n") << QStringList{"[", "T"};
+    QTest::newRow("a blank and an empty line are items")
+        << QByteArray("a\n \n\nb\n") << QStringList{"a", " ", "", "b"};
+    QTest::newRow("Windows line breaks") << QByteArray("[27\r\n#1\r\n") << QStringList{"[27", "#1"};
+    QTest::newRow("UTF-8") << QByteArray("Verk\xc3\xbcrzung") << QStringList{"Verkürzung"};
+}
+
+void tst_Skript::skriptAusText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, items);
+    QCOMPARE(SkriptAusText(text), items);
 }
 
 QTEST_APPLESS_MAIN(tst_Skript)

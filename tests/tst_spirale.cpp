@@ -1,3 +1,4 @@
+#include "figure/Figuransicht.h"
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Raster.h"
@@ -18,22 +19,15 @@ constexpr int Hoehe = 661;
 // rounding to pixels, relative to the figure's centre.
 std::vector<PunktGenau> polygon(const Startpolygon &start, int n, int prozent, int k, double c)
 {
-    std::vector<PunktGenau> aktuell(std::size_t(n) + 1);
-    std::vector<PunktGenau> naechstes(std::size_t(n) + 1);
-    for (int i = 0; i < n; ++i)
-        aktuell[std::size_t(i)] = {double(start.StartPunkte[std::size_t(i)].x),
-                                   double(start.StartPunkte[std::size_t(i)].y)};
-    for (int schritt = 1; schritt < k; ++schritt) {
-        aktuell[std::size_t(n)] = aktuell[0];
-        NaechstesPolygon(aktuell.data(), naechstes.data(), n, Verkuerzungsanteil(prozent));
-        std::swap(aktuell, naechstes);
-    }
-    for (PunktGenau &p : aktuell) {
-        p.x -= c;
-        p.y -= c;
-    }
-    aktuell.pop_back();
-    return aktuell;
+    std::vector<PunktGenau> ecken;
+    Polygonspeicher speicher;
+    FuerJedesPolygon(Figurparameter{k, n, prozent}, start, 0, speicher,
+                     [&](int j, std::span<const PunktGenau> genau, std::span<const Punkt>) {
+                         if (j == k)
+                             for (const PunktGenau &p : genau)
+                                 ecken.push_back({p.x - c, p.y - c});
+                     });
+    return ecken;
 }
 
 // Whether any pixel within `abstand` of (x, y) differs from white.
@@ -114,11 +108,12 @@ void tst_Spirale::gezeichneteFigur()
     QFETCH(int, ecken);
     QFETCH(int, prozent);
 
-    const double massstab = Massstab(Breite, Hoehe);
-    const int r = Radius(Breite, Hoehe);
-    const int c = Skaliert(200, massstab);
+    Figuransicht ansicht;
+    ansicht.setzeGroesse(Breite, Hoehe);
+    const int r = ansicht.ansicht().Radius;
+    const int c = ansicht.ansicht().Mitte;
     Startpolygon start;
-    BaueStartpolygon(start, ecken, Breite, Hoehe, massstab);
+    BaueStartpolygon(start, ecken, ansicht.ansicht());
     const Spiralwerte w = Spirale(ecken, prozent, r);
     const double phi = w.drehwinkelGrad * std::numbers::pi / 180;
 
@@ -141,12 +136,8 @@ void tst_Spirale::gezeichneteFigur()
         }
 
         // And the drawing shows polygon k where the formula puts its first corner.
-        Figurparameter parameter{k, ecken, prozent};
-        QImage bild(Breite, Hoehe, QImage::Format_RGB32);
-        Raster(bild).fuelle(Weiss);
-        Polygonspeicher speicher;
-        Polygonfolge(bild, parameter, start, 0, false, false, speicher);
-        const double x = c + soll * std::sin((k - 1) * phi);
+        const QImage &bild = ansicht.bild(Figurparameter{k, ecken, prozent}, start);
+        const double x = ansicht.ansicht().Versatz + c + soll * std::sin((k - 1) * phi);
         const double y = c - soll * std::cos((k - 1) * phi);
         QVERIFY2(gezeichnetNahe(bild, x, y, 2),
                  qPrintable(QStringLiteral("polygon %1 at (%2, %3)").arg(k).arg(x).arg(y)));

@@ -8,6 +8,7 @@
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Spirale.h"
+#include "lesson/Lektion.h"
 #include "lesson/Titelliste.h"
 #include "shell/Hilfefenster.h"
 
@@ -70,11 +71,11 @@ void tst_TFInter::startzustand()
     const Zustand &z = f.w->zustand();
     QVERIFY(!z.Aktualisierung);
     QCOMPARE(z.Schrittweite, 1);
-    QCOMPARE(z.Abschnitt, 27);
-    QCOMPARE(z.LetzterAbschnitt, QStringLiteral("27"));
-    QCOMPARE(z.Polygonzahl, 1);
-    QCOMPARE(z.Eckenzahl, 4);
-    QCOMPARE(z.Verkuerzung, 10);
+    QCOMPARE(z.skript.Abschnitt, 27);
+    QCOMPARE(z.skript.LetzterAbschnitt, QStringLiteral("27"));
+    QCOMPARE(z.parameter.Polygonzahl, 1);
+    QCOMPARE(z.parameter.Eckenzahl, 4);
+    QCOMPARE(z.parameter.Verkuerzung, 10);
     QVERIFY(z.Aufwaerts);
     QVERIFY(!z.SimulationLaeuft);
     QCOMPARE(f.kind<Panel>("P14")->caption(), QStringLiteral("Torlinen"));
@@ -83,14 +84,10 @@ void tst_TFInter::startzustand()
     QCOMPARE(f.w->size(), QSize(1001, 690));
     QVERIFY(f.fehler.isEmpty());
 
-    // The script is the list box's items, and the list box is never shown.
-    auto *liste = f.kind<QListWidget>("ListBox1");
-    QStringList items;
-    for (int i = 0; i < liste->count(); ++i)
-        items << liste->item(i)->text();
-    QCOMPARE(items, eingebettetesSkript());
-    QCOMPARE(z.Skript, eingebettetesSkript());
-    QVERIFY(!liste->isVisible());
+    // The window runs the lesson's script; the form's list box is never shown.
+    QCOMPARE(z.skript.Skript, Lektionsskript());
+    QCOMPARE(z.skript.Skript.size(), 40);
+    QVERIFY(!f.kind<QWidget>("ListBox1")->isVisible());
     QCOMPARE(f.w->titelliste().titel(), QStringList{"Torlinen"});
 }
 
@@ -110,7 +107,7 @@ void tst_TFInter::seitenleiste()
     QVERIFY(!f.kind<QCheckBox>("CB3")->isChecked());
     QCOMPARE(f.kind<QPushButton>("D2")->text(), QStringLiteral("Simulation"));
     QCOMPARE(f.kind<QPlainTextEdit>("M2")->toPlainText(),
-             QStringList({"Torlinen", " ", eingebettetesSkript().at(38)}).join(u'\n'));
+             QStringList({"Torlinen", " ", Beschreibungszeile}).join(u'\n'));
 
     const auto bereich = [&](const char *name) {
         const TrackBar *b = f.kind<TrackBar>(name);
@@ -180,7 +177,7 @@ void tst_TFInter::startfigur()
     const QImage *bild = &f.w->Figurbild();
     QCOMPARE(bild->size(), QSize(826, 661));
     QCOMPARE(bild->format(), QImage::Format_RGB32);
-    QCOMPARE(f.w->zustand().Versatz, 50);
+    QCOMPARE(f.w->ansicht().Versatz, 50);
     for (const QPoint ecke : {QPoint(381, 31), QPoint(681, 331), QPoint(381, 631), QPoint(81, 331)})
         QCOMPARE(bild->pixel(ecke), Blau);
     QCOMPARE(bild->pixel(0, 0), Weiss);
@@ -197,16 +194,16 @@ void tst_TFInter::waechterSchweigt()
     auto *tb1 = f.kind<TrackBar>("TB1");
     QSignalSpy dargestellt(f.w.get(), &TFInter::dargestellt);
     tb1->setPosition(51);
-    QCOMPARE(f.w->zustand().Polygonzahl, 51);
+    QCOMPARE(f.w->zustand().parameter.Polygonzahl, 51);
     QCOMPARE(textVon(f, "L7"), QStringLiteral("51"));
     QCOMPARE(dargestellt.count(), 1);
 
     // The script pass moves every bar back while the guard is up: the
     // handlers stay silent, and only the reset and the creation redraw.
     dargestellt.clear();
-    f.w->FormCreate();
+    f.w->ladeSkript(Lektionsskript());
     QCOMPARE(tb1->position(), 1);
-    QCOMPARE(f.w->zustand().Polygonzahl, 1);
+    QCOMPARE(f.w->zustand().parameter.Polygonzahl, 1);
     QCOMPARE(textVon(f, "L7"), QStringLiteral("1"));
     QCOMPARE(dargestellt.count(), 2);
     QVERIFY(!f.w->zustand().Aktualisierung);
@@ -218,14 +215,15 @@ void tst_TFInter::geschachtelteRuecksetzung()
     f.zeige();
     f.w->Neuwert();
     const Zustand eins = f.w->zustand();
+    const Ansicht ansichtEins = f.w->ansicht();
     const QImage bildEins = f.w->Figurbild();
     f.w->Neuwert();
     const Zustand &zwei = f.w->zustand();
-    QCOMPARE(zwei.StartPunkte, eins.StartPunkte);
-    QCOMPARE(zwei.StartEcken, eins.StartEcken);
-    QCOMPARE(zwei.Massstab, eins.Massstab);
-    QCOMPARE(zwei.LetzterAbschnitt, eins.LetzterAbschnitt);
-    QCOMPARE(zwei.Polygonzahl, eins.Polygonzahl);
+    QCOMPARE(zwei.start.StartPunkte, eins.start.StartPunkte);
+    QCOMPARE(zwei.start.StartEcken, eins.start.StartEcken);
+    QCOMPARE(f.w->ansicht(), ansichtEins);
+    QCOMPARE(zwei.skript.LetzterAbschnitt, eins.skript.LetzterAbschnitt);
+    QCOMPARE(zwei.parameter.Polygonzahl, eins.parameter.Polygonzahl);
     QCOMPARE(zwei.Aktualisierung, false);
     QCOMPARE(f.w->Figurbild(), bildEins);
 }
@@ -252,7 +250,7 @@ void tst_TFInter::groessenaenderungStopptSimulation()
     QCOMPARE(f.kind<QPushButton>("D2")->text(), QStringLiteral("Simulation"));
     QVERIFY(!f.w->zustand().Aufwaerts);
     const int position = f.kind<TrackBar>("TB1")->position();
-    QCOMPARE(f.w->zustand().Polygonzahl, position);
+    QCOMPARE(f.w->zustand().parameter.Polygonzahl, position);
     QCOMPARE(textVon(f, "L7"), QString::number(position));
     QCOMPARE(f.kind<TrackBar>("TB3")->position(), 25);
     QCOMPARE(textVon(f, "L10"), QStringLiteral("0,25"));
@@ -273,19 +271,19 @@ void tst_TFInter::groessenaenderungBehaeltEcken()
     Fenster f;
     f.zeige();
     f.kind<TrackBar>("TB2")->setPosition(ecken);
-    QCOMPARE(f.w->zustand().StartEcken, ecken);
+    QCOMPARE(f.w->zustand().start.StartEcken, ecken);
     f.w->resize(1300, 900);
     QTRY_COMPARE(f.kind<QWidget>("P12")->height(), 900 - 29);
 
     const Zustand &z = f.w->zustand();
-    QCOMPARE(z.Eckenzahl, ecken);
-    QCOMPARE(z.StartEcken, ecken);
+    QCOMPARE(z.parameter.Eckenzahl, ecken);
+    QCOMPARE(z.start.StartEcken, ecken);
     QCOMPARE(textVon(f, "L8"), QString::number(ecken));
     // The same polygon as the corner count builds for the new size.
     Startpolygon neu;
-    BaueStartpolygon(neu, ecken, 1125, 871, Massstab(1125, 871));
+    BaueStartpolygon(neu, ecken, AnsichtFuer(1125, 871));
     for (int i = 0; i < ecken; ++i)
-        QCOMPARE(z.StartPunkte[i], neu.StartPunkte[i]);
+        QCOMPARE(z.start.StartPunkte[i], neu.StartPunkte[i]);
 }
 
 void tst_TFInter::extremeFlaechen()
@@ -302,10 +300,10 @@ void tst_TFInter::extremeFlaechen()
         f.w->resize(groesse);
         QTRY_COMPARE(f.w->size(), groesse.expandedTo(f.w->minimumSize()));
         const QSize flaeche = f.kind<QWidget>("P12")->size();
-        QCOMPARE(f.w->zustand().StartEcken, 16);
+        QCOMPARE(f.w->zustand().start.StartEcken, 16);
         QVERIFY(!f.w->zustand().SimulationLaeuft);
         QCOMPARE(f.kind<Timer>("Timer1")->interval(), 0);
-        QCOMPARE(f.w->zustand().Eckenzahl, 16);
+        QCOMPARE(f.w->zustand().parameter.Eckenzahl, 16);
         if (groesse.width() == 1) {
             QCOMPARE(flaeche.width(), 0);
             QVERIFY(f.w->Figurbild().isNull());
@@ -355,10 +353,10 @@ void tst_TFInter::kastenbefehlZeichnetSofort()
     // "#C2" checks CB2 while the guard is up; the click redraws at once.
     Fenster f;
     QSignalSpy dargestellt(f.w.get(), &TFInter::dargestellt);
-    f.mitSkript(eingebettetesSkript());
+    f.mitSkript(Lektionsskript());
     const qsizetype ohne = dargestellt.count();
     dargestellt.clear();
-    QStringList skript = eingebettetesSkript();
+    QStringList skript = Lektionsskript();
     skript.insert(35, QStringLiteral("#C2"));
     f.mitSkript(skript);
     QVERIFY(f.fehler.isEmpty());
@@ -370,7 +368,7 @@ void tst_TFInter::eingabeUndLabelbefehle()
 {
     // "#13", "#14", "#L1" and "#L2" on the window's own widgets.
     Fenster f;
-    QStringList skript = eingebettetesSkript();
+    QStringList skript = Lektionsskript();
     skript[3] = QStringLiteral("11110101101"); // the edit box group shown as well
     const QStringList befehle{"#13", "60",    "Name", "anna", "Ort",  "Bonn", "Jahr", "2026",
                               "#14", "Alter", "17",   "#L1",  "eins", "#L2",  "vier"};
@@ -394,24 +392,24 @@ void tst_TFInter::eingabeUndLabelbefehle()
     // The label commands write the value labels, not the mirrors.
     QCOMPARE(textVon(f, "L7"), QStringLiteral("eins"));
     QCOMPARE(textVon(f, "L8"), QStringLiteral("vier"));
-    QCOMPARE(f.w->zustand().Polygonzahl, 1);
-    QCOMPARE(f.w->zustand().Eckenzahl, 4);
+    QCOMPARE(f.w->zustand().parameter.Polygonzahl, 1);
+    QCOMPARE(f.w->zustand().parameter.Eckenzahl, 4);
 }
 
 void tst_TFInter::riesigeEckenzahl()
 {
     Fenster f;
-    QStringList skript = eingebettetesSkript();
+    QStringList skript = Lektionsskript();
     skript[11] = QStringLiteral("100000"); // TB2's maximum
     skript[14] = QStringLiteral("100000"); // and position
     f.mitSkript(skript);
     f.zeige();
-    QCOMPARE(f.w->zustand().Eckenzahl, 100000);
+    QCOMPARE(f.w->zustand().parameter.Eckenzahl, 100000);
     // The reset that follows the first one builds the corners the store holds.
-    QCOMPARE(f.w->zustand().StartEcken, MaxStartEcken);
+    QCOMPARE(f.w->zustand().start.StartEcken, MaxStartEcken);
     QCOMPARE(f.w->Figurbild().pixel(381, 31), Blau);
     f.kind<TrackBar>("TB2")->setPosition(99999);
-    QCOMPARE(f.w->zustand().StartEcken, MaxStartEcken);
+    QCOMPARE(f.w->zustand().start.StartEcken, MaxStartEcken);
     QSignalSpy dargestellt(f.w.get(), &TFInter::dargestellt);
     f.kind<TrackBar>("TB1")->setPosition(200);
     QCOMPARE(dargestellt.count(), 1);
@@ -457,7 +455,7 @@ void tst_TFInter::fehlerhafteSkripte()
     auto *tb1 = f.kind<TrackBar>("TB1");
     tb1->setMax(10);
     tb1->setPosition(tb1->position() == 3 ? 4 : 3);
-    QCOMPARE(f.w->zustand().Polygonzahl, tb1->position());
+    QCOMPARE(f.w->zustand().parameter.Polygonzahl, tb1->position());
     f.w->resize(f.w->size());
     f.w->Neuwert();
     QVERIFY(!f.w->zustand().Aktualisierung);
@@ -470,10 +468,10 @@ void tst_TFInter::formDestroy()
     f.w->hide();
     f.w->FormDestroy();
     QCOMPARE(f.w->titelliste().count(), 0);
-    QVERIFY(f.w->zustand().Skript.isEmpty());
-    QVERIFY(f.w->zustand().LetzterAbschnitt.isEmpty());
+    QVERIFY(f.w->zustand().skript.Skript.isEmpty());
+    QVERIFY(f.w->zustand().skript.LetzterAbschnitt.isEmpty());
     // A redraw after it draws without a fault; the window's end frees nothing twice.
-    f.w->Darstellung();
+    f.kind<TrackBar>("TB1")->setPosition(5);
     QCOMPARE(f.w->Figurbild().size(), f.kind<QWidget>("P12")->size());
     f.w.reset();
 }
@@ -606,7 +604,7 @@ void tst_TFInter::hilfeNurFuerDieLektion()
 {
     // A window that carries another help context has no help to show.
     Fenster f;
-    QStringList skript = eingebettetesSkript();
+    QStringList skript = Lektionsskript();
     skript[34] = QStringLiteral("77");
     f.mitSkript(skript);
     f.zeige();

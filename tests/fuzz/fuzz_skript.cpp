@@ -2,6 +2,7 @@
 // a line of the input). Besides "no fault": a list error is only ever a read
 // past the last item, and a second pass over the same section sets nothing.
 
+#include "lesson/Lektion.h"
 #include "lesson/ListenFehler.h"
 #include "lesson/Seitenleiste.h"
 #include "lesson/Skript.h"
@@ -51,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     Skriptcursor z;
     Figurparameter parameter;
     z.Skript =
-        QString::fromUtf8(reinterpret_cast<const char *>(daten), qsizetype(groesse)).split(u'\n');
-    z.Abschnitt = 27;
+        SkriptAusText(QByteArrayView(reinterpret_cast<const char *>(daten), qsizetype(groesse)));
+    z.Abschnitt = LektionsAbschnitt;
     Titelliste titel;
     ohneFehler(z, [&] { listeerstellen(z, titel); });
     // Sorted as the locale sorts text, letter case aside, and no title twice.

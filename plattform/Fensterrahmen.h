@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QRect>
 #include <QTimer>
 
 class QWidget;
@@ -25,8 +26,12 @@ public:
 
     explicit Fensterrahmen(QWidget *fenster);
 
-    // From the window's first show event: before the window is mapped.
+    // From the window's show event: before the window is mapped.
     void richteEin();
+
+    // Full screen, for a projector and where a window manager refuses
+    // maximise; again, back to the size and state before it.
+    void schalteVollbild();
 
 private:
     void pruefe();
@@ -39,4 +44,6 @@ private:
     bool m_aktionenGeprueft = false;
     bool m_platziert = false;
     QMargins m_platziertMit;
+    Qt::WindowStates m_vorVollbild;
+    QRect m_rahmenVorVollbild;
 };

@@ -1,4 +1,4 @@
-#include "controls/Fensterrahmen.h"
+#include "plattform/Fensterrahmen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -157,4 +157,18 @@ void Fensterrahmen::platziere(bool rahmenBekannt)
     }
     fenster->setFramePosition(QPoint(frei.x() + (frei.width() - gerahmt.width()) / 2,
                                      frei.y() + (frei.height() - gerahmt.height()) / 2));
+}
+
+void Fensterrahmen::schalteVollbild()
+{
+    if (!m_fenster->isFullScreen()) {
+        m_vorVollbild = m_fenster->windowState();
+        m_rahmenVorVollbild = m_fenster->geometry();
+        m_fenster->showFullScreen();
+        return;
+    }
+    m_fenster->setWindowState(m_vorVollbild);
+    // Some window managers keep the full screen's size on the way back.
+    if (m_vorVollbild == Qt::WindowNoState)
+        m_fenster->setGeometry(m_rahmenVorVollbild);
 }

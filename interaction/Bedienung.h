@@ -1,0 +1,67 @@
+#pragma once
+
+#include "interaction/Zustand.h"
+#include "lesson/Seitenleiste.h"
+
+#include <QString>
+
+// What a track bar's value label shows for its parameter's value: the number,
+// and the shortening as a decimal fraction with a comma ("0,1").
+QString Werttext(Seitenleiste::Balken balken, int wert);
+
+// What a screen reader says of the drawing area: "61 Polygone mit 5 Ecken,
+// Verkürzung 0,1, farbig".
+QString Figurbeschreibung(const Figurparameter &parameter);
+
+// The rules of the side panel's controls, free of widgets: the mirrors of the
+// track bars and check boxes, the updating guard, and the simulation's flag,
+// step and direction. The window tells it what the controls show and shows
+// what it answers; it owns the program's state.
+class Bedienung {
+public:
+    // Raises the updating guard for as long as it lives and lowers it at its
+    // end, however that comes: the reset and the creation are sure to leave
+    // the track bar handlers working.
+    class Waechter {
+    public:
+        explicit Waechter(Zustand &zustand);
+        ~Waechter();
+        Waechter(const Waechter &) = delete;
+        Waechter &operator=(const Waechter &) = delete;
+
+    private:
+        Zustand &m_zustand;
+    };
+
+    const Zustand &zustand() const { return m_z; }
+    // The parts that the lesson's routines write.
+    Figurparameter &parameter() { return m_z.parameter; }
+    Startpolygon &start() { return m_z.start; }
+    Skriptcursor &skript() { return m_z.skript; }
+
+    [[nodiscard]] Waechter hebeWaechter() { return Waechter(m_z); }
+
+    // A new script, none of whose sections is applied yet.
+    void beginne(const QStringList &skript);
+
+    // A track bar moved (or was told it moved): its position becomes the
+    // mirror's value, unless the guard is raised. True when the value changed.
+    bool uebernimm(Seitenleiste::Balken balken, int lage);
+    // The mirror of a track bar.
+    int wert(Seitenleiste::Balken balken) const;
+
+    void setzeFarbmodus(Farbmodus modus) { m_z.parameter.farbmodus = modus; }
+    void setzeSchrittweite(int schritt) { m_z.Schrittweite = schritt; }
+
+    // The button: the simulation runs if it did not, and stops if it did.
+    // Returns whether it now runs.
+    bool schalteSimulation();
+    void stoppeSimulation() { m_z.SimulationLaeuft = false; }
+
+    // One tick of the sweep from the track bar's position and range: its
+    // next position; the direction turns at the ends.
+    int schwenke(int lage, int minimum, int maximum);
+
+private:
+    Zustand m_z;
+};

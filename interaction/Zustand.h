@@ -1,0 +1,17 @@
+#pragma once
+
+#include "figure/Figurparameter.h"
+#include "figure/Startpolygon.h"
+#include "lesson/Skript.h"
+
+// The program's state: one record, owned by the window through Bedienung.
+// Each subsystem's routines take only their own part of it.
+struct Zustand {
+    Figurparameter parameter; // the mirrors of the track bars and check boxes
+    Startpolygon start;
+    Skriptcursor skript;
+    int Schrittweite = 0;
+    bool Aktualisierung = false; // the updating guard
+    bool SimulationLaeuft = false;
+    bool Aufwaerts = true; // the sweep's direction; never reset
+};
