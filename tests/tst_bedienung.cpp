@@ -5,6 +5,7 @@
 #include "controls/SpinEdit.h"
 #include "controls/Timer.h"
 #include "controls/TrackBar.h"
+#include "interaction/Schwenk.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -349,20 +350,16 @@ void tst_Bedienung::schwenkImTakt()
     QCOMPARE(lagen.size(), gestoppt);
 
     QList<int> erwartet;
-    qint64 lage = start;
-    bool aufwaerts = true;
+    Schwenkschritt lage{start, true};
     while (erwartet.size() < lagen.size()) {
-        const qint64 p = aufwaerts ? lage + schritt : lage - schritt;
-        if (p >= 200 || p <= 1)
-            aufwaerts = !aufwaerts;
-        const qint64 neu = std::clamp<qint64>(p, 1, 200);
-        if (neu != lage)
-            erwartet << int(neu);
+        const Schwenkschritt neu = NaechsteLage(lage.lage, schritt, lage.aufwaerts, 1, 200);
+        if (neu.lage != lage.lage)
+            erwartet << neu.lage;
         lage = neu;
     }
     QCOMPARE(lagen, erwartet);
     QCOMPARE(f->w->zustand().parameter.Polygonzahl, lagen.last());
-    QCOMPARE(f->w->zustand().Aufwaerts, aufwaerts);
+    QCOMPARE(f->w->zustand().Aufwaerts, lage.aufwaerts);
 }
 
 void tst_Bedienung::verzoegerung()
