@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int Knopfbreite = 15;
+constexpr QColor Grau(240, 240, 240);
 
 } // namespace
 
@@ -27,7 +28,27 @@ SpinEdit::SpinEdit(QWidget *parent)
     lineEdit()->setAcceptDrops(false);
     connect(m_knopf, &SpinButton::topClick, this, [this] { stepBy(1); });
     connect(m_knopf, &SpinButton::bottomClick, this, [this] { stepBy(-1); });
+    setzeGrund(Grau);
     ordneAn();
+}
+
+void SpinEdit::setzeGrund(const QColor &farbe)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, farbe);
+    setPalette(palette);
+}
+
+void SpinEdit::focusInEvent(QFocusEvent *event)
+{
+    setzeGrund(Qt::white);
+    QSpinBox::focusInEvent(event);
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    setzeGrund(Grau);
+    QSpinBox::focusOutEvent(event);
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent *event)

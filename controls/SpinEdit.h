@@ -11,6 +11,7 @@ class SpinButton;
 // deleted, cut or pasted. valueChanged fires once for every step that changes
 // the number and never for a step blocked at a bound. Copy is left to the
 // window: the number is no text to copy, so the window's own Ctrl+C works here.
+// Its field shows the side panel's grey, and turns white while it has the focus.
 class SpinEdit : public QSpinBox {
     Q_OBJECT
 
@@ -25,9 +26,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void ordneAn();
+    void setzeGrund(const QColor &farbe);
 
     static constexpr int RadRaste = 120; // one notch, in eighths of a degree
 

@@ -6,6 +6,7 @@
 #include "lesson/ListenFehler.h"
 #include "lesson/Skript.h"
 #include "plattform/Fensterrahmen.h"
+#include "shell/Aussehen.h"
 #include "shell/Hilfefenster.h"
 #include "shell/Seitenpanel.h"
 
@@ -28,13 +29,6 @@ constexpr int Titelindex = 0;
 // Before the lesson has set the corner count, the start polygon is a square.
 constexpr int StartquadratEcken = 4;
 
-// Verdana is rarely installed on Linux; DejaVu Sans has close metrics.
-void setzeSchriftersatz()
-{
-    if (QFont::substitutes(QStringLiteral("Verdana")).isEmpty())
-        QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-}
-
 // Screen readers announce the main window and the help as frames, not as plain areas.
 QAccessibleInterface *fensterZugang(const QString &klasse, QObject *objekt)
 {
@@ -47,22 +41,23 @@ QAccessibleInterface *fensterZugang(const QString &klasse, QObject *objekt)
 } // namespace
 
 TFInter::TFInter(QWidget *parent)
-    : QWidget(parent)
+    // Maximise and close, no minimise; the frame is set up in showEvent. Given
+    // here, before the form exists: set later, it rebuilds the whole tree.
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TFInter>())
     , Timer1(new Timer(this))
     , m_rahmen(new Fensterrahmen(this))
     , m_fehleranzeige(this)
 {
-    setzeSchriftersatz();
     static const bool zugang = (QAccessible::installFactory(fensterZugang), true);
     Q_UNUSED(zugang);
+    GestalteFenster(*this);
     ui->setupUi(this);
+    GestalteHauptfenster(*ui);
     m_seitenpanel = std::make_unique<Seitenpanel>(*ui);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
-    // Maximise and close, no minimise; the frame is set up in showEvent.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(Entwurfsgroesse);
 
     // Screen readers name each track bar after the label above it.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -17,12 +18,16 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Torlinen"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.numerikon.Torlinen"));
-    QIcon symbol;
-    for (const int groesse : {32, 64, 128})
-        symbol.addFile(QStringLiteral(":/symbol/de.numerikon.Torlinen-%1.png").arg(groesse));
-    QApplication::setWindowIcon(symbol);
 
     TFInter FInter;
     FInter.show();
+    // Decoding the icon loads Qt's image plugins: done once the window is on
+    // its way to the screen, and the window manager takes it from there.
+    QTimer::singleShot(0, &app, [] {
+        QIcon symbol;
+        for (const int groesse : {32, 64, 128})
+            symbol.addFile(QStringLiteral(":/symbol/de.numerikon.Torlinen-%1.png").arg(groesse));
+        QApplication::setWindowIcon(symbol);
+    });
     return app.exec();
 }

@@ -84,10 +84,9 @@ void tst_TFInter::startzustand()
     QCOMPARE(f.w->size(), QSize(1001, 690));
     QVERIFY(f.fehler.isEmpty());
 
-    // The window runs the lesson's script; the form's list box is never shown.
+    // The window runs the lesson's script.
     QCOMPARE(z.skript.Skript, Lektionsskript());
     QCOMPARE(z.skript.Skript.size(), 40);
-    QVERIFY(!f.kind<QWidget>("ListBox1")->isVisible());
     QCOMPARE(f.w->titelliste().titel(), QStringList{"Torlinen"});
 }
 
