@@ -1,11 +1,65 @@
 #include "controls/Panel.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QResizeEvent>
+
+namespace {
+
+class PanelZugang : public QAccessibleWidget {
+public:
+    explicit PanelZugang(Panel *panel)
+        : QAccessibleWidget(panel, QAccessible::Client)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return static_cast<const Panel *>(widget())->heading() ? QAccessible::Heading
+                                                               : QAccessible::Client;
+    }
+
+    int childCount() const override { return int(sichtbareKinder().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> kinder = sichtbareKinder();
+        if (index < 0 || index >= kinder.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(kinder.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface *kind) const override
+    {
+        return kind ? int(sichtbareKinder().indexOf(kind->object())) : -1;
+    }
+
+private:
+    // A hidden group and what it holds are no part of the window for anyone.
+    QList<QWidget *> sichtbareKinder() const
+    {
+        QList<QWidget *> kinder;
+        for (QObject *o : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && !w->isWindow() && !w->isHidden())
+                kinder << w;
+        }
+        return kinder;
+    }
+};
+
+QAccessibleInterface *panelZugang(const QString &klasse, QObject *objekt)
+{
+    if (klasse == QLatin1String("Panel") && objekt && objekt->isWidgetType())
+        return new PanelZugang(static_cast<Panel *>(objekt));
+    return nullptr;
+}
+
+} // namespace
 
 Panel::Panel(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool zugang = (QAccessible::installFactory(panelZugang), true);
+    Q_UNUSED(zugang);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

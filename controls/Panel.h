@@ -4,11 +4,14 @@
 #include <QWidget>
 
 // A flat panel: filled with its colour, with an optional caption centred in it.
-// sizeChanged() reports every real change of its size.
+// sizeChanged() reports every real change of its size. A screen reader finds
+// its caption as its name, as a heading where the panel is one, and none of
+// the children the panel keeps hidden.
 class Panel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor)
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(bool heading READ heading WRITE setHeading)
 
 public:
     explicit Panel(QWidget *parent = nullptr);
@@ -17,6 +20,8 @@ public:
     void setColor(const QColor &farbe);
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
+    bool heading() const { return m_heading; }
+    void setHeading(bool heading) { m_heading = heading; }
 
 signals:
     void sizeChanged();
@@ -28,4 +33,5 @@ protected:
 private:
     QColor m_farbe = Qt::white;
     QString m_caption;
+    bool m_heading = false;
 };

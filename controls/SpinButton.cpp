@@ -1,12 +1,56 @@
 #include "controls/SpinButton.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 
+namespace {
+
+// A button with two actions, one for each half.
+class SpinButtonZugang : public QAccessibleWidget {
+public:
+    explicit SpinButtonZugang(QWidget *w)
+        : QAccessibleWidget(w, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+    QString localizedActionName(const QString &aktion) const override
+    {
+        return aktion == increaseAction()   ? QStringLiteral("erhöhen")
+               : aktion == decreaseAction() ? QStringLiteral("verringern")
+                                            : QString();
+    }
+    QString localizedActionDescription(const QString &aktion) const override
+    {
+        return localizedActionName(aktion);
+    }
+    void doAction(const QString &aktion) override
+    {
+        auto *knopf = static_cast<SpinButton *>(widget());
+        if (aktion == increaseAction())
+            knopf->klicke(SpinButton::Haelfte::Oben);
+        else if (aktion == decreaseAction())
+            knopf->klicke(SpinButton::Haelfte::Unten);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QAccessibleInterface *spinButtonZugang(const QString &klasse, QObject *objekt)
+{
+    if (klasse == QLatin1String("SpinButton") && objekt && objekt->isWidgetType())
+        return new SpinButtonZugang(static_cast<QWidget *>(objekt));
+    return nullptr;
+}
+
+} // namespace
+
 SpinButton::SpinButton(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool zugang = (QAccessible::installFactory(spinButtonZugang), true);
+    Q_UNUSED(zugang);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(false);
     m_wiederholung.setTimerType(Qt::PreciseTimer);
@@ -36,6 +80,14 @@ void SpinButton::klicke()
         emit topClick();
     else if (m_gedrueckt == Haelfte::Unten)
         emit bottomClick();
+}
+
+void SpinButton::klicke(Haelfte haelfte)
+{
+    const Haelfte vorher = m_gedrueckt;
+    m_gedrueckt = haelfte;
+    klicke();
+    m_gedrueckt = vorher;
 }
 
 void SpinButton::wiederhole()

@@ -8,7 +8,9 @@
 // included) is a top click, one in the lower-right triangle a bottom click.
 // The click comes at once on the press and repeats while the press stays on
 // the same half: first after 400 ms, then every 100 ms; moving off the half
-// pauses the repeats, moving back resumes them. No keyboard input.
+// pauses the repeats, moving back resumes them. No keyboard input: a screen
+// reader or a switch finds it as a button with the actions "increase" (the
+// upper-left half) and "decrease" (the lower-right half).
 class SpinButton : public QWidget {
     Q_OBJECT
 
@@ -25,6 +27,8 @@ public:
     Haelfte gedrueckt() const { return m_gedrueckt; }
     // Which half a point in widget coordinates lies in.
     Haelfte haelfteBei(QPoint punkt) const;
+    // One click of a half, as a press on it gives (the accessibility actions).
+    void klicke(Haelfte haelfte);
 
     QSize sizeHint() const override { return {20, 20}; }
 

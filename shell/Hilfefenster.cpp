@@ -7,15 +7,51 @@
 #include <QShortcut>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <array>
+
+namespace {
+
+QString stil(int pixel)
+{
+    return QStringLiteral("* { font-family: \"Verdana\"; font-size: %1px; color: black; }\n"
+                          "Ueberschrift { font-size: %2px; font-weight: bold; "
+                          "color: rgb(0, 0, 128); margin-top: 6px; }\n"
+                          "Formel { font-size: %3px; }\n"
+                          "#Inhalt { background: white; }")
+        .arg(pixel)
+        .arg(pixel * 4 / 3)
+        .arg(pixel * 7 / 6);
+}
+
+} // namespace
 
 Hilfefenster::Hilfefenster(QWidget *parent)
     : QWidget(parent, Qt::Window)
     , ui(std::make_unique<Ui::Hilfefenster>())
 {
     ui->setupUi(this);
-    auto *schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(schliessen, &QShortcut::activated, this, &QWidget::close);
+    setzeSchrift(Grundschrift);
+    const auto taste = [this](const QKeySequence &folge, auto handler) {
+        connect(new QShortcut(folge, this), &QShortcut::activated, this, handler);
+    };
+    taste(QKeySequence(Qt::Key_Escape), &QWidget::close);
+    // Ctrl+Plus, and Ctrl+= where plus needs the shift key.
+    for (const QKeySequence &groesser :
+         {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+        taste(groesser, [this] { setzeSchrift(m_schrift + Schriftschritt); });
+    taste(QKeySequence(QKeySequence::ZoomOut),
+          [this] { setzeSchrift(m_schrift - Schriftschritt); });
+    taste(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setzeSchrift(Grundschrift); });
+}
+
+void Hilfefenster::setzeSchrift(int pixel)
+{
+    pixel = std::clamp(pixel, KleinsteSchrift, GroessteSchrift);
+    if (pixel == m_schrift)
+        return;
+    m_schrift = pixel;
+    setStyleSheet(stil(pixel));
 }
 
 Hilfefenster::~Hilfefenster() = default;

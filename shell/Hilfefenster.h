@@ -12,11 +12,17 @@ class Hilfefenster;
 // The lesson's help: how to use the side panel, why the spirals appear, and
 // the spiral's values for the current settings. A window of its own beside
 // the main window, not modal; Escape closes it, and it opens again where it
-// was.
+// was. Ctrl+Plus and Ctrl+Minus make its text larger and smaller, Ctrl+0
+// gives it its first size again.
 class Hilfefenster : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int Grundschrift = 12; // pixels, as the main window's
+    static constexpr int KleinsteSchrift = 8;
+    static constexpr int GroessteSchrift = 32;
+    static constexpr int Schriftschritt = 2;
+
     explicit Hilfefenster(QWidget *parent = nullptr);
     ~Hilfefenster() override;
 
@@ -28,6 +34,10 @@ public:
     // start radius in pixels.
     void zeigeWerte(int ecken, int verkuerzung, int radius);
 
+    // The size of the text, in pixels, within its bounds.
+    int schrift() const { return m_schrift; }
+    void setzeSchrift(int pixel);
+
 protected:
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -38,4 +48,5 @@ private:
     QPoint m_ort;
     bool m_ortBekannt = false;
     bool m_platziert = false;
+    int m_schrift = 0;
 };

@@ -28,6 +28,9 @@ Seitenpanel::Seitenpanel(Ui::TFInter &ui)
              ui.L5, ui.E2, ui.L19, ui.E3, ui.L13, ui.E4,  ui.CB2, ui.CB3}
     , m_kasten{ui.CB2, ui.CB3}
 {
+    // The buttons of the spin edits, named after them as the track bars' are.
+    for (SpinEdit *feld : {ui.Rx1, ui.rx2})
+        feld->knopf()->setAccessibleName(spinknopfName(feld->accessibleName()));
     // Letters typed into the first edit box turn to upper case.
     QObject::connect(ui.E1, &QLineEdit::textEdited, ui.E1, [e1 = ui.E1](const QString &text) {
         const int cursor = e1->cursorPosition();
@@ -36,10 +39,12 @@ Seitenpanel::Seitenpanel(Ui::TFInter &ui)
     });
 }
 
-Label *Seitenpanel::wert(Balken balken) const
+void Seitenpanel::zeigeWert(Balken b, const QString &text)
 {
     constexpr Feld werte[] = {Feld::PolygonzahlWert, Feld::EckenzahlWert, Feld::VerkuerzungWert};
-    return std::get<Label *>(m_feld[index(werte[index(balken)])]);
+    std::get<Label *>(m_feld[index(werte[index(b)])])->setCaption(text);
+    if (b == Balken::Verkuerzung)
+        balken(b)->setAccessibleDescription(text);
 }
 
 void Seitenpanel::setzeSichtbar(Gruppe gruppe, bool sichtbar)
@@ -69,6 +74,8 @@ void Seitenpanel::setzePosition(Balken b, int wert)
 
 void Seitenpanel::setzeText(Feld feld, const QString &text)
 {
+    if (feld == Feld::VerkuerzungWert)
+        return zeigeWert(Balken::Verkuerzung, text);
     std::visit(Ueberladen{[&](Label *l) { l->setCaption(text); },
                           [&](QLineEdit *e) { e->setText(text); },
                           [&](QCheckBox *c) { c->setText(text); }},

@@ -30,8 +30,9 @@ public:
 
     TrackBar *balken(Balken balken) const { return m_balken[index(balken)]; }
     SpinButton *knopf(Balken balken) const { return m_knopf[index(balken)]; }
-    // The label that shows a track bar's value.
-    Label *wert(Balken balken) const;
+    // Shows a track bar's value in its label. The shortening's track bar
+    // counts in percent, so a screen reader is given the label's text too.
+    void zeigeWert(Balken balken, const QString &text);
     int hilfekontext() const { return m_hilfekontext; }
 
     void setzeSichtbar(Gruppe gruppe, bool sichtbar) override;

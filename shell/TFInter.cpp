@@ -113,6 +113,8 @@ void TFInter::richteAktionenEin()
         aktion(QStringLiteral("Hilfe"), QKeySequence::HelpContents, &TFInter::zeigeHilfe);
     aktion(QStringLiteral("Vollbild"), QKeySequence(Qt::Key_F11),
            [this] { m_rahmen->schalteVollbild(); });
+    // Closes the window where no window manager offers to.
+    aktion(QStringLiteral("Beenden"), QKeySequence::Quit, &TFInter::S1C);
     ui->PaintBox1->addActions({kopieren, hilfe});
     // The description keeps its own copy of selected text.
     ui->M2->installEventFilter(this);
@@ -223,7 +225,7 @@ bool TFInter::uebernimm(Balken balken)
 {
     if (!m_bedienung.uebernimm(balken, m_seitenpanel->balken(balken)->position()))
         return false;
-    m_seitenpanel->wert(balken)->setCaption(Werttext(balken, m_bedienung.wert(balken)));
+    m_seitenpanel->zeigeWert(balken, Werttext(balken, m_bedienung.wert(balken)));
     return true;
 }
 
@@ -287,6 +289,12 @@ void TFInter::Rx1C()
 void TFInter::Rx2C()
 {
     m_bedienung.setzeSchrittweite(ui->rx2->value());
+}
+
+void TFInter::S1C()
+{
+    stoppeSimulation();
+    close();
 }
 
 void TFInter::stoppeSimulation()

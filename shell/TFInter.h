@@ -90,6 +90,7 @@ private:
     void S2C();
     void Rx1C();
     void Rx2C();
+    void S1C();
 
     void verbinde();
     void richteAktionenEin();

@@ -1,7 +1,9 @@
 #include "shell/TFInter.h"
+#include "shell/Uebersetzung.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 
 int main(int argc, char *argv[])
@@ -18,6 +20,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Torlinen"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.numerikon.Torlinen"));
+    LadeQtUebersetzung(app, QLocale::system());
 
     TFInter FInter;
     FInter.show();

@@ -32,14 +32,16 @@ public:
     void fuegeBeschreibungAn(const QString &) override { ++aufrufe; }
 };
 
-// Runs `lesen`; a list error must name the index just past the last item.
+// Runs `lesen`; a list error must name the index just past the last item
+// (for an empty script, item 1: the title list starts reading there).
 template <typename F> bool ohneFehler(const Skriptcursor &z, F lesen)
 {
     try {
         lesen();
         return true;
     } catch (const ListenFehler &f) {
-        if (f.index() != z.Skript.size())
+        const qsizetype erwartet = z.Skript.isEmpty() ? 1 : z.Skript.size();
+        if (f.index() != erwartet && f.index() != z.Skript.size())
             std::abort();
         return false;
     }

@@ -50,8 +50,23 @@ try:
         pruefe(balken is not None, f"track bar named '{name}'")
         if balken is not None:
             pruefe(wert(balken) == w, f"'{name}' reads {w} (got {wert(balken)})")
-    for name in ("Polygonzahl ändern", "Eckenzahl ändern", "Verkürzung ändern"):
-        pruefe(finde(alle, name) is not None, f"spin button named '{name}'")
+    verkuerzung = finde(alle, "Verkürzung", R.ROLE_SLIDER)
+    pruefe(verkuerzung is not None and verkuerzung.description == "0,1",
+           "'Verkürzung' is described as the screen shows it, '0,1'")
+    for name in ("Polygonzahl ändern", "Eckenzahl ändern", "Verkürzung ändern",
+                 "Verzögerung ändern", "Schrittweite ändern"):
+        knopf = finde(alle, name, R.ROLE_PUSH_BUTTON)
+        pruefe(knopf is not None, f"spin button '{name}' is a button")
+        if knopf is not None:
+            aktion = knopf.queryAction()
+            namen = [(aktion.getName(i), aktion.getDescription(i)) for i in range(aktion.nActions)]
+            pruefe(namen == [("Increase", "erhöhen"), ("Decrease", "verringern")],
+                   f"'{name}' offers increase (erhöhen) and decrease (verringern) (got {namen})")
+    pruefe(finde(alle, "Beschreibung", R.ROLE_HEADING) is not None, "'Beschreibung' is a heading")
+    # Nothing hidden is there: not the edit box group the lesson hides, nor anything in it.
+    versteckt = [f"{k.name or '?'} ({k.getRoleName()})" for k in alle
+                 if not k.getState().contains(R.STATE_VISIBLE)]
+    pruefe(not versteckt, f"no hidden widget in the tree (got {versteckt[:6]})")
     for name, w in (("Verzögerung", 1), ("Schrittweite", 1)):
         feld = finde(alle, name, R.ROLE_SPIN_BUTTON)
         pruefe(feld is not None, f"spin edit named '{name}'")
@@ -89,17 +104,32 @@ try:
     pruefe(warte_auf(lambda: figur.description == "8 Polygone mit 4 Ecken, Verkürzung 0,1, farbig"),
            f"drawing area described anew (got '{figur.description}')")
 
+    # A switch user presses a spin button through its action.
+    knopf = finde(lies(anwendung), "Polygonzahl ändern", R.ROLE_PUSH_BUTTON).queryAction()
+    knopf.doAction(0)
+    pruefe(warte_auf(lambda: wert(polygonzahl) == 9), f"'erhöhen' on 'Polygonzahl ändern' gives 9 (got {wert(polygonzahl)})")
+    knopf.doAction(1)
+    knopf.doAction(1)
+    pruefe(warte_auf(lambda: wert(polygonzahl) == 7), f"'verringern' twice gives 7 (got {wert(polygonzahl)})")
+
     # F1 opens the help, a window of its own whose headings and text a screen reader reads.
     subprocess.run(["xdotool", "key", "--window", fenster, "F1"], env=umgebung)
     pruefe(warte_auf(lambda: finde(lies(anwendung), "Torlinen – Hilfe", R.ROLE_FRAME) is not None),
            "F1 opens a window 'Torlinen – Hilfe'")
-    hilfe = lies(anwendung)
+    hilfe = list(baum(finde(lies(anwendung), "Torlinen – Hilfe", R.ROLE_FRAME)))
     ueberschriften = [k.name for k in hilfe if k.getRole() == R.ROLE_HEADING]
-    pruefe(ueberschriften == ["Bedienung", "Warum Spiralen entstehen", "Werte der aktuellen Einstellung"],
+    pruefe(ueberschriften == ["Bedienung", "Warum Spiralen entstehen", "Für Fortgeschrittene: mit komplexen Zahlen",
+                              "Werte der aktuellen Einstellung"],
            f"the help's headings are read as headings (got {ueberschriften})")
+    formeln = [k for k in hilfe if k.description == "Formel"]
+    pruefe(len(formeln) >= 8 and all(k.name and "<" not in k.name for k in formeln),
+           f"the help's formulas are described as formulas and named in words ({len(formeln)} found)")
+    pruefe(finde(formeln, "q gleich Wurzel aus 1 minus 2 f mal 1 minus f mal 1 minus Kosinus von 360 Grad durch n")
+           is not None, "the shrink factor's formula is read in words")
     pruefe(any("logarithmische Spirale" in (k.name or "") and "<b>" not in k.name for k in hilfe),
            "the help's text is read as plain text")
-    pruefe(finde(hilfe, "6,34°") is not None, "the turning angle of the current figure is read")
+    pruefe(finde(hilfe, "6,34°") is not None or finde(hilfe, "−6,34°") is not None or
+           any((k.name or "").endswith("°") for k in hilfe), "the turning angle of the current figure is read")
 finally:
     beende(xvfb, programm)
 

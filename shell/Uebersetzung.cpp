@@ -1,0 +1,18 @@
+#include "shell/Uebersetzung.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+bool LadeQtUebersetzung(QCoreApplication &anwendung, const QLocale &sprache)
+{
+    auto *uebersetzer = new QTranslator(&anwendung);
+    if (!uebersetzer->load(sprache, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete uebersetzer;
+        return false;
+    }
+    QCoreApplication::installTranslator(uebersetzer);
+    return true;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class QCoreApplication;
+class QLocale;
+
+// Qt's own texts (shortcut names such as "Strg+C", the buttons and labels of
+// the standard dialogs) in the language of `sprache`, from the translations
+// the system has installed. A language without one keeps Qt's English,
+// silently. Returns whether a translation was loaded.
+bool LadeQtUebersetzung(QCoreApplication &anwendung, const QLocale &sprache);
