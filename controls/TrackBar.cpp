@@ -78,6 +78,8 @@ void TrackBar::paintEvent(QPaintEvent *event)
     QStylePainter maler(this);
     QStyleOptionFocusRect rahmen;
     rahmen.initFrom(this);
+    // Shown however the focus came: the styles draw it only after the Tab key.
+    rahmen.state |= QStyle::State_KeyboardFocusChange;
     rahmen.rect = rect().adjusted(0, 0, -1, -1);
     maler.drawPrimitive(QStyle::PE_FrameFocusRect, rahmen);
 }

@@ -1,6 +1,8 @@
 #include "shell/Aussehen.h"
 #include "ui_TFInter.h"
 
+#include "controls/FokusStil.h"
+
 #include <QFont>
 
 namespace {
@@ -54,4 +56,9 @@ void GestalteHauptfenster(Ui::TFInter &ui)
     // style sheet; on three controls it costs next to nothing.
     for (QWidget *balken : {ui.TB1, ui.TB2, ui.TB3})
         balken->setStyleSheet(QStringLiteral("color: black"));
+    // The button and the check boxes show their focus however it came.
+    auto *fokus = new FokusStil(ui.P17);
+    for (QWidget *element : {static_cast<QWidget *>(ui.D2), static_cast<QWidget *>(ui.CB2),
+                             static_cast<QWidget *>(ui.CB3)})
+        element->setStyle(fokus);
 }

@@ -113,8 +113,9 @@ void TFInter::richteAktionenEin()
         aktion(QStringLiteral("Hilfe"), QKeySequence::HelpContents, &TFInter::zeigeHilfe);
     aktion(QStringLiteral("Vollbild"), QKeySequence(Qt::Key_F11),
            [this] { m_rahmen->schalteVollbild(); });
-    // Closes the window where no window manager offers to.
-    aktion(QStringLiteral("Beenden"), QKeySequence::Quit, &TFInter::S1C);
+    // Closes the window where no window manager offers to; from the help too.
+    aktion(QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), &TFInter::S1C)
+        ->setShortcutContext(Qt::ApplicationShortcut);
     ui->PaintBox1->addActions({kopieren, hilfe});
     // The description keeps its own copy of selected text.
     ui->M2->installEventFilter(this);
@@ -294,6 +295,8 @@ void TFInter::Rx2C()
 void TFInter::S1C()
 {
     stoppeSimulation();
+    if (m_hilfe)
+        m_hilfe->close();
     close();
 }
 

@@ -5,14 +5,14 @@
 #include <QLocale>
 #include <QTranslator>
 
-bool LadeQtUebersetzung(QCoreApplication &anwendung, const QLocale &sprache)
+QTranslator *LadeQtUebersetzung(QCoreApplication &anwendung, const QLocale &sprache)
 {
     auto *uebersetzer = new QTranslator(&anwendung);
     if (!uebersetzer->load(sprache, QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete uebersetzer;
-        return false;
+        return nullptr;
     }
     QCoreApplication::installTranslator(uebersetzer);
-    return true;
+    return uebersetzer;
 }

@@ -11,6 +11,7 @@
 #include "lesson/Lektion.h"
 #include "lesson/Titelliste.h"
 #include "shell/Hilfefenster.h"
+#include "shell/Uebersetzung.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,8 +20,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTranslator>
 
 namespace {
 
@@ -62,6 +65,11 @@ private slots:
     void hilfeNurFuerDieLektion();
     void kopieOhneFlaeche();
     void schriften();
+    void fokusSichtbar_data();
+    void fokusSichtbar();
+    void qtAufDeutsch();
+    void beendenMitStrgQ_data();
+    void beendenMitStrgQ();
 };
 
 void tst_TFInter::startzustand()
@@ -629,6 +637,99 @@ void tst_TFInter::kopieOhneFlaeche()
     f.w->kopiereFigur();
     f.w->kopiereFigur();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("vorher"));
+}
+
+void tst_TFInter::fokusSichtbar_data()
+{
+    QTest::addColumn<QString>("element");
+    for (const char *name : {"TB1", "TB2", "TB3", "Rx1", "rx2", "D2", "CB2", "CB3"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_TFInter::fokusSichtbar()
+{
+    // However the focus came (here by the program, as at start), the control
+    // that has it looks different from the same control without it.
+    QFETCH(QString, element);
+    Fenster f;
+    f.zeige();
+    QApplication::setActiveWindow(f.w.get());
+    auto *widget = f.kind<QWidget>(element.toLatin1().constData());
+    auto *anderes = f.kind<QWidget>(element == u"D2" ? "CB3" : "D2");
+    anderes->setFocus();
+    QTRY_VERIFY(anderes->hasFocus());
+    const QImage ohne = widget->grab().toImage();
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus() || widget->isAncestorOf(QApplication::focusWidget()));
+    const QImage mit = widget->grab().toImage();
+    // Enough to be seen: a frame or a fill, not a shade of a few pixels.
+    int anders = 0;
+    for (int y = 0; y < mit.height(); ++y)
+        for (int x = 0; x < mit.width(); ++x)
+            anders += mit.pixel(x, y) != ohne.pixel(x, y);
+    QVERIFY2(
+        anders >= 40,
+        qPrintable(QStringLiteral("%1: %2 pixels differ with the focus").arg(element).arg(anders)));
+}
+
+void tst_TFInter::qtAufDeutsch()
+{
+    // Qt's own words in German: the shortcut the context menu shows is Strg+C.
+    QTranslator *deutsch = LadeQtUebersetzung(*qApp, QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY2(deutsch, "Qt's German translation is not installed (qt6-translations-l10n)");
+    Fenster f;
+    f.zeige();
+    QStringList kurz;
+    for (const QAction *aktion : f.kind<QWidget>("PaintBox1")->actions())
+        kurz << aktion->shortcut().toString(QKeySequence::NativeText);
+    QCOMPARE(kurz.first(), QStringLiteral("Strg+C"));
+    QCoreApplication::removeTranslator(deutsch);
+    delete deutsch;
+
+    // A language Qt has no words for keeps Qt's own, without a word of complaint.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QCOMPARE(LadeQtUebersetzung(*qApp, QLocale(QStringLiteral("xx_XX"))), nullptr);
+    QCOMPARE(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
+             QStringLiteral("Ctrl+C"));
+}
+
+void tst_TFInter::beendenMitStrgQ_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<bool>("simulation");
+    QTest::addColumn<bool>("hilfe");
+    QTest::newRow("from a track bar") << "TB1" << false << false;
+    QTest::newRow("from a spin edit during a sweep") << "Rx1" << true << false;
+    QTest::newRow("from the help, during a sweep") << "" << true << true;
+}
+
+void tst_TFInter::beendenMitStrgQ()
+{
+    // Ctrl+Q closes the window without a window manager's help, and ends a sweep.
+    QFETCH(QString, element);
+    QFETCH(bool, simulation);
+    QFETCH(bool, hilfe);
+    Fenster f;
+    f.zeige();
+    QApplication::setActiveWindow(f.w.get());
+    if (simulation)
+        QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+    QWidget *ziel = nullptr;
+    if (hilfe) {
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(f.w.get(), Qt::Key_F1);
+        ziel = f.w->hilfefenster();
+        QApplication::setActiveWindow(ziel);
+    } else {
+        ziel = f.kind<QWidget>(element.toLatin1().constData());
+        ziel->setFocus();
+    }
+    QTest::keyClick(ziel, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!f.w->isVisible());
+    QVERIFY(!f.w->zustand().SimulationLaeuft);
+    QCOMPARE(f.kind<Timer>("Timer1")->interval(), 0);
+    if (hilfe)
+        QVERIFY(!f.w->hilfefenster()->isVisible());
 }
 
 QTEST_MAIN(tst_TFInter)
