@@ -4,9 +4,11 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -71,6 +73,42 @@ Fensterrahmen::Fensterrahmen(QWidget *fenster)
 {
     m_takt.setInterval(TaktMs);
     connect(&m_takt, &QTimer::timeout, this, &Fensterrahmen::pruefe);
+    m_halten.setInterval(TaktMs);
+    connect(&m_halten, &QTimer::timeout, this, &Fensterrahmen::halteAufSchirm);
+    fenster->installEventFilter(this);
+}
+
+bool Fensterrahmen::eventFilter(QObject *objekt, QEvent *event)
+{
+    if (objekt == m_fenster && event->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates vorher = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+        if ((vorher & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+            m_fenster->windowState() == Qt::WindowNoState) {
+            m_gehalten = 0;
+            m_halten.start();
+        }
+    }
+    return QObject::eventFilter(objekt, event);
+}
+
+void Fensterrahmen::halteAufSchirm()
+{
+    m_gehalten += TaktMs;
+    if (m_gehalten >= HaltenMs || m_fenster->windowState() != Qt::WindowNoState)
+        m_halten.stop();
+    const QScreen *schirm = m_fenster->screen();
+    QWindow *fenster = m_fenster->windowHandle();
+    if (!schirm || !fenster || m_fenster->windowState() != Qt::WindowNoState)
+        return;
+    // The title bar first, then as much of the rest as fits.
+    const QRect frei = schirm->availableGeometry();
+    const QRect rahmen = fenster->frameGeometry();
+    const QPoint ziel(std::clamp(rahmen.x(), frei.left(),
+                                 std::max(frei.left(), frei.right() + 1 - rahmen.width())),
+                      std::clamp(rahmen.y(), frei.top(),
+                                 std::max(frei.top(), frei.bottom() + 1 - rahmen.height())));
+    if (ziel != rahmen.topLeft())
+        fenster->setFramePosition(ziel);
 }
 
 void Fensterrahmen::richteEin()

@@ -14,7 +14,9 @@ class QWidget;
 // openbox allow no maximise without the resize function, so where the window
 // manager offers no maximise, the hints add it. Once the window manager has
 // framed the window, the whole frame is centred on the screen's available
-// area; a screen too small for it gets the window maximised. Elsewhere the
+// area; a screen too small for it gets the window maximised. A window brought
+// back from maximised or full screen keeps its title bar on the screen and as
+// much of itself as fits, wherever the window manager puts it. Elsewhere the
 // window keeps the platform's frame and is centred by its client area.
 class Fensterrahmen : public QObject {
     Q_OBJECT
@@ -23,6 +25,9 @@ public:
     // How long to wait for a window manager to frame the window.
     static constexpr int WarteMs = 3000;
     static constexpr int TaktMs = 50;
+    // How long a window brought back from maximised is watched while the
+    // window manager places it.
+    static constexpr int HaltenMs = 1000;
 
     explicit Fensterrahmen(QWidget *fenster);
 
@@ -33,14 +38,20 @@ public:
     // maximise; again, back to the size and state before it.
     void schalteVollbild();
 
+protected:
+    bool eventFilter(QObject *objekt, QEvent *event) override;
+
 private:
     void pruefe();
+    void halteAufSchirm();
     void setzeHinweise(bool mitGroesse);
     void platziere(bool rahmenBekannt);
 
     QWidget *m_fenster;
     QTimer m_takt;
+    QTimer m_halten;
     int m_gewartet = 0;
+    int m_gehalten = 0;
     bool m_aktionenGeprueft = false;
     bool m_platziert = false;
     QMargins m_platziertMit;

@@ -5,12 +5,14 @@
 #include "Fensterhilfe.h"
 
 #include <QScreen>
+#include <QWindow>
 
 class tst_KleinerSchirm : public QObject {
     Q_OBJECT
 
 private slots:
     void oeffnetMaximiert();
+    void wiederhergestelltAufDemSchirm();
 };
 
 void tst_KleinerSchirm::oeffnetMaximiert()
@@ -25,6 +27,24 @@ void tst_KleinerSchirm::oeffnetMaximiert()
     const QSize flaeche = f.kind<QWidget>("P12")->size();
     QCOMPARE(f.w->Figurbild().size(), flaeche);
     QCOMPARE(flaeche, f.w->size() - QSize(175, 29));
+}
+
+void tst_KleinerSchirm::wiederhergestelltAufDemSchirm()
+{
+    // Brought back from maximised, the window keeps its title bar on the
+    // screen and as much of itself as fits, wherever it was put.
+    Fenster f;
+    f.zeige();
+    QVERIFY(f.w->isMaximized());
+    const QRect frei = f.w->screen()->availableGeometry();
+    f.w->showNormal();
+    f.w->windowHandle()->setFramePosition(QPoint(300, 700));
+    QTRY_VERIFY(!f.w->isMaximized());
+    QTRY_VERIFY2(f.w->frameGeometry().top() == frei.top() && f.w->frameGeometry().left() >= 0 &&
+                     f.w->frameGeometry().right() <= frei.right(),
+                 qPrintable(QStringLiteral("frame at %1, %2")
+                                .arg(f.w->frameGeometry().x())
+                                .arg(f.w->frameGeometry().y())));
 }
 
 QTEST_MAIN(tst_KleinerSchirm)
