@@ -1,7 +1,8 @@
 #pragma once
 
-// How the polygons after the first are coloured; the first is always blue.
-enum class Farbmodus { Schwarz, Rot, Farbig };
+// How the polygons after the first are coloured; the first is blue, except
+// in black and white, which is for paper only: there every polygon is black.
+enum class Farbmodus { Schwarz, Rot, Farbig, Schwarzweiss };
 
 // The two colour check boxes as one mode: the palette wins when both are checked.
 constexpr Farbmodus FarbmodusAus(bool rot, bool farbig)

@@ -28,10 +28,12 @@ inline constexpr QRgb Rot = qRgb(255, 0, 0);
 inline constexpr QRgb Schwarz = qRgb(0, 0, 0);
 inline constexpr QRgb Weiss = qRgb(255, 255, 255);
 
-// The pen colour of polygon k, counted from 1: the first is blue in every
-// mode, the others black, red, or palette entry (k − 1) mod 23.
+// The pen colour of polygon k, counted from 1: the first is blue, the others
+// black, red, or palette entry (k − 1) mod 23; in black and white all black.
 constexpr QRgb Farbe(int k, Farbmodus modus)
 {
+    if (modus == Farbmodus::Schwarzweiss)
+        return Schwarz;
     if (k <= 1)
         return Blau;
     switch (modus) {
@@ -40,6 +42,7 @@ constexpr QRgb Farbe(int k, Farbmodus modus)
     case Farbmodus::Rot:
         return Rot;
     case Farbmodus::Schwarz:
+    case Farbmodus::Schwarzweiss:
         break;
     }
     return Schwarz;

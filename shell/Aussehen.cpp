@@ -26,11 +26,22 @@ void setzeFarbe(QWidget *widget, QPalette::ColorRole rolle, const QColor &farbe)
 
 } // namespace
 
-void GestalteFenster(QWidget &fenster)
+void RichteSchriftersatzEin()
 {
-    // Verdana is rarely installed on Linux; DejaVu Sans has close metrics.
+    // Verdana is rarely installed on Linux.
     if (QFont::substitutes(QStringLiteral("Verdana")).isEmpty())
         QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+}
+
+QFont Papierschrift()
+{
+    RichteSchriftersatzEin();
+    return QFont(QStringLiteral("Verdana"), 11);
+}
+
+void GestalteFenster(QWidget &fenster)
+{
+    RichteSchriftersatzEin();
 
     // Children take the window's font and text colour unless given their own.
     fenster.setFont(verdana(12));

@@ -3,6 +3,7 @@
 namespace Ui {
 class TFInter;
 }
+class QFont;
 class QWidget;
 
 // The main window's fonts and colours: Verdana (or its stand-in) at 12
@@ -15,4 +16,10 @@ class QWidget;
 // The window's own font and colours go on before its form is built, so that
 // every control is made with them instead of being told of them afterwards.
 void GestalteFenster(QWidget &fenster);
+
+// Where Verdana is missing, DejaVu Sans stands in (close metrics).
+void RichteSchriftersatzEin();
+
+// The caption's font on paper: the window's, in points.
+QFont Papierschrift();
 void GestalteHauptfenster(Ui::TFInter &ui);

@@ -7,14 +7,20 @@
 #include "lesson/Skript.h"
 #include "plattform/Fensterrahmen.h"
 #include "shell/Aussehen.h"
+#include "shell/Befehlszeile.h"
 #include "shell/Hilfefenster.h"
 #include "shell/Seitenpanel.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -109,6 +115,13 @@ void TFInter::richteAktionenEin()
     };
     QAction *kopieren =
         aktion(QStringLiteral("Figur kopieren"), QKeySequence::Copy, &TFInter::kopiereFigur);
+    QAction *speichern = aktion(QStringLiteral("Figur speichern …"),
+                                QKeySequence(Qt::CTRL | Qt::Key_S), &TFInter::speichereFigurUnter);
+    QAction *drucken = aktion(QStringLiteral("Drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                              &TFInter::druckeFigur);
+    // For photocopies: saving and printing draw every polygon black.
+    m_schwarzweiss = new QAction(QStringLiteral("Schwarz-weiß"), this);
+    m_schwarzweiss->setCheckable(true);
     QAction *hilfe =
         aktion(QStringLiteral("Hilfe"), QKeySequence::HelpContents, &TFInter::zeigeHilfe);
     aktion(QStringLiteral("Vollbild"), QKeySequence(Qt::Key_F11),
@@ -116,7 +129,7 @@ void TFInter::richteAktionenEin()
     // Closes the window where no window manager offers to; from the help too.
     aktion(QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), &TFInter::S1C)
         ->setShortcutContext(Qt::ApplicationShortcut);
-    ui->PaintBox1->addActions({kopieren, hilfe});
+    ui->PaintBox1->addActions({kopieren, speichern, drucken, m_schwarzweiss, hilfe});
     // The description keeps its own copy of selected text.
     ui->M2->installEventFilter(this);
 }
@@ -345,6 +358,76 @@ void TFInter::kopiereFigur()
     const QImage &bild = Figurbild();
     if (!bild.isNull())
         QGuiApplication::clipboard()->setImage(bild);
+}
+
+Figurvorlage TFInter::figurvorlage() const
+{
+    Figurvorlage figur{zustand().parameter, zustand().start, ansicht()};
+    if (m_schwarzweiss->isChecked())
+        figur.parameter.farbmodus = Farbmodus::Schwarzweiss;
+    return figur;
+}
+
+QString TFInter::speichereFigur(const QString &pfad) const
+{
+    return SchreibeFigur(pfad, figurvorlage(), Papierschrift());
+}
+
+void TFInter::speichereFigurUnter()
+{
+    QFileDialog dialog(this, QStringLiteral("Figur speichern"), m_letzterOrdner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("PNG-Bild (*.png)"),
+                           QStringLiteral("SVG-Zeichnung (*.svg)"),
+                           QStringLiteral("PDF-Dokument (*.pdf)")});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(filter.section(u'.', -1).chopped(1));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString pfad = dialog.selectedFiles().constFirst();
+    m_letzterOrdner = QFileInfo(pfad).absolutePath();
+    const QString fehler = speichereFigur(pfad);
+    if (!fehler.isEmpty())
+        m_fehleranzeige.zeige(fehler);
+}
+
+void TFInter::druckeFigur()
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setDocName(Bildunterschrift(zustand().parameter));
+    QPrintDialog dialog(&drucker, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter maler;
+    if (!maler.begin(&drucker)) {
+        m_fehleranzeige.zeige(
+            QStringLiteral("Der Drucker „%1“ nimmt keinen Auftrag an").arg(drucker.printerName()));
+        return;
+    }
+    const QRectF seite = drucker.pageRect(QPrinter::DevicePixel);
+    ZeichneSeite(maler, seite.translated(-seite.topLeft()), figurvorlage(), Papierschrift());
+    if (!maler.end() || drucker.printerState() == QPrinter::Error)
+        m_fehleranzeige.zeige(
+            QStringLiteral("Der Druck auf „%1“ ist fehlgeschlagen").arg(drucker.printerName()));
+}
+
+void TFInter::stelleEin(const Einstellungen &e)
+{
+    if (e.groesse)
+        resize(width() - ui->P12->width() + e.groesse->width(),
+               height() - ui->P12->height() + e.groesse->height());
+    if (e.eckenzahl)
+        ui->TB2->setPosition(*e.eckenzahl);
+    if (e.verkuerzung)
+        ui->TB3->setPosition(*e.verkuerzung);
+    if (e.polygonzahl)
+        ui->TB1->setPosition(*e.polygonzahl);
+    ui->CB2->setChecked(e.rot);
+    ui->CB3->setChecked(e.farbig);
+    m_schwarzweiss->setChecked(e.schwarzweiss);
 }
 
 void TFInter::setzeFehlerausgabe(Fehleranzeige::Ausgabe ausgabe)

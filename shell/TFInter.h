@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ausgabe/Figurausgabe.h"
 #include "controls/Fehleranzeige.h"
 #include "figure/Figuransicht.h"
 #include "interaction/Bedienung.h"
@@ -16,6 +17,8 @@ class TFInter;
 }
 class Fensterrahmen;
 class Hilfefenster;
+class QAction;
+struct Einstellungen;
 class Seitenpanel;
 class Timer;
 
@@ -55,6 +58,21 @@ public:
     // Ctrl+C: puts the drawing area's picture on the clipboard (nothing when
     // the area has no pixels).
     void kopiereFigur();
+    // Ctrl+S and Ctrl+P: the platform's file and print dialogs; problems are
+    // shown in the error display. A running sweep goes on.
+    void speichereFigurUnter();
+    void druckeFigur();
+
+    // The figure as it goes onto paper and into files, in black and white when
+    // the context menu says so.
+    Figurvorlage figurvorlage() const;
+    // Writes it to `pfad` (PNG, SVG or PDF by the name); what went wrong, or empty.
+    QString speichereFigur(const QString &pfad) const;
+
+    // Settings from the command line, made as a user makes them with the
+    // controls: the drawing area's size, the three track bars, the check
+    // boxes and black and white.
+    void stelleEin(const Einstellungen &einstellungen);
 
     // The reset that a size change of the drawing area runs, and one tick of
     // the sweep: tests run them to check a second reset and a sweep step by step.
@@ -109,5 +127,7 @@ private:
     Figuransicht m_figur;
     Titelliste m_titelliste;
     Hilfefenster *m_hilfe = nullptr;
+    QAction *m_schwarzweiss = nullptr;
+    QString m_letzterOrdner;
     bool m_beschreibungAusstehend = false;
 };

@@ -1,3 +1,5 @@
+#include "shell/Aussehen.h"
+#include "shell/Befehlszeile.h"
 #include "shell/TFInter.h"
 #include "shell/Uebersetzung.h"
 
@@ -6,10 +8,52 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <cstdio>
+
+namespace {
+
+// Makes the figure file that the command line asks for, with no window and
+// no display.
+int speichere(int argc, char *argv[], const Einstellungen &e)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QSize groesse = e.groesse.value_or(Standardgroesse);
+    Figurvorlage figur;
+    figur.ansicht = AnsichtFuer(groesse.width(), groesse.height());
+    figur.parameter = {e.polygonzahl.value_or(1), e.eckenzahl.value_or(4),
+                       e.verkuerzung.value_or(10), FarbmodusAus(e.rot, e.farbig)};
+    if (e.schwarzweiss)
+        figur.parameter.farbmodus = Farbmodus::Schwarzweiss;
+    BaueStartpolygon(figur.start, figur.parameter.Eckenzahl, figur.ansicht);
+    const QString fehler = SchreibeFigur(e.speichern, figur, Papierschrift());
+    if (!fehler.isEmpty()) {
+        std::fputs(qPrintable(QStringLiteral("torlinen: ") + fehler + u'\n'), stderr);
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    const Befehlszeile befehl = LiesBefehlszeile(argumente, QStringLiteral(PROJECT_VERSION));
+    if (!befehl.einstellungen) {
+        std::fputs(qPrintable(befehl.ausgabe), befehl.status == 0 ? stdout : stderr);
+        return befehl.status;
+    }
+    const Einstellungen &einstellungen = *befehl.einstellungen;
+
     // The design is laid out in device pixels.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (!einstellungen.speichern.isEmpty())
+        return speichere(argc, argv, einstellungen);
+
     // A Wayland compositor cannot be asked for this window's frame (no
     // minimise, no drag-resizing); through XWayland the window manager can.
     // A platform the user chose wins.
@@ -23,6 +67,7 @@ int main(int argc, char *argv[])
     LadeQtUebersetzung(app, QLocale::system());
 
     TFInter FInter;
+    FInter.stelleEin(einstellungen);
     FInter.show();
     // Decoding the icon loads Qt's image plugins: done once the window is on
     // its way to the screen, and the window manager takes it from there.
