@@ -10,6 +10,7 @@
 #include "figure/Spirale.h"
 #include "lesson/Lektion.h"
 #include "lesson/Titelliste.h"
+#include "shell/Befehlszeile.h"
 #include "shell/Hilfefenster.h"
 #include "shell/Uebersetzung.h"
 
@@ -19,10 +20,12 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 namespace {
@@ -70,6 +73,10 @@ private slots:
     void qtAufDeutsch();
     void beendenMitStrgQ_data();
     void beendenMitStrgQ();
+    void speichernOhneFenster_data();
+    void speichernOhneFenster();
+    void befehlszeileFehler();
+    void speichernImSchwenk();
 };
 
 void tst_TFInter::startzustand()
@@ -629,7 +636,8 @@ void tst_TFInter::kopieOhneFlaeche()
     QStringList eintraege;
     for (const QAction *aktion : flaeche->actions())
         eintraege << aktion->text();
-    QCOMPARE(eintraege, (QStringList{"Figur kopieren", "Hilfe"}));
+    QCOMPARE(eintraege, (QStringList{"Figur kopieren", "Figur speichern …", "Drucken …",
+                                     "Schwarz-weiß", "Hilfe"}));
 
     f.w->resize(1, 1);
     QTRY_COMPARE(f.kind<QWidget>("P12")->width(), 0);
@@ -730,6 +738,101 @@ void tst_TFInter::beendenMitStrgQ()
     QCOMPARE(f.kind<Timer>("Timer1")->interval(), 0);
     if (hilfe)
         QVERIFY(!f.w->hilfefenster()->isVisible());
+}
+
+void tst_TFInter::speichernOhneFenster_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("polygone");
+    QTest::addColumn<int>("ecken");
+    QTest::addColumn<int>("prozent");
+    QTest::addColumn<bool>("farbig");
+    QTest::addColumn<QSize>("groesse");
+
+    QTest::newRow("the lesson's start")
+        << QStringList{} << 1 << 4 << 10 << false << QSize(826, 661);
+    QTest::newRow("a coloured heptagon")
+        << QStringList{"--polygonzahl", "90",       "--eckenzahl", "7",      "--verkuerzung",
+                       "0,03",          "--farbig", "--groesse",   "700x500"}
+        << 90 << 7 << 3 << true << QSize(700, 500);
+}
+
+void tst_TFInter::speichernOhneFenster()
+{
+    // The built program writes the file with no display at all, and it holds
+    // the very pixels of a window's drawing area of that size and settings.
+    QFETCH(QStringList, argumente);
+    QFETCH(int, polygone);
+    QFETCH(int, ecken);
+    QFETCH(int, prozent);
+    QFETCH(bool, farbig);
+    QFETCH(QSize, groesse);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("figur.png"));
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        umgebung.remove(QString::fromLatin1(name));
+    p.setProcessEnvironment(umgebung);
+    p.start(QStringLiteral(TORLINEN_PROGRAMM), argumente + QStringList{"--speichern", datei});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 0);
+    const QImage gespeichert = QImage(datei).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(gespeichert.size(), groesse);
+
+    Einstellungen e;
+    e.polygonzahl = polygone;
+    e.eckenzahl = ecken;
+    e.verkuerzung = prozent;
+    e.farbig = farbig;
+    e.groesse = groesse;
+    Fenster f;
+    f.w->stelleEin(e);
+    f.zeige();
+    QTRY_COMPARE(f.w->Figurbild().size(), groesse);
+    QCOMPARE(f.w->zustand().parameter.Eckenzahl, ecken);
+    QVERIFY(gespeichert == f.w->Figurbild());
+}
+
+void tst_TFInter::befehlszeileFehler()
+{
+    // A value out of range: one line on stderr, status 2, no file.
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("figur.png"));
+    QProcess p;
+    p.start(QStringLiteral(TORLINEN_PROGRAMM), {"--eckenzahl", "2", "--speichern", datei});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()).trimmed(),
+             QStringLiteral("torlinen: --eckenzahl „2“: eine ganze Zahl von 3 bis 16, bitte"));
+    QVERIFY(!QFile::exists(datei));
+}
+
+void tst_TFInter::speichernImSchwenk()
+{
+    // Saving during a sweep saves that moment's figure and leaves the sweep
+    // running; black and white, from the context menu, changes the file only.
+    Fenster f;
+    f.zeige();
+    QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+    QTRY_VERIFY(f.w->zustand().parameter.Polygonzahl > 3);
+    QAction *schwarzweiss = nullptr;
+    for (QAction *aktion : f.kind<QWidget>("PaintBox1")->actions())
+        if (aktion->text() == u"Schwarz-weiß")
+            schwarzweiss = aktion;
+    QVERIFY(schwarzweiss && schwarzweiss->isCheckable());
+    schwarzweiss->trigger();
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("figur.png"));
+    const Figurparameter gespeichert = f.w->figurvorlage().parameter;
+    QCOMPARE(f.w->speichereFigur(datei), QString());
+    QVERIFY(f.w->zustand().SimulationLaeuft);
+    QCOMPARE(f.kind<QPushButton>("D2")->text(), QStringLiteral("Stopp"));
+    QCOMPARE(gespeichert.farbmodus, Farbmodus::Schwarzweiss);
+    const QImage bild(datei);
+    QCOMPARE(bild.pixel(381, 31), Schwarz); // the first polygon's top corner, black on paper
+    QCOMPARE(f.w->Figurbild().pixel(381, 31), Blau); // and still blue on the screen
+    QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
 }
 
 QTEST_MAIN(tst_TFInter)
