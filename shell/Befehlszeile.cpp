@@ -104,10 +104,10 @@ Befehlszeile LiesBefehlszeile(const QStringList &argumente, const QString &versi
         return fehler(QStringLiteral("ungültiger Aufruf: %1").arg(leser.errorText()));
     }
     if (leser.isSet(hilfe))
-        return {std::nullopt,
-                leser.helpText().replace(QLatin1String("<executable_name>"),
-                                         QLatin1String("torlinen")),
-                0};
+        return {
+            std::nullopt,
+            leser.helpText().replace(QLatin1String("<executable_name>"), QLatin1String("torlinen")),
+            0};
     if (leser.isSet(fassung))
         return {std::nullopt, QStringLiteral("torlinen %1\n").arg(version), 0};
     if (!leser.positionalArguments().isEmpty())
