@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -570,6 +572,22 @@ void tst_TFInter::hilfeUndKopieVonJedemElement()
     QCOMPARE(hilfe->windowTitle(), QStringLiteral("Torlinen – Hilfe"));
     QTest::keyClick(fokus, Qt::Key_F1);
     QCOMPARE(f.w->findChildren<Hilfefenster *>().size(), 1);
+
+    // Ctrl+S and Ctrl+P open the file and the print dialog from here too.
+    for (const auto &[taste, dialog] :
+         {std::pair{Qt::Key_S, "QFileDialog"}, std::pair{Qt::Key_P, "QPrintDialog"}}) {
+        QApplication::setActiveWindow(f.w.get());
+        widget->setFocus();
+        QString gesehen;
+        QTimer::singleShot(0, this, [&gesehen] {
+            if (auto *offen = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                gesehen = QString::fromLatin1(offen->metaObject()->className());
+                offen->reject();
+            }
+        });
+        QTest::keyClick(QApplication::focusWidget(), taste, Qt::ControlModifier);
+        QCOMPARE(gesehen, QString::fromLatin1(dialog));
+    }
 }
 
 void tst_TFInter::hilfeWerteFolgen()
