@@ -1,5 +1,7 @@
 #include "controls/Formel.h"
 
+#include "controls/Zugang.h"
+
 #include <QAccessibleWidget>
 #include <QEvent>
 
@@ -21,20 +23,12 @@ public:
     }
 };
 
-QAccessibleInterface *formelZugang(const QString &klasse, QObject *objekt)
-{
-    if (klasse == QLatin1String("Formel") && objekt && objekt->isWidgetType())
-        return new FormelZugang(static_cast<QWidget *>(objekt));
-    return nullptr;
-}
-
 } // namespace
 
 Formel::Formel(QWidget *parent)
     : QLabel(parent)
 {
-    static const bool zugang = (QAccessible::installFactory(formelZugang), true);
-    Q_UNUSED(zugang);
+    MeldeZugangAn<Formel, FormelZugang>();
     setTextFormat(Qt::RichText);
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);

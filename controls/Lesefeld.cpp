@@ -1,5 +1,7 @@
 #include "controls/Lesefeld.h"
 
+#include "controls/Zugang.h"
+
 #include <QAccessibleWidget>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -93,20 +95,12 @@ private:
     }
 };
 
-QAccessibleInterface *lesefeldZugang(const QString &klasse, QObject *objekt)
-{
-    if (klasse == QLatin1String("Lesefeld") && objekt && objekt->isWidgetType())
-        return new LesefeldZugang(static_cast<Lesefeld *>(objekt));
-    return nullptr;
-}
-
 } // namespace
 
 Lesefeld::Lesefeld(QWidget *parent)
     : QPlainTextEdit(parent)
 {
-    static const bool zugang = (QAccessible::installFactory(lesefeldZugang), true);
-    Q_UNUSED(zugang);
+    MeldeZugangAn<Lesefeld, LesefeldZugang>();
     // The text box may have been described while it was being built, when it
     // was no Lesefeld yet: that description gives way to this one.
     QAccessibleInterface *bisher = QAccessible::queryAccessibleInterface(this);

@@ -1,5 +1,7 @@
 #include "controls/Panel.h"
 
+#include "controls/Zugang.h"
+
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QResizeEvent>
@@ -46,20 +48,12 @@ private:
     }
 };
 
-QAccessibleInterface *panelZugang(const QString &klasse, QObject *objekt)
-{
-    if (klasse == QLatin1String("Panel") && objekt && objekt->isWidgetType())
-        return new PanelZugang(static_cast<Panel *>(objekt));
-    return nullptr;
-}
-
 } // namespace
 
 Panel::Panel(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool zugang = (QAccessible::installFactory(panelZugang), true);
-    Q_UNUSED(zugang);
+    MeldeZugangAn<Panel, PanelZugang>();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

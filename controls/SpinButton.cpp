@@ -1,5 +1,7 @@
 #include "controls/SpinButton.h"
 
+#include "controls/Zugang.h"
+
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,20 +39,12 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
-QAccessibleInterface *spinButtonZugang(const QString &klasse, QObject *objekt)
-{
-    if (klasse == QLatin1String("SpinButton") && objekt && objekt->isWidgetType())
-        return new SpinButtonZugang(static_cast<QWidget *>(objekt));
-    return nullptr;
-}
-
 } // namespace
 
 SpinButton::SpinButton(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool zugang = (QAccessible::installFactory(spinButtonZugang), true);
-    Q_UNUSED(zugang);
+    MeldeZugangAn<SpinButton, SpinButtonZugang>();
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(false);
     m_wiederholung.setTimerType(Qt::PreciseTimer);

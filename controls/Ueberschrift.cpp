@@ -1,5 +1,7 @@
 #include "controls/Ueberschrift.h"
 
+#include "controls/Zugang.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -19,20 +21,12 @@ public:
     }
 };
 
-QAccessibleInterface *ueberschriftZugang(const QString &klasse, QObject *objekt)
-{
-    if (klasse == QLatin1String("Ueberschrift") && objekt && objekt->isWidgetType())
-        return new UeberschriftZugang(static_cast<QWidget *>(objekt));
-    return nullptr;
-}
-
 } // namespace
 
 Ueberschrift::Ueberschrift(QWidget *parent)
     : QLabel(parent)
 {
-    static const bool zugang = (QAccessible::installFactory(ueberschriftZugang), true);
-    Q_UNUSED(zugang);
+    MeldeZugangAn<Ueberschrift, UeberschriftZugang>();
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
 }
