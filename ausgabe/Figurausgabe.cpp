@@ -138,7 +138,12 @@ QString SchreibeFigur(const QString &pfad, const Figurvorlage &figur, const QFon
     case Dateiformat::Png: {
         Figuransicht ansicht;
         ansicht.setzeGroesse(figur.ansicht.breite, figur.ansicht.hoehe);
-        gut = ansicht.bild(figur.parameter, figur.start).save(&datei, "PNG");
+        // Encoded in memory first: a disk that fills up then fails our write,
+        // not libpng's, which would leave the encoder's buffers behind.
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        gut = ansicht.bild(figur.parameter, figur.start).save(&puffer, "PNG") &&
+              datei.write(puffer.data()) == puffer.data().size();
         break;
     }
     case Dateiformat::Svg: {
@@ -166,23 +171,27 @@ QString SchreibeFigur(const QString &pfad, const Figurvorlage &figur, const QFon
         break;
     }
     case Dateiformat::Pdf: {
-        QPdfWriter pdf(&datei);
-        pdf.setTitle(Bildunterschrift(figur.parameter));
-        pdf.setCreator(QStringLiteral("Numerikon: Torlinen"));
-        pdf.setResolution(PdfAufloesung);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(RandMm, RandMm, RandMm, RandMm),
-                                      QPageLayout::Millimeter));
-        QPainter maler;
-        gut = maler.begin(&pdf);
-        if (gut) {
-            ZeichneSeite(
-                maler,
-                QRectF(pdf.pageLayout().paintRectPixels(PdfAufloesung))
-                    .translated(-pdf.pageLayout().paintRectPixels(PdfAufloesung).topLeft()),
-                figur, schrift);
-            gut = maler.end();
+        // In memory first, like the others: the PDF writer does not pass on
+        // a failed write, so a full disk would leave a cut-off file.
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&puffer);
+            pdf.setTitle(Bildunterschrift(figur.parameter));
+            pdf.setCreator(QStringLiteral("Numerikon: Torlinen"));
+            pdf.setResolution(PdfAufloesung);
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(RandMm, RandMm, RandMm, RandMm),
+                                          QPageLayout::Millimeter));
+            QPainter maler;
+            gut = maler.begin(&pdf);
+            if (gut) {
+                const QRect seite = pdf.pageLayout().paintRectPixels(PdfAufloesung);
+                ZeichneSeite(maler, QRectF(seite.translated(-seite.topLeft())), figur, schrift);
+                gut = maler.end();
+            }
         }
+        gut = gut && datei.write(puffer.data()) == puffer.data().size();
         break;
     }
     }

@@ -77,6 +77,7 @@ private slots:
     void bildunterschrift();
     void fehler_data();
     void fehler();
+    void volleScheibe_data();
     void volleScheibe();
 
 private:
@@ -221,8 +222,17 @@ void tst_Ausgabe::fehler()
     QVERIFY(!QFileInfo(pfad).isFile());
 }
 
+void tst_Ausgabe::volleScheibe_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << "figur.png";
+    QTest::newRow("SVG") << "figur.svg";
+    QTest::newRow("PDF") << "figur.pdf";
+}
+
 void tst_Ausgabe::volleScheibe()
 {
+    QFETCH(QString, name);
     // On a disk that fills up, the file that was there stays as it was, and
     // nothing half written is left beside it.
     if (geteuid() != 0)
@@ -233,7 +243,7 @@ void tst_Ausgabe::volleScheibe()
                           {"-t", "tmpfs", "-o", "size=16k", "tmpfs", platte}) != 0)
         QSKIP("this machine cannot mount a small disk");
     const auto aushaengen = qScopeGuard([&] { QProcess::execute("umount", {platte}); });
-    const QString pfad = platte + QStringLiteral("/figur.png");
+    const QString pfad = platte + u'/' + name;
     {
         QFile alt(pfad);
         QVERIFY(alt.open(QIODevice::WriteOnly));
@@ -244,7 +254,7 @@ void tst_Ausgabe::volleScheibe()
     QVERIFY2(antwort.contains(QStringLiteral("konnte nicht geschrieben werden")),
              qPrintable(antwort));
     QCOMPARE(lies(pfad), QByteArray("die alte Figur"));
-    QCOMPARE(QDir(platte).entryList(QDir::Files | QDir::Hidden), QStringList{"figur.png"});
+    QCOMPARE(QDir(platte).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 QTEST_MAIN(tst_Ausgabe)
