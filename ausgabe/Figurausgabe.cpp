@@ -1,5 +1,6 @@
 #include "ausgabe/Figurausgabe.h"
 
+#include "figure/Dezimaltext.h"
 #include "figure/Figuransicht.h"
 #include "figure/Polygonfolge.h"
 
@@ -17,12 +18,6 @@ namespace {
 constexpr qreal LinieMm = 0.25;
 constexpr qreal RandMm = 15;
 constexpr int PdfAufloesung = 1200;
-
-QString prozentText(int verkuerzung)
-{
-    return QLocale(QLocale::German, QLocale::Germany)
-        .toString(Verkuerzungsanteil(verkuerzung), 'g', 3);
-}
 
 // The figure's square in drawing-area pixels: 400 units from the top left,
 // moved right by the offset.
@@ -49,7 +44,7 @@ QString Bildunterschrift(const Figurparameter &p)
 {
     return QStringLiteral("Torlinen – %1 Ecken, Verkürzung %2, %3 Polygone")
         .arg(p.Eckenzahl)
-        .arg(prozentText(p.Verkuerzung))
+        .arg(Verkuerzungstext(p.Verkuerzung))
         .arg(p.Polygonzahl);
 }
 

@@ -185,6 +185,8 @@ void tst_Ausgabe::bildunterschrift_data()
     QTest::newRow("the lesson's start")
         << 4 << 10 << 1 << "Torlinen – 4 Ecken, Verkürzung 0,1, 1 Polygone";
     QTest::newRow("100 %") << 16 << 100 << 200 << "Torlinen – 16 Ecken, Verkürzung 1, 200 Polygone";
+    QTest::newRow("as the side panel writes it")
+        << 5 << 33 << 7 << "Torlinen – 5 Ecken, Verkürzung 0,33, 7 Polygone";
 }
 
 void tst_Ausgabe::bildunterschrift()
