@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <QtMath>
 
 #include <xcb/xcb.h>
 
@@ -27,8 +28,9 @@ enum : quint32 {
     DecorMaximize = 1u << 6,
 };
 
-// A title bar and border of this size is assumed before the window manager
-// tells the real one.
+// A title bar and border of this many device pixels is assumed before the
+// window manager tells the real one (a frame does not grow with the
+// program's scale).
 constexpr int GeschaetzterRahmen = 40;
 
 struct Frei {
@@ -117,7 +119,8 @@ void Fensterrahmen::richteEin()
     // A screen that cannot hold the window with its frame gets it maximised
     // rather than hanging over its edge.
     const QScreen *schirm = m_fenster->screen();
-    const QSize gerahmt = m_fenster->size() + QSize(0, GeschaetzterRahmen);
+    const qreal skalierung = schirm ? schirm->devicePixelRatio() : 1.0;
+    const QSize gerahmt = m_fenster->size() + QSize(0, qCeil(GeschaetzterRahmen / skalierung));
     if (schirm && (gerahmt.width() > schirm->availableGeometry().width() ||
                    gerahmt.height() > schirm->availableGeometry().height())) {
         m_fenster->setWindowState(m_fenster->windowState() | Qt::WindowMaximized);

@@ -1,3 +1,4 @@
+#include "plattform/Skalierung.h"
 #include "shell/Aussehen.h"
 #include "shell/Befehlszeile.h"
 #include "shell/TFInter.h"
@@ -49,8 +50,8 @@ int main(int argc, char *argv[])
     }
     const Einstellungen &einstellungen = *befehl.einstellungen;
 
-    // The design is laid out in device pixels.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Before any application exists: Qt reads the scale factors when it starts.
+    Skalierungswunsch skalierung = BereiteSkalierungVor();
     if (!einstellungen.speichern.isEmpty())
         return speichere(argc, argv, einstellungen);
 
@@ -65,6 +66,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.numerikon.Torlinen"));
     LadeQtUebersetzung(app, QLocale::system());
+    // The design is laid out in pixels; on a screen scaled by the desktop
+    // every one of them becomes a whole block of device pixels.
+    const Schirmskalierung schirme(std::move(skalierung), TFInter::Entwurfsgroesse);
 
     TFInter FInter;
     FInter.stelleEin(einstellungen);
