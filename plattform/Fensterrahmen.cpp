@@ -82,6 +82,12 @@ Fensterrahmen::Fensterrahmen(QWidget *fenster)
 
 bool Fensterrahmen::eventFilter(QObject *objekt, QEvent *event)
 {
+    if (objekt == m_fenster && event->type() == QEvent::Resize &&
+        m_fenster->windowState() == Qt::WindowNoState && !m_zieheUm &&
+        (m_skalierung == 0 || m_fenster->devicePixelRatio() == m_skalierung)) {
+        m_skalierung = m_fenster->devicePixelRatio();
+        m_groesse = m_fenster->size();
+    }
     if (objekt == m_fenster && event->type() == QEvent::WindowStateChange) {
         const Qt::WindowStates vorher = static_cast<QWindowStateChangeEvent *>(event)->oldState();
         if ((vorher & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
@@ -113,8 +119,35 @@ void Fensterrahmen::halteAufSchirm()
         fenster->setFramePosition(ziel);
 }
 
+void Fensterrahmen::schirmGewechselt()
+{
+    const qreal skalierung = m_fenster->devicePixelRatio();
+    if (skalierung == m_skalierung)
+        return;
+    m_skalierung = skalierung;
+    if (m_fenster->windowState() != Qt::WindowNoState || !m_groesse.isValid())
+        return;
+    // The new screen's geometry reaches the window after this signal; the
+    // size is put right once it has.
+    m_zieheUm = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_zieheUm = false;
+            m_fenster->resize(m_groesse);
+        },
+        Qt::QueuedConnection);
+}
+
 void Fensterrahmen::richteEin()
 {
+    if (!m_schirmVerbunden && m_fenster->windowHandle()) {
+        m_schirmVerbunden = true;
+        m_skalierung = m_fenster->devicePixelRatio();
+        m_groesse = m_fenster->size();
+        connect(m_fenster->windowHandle(), &QWindow::screenChanged, this,
+                &Fensterrahmen::schirmGewechselt);
+    }
     setzeHinweise(false);
     // A screen that cannot hold the window with its frame gets it maximised
     // rather than hanging over its edge.

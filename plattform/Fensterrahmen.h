@@ -18,6 +18,8 @@ class QWidget;
 // back from maximised or full screen keeps its title bar on the screen and as
 // much of itself as fits, wherever the window manager puts it. Elsewhere the
 // window keeps the platform's frame and is centred by its client area.
+// Moved to a screen of another scale, the window keeps its size in window
+// pixels (X11 would keep the device pixels and shrink or swell it).
 class Fensterrahmen : public QObject {
     Q_OBJECT
 
@@ -46,6 +48,7 @@ private:
     void halteAufSchirm();
     void setzeHinweise(bool mitGroesse);
     void platziere(bool rahmenBekannt);
+    void schirmGewechselt();
 
     QWidget *m_fenster;
     QTimer m_takt;
@@ -57,4 +60,8 @@ private:
     QMargins m_platziertMit;
     Qt::WindowStates m_vorVollbild;
     QRect m_rahmenVorVollbild;
+    QSize m_groesse;        // the normal window's, in window pixels
+    qreal m_skalierung = 0; // the scale m_groesse was taken at
+    bool m_schirmVerbunden = false;
+    bool m_zieheUm = false; // until the size is put right after a change of scale
 };

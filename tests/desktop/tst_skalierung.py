@@ -1,0 +1,295 @@
+#!/usr/bin/env python3
+"""The real program at the scale a desktop asks for, under openbox on Xvfb, one
+fresh display per row: the scale set through Xft.dpi (what a desktop set to
+125 %, 150 %, 200 % writes), or through Qt's variables, or broken on purpose.
+
+Each row checks the client size (the design's 1001 × 690 times the whole
+scale), that the drawing area's device pixels are the 1× figure (the program's
+own file of the same size) with each pixel an s × s block, and that the side
+panel's text has grown with the scale; the good rows also maximise and go to
+full screen and check the figure there. Last, two screens with different scales
+(two RandR monitors on one Xvfb screen): the window dragged from one to the
+other while a sweep runs is drawn anew at the new scale.
+
+    python3 tst_skalierung.py PROGRAM
+Exits 77 (skipped) where Xvfb, openbox or the X tools are missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAMM = sys.argv[1]
+ENTWURF = (1001, 690)
+# The drawing area in the window, in the design's pixels.
+FLAECHE_OBEN, SEITENLEISTE, UNTEN = 27, 175, 2
+# The side panel's first label ("Polygonzahl"), from the panel's left edge,
+# and the "Simulation" button in the window.
+BESCHRIFTUNG = (14, 33, 80, 22)
+SIMULATION = (912, 241)
+EINSTELLUNGEN = ["--polygonzahl", "30", "--verkuerzung", "0,25", "--farbig"]
+GROSS = (3840, 2160)
+
+# name, Xft.dpi, environment, screen, expected scale, also maximise and F11.
+# At 2000 dpi openbox's own title bar grows so tall that the window is
+# opened maximised (the frame does not fit); the scale is still 3.
+ZEILEN = [
+    ("100 %", 96, {}, GROSS, 1, True),
+    ("125 % stays at 1", 120, {}, GROSS, 1, True),
+    ("150 % rounds to 2", 144, {}, GROSS, 2, True),
+    ("200 %", 192, {}, GROSS, 2, True),
+    ("300 %", 288, {}, GROSS, 3, True),
+    ("Xft.dpi 1", 1, {}, GROSS, 1, False),
+    ("Xft.dpi 2000: the largest that fits", 2000, {}, GROSS, 3, False),
+    ("QT_SCALE_FACTOR=0", 96, {"QT_SCALE_FACTOR": "0"}, GROSS, 1, False),
+    ("QT_SCALE_FACTOR=2 forces 2", 96, {"QT_SCALE_FACTOR": "2"}, GROSS, 2, False),
+    ("QT_SCREEN_SCALE_FACTORS=abc", 192, {"QT_SCREEN_SCALE_FACTORS": "abc"}, GROSS, 2, False),
+    ("200 % on a screen that holds only 1", 192, {}, (1920, 1200), 1, False),
+]
+
+fehler = []
+
+
+def pruefe(bedingung, text):
+    print(("ok   " if bedingung else "FAIL ") + text, flush=True)
+    if not bedingung:
+        fehler.append(text)
+    return bedingung
+
+
+def x(befehl, umgebung):
+    try:
+        return subprocess.run(befehl, env=umgebung, capture_output=True, text=True,
+                              timeout=30).stdout
+    except subprocess.TimeoutExpired:
+        return ""
+
+
+def warte_auf(bedingung, sekunden=10):
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        if bedingung():
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def beende(prozesse):
+    for p in prozesse:
+        if p.poll() is None:
+            p.terminate()
+            try:
+                p.wait(10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+
+
+class Anzeige:
+    """Xvfb (kept from resetting, so that the resources stay) with openbox."""
+
+    def __init__(self, breite, hoehe, dpi=None, monitore=()):
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp",
+                                      "-screen", "0", f"{breite}x{hoehe}x24"],
+                                     stdout=subprocess.PIPE)
+        self.umgebung = dict(os.environ, DISPLAY=":" + self.xvfb.stdout.readline().decode().strip())
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
+                     "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"):
+            self.umgebung.pop(name, None)
+        if dpi is not None:
+            subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True,
+                           env=self.umgebung, check=True)
+        for i, monitor in enumerate(monitore):
+            subprocess.run(["xrandr", "--setmonitor", *monitor, "screen" if i == 0 else "none"],
+                           env=self.umgebung, capture_output=True, check=True)
+        self.wm = subprocess.Popen(["openbox"], env=self.umgebung, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.prozesse = [self.wm, self.xvfb]
+        self.bereit = warte_auf(lambda: "window id" in self.x(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]), 15)
+
+    def x(self, befehl):
+        return x(befehl, self.umgebung)
+
+    def starte(self, umgebung):
+        programm = subprocess.Popen([PROGRAMM, *EINSTELLUNGEN], env=dict(self.umgebung, **umgebung),
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.prozesse.insert(0, programm)
+        fenster = []
+        warte_auf(lambda: fenster.append(self.x(["xdotool", "search", "--name",
+                                                 "^Numerikon: Torlinen$"]).split()) or fenster[-1],
+                  20)
+        return programm, (fenster[-1][0] if fenster and fenster[-1] else None)
+
+    def klient(self, kennung):
+        werte = {}
+        for zeile in self.x(["xwininfo", "-id", kennung]).splitlines():
+            teile = zeile.strip().split(":")
+            if len(teile) == 2 and teile[1].strip().lstrip("-").isdigit():
+                werte[teile[0].strip()] = int(teile[1])
+        return werte.get("Width"), werte.get("Height")
+
+    def beende(self):
+        beende(self.prozesse)
+
+
+def logisch(anzeige, kennung, s):
+    """The window's size in window pixels, rounded as Qt does."""
+    b, h = anzeige.klient(kennung)
+    return int(b / s + 0.5), int(h / s + 0.5)
+
+
+def figur_stimmt(anzeige, kennung, s, ordner, name):
+    """The drawing area in device pixels equals the 1× figure of the window's
+    size, every pixel an s × s block; returns a reason when it does not. (A
+    maximised window need not be a whole multiple of s: the area's last
+    block may be cut by the window's edge.)"""
+    b, h = anzeige.klient(kennung)
+    if not b:
+        return "no window"
+    lb, lh = logisch(anzeige, kennung, s)
+    breite, hoehe = lb - SEITENLEISTE, lh - FLAECHE_OBEN - UNTEN
+    vorlage = os.path.join(ordner, f"{name}-vorlage.png")
+    subprocess.run([PROGRAMM, *EINSTELLUNGEN, "--groesse", f"{breite}x{hoehe}", "--speichern",
+                    vorlage], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), check=True,
+                   capture_output=True)
+    fenster = os.path.join(ordner, f"{name}-fenster.png")
+    anzeige.x(["import", "-window", kennung, "-depth", "8", fenster])
+    flaeche = os.path.join(ordner, f"{name}-flaeche.png")
+    sichtbar = (min(breite * s, b), min(hoehe * s, h - FLAECHE_OBEN * s))
+    anzeige.x(["convert", fenster, "-crop", f"{sichtbar[0]}x{sichtbar[1]}+0+{FLAECHE_OBEN * s}",
+               "+repage", flaeche])
+    # Nearest-neighbour enlargement: each design pixel an s × s block.
+    erwartet = os.path.join(ordner, f"{name}-erwartet.png")
+    anzeige.x(["convert", vorlage, "-sample", f"{100 * s}%", "-crop",
+               f"{sichtbar[0]}x{sichtbar[1]}+0+0", "+repage", erwartet])
+    anders = subprocess.run(["compare", "-metric", "AE", flaeche, erwartet, "null:"],
+                            capture_output=True, text=True).stderr.strip()
+    return None if anders == "0" else f"{anders} device pixels differ"
+
+
+def schriftbreite(anzeige, kennung, s, ordner):
+    """The width of the ink of the side panel's first label, in device pixels
+    (its width, not its height: eleven letters round less than one line)."""
+    bild = os.path.join(ordner, "beschriftung.png")
+    links = (logisch(anzeige, kennung, s)[0] - SEITENLEISTE + BESCHRIFTUNG[0]) * s
+    ys, bs, hs = (wert * s for wert in BESCHRIFTUNG[1:])
+    anzeige.x(["import", "-window", kennung, "-crop", f"{bs}x{hs}+{links}+{ys}", bild])
+    rand = anzeige.x(["convert", bild, "-colorspace", "gray", "-threshold", "50%", "-trim",
+                      "-format", "%w", "info:"])
+    return int(rand) if rand.strip().isdigit() else 0
+
+
+def maximiert(anzeige, kennung):
+    return "MAXIMIZED_VERT" in anzeige.x(["xprop", "-id", kennung, "_NET_WM_STATE"])
+
+
+def blockweise(anzeige, kennung, s, ordner):
+    """Every s × s block of the drawing area is one colour."""
+    b, h = anzeige.klient(kennung)
+    breite, hoehe = (b // s - SEITENLEISTE) * s, (h // s - FLAECHE_OBEN - UNTEN) * s
+    flaeche = os.path.join(ordner, "block.png")
+    anzeige.x(["import", "-window", kennung, "-crop", f"{breite}x{hoehe}+0+{FLAECHE_OBEN * s}",
+               "+repage", flaeche])
+    grob = os.path.join(ordner, "grob.png")
+    anzeige.x(["convert", flaeche, "-sample", f"{100 / s}%", "-sample", f"{100 * s}%", grob])
+    anders = subprocess.run(["compare", "-metric", "AE", flaeche, grob, "null:"],
+                            capture_output=True, text=True).stderr.strip()
+    return anders == "0"
+
+
+def zeile(ordner, name, dpi, umgebung, schirm, s, ganz, einfach_breite):
+    anzeige = Anzeige(*schirm, dpi=dpi)
+    try:
+        if not pruefe(anzeige.bereit, f"{name}: openbox is up"):
+            return einfach_breite
+        programm, kennung = anzeige.starte(umgebung)
+        if not pruefe(kennung is not None, f"{name}: the window is mapped"):
+            return einfach_breite
+        soll = (ENTWURF[0] * s, ENTWURF[1] * s)
+        pruefe(warte_auf(lambda: anzeige.klient(kennung) == soll or
+                         dpi == 2000 and maximiert(anzeige, kennung), 10),
+               f"{name}: client {soll[0]} × {soll[1]} ({anzeige.klient(kennung)})")
+        time.sleep(0.5)
+        grund = figur_stimmt(anzeige, kennung, s, ordner, "start")
+        pruefe(grund is None, f"{name}: the figure in {s} × {s} blocks of the 1× figure ({grund})")
+        breite = schriftbreite(anzeige, kennung, s, ordner)
+        if einfach_breite is None:
+            einfach_breite = breite
+        pruefe(breite > 0 and abs(breite - s * einfach_breite) <= 0.1 * s * einfach_breite,
+               f"{name}: the side panel's text {breite} px wide, {s} × {einfach_breite}")
+        if ganz:
+            anzeige.x(["wmctrl", "-i", "-r", kennung, "-b", "add,maximized_vert,maximized_horz"])
+            pruefe(warte_auf(lambda: (anzeige.klient(kennung)[0] or 0) > soll[0], 10),
+                   f"{name}: maximised ({anzeige.klient(kennung)})")
+            time.sleep(0.5)
+            grund = figur_stimmt(anzeige, kennung, s, ordner, "maximiert")
+            pruefe(grund is None, f"{name}: maximised, the figure for the new size ({grund})")
+            anzeige.x(["wmctrl", "-i", "-r", kennung, "-b", "remove,maximized_vert,maximized_horz"])
+            pruefe(warte_auf(lambda: anzeige.klient(kennung) == soll, 10),
+                   f"{name}: restored ({anzeige.klient(kennung)})")
+            anzeige.x(["xdotool", "windowactivate", "--sync", kennung])
+            anzeige.x(["xdotool", "key", "--window", kennung, "F11"])
+            pruefe(warte_auf(lambda: anzeige.klient(kennung) == schirm, 10),
+                   f"{name}: F11, full screen ({anzeige.klient(kennung)})")
+            time.sleep(0.5)
+            grund = figur_stimmt(anzeige, kennung, s, ordner, "vollbild")
+            pruefe(grund is None, f"{name}: full screen, the figure for the new size ({grund})")
+        pruefe(programm.poll() is None, f"{name}: the program runs")
+        anzeige.beende()
+        warnungen = [z for z in programm.stderr.read().splitlines()
+                     if z.strip() and "XDG_RUNTIME_DIR" not in z]
+        pruefe(not warnungen, f"{name}: nothing alarming on the terminal ({warnungen[:3]})")
+        return einfach_breite
+    finally:
+        anzeige.beende()
+
+
+def zwei_schirme(ordner):
+    # Left 1920 × 1200 at 1, right 2560 × 1600 at 2.
+    anzeige = Anzeige(4480, 1600, monitore=[("LINKS", "1920/508x1200/318+0+0"),
+                                            ("RECHTS", "2560/677x1600/423+1920+0")])
+    name = "two screens"
+    try:
+        if not pruefe(anzeige.bereit, f"{name}: openbox is up"):
+            return
+        programm, kennung = anzeige.starte({"QT_SCREEN_SCALE_FACTORS": "RECHTS=2"})
+        if not pruefe(kennung is not None, f"{name}: the window is mapped"):
+            return
+        pruefe(warte_auf(lambda: anzeige.klient(kennung) == ENTWURF, 10),
+               f"{name}: on the left at 1 ({anzeige.klient(kennung)})")
+        anzeige.x(["xdotool", "mousemove", "--window", kennung, *map(str, SIMULATION), "click", "1"])
+        time.sleep(0.5)
+        anzeige.x(["xdotool", "windowmove", kennung, "2100", "80"])
+        pruefe(warte_auf(lambda: anzeige.klient(kennung) == (2002, 1380), 10),
+               f"{name}: dragged to the right during a sweep, 2002 × 1380 ({anzeige.klient(kennung)})")
+        time.sleep(0.5)
+        pruefe(blockweise(anzeige, kennung, 2, ordner),
+               f"{name}: the sweep's figure in 2 × 2 blocks")
+        anzeige.x(["xdotool", "windowmove", kennung, "300", "80"])
+        pruefe(warte_auf(lambda: anzeige.klient(kennung) == ENTWURF, 10),
+               f"{name}: back on the left at 1 ({anzeige.klient(kennung)})")
+        time.sleep(0.5)
+        pruefe(blockweise(anzeige, kennung, 1, ordner), f"{name}: drawn again at 1")
+        pruefe(programm.poll() is None, f"{name}: the program runs")
+    finally:
+        anzeige.beende()
+
+
+def main():
+    for werkzeug in ("Xvfb", "openbox", "xrdb", "xrandr", "xdotool", "xwininfo", "wmctrl",
+                     "import", "compare"):
+        if not shutil.which(werkzeug):
+            print(f"skipped: {werkzeug} is not installed")
+            return 77
+    with tempfile.TemporaryDirectory() as ordner:
+        einfach_breite = None
+        for name, dpi, umgebung, schirm, s, ganz in ZEILEN:
+            einfach_breite = zeile(ordner, name, dpi, umgebung, schirm, s, ganz, einfach_breite)
+        zwei_schirme(ordner)
+    print(f"{len(fehler)} failed")
+    return 1 if fehler else 0
+
+
+sys.exit(main())
