@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -11,6 +13,9 @@ class QImage;
 // an owner that draws lazily brings the image up to date there. update()
 // shows a changed image; Qt paints once for all the changes of one pass of
 // the event loop.
+//
+// A finger held still on the box for the platform's press-and-hold time asks
+// for the context menu where it rests, as a right click does.
 class PaintBox : public QWidget {
     Q_OBJECT
 
@@ -23,8 +28,13 @@ public:
     void setBildquelle(Bildquelle quelle);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void langerDruck();
+
     Bildquelle m_quelle;
+    QTimer m_halten;
+    QPointF m_druckpunkt;
 };
