@@ -1,4 +1,5 @@
 #include "plattform/Skalierung.h"
+#include "plattform/Wayland.h"
 #include "shell/Aussehen.h"
 #include "shell/Befehlszeile.h"
 #include "shell/TFInter.h"
@@ -55,12 +56,14 @@ int main(int argc, char *argv[])
     if (!einstellungen.speichern.isEmpty())
         return speichere(argc, argv, einstellungen);
 
-    // A Wayland compositor cannot be asked for this window's frame (no
-    // minimise, no drag-resizing); through XWayland the window manager can.
-    // A platform the user chose wins.
+    // In a Wayland session that also offers X11, XWayland lets the window
+    // manager honour this window's frame (no minimise, no drag-resizing), but
+    // a compositor that scales its outputs enlarges an X11 window's pixels
+    // and blurs them. So X11 where the outputs are not scaled, the
+    // compositor's own protocol where they are. A platform the user chose wins.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY") &&
         qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QT_QPA_PLATFORM", GroessteAusgabeskalierung() > 1 ? "wayland" : "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torlinen"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));

@@ -11,8 +11,15 @@ full screen and check the figure there. Last, two screens with different scales
 (two RandR monitors on one Xvfb screen): the window dragged from one to the
 other while a sweep runs is drawn anew at the new scale.
 
-    python3 tst_skalierung.py PROGRAM
-Exits 77 (skipped) where Xvfb, openbox or the X tools are missing.
+With "wayland" first, the same under weston instead: the program on Qt's
+wayland platform on an output of scale 2 (the figure in 2 × 2 blocks, the text
+drawn at the output's resolution, not enlarged), and the platform it picks
+itself where XWayland is there too: the compositor's own where the output is
+scaled, X11 where it is not.
+
+    python3 tst_skalierung.py [wayland] PROGRAM
+TORLINEN_TESTORDNER names a folder that keeps the pictures for a look.
+Exits 77 (skipped) where the display servers or the tools are missing.
 """
 import os
 import shutil
@@ -21,7 +28,8 @@ import sys
 import tempfile
 import time
 
-PROGRAMM = sys.argv[1]
+WAYLAND = sys.argv[1] == "wayland"
+PROGRAMM = sys.argv[-1]
 ENTWURF = (1001, 690)
 # The drawing area in the window, in the design's pixels.
 FLAECHE_OBEN, SEITENLEISTE, UNTEN = 27, 175, 2
@@ -277,13 +285,177 @@ def zwei_schirme(ordner):
         anzeige.beende()
 
 
+class Weston:
+    """weston's headless backend with its desktop shell (which places a new
+    window at random); `breite` × `hoehe` in window pixels."""
+
+    def __init__(self, ordner, skalierung, breite, hoehe, xwayland=False):
+        self.laufzeit = tempfile.mkdtemp(dir=ordner)
+        os.chmod(self.laufzeit, 0o700)
+        self.umgebung = dict(os.environ, XDG_RUNTIME_DIR=self.laufzeit, WAYLAND_DISPLAY="wl-0")
+        for name in ("DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
+            self.umgebung.pop(name, None)
+        self.protokoll = os.path.join(self.laufzeit, "weston.log")
+        befehl = ["weston", "--backend=headless-backend.so", "--use-pixman", "--shell=desktop-shell.so",
+                  f"--scale={skalierung}", f"--width={breite}", f"--height={hoehe}",
+                  "--socket=wl-0", "--idle-time=0", "--debug", f"--log={self.protokoll}"]
+        if xwayland:
+            befehl.append("--xwayland")
+        self.weston = subprocess.Popen(befehl, env=self.umgebung, cwd=self.laufzeit,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.prozesse = [self.weston]
+        self.bereit = warte_auf(lambda: os.path.exists(os.path.join(self.laufzeit, "wl-0")), 15)
+        self.x11 = None
+        if xwayland and self.bereit:
+            def anzeige():
+                with open(self.protokoll, errors="replace") as f:
+                    for zeile in f:
+                        if "xserver listening on display" in zeile:
+                            self.x11 = zeile.split()[-1]
+                            return True
+                return False
+            self.bereit = warte_auf(anzeige, 15)
+
+    def starte(self, umgebung, einstellungen=()):
+        programm = subprocess.Popen([PROGRAMM, *einstellungen], env=dict(self.umgebung, **umgebung),
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.prozesse.insert(0, programm)
+        return programm
+
+    def bildschirm(self, ziel):
+        """The whole output in device pixels, through weston's screenshooter."""
+        for alt in os.listdir(self.laufzeit):
+            if alt.startswith("wayland-screenshot"):
+                os.remove(os.path.join(self.laufzeit, alt))
+        subprocess.run(["weston-screenshooter"], env=self.umgebung, cwd=self.laufzeit,
+                       capture_output=True, timeout=30)
+        for neu in os.listdir(self.laufzeit):
+            if neu.startswith("wayland-screenshot"):
+                shutil.move(os.path.join(self.laufzeit, neu), ziel)
+                return True
+        return False
+
+    def beende(self):
+        beende(self.prozesse)
+
+
+def blau(bild):
+    """Where the pure blue of the first polygon starts in `bild` (x, y), or None."""
+    rand = subprocess.run(["convert", bild, "-fill", "black", "+opaque", "#0000FF", "-trim",
+                           "-format", "%X %Y", "info:"], capture_output=True, text=True).stdout
+    try:
+        return tuple(int(t) for t in rand.split())
+    except ValueError:
+        return None
+
+
+def wayland(ordner):
+    # The window at the design's size somewhere on the output; the figure found
+    # by its first, blue polygon.
+    breite, hoehe = 1400, 1000
+    flaeche = (ENTWURF[0] - SEITENLEISTE, ENTWURF[1] - FLAECHE_OBEN - UNTEN)
+    einstellungen = ["--polygonzahl", "30", "--verkuerzung", "0,25"]
+    vorlage = os.path.join(ordner, "wayland-vorlage.png")
+    subprocess.run([PROGRAMM, *einstellungen, "--speichern", vorlage],
+                   env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), check=True,
+                   capture_output=True)
+    texte = {}
+    for s in (1, 2):
+        name = f"Wayland, output scale {s}"
+        weston = Weston(ordner, s, breite, hoehe)
+        try:
+            if not weston.bereit:
+                print(f"skipped: weston's headless backend did not start ({name})")
+                return 77
+            programm = weston.starte({"QT_QPA_PLATFORM": "wayland"}, einstellungen)
+            bild = os.path.join(ordner, f"wayland-{s}.png")
+            erwartet = os.path.join(ordner, f"wayland-{s}-erwartet.png")
+            subprocess.run(["convert", vorlage, "-sample", f"{100 * s}%", erwartet], check=True)
+            innen = blau(erwartet)
+            ecke = []
+
+            def figur_stimmt():
+                if not weston.bildschirm(bild):
+                    return False
+                aussen = blau(bild)
+                if not aussen or not innen:
+                    return False
+                ecke[:] = [aussen[0] - innen[0], aussen[1] - innen[1]]
+                teil = os.path.join(ordner, "wayland-flaeche.png")
+                subprocess.run(["convert", bild, "-crop",
+                                f"{flaeche[0] * s}x{flaeche[1] * s}+{ecke[0]}+{ecke[1]}",
+                                "+repage", teil], check=True)
+                return subprocess.run(["compare", "-metric", "AE", teil, erwartet, "null:"],
+                                      capture_output=True, text=True).stderr.strip() == "0"
+            pruefe(warte_auf(figur_stimmt, 20),
+                   f"{name}: the figure in {s} × {s} blocks of the 1× figure")
+            if ecke:
+                texte[s] = os.path.join(ordner, f"wayland-text-{s}.png")
+                xs = ecke[0] + (flaeche[0] + BESCHRIFTUNG[0]) * s
+                ys = ecke[1] + (BESCHRIFTUNG[1] - FLAECHE_OBEN) * s
+                subprocess.run(["convert", bild, "-crop", f"{BESCHRIFTUNG[2] * s}x"
+                                f"{BESCHRIFTUNG[3] * s}+{xs}+{ys}", "+repage", texte[s]],
+                               check=True)
+            pruefe(programm.poll() is None, f"{name}: the program runs")
+        finally:
+            weston.beende()
+    if len(texte) == 2:
+        # Drawn at the output's resolution: twice as wide, and not the 1× text
+        # with its pixels doubled.
+        def breite_von(bild):
+            rand = subprocess.run(["convert", bild, "-colorspace", "gray", "-threshold", "50%",
+                                   "-trim", "-format", "%w", "info:"],
+                                  capture_output=True, text=True).stdout
+            return int(rand) if rand.strip().isdigit() else 0
+        eins, zwei = breite_von(texte[1]), breite_von(texte[2])
+        pruefe(eins > 0 and abs(zwei - 2 * eins) <= 0.1 * 2 * eins,
+               f"Wayland: the side panel's text {zwei} px wide at 2, {eins} at 1")
+        verdoppelt = os.path.join(ordner, "wayland-text-verdoppelt.png")
+        subprocess.run(["convert", texte[1], "-sample", "200%", verdoppelt], check=True)
+        anders = subprocess.run(["compare", "-metric", "AE", texte[2], verdoppelt, "null:"],
+                                capture_output=True, text=True).stderr.strip()
+        pruefe(anders not in ("0", ""), f"Wayland: the text at 2 is drawn anew, not enlarged ({anders})")
+
+    # Both platforms on offer, none chosen: the program picks.
+    if not shutil.which("Xwayland"):
+        print("skipped: Xwayland is not installed, the platform choice is not checked")
+        return 0
+    for s, erwartet in ((2, "wayland"), (1, "xcb")):
+        weston = Weston(ordner, s, breite, hoehe, xwayland=True)
+        try:
+            if not pruefe(weston.bereit, f"XWayland at output scale {s}: up"):
+                continue
+            programm = weston.starte({"DISPLAY": weston.x11})
+            time.sleep(3)
+            x11_fenster = x(["xdotool", "search", "--name", "^Numerikon: Torlinen$"],
+                            dict(weston.umgebung, DISPLAY=weston.x11)).split()
+            gewaehlt = "xcb" if x11_fenster else "wayland"
+            pruefe(programm.poll() is None and gewaehlt == erwartet,
+                   f"output scale {s} with XWayland there too: the program picks {gewaehlt}")
+        finally:
+            weston.beende()
+    return 0
+
+
 def main():
+    if WAYLAND:
+        for werkzeug in ("weston", "weston-screenshooter", "convert", "compare", "xdotool"):
+            if not shutil.which(werkzeug):
+                print(f"skipped: {werkzeug} is not installed")
+                return 77
+        with tempfile.TemporaryDirectory() as ordner:
+            ordner = os.environ.get("TORLINEN_TESTORDNER", ordner)
+            if wayland(ordner) == 77:
+                return 77
+        print(f"{len(fehler)} failed")
+        return 1 if fehler else 0
     for werkzeug in ("Xvfb", "openbox", "xrdb", "xrandr", "xdotool", "xwininfo", "wmctrl",
                      "import", "compare"):
         if not shutil.which(werkzeug):
             print(f"skipped: {werkzeug} is not installed")
             return 77
     with tempfile.TemporaryDirectory() as ordner:
+        ordner = os.environ.get("TORLINEN_TESTORDNER", ordner)
         einfach_breite = None
         for name, dpi, umgebung, schirm, s, ganz in ZEILEN:
             einfach_breite = zeile(ordner, name, dpi, umgebung, schirm, s, ganz, einfach_breite)
