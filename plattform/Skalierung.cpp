@@ -13,6 +13,7 @@ namespace {
 
 constexpr char GlobalerFaktor[] = "QT_SCALE_FACTOR";
 constexpr char Schirmfaktoren[] = "QT_SCREEN_SCALE_FACTORS";
+constexpr char VomDesktop[] = "QT_ENABLE_HIGHDPI_SCALING";
 // The font resolution the design's sizes were chosen at.
 constexpr qreal EntwurfsDpi = 96;
 
@@ -80,6 +81,12 @@ Skalierungswunsch BereiteSkalierungVor()
     // nothing. The whole scale is the only one.
     qputenv("QT_DPI_ADJUSTMENT_POLICY", "DontAdjustDpi");
     Skalierungswunsch wunsch;
+    // Left to Qt, turning the desktop's scale off would also leave the font
+    // resolution to the desktop.
+    if (qEnvironmentVariableIsSet(VomDesktop)) {
+        wunsch.vomDesktop = qEnvironmentVariableIntValue(VomDesktop) != 0;
+        qunsetenv(VomDesktop);
+    }
     if (qEnvironmentVariableIsSet(GlobalerFaktor)) {
         wunsch.global = LiesFaktor(qEnvironmentVariable(GlobalerFaktor)).value_or(1.0);
         qunsetenv(GlobalerFaktor);
@@ -115,9 +122,9 @@ Schirmskalierung::Schirmskalierung(Skalierungswunsch wunsch, QSize fenster, QObj
 void Schirmskalierung::merkeWunsch(QScreen *schirm)
 {
     // What Qt made of the desktop's resolution, rounded, without the
-    // compositor's own part (1 where QT_ENABLE_HIGHDPI_SCALING=0 turns the
-    // desktop's scale off).
-    m_schirmwunsch.insert(schirm, schirm->devicePixelRatio() / eigeneSkalierung(schirm));
+    // compositor's own part.
+    m_schirmwunsch.insert(
+        schirm, m_wunsch.vomDesktop ? schirm->devicePixelRatio() / eigeneSkalierung(schirm) : 1.0);
 }
 
 double Schirmskalierung::wunschFuer(QScreen *schirm, int index) const

@@ -37,6 +37,7 @@ int GanzeSkalierung(double wunsch, QSize fenster, QSize frei, int mindestens = 1
 struct Skalierungswunsch {
     double global = 1;           // QT_SCALE_FACTOR: multiplies every screen's
     QList<Schirmfaktor> schirme; // QT_SCREEN_SCALE_FACTORS: replaces a screen's
+    bool vomDesktop = true;      // QT_ENABLE_HIGHDPI_SCALING=0 turns the desktop's off
 };
 Skalierungswunsch BereiteSkalierungVor();
 

@@ -53,6 +53,10 @@ ZEILEN = [
     ("Xft.dpi 2000: the largest that fits", 2000, {}, GROSS, 3, False),
     ("QT_SCALE_FACTOR=0", 96, {"QT_SCALE_FACTOR": "0"}, GROSS, 1, False),
     ("QT_SCALE_FACTOR=2 forces 2", 96, {"QT_SCALE_FACTOR": "2"}, GROSS, 2, False),
+    ("QT_ENABLE_HIGHDPI_SCALING=0 at 200 %", 192, {"QT_ENABLE_HIGHDPI_SCALING": "0"}, GROSS, 1,
+     False),
+    ("QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=2", 96,
+     {"QT_ENABLE_HIGHDPI_SCALING": "0", "QT_SCALE_FACTOR": "2"}, GROSS, 2, False),
     ("QT_SCREEN_SCALE_FACTORS=abc", 192, {"QT_SCREEN_SCALE_FACTORS": "abc"}, GROSS, 2, False),
     ("200 % on a screen that holds only 1", 192, {}, (1920, 1200), 1, False),
 ]
