@@ -4,7 +4,7 @@ fresh display per row: the scale set through Xft.dpi (what a desktop set to
 125 %, 150 %, 200 % writes), or through Qt's variables, or broken on purpose.
 
 Each row checks the client size (the design's 1001 × 690 times the whole
-scale), that the drawing area's device pixels are the 1× figure (the program's
+scale), the frame centred on the screen, that the drawing area's device pixels are the 1× figure (the program's
 own file of the same size) with each pixel an s × s block, and that the side
 panel's text has grown with the scale; the good rows also maximise and go to
 full screen and check the figure there. Last, two screens with different scales
@@ -134,6 +134,26 @@ class Anzeige:
                   20)
         return programm, (fenster[-1][0] if fenster and fenster[-1] else None)
 
+    def zentriert(self, kennung, schirm, s):
+        """The whole frame centred on the screen, to the window's pixel (Qt
+        places a window in window pixels, so at scale s the frame's odd
+        device pixels leave the centre up to s device pixels off)."""
+        werte = {}
+        for zeile in self.x(["xwininfo", "-id", kennung]).splitlines():
+            teile = zeile.strip().split(":")
+            if len(teile) == 2 and teile[1].strip().lstrip("-").isdigit():
+                werte[teile[0].strip()] = int(teile[1])
+        text = self.x(["xprop", "-id", kennung, "_NET_FRAME_EXTENTS"])
+        if "=" not in text or "Width" not in werte:
+            return False
+        links, rechts, oben, unten = (int(t) for t in text.split("=")[1].split(","))
+        x0 = werte["Absolute upper-left X"] - links
+        y0 = werte["Absolute upper-left Y"] - oben
+        breite = werte["Width"] + links + rechts
+        hoehe = werte["Height"] + oben + unten
+        return (abs(x0 - (schirm[0] - breite) // 2) <= max(1, s) and
+                abs(y0 - (schirm[1] - hoehe) // 2) <= max(1, s))
+
     def klient(self, kennung):
         werte = {}
         for zeile in self.x(["xwininfo", "-id", kennung]).splitlines():
@@ -181,6 +201,15 @@ def figur_stimmt(anzeige, kennung, s, ordner, name):
     return None if anders == "0" else f"{anders} device pixels differ"
 
 
+def figur_wird(anzeige, kennung, s, ordner, name, sekunden=10):
+    """figur_stimmt, given the time a busy machine needs to draw; the last
+    reason, or None."""
+    gruende = []
+    warte_auf(lambda: gruende.append(figur_stimmt(anzeige, kennung, s, ordner, name)) or
+              gruende[-1] is None, sekunden)
+    return gruende[-1] if gruende else "not checked"
+
+
 def schriftbreite(anzeige, kennung, s, ordner):
     """The width of the ink of the side panel's first label, in device pixels
     (its width, not its height: eleven letters round less than one line)."""
@@ -223,8 +252,10 @@ def zeile(ordner, name, dpi, umgebung, schirm, s, ganz, einfach_breite):
         pruefe(warte_auf(lambda: anzeige.klient(kennung) == soll or
                          dpi == 2000 and maximiert(anzeige, kennung), 10),
                f"{name}: client {soll[0]} × {soll[1]} ({anzeige.klient(kennung)})")
-        time.sleep(0.5)
-        grund = figur_stimmt(anzeige, kennung, s, ordner, "start")
+        if not maximiert(anzeige, kennung):
+            pruefe(warte_auf(lambda: anzeige.zentriert(kennung, schirm, s), 10),
+                   f"{name}: the frame centred on the screen")
+        grund = figur_wird(anzeige, kennung, s, ordner, "start")
         pruefe(grund is None, f"{name}: the figure in {s} × {s} blocks of the 1× figure ({grund})")
         breite = schriftbreite(anzeige, kennung, s, ordner)
         if einfach_breite is None:
@@ -235,18 +266,16 @@ def zeile(ordner, name, dpi, umgebung, schirm, s, ganz, einfach_breite):
             anzeige.x(["wmctrl", "-i", "-r", kennung, "-b", "add,maximized_vert,maximized_horz"])
             pruefe(warte_auf(lambda: (anzeige.klient(kennung)[0] or 0) > soll[0], 10),
                    f"{name}: maximised ({anzeige.klient(kennung)})")
-            time.sleep(0.5)
-            grund = figur_stimmt(anzeige, kennung, s, ordner, "maximiert")
+            grund = figur_wird(anzeige, kennung, s, ordner, "maximiert")
             pruefe(grund is None, f"{name}: maximised, the figure for the new size ({grund})")
             anzeige.x(["wmctrl", "-i", "-r", kennung, "-b", "remove,maximized_vert,maximized_horz"])
-            pruefe(warte_auf(lambda: anzeige.klient(kennung) == soll, 10),
+            pruefe(warte_auf(lambda: anzeige.klient(kennung) == soll, 20),
                    f"{name}: restored ({anzeige.klient(kennung)})")
             anzeige.x(["xdotool", "windowactivate", "--sync", kennung])
             anzeige.x(["xdotool", "key", "--window", kennung, "F11"])
             pruefe(warte_auf(lambda: anzeige.klient(kennung) == schirm, 10),
                    f"{name}: F11, full screen ({anzeige.klient(kennung)})")
-            time.sleep(0.5)
-            grund = figur_stimmt(anzeige, kennung, s, ordner, "vollbild")
+            grund = figur_wird(anzeige, kennung, s, ordner, "vollbild")
             pruefe(grund is None, f"{name}: full screen, the figure for the new size ({grund})")
         pruefe(programm.poll() is None, f"{name}: the program runs")
         anzeige.beende()
@@ -271,6 +300,7 @@ def zwei_schirme(ordner):
             return
         pruefe(warte_auf(lambda: anzeige.klient(kennung) == ENTWURF, 10),
                f"{name}: on the left at 1 ({anzeige.klient(kennung)})")
+        links = schriftbreite(anzeige, kennung, 1, ordner)
         anzeige.x(["xdotool", "mousemove", "--window", kennung, *map(str, SIMULATION), "click", "1"])
         time.sleep(0.5)
         anzeige.x(["xdotool", "windowmove", kennung, "2100", "80"])
@@ -279,6 +309,9 @@ def zwei_schirme(ordner):
         time.sleep(0.5)
         pruefe(blockweise(anzeige, kennung, 2, ordner),
                f"{name}: the sweep's figure in 2 × 2 blocks")
+        rechts = schriftbreite(anzeige, kennung, 2, ordner)
+        pruefe(links > 0 and abs(rechts - 2 * links) <= 0.1 * 2 * links,
+               f"{name}: the side panel's text drawn anew, {rechts} px wide, 2 × {links}")
         anzeige.x(["xdotool", "windowmove", kennung, "300", "80"])
         pruefe(warte_auf(lambda: anzeige.klient(kennung) == ENTWURF, 10),
                f"{name}: back on the left at 1 ({anzeige.klient(kennung)})")
