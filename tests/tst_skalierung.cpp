@@ -8,7 +8,9 @@
 #include "plattform/Skalierung.h"
 
 #include <QAbstractSlider>
+#include <QClipboard>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -195,6 +197,14 @@ void tst_Skalierung::fensterZiehtUm()
     QCOMPARE(f.w->Figurbild(), entwurf);
     const QImage geraet = flaeche->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(blockweiseGleich(geraet, entwurf, 2), QString());
+
+    // The clipboard and the file keep the design's pixels.
+    QTest::keyClick(f.w.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), entwurf);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("figur.png"));
+    QCOMPARE(f.w->speichereFigur(datei), QString());
+    QCOMPARE(QImage(datei).convertToFormat(QImage::Format_RGB32), entwurf);
 
     // And back.
     f.w->move(QPoint(50, 10));
