@@ -82,6 +82,12 @@ Fensterrahmen::Fensterrahmen(QWidget *fenster)
 
 bool Fensterrahmen::eventFilter(QObject *objekt, QEvent *event)
 {
+    // The passing size between two screens' scales is not the user's: kept
+    // from the window's layout (which hears of a resize before the window's
+    // own filters, hence a filter on the application for those moments), it
+    // neither redraws the figure at half its size nor stops a running sweep.
+    if (objekt == m_fenster && event->type() == QEvent::Resize && m_zieheUm)
+        return true;
     if (objekt == m_fenster && event->type() == QEvent::Resize &&
         m_fenster->windowState() == Qt::WindowNoState && !m_zieheUm &&
         (m_skalierung == 0 || m_fenster->devicePixelRatio() == m_skalierung)) {
@@ -130,9 +136,11 @@ void Fensterrahmen::schirmGewechselt()
     // The new screen's geometry reaches the window after this signal; the
     // size is put right once it has.
     m_zieheUm = true;
+    qApp->installEventFilter(this);
     QMetaObject::invokeMethod(
         this,
         [this] {
+            qApp->removeEventFilter(this);
             m_zieheUm = false;
             m_fenster->resize(m_groesse);
         },

@@ -309,6 +309,14 @@ def zwei_schirme(ordner):
         time.sleep(0.5)
         pruefe(blockweise(anzeige, kennung, 2, ordner),
                f"{name}: the sweep's figure in 2 × 2 blocks")
+        # Still sweeping: the figure changes from one look to the next.
+        eins, zwei = (os.path.join(ordner, f"lauf{i}.png") for i in (1, 2))
+        anzeige.x(["import", "-window", kennung, eins])
+        time.sleep(0.3)
+        anzeige.x(["import", "-window", kennung, zwei])
+        anders = subprocess.run(["compare", "-metric", "AE", eins, zwei, "null:"],
+                                capture_output=True, text=True).stderr.strip()
+        pruefe(anders not in ("0", ""), f"{name}: the sweep goes on after the move ({anders})")
         rechts = schriftbreite(anzeige, kennung, 2, ordner)
         pruefe(links > 0 and abs(rechts - 2 * links) <= 0.1 * 2 * links,
                f"{name}: the side panel's text drawn anew, {rechts} px wide, 2 × {links}")
