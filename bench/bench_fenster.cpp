@@ -1,7 +1,8 @@
 // The sweep as a user sees it: the built program in a real window on its own
 // Xvfb, with a session bus and the accessibility bus, measured from outside by
 // fenster_messung.py (ticks from the track bar's accessible value, processor
-// time from /proc). Heaviest figure, 1 ms delay, step 1, 5 seconds a run.
+// time from /proc). Heaviest figure, 1 ms delay, step 1, 5 seconds a run; at
+// the design's scale and at 2 (every figure pixel a 2 × 2 block).
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +16,8 @@ constexpr const char *Sekunden = "5";
 void sweepImFenster(benchmark::State &state)
 {
     const std::string befehl = std::string("dbus-run-session -- /usr/bin/python3 ") +
-                               TORLINEN_MESSUNG + " " + TORLINEN_PROGRAMM + " " + Sekunden +
-                               " 2>/dev/null";
+                               TORLINEN_MESSUNG + " " + TORLINEN_PROGRAMM + " " + Sekunden + " " +
+                               std::to_string(state.range(0)) + " 2>/dev/null";
     double ticks = 0;
     double cpu = 0;
     double mikro = 0;
@@ -52,6 +53,9 @@ void sweepImFenster(benchmark::State &state)
 
 BENCHMARK(sweepImFenster)
     ->Name("window/sweep_1ms_heaviest")
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(2)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

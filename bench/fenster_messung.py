@@ -7,7 +7,9 @@ Ticks are read from outside, from the track bar's accessible value; processor
 time from /proc. Prints one line: "messung:" ticks_per_second cpu_percent us_per_tick.
 
 Run inside its own session bus:
-    dbus-run-session -- python3 fenster_messung.py PROGRAM [SECONDS]
+    dbus-run-session -- python3 fenster_messung.py PROGRAM [SECONDS [SCALE]]
+With SCALE the window is shown at that whole scale (QT_SCALE_FACTOR) on a
+3840 × 2160 screen.
 """
 import os
 import sys
@@ -20,6 +22,7 @@ from atspi_fenster import anwendung, baum, beende, starte  # noqa: E402
 
 PROGRAMM = sys.argv[1]
 SEKUNDEN = float(sys.argv[2]) if len(sys.argv) > 2 else 5.0
+SKALIERUNG = sys.argv[3] if len(sys.argv) > 3 else None
 MINIMUM, MAXIMUM = 1, 200
 
 
@@ -44,7 +47,10 @@ def schritte(von, richtung, nach):
 
 
 def main():
-    xvfb, programm, _ = starte(PROGRAMM)
+    if SKALIERUNG:
+        xvfb, programm, _ = starte(PROGRAMM, "3840x2160", {"QT_SCALE_FACTOR": SKALIERUNG})
+    else:
+        xvfb, programm, _ = starte(PROGRAMM)
     try:
         fenster = anwendung("Torlinen")
         if fenster is None:

@@ -9,6 +9,10 @@
 #include <QStyleHints>
 #include <QTouchEvent>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 PaintBox::PaintBox(QWidget *parent)
     : QWidget(parent)
 {
@@ -57,12 +61,46 @@ void PaintBox::setBildquelle(Bildquelle quelle)
     update();
 }
 
+namespace {
+
+// `bereich` of `quelle` with every pixel as an s × s block, at device pixel
+// ratio s; `ziel` keeps its memory from one paint to the next.
+void VergroessereBlockweise(const QImage &quelle, QRect bereich, int s, QImage &ziel)
+{
+    bereich &= quelle.rect();
+    const QSize groesse = bereich.size() * s;
+    if (ziel.size() != groesse || ziel.format() != quelle.format())
+        ziel = QImage(groesse, quelle.format());
+    ziel.setDevicePixelRatio(s);
+    for (int y = 0; y < bereich.height(); ++y) {
+        const auto *von =
+            reinterpret_cast<const QRgb *>(quelle.constScanLine(bereich.y() + y)) + bereich.x();
+        auto *nach = reinterpret_cast<QRgb *>(ziel.scanLine(y * s));
+        for (int x = 0; x < bereich.width(); ++x)
+            std::fill_n(nach + x * s, s, von[x]);
+        for (int k = 1; k < s; ++k)
+            std::memcpy(ziel.scanLine(y * s + k), nach, size_t(groesse.width()) * sizeof(QRgb));
+    }
+}
+
+} // namespace
+
 void PaintBox::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     if (m_quelle) {
         const QImage &bild = m_quelle();
-        p.drawImage(event->rect().topLeft(), bild, event->rect());
+        // On a screen of whole scale s the figure's pixels become s × s
+        // blocks here: a plain copy for Qt then, several times cheaper than
+        // its general scaled drawing.
+        const qreal s = devicePixelRatio();
+        const QRect bereich = event->rect() & bild.rect();
+        if (s > 1 && s == std::floor(s) && bild.depth() == 32 && !bereich.isEmpty()) {
+            VergroessereBlockweise(bild, bereich, int(s), m_bloecke);
+            p.drawImage(bereich.topLeft(), m_bloecke);
+        } else {
+            p.drawImage(event->rect().topLeft(), bild, event->rect());
+        }
         for (const QRect &aussen : event->region().subtracted(QRegion(bild.rect())))
             p.fillRect(aussen, Qt::white);
     } else {

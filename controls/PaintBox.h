@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
-
-class QImage;
 
 // The drawing surface: its paint copies an off-screen image at (0, 0) and does
 // nothing else. The image comes from a source function that the owner sets;
@@ -37,4 +36,5 @@ private:
     Bildquelle m_quelle;
     QTimer m_halten;
     QPointF m_druckpunkt;
+    QImage m_bloecke; // the figure in device pixels, on a screen of whole scale above 1
 };

@@ -34,14 +34,16 @@ def warte_auf(bedingung, sekunden=10):
     return False
 
 
-def starte(programm):
-    """Starts Xvfb and `programm` on it with accessibility on; returns both
-    processes and the program's environment (for tools on the same display)."""
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24",
+def starte(programm, schirm="1280x900", zusaetzlich=None):
+    """Starts Xvfb (of size `schirm`) and `programm` on it with accessibility
+    on, with the `zusaetzlich` variables; returns both processes and the
+    program's environment (for tools on the same display)."""
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{schirm}x24",
                              "-nolisten", "tcp"], stdout=subprocess.PIPE)
     anzeige = ":" + xvfb.stdout.readline().decode().strip()
     umgebung = dict(os.environ, DISPLAY=anzeige, QT_QPA_PLATFORM="xcb",
-                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                    **(zusaetzlich or {}))
     umgebung.pop("WAYLAND_DISPLAY", None)
     return xvfb, subprocess.Popen([programm], env=umgebung), umgebung
 
