@@ -27,7 +27,7 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zugang"))
-from atspi_fenster import anwendung, baum, finde, warte_auf  # noqa: E402
+from atspi_fenster import anwendung, baum, beende_alle, finde, warte_auf  # noqa: E402
 
 DESKTOP, PROGRAMM = sys.argv[1], sys.argv[2]
 BREITE, HOEHE = 1280, 900
@@ -215,13 +215,7 @@ def x11(ordner):
         except subprocess.TimeoutExpired:
             pruefe(False, "closing the window ends the program")
     finally:
-        for p in prozesse:
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(10)
-                except subprocess.TimeoutExpired:
-                    p.kill()
+        beende_alle(prozesse)
 
 
 def wayland(ordner):

@@ -28,6 +28,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zugang"))
+from atspi_fenster import beende_alle, warte_auf  # noqa: E402
+
 WAYLAND = sys.argv[1] == "wayland"
 PROGRAMM = sys.argv[-1]
 ENTWURF = (1001, 690)
@@ -77,25 +80,6 @@ def x(befehl, umgebung):
                               timeout=30).stdout
     except subprocess.TimeoutExpired:
         return ""
-
-
-def warte_auf(bedingung, sekunden=10):
-    ende = time.time() + sekunden
-    while time.time() < ende:
-        if bedingung():
-            return True
-        time.sleep(0.1)
-    return False
-
-
-def beende(prozesse):
-    for p in prozesse:
-        if p.poll() is None:
-            p.terminate()
-            try:
-                p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
 
 
 class Anzeige:
@@ -163,7 +147,7 @@ class Anzeige:
         return werte.get("Width"), werte.get("Height")
 
     def beende(self):
-        beende(self.prozesse)
+        beende_alle(self.prozesse)
 
 
 def logisch(anzeige, kennung, s):
@@ -381,7 +365,7 @@ class Weston:
         return False
 
     def beende(self):
-        beende(self.prozesse)
+        beende_alle(self.prozesse)
 
 
 def blau(bild):

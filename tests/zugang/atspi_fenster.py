@@ -64,8 +64,16 @@ def anwendung(name, sekunden=30):
     return gefunden[0] if warte_auf(da, sekunden) else None
 
 
+def beende_alle(prozesse):
+    """Ends `prozesse` in their order: politely, and killed if they linger."""
+    for p in prozesse:
+        if p.poll() is None:
+            p.terminate()
+            try:
+                p.wait(10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+
+
 def beende(xvfb, prozess):
-    prozess.terminate()
-    prozess.wait(10)
-    xvfb.terminate()
-    xvfb.wait(10)
+    beende_alle([prozess, xvfb])
