@@ -113,10 +113,8 @@ Schirmskalierung::Schirmskalierung(Skalierungswunsch wunsch, QSize fenster, QObj
         merkeWunsch(schirm);
         richteEin(schirm);
     });
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen *schirm) {
-        m_schirmwunsch.remove(schirm);
-        m_eingerichtet.removeAll(schirm);
-    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this,
+            [this](QScreen *schirm) { m_schirmwunsch.remove(schirm); });
 }
 
 void Schirmskalierung::merkeWunsch(QScreen *schirm)
@@ -125,6 +123,8 @@ void Schirmskalierung::merkeWunsch(QScreen *schirm)
     // compositor's own part.
     m_schirmwunsch.insert(
         schirm, m_wunsch.vomDesktop ? schirm->devicePixelRatio() / eigeneSkalierung(schirm) : 1.0);
+    // A screen that changes its size may hold a larger or only a smaller window.
+    connect(schirm, &QScreen::geometryChanged, this, [this, schirm] { richteEin(schirm); });
 }
 
 double Schirmskalierung::wunschFuer(QScreen *schirm, int index) const
@@ -152,11 +152,6 @@ void Schirmskalierung::richteEin(QScreen *schirm)
 {
     if (m_richtetEin)
         return;
-    if (!m_eingerichtet.contains(schirm)) {
-        m_eingerichtet.append(schirm);
-        // A screen that changes its size may hold a larger or only a smaller window.
-        connect(schirm, &QScreen::geometryChanged, this, [this, schirm] { richteEin(schirm); });
-    }
     m_richtetEin = true;
     const int skalierung = skalierungFuer(schirm);
     if (skalierung != schirm->devicePixelRatio()) {

@@ -59,7 +59,6 @@ private:
 
     Skalierungswunsch m_wunsch;
     QSize m_fenster;
-    QList<QScreen *> m_eingerichtet;
     QHash<QScreen *, double> m_schirmwunsch; // the screen's own wish, read before any change
     bool m_richtetEin = false;
 };

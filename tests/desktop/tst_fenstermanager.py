@@ -27,7 +27,7 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zugang"))
-from atspi_fenster import anwendung, baum, beende_alle, finde, warte_auf  # noqa: E402
+from atspi_fenster import anwendung, baum, beende_alle, finde, warte_auf, x  # noqa: E402
 
 DESKTOP, PROGRAMM = sys.argv[1], sys.argv[2]
 BREITE, HOEHE = 1280, 900
@@ -55,14 +55,6 @@ def pruefe(bedingung, text):
 def nicht_hier(grund):
     print(f"skipped: {DESKTOP} cannot run here: {grund}")
     sys.exit(77)
-
-
-def x(befehl, umgebung):
-    try:
-        return subprocess.run(befehl, env=umgebung, capture_output=True, text=True,
-                              timeout=20).stdout
-    except subprocess.TimeoutExpired:
-        return ""
 
 
 def groesse(knoten):

@@ -29,7 +29,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zugang"))
-from atspi_fenster import beende_alle, warte_auf  # noqa: E402
+from atspi_fenster import beende_alle, warte_auf, x  # noqa: E402
 
 WAYLAND = sys.argv[1] == "wayland"
 PROGRAMM = sys.argv[-1]
@@ -74,12 +74,18 @@ def pruefe(bedingung, text):
     return bedingung
 
 
-def x(befehl, umgebung):
-    try:
-        return subprocess.run(befehl, env=umgebung, capture_output=True, text=True,
-                              timeout=30).stdout
-    except subprocess.TimeoutExpired:
-        return ""
+def unterschied(a, b):
+    """How many pixels of two pictures differ, as ImageMagick counts them
+    ("0": none; empty where it could not compare)."""
+    return subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True,
+                          text=True).stderr.strip()
+
+
+def tintenbreite(bild):
+    """The width of the dark ink in `bild`, in its pixels (0: none)."""
+    rand = subprocess.run(["convert", bild, "-colorspace", "gray", "-threshold", "50%", "-trim",
+                           "-format", "%w", "info:"], capture_output=True, text=True).stdout
+    return int(rand) if rand.strip().isdigit() else 0
 
 
 class Anzeige:
@@ -180,8 +186,7 @@ def figur_stimmt(anzeige, kennung, s, ordner, name):
     erwartet = os.path.join(ordner, f"{name}-erwartet.png")
     anzeige.x(["convert", vorlage, "-sample", f"{100 * s}%", "-crop",
                f"{sichtbar[0]}x{sichtbar[1]}+0+0", "+repage", erwartet])
-    anders = subprocess.run(["compare", "-metric", "AE", flaeche, erwartet, "null:"],
-                            capture_output=True, text=True).stderr.strip()
+    anders = unterschied(flaeche, erwartet)
     return None if anders == "0" else f"{anders} device pixels differ"
 
 
@@ -201,9 +206,7 @@ def schriftbreite(anzeige, kennung, s, ordner):
     links = (logisch(anzeige, kennung, s)[0] - SEITENLEISTE + BESCHRIFTUNG[0]) * s
     ys, bs, hs = (wert * s for wert in BESCHRIFTUNG[1:])
     anzeige.x(["import", "-window", kennung, "-crop", f"{bs}x{hs}+{links}+{ys}", bild])
-    rand = anzeige.x(["convert", bild, "-colorspace", "gray", "-threshold", "50%", "-trim",
-                      "-format", "%w", "info:"])
-    return int(rand) if rand.strip().isdigit() else 0
+    return tintenbreite(bild)
 
 
 def maximiert(anzeige, kennung):
@@ -219,8 +222,7 @@ def blockweise(anzeige, kennung, s, ordner):
                "+repage", flaeche])
     grob = os.path.join(ordner, "grob.png")
     anzeige.x(["convert", flaeche, "-sample", f"{100 / s}%", "-sample", f"{100 * s}%", grob])
-    anders = subprocess.run(["compare", "-metric", "AE", flaeche, grob, "null:"],
-                            capture_output=True, text=True).stderr.strip()
+    anders = unterschied(flaeche, grob)
     return anders == "0"
 
 
@@ -298,8 +300,7 @@ def zwei_schirme(ordner):
         anzeige.x(["import", "-window", kennung, eins])
         time.sleep(0.3)
         anzeige.x(["import", "-window", kennung, zwei])
-        anders = subprocess.run(["compare", "-metric", "AE", eins, zwei, "null:"],
-                                capture_output=True, text=True).stderr.strip()
+        anders = unterschied(eins, zwei)
         pruefe(anders not in ("0", ""), f"{name}: the sweep goes on after the move ({anders})")
         rechts = schriftbreite(anzeige, kennung, 2, ordner)
         pruefe(links > 0 and abs(rechts - 2 * links) <= 0.1 * 2 * links,
@@ -414,8 +415,7 @@ def wayland(ordner):
                 subprocess.run(["convert", bild, "-crop",
                                 f"{flaeche[0] * s}x{flaeche[1] * s}+{ecke[0]}+{ecke[1]}",
                                 "+repage", teil], check=True)
-                return subprocess.run(["compare", "-metric", "AE", teil, erwartet, "null:"],
-                                      capture_output=True, text=True).stderr.strip() == "0"
+                return unterschied(teil, erwartet) == "0"
             pruefe(warte_auf(figur_stimmt, 20),
                    f"{name}: the figure in {s} × {s} blocks of the 1× figure")
             if ecke:
@@ -431,18 +431,12 @@ def wayland(ordner):
     if len(texte) == 2:
         # Drawn at the output's resolution: twice as wide, and not the 1× text
         # with its pixels doubled.
-        def breite_von(bild):
-            rand = subprocess.run(["convert", bild, "-colorspace", "gray", "-threshold", "50%",
-                                   "-trim", "-format", "%w", "info:"],
-                                  capture_output=True, text=True).stdout
-            return int(rand) if rand.strip().isdigit() else 0
-        eins, zwei = breite_von(texte[1]), breite_von(texte[2])
+        eins, zwei = tintenbreite(texte[1]), tintenbreite(texte[2])
         pruefe(eins > 0 and abs(zwei - 2 * eins) <= 0.1 * 2 * eins,
                f"Wayland: the side panel's text {zwei} px wide at 2, {eins} at 1")
         verdoppelt = os.path.join(ordner, "wayland-text-verdoppelt.png")
         subprocess.run(["convert", texte[1], "-sample", "200%", verdoppelt], check=True)
-        anders = subprocess.run(["compare", "-metric", "AE", texte[2], verdoppelt, "null:"],
-                                capture_output=True, text=True).stderr.strip()
+        anders = unterschied(texte[2], verdoppelt)
         pruefe(anders not in ("0", ""), f"Wayland: the text at 2 is drawn anew, not enlarged ({anders})")
 
     # Both platforms on offer, none chosen: the program picks.

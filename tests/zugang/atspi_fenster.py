@@ -64,6 +64,16 @@ def anwendung(name, sekunden=30):
     return gefunden[0] if warte_auf(da, sekunden) else None
 
 
+def x(befehl, umgebung, sekunden=30):
+    """The output of an X tool run against the display in `umgebung`; empty
+    when it does not answer."""
+    try:
+        return subprocess.run(befehl, env=umgebung, capture_output=True, text=True,
+                              timeout=sekunden).stdout
+    except subprocess.TimeoutExpired:
+        return ""
+
+
 def beende_alle(prozesse):
     """Ends `prozesse` in their order: politely, and killed if they linger."""
     for p in prozesse:
