@@ -1,7 +1,9 @@
 // Start-up as a user sees it: from exec to the window on the screen, measured
-// from outside on an Xvfb of its own. The program and the smallest Qt Widgets
-// window of the same size run in turn, so that both see the same machine; the
-// result is their medians and the ratio.
+// from outside on an Xvfb of its own. The program, the smallest Qt Widgets
+// window of the same size and that window with one label run in turn, so
+// that all three see the same machine; the result is their medians and the
+// program's ratio to the smallest window. The label's window tells how much of
+// that ratio any window with text pays before its first picture.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,7 +29,7 @@ extern char **environ;
 
 namespace {
 
-constexpr int Paare = 15;
+constexpr int Runden = 15;
 constexpr int WarteMs = 20000;
 
 // An Xvfb of its own, with a window manager if one is named, and a
@@ -183,27 +186,33 @@ void startBisFenster(benchmark::State &state, const char *fenstermanager)
         state.SkipWithError("Xvfb or the window manager did not start");
         return;
     }
-    std::vector<double> programm;
-    std::vector<double> kleinstes;
-    // Once each first, so that both find their libraries in the page cache.
-    anzeige.bisZumFenster(TORLINEN_PROGRAMM);
-    anzeige.bisZumFenster(TORLINEN_KLEINSTES);
+    const std::string programme[] = {TORLINEN_PROGRAMM, TORLINEN_KLEINSTES,
+                                     TORLINEN_KLEINSTES_MIT_TEXT};
+    std::vector<double> zeiten[std::size(programme)];
+    // Once each first, so that all find their libraries in the page cache.
+    for (const std::string &programm : programme)
+        anzeige.bisZumFenster(programm);
     for (auto _ : state) {
-        for (int i = 0; i < Paare; ++i) {
-            const double a = anzeige.bisZumFenster(TORLINEN_PROGRAMM);
-            const double b = anzeige.bisZumFenster(TORLINEN_KLEINSTES);
-            if (a < 0 || b < 0) {
-                state.SkipWithError("a window did not appear");
-                return;
+        for (int i = 0; i < Runden; ++i) {
+            for (std::size_t p = 0; p < std::size(programme); ++p) {
+                const double sekunden = anzeige.bisZumFenster(programme[p]);
+                if (sekunden < 0) {
+                    state.SkipWithError("a window did not appear");
+                    return;
+                }
+                zeiten[p].push_back(sekunden);
             }
-            programm.push_back(a);
-            kleinstes.push_back(b);
         }
-        state.SetIterationTime(median(programm));
+        state.SetIterationTime(median(zeiten[0]));
     }
-    state.counters["torlinen_ms"] = 1000 * median(programm);
-    state.counters["smallest_qt_window_ms"] = 1000 * median(kleinstes);
-    state.counters["ratio"] = median(programm) / median(kleinstes);
+    const double programm = median(zeiten[0]);
+    const double kleinstes = median(zeiten[1]);
+    const double mitText = median(zeiten[2]);
+    state.counters["torlinen_ms"] = 1000 * programm;
+    state.counters["smallest_qt_window_ms"] = 1000 * kleinstes;
+    state.counters["smallest_with_label_ms"] = 1000 * mitText;
+    state.counters["ratio"] = programm / kleinstes;
+    state.counters["label_ratio"] = mitText / kleinstes;
 }
 
 } // namespace
