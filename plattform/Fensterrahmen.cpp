@@ -95,6 +95,11 @@ bool Fensterrahmen::eventFilter(QObject *objekt, QEvent *event)
         m_groesse = m_fenster->size();
     }
     if (objekt == m_fenster && event->type() == QEvent::WindowStateChange) {
+        // Once maximised or full screen, the window's place is the user's and
+        // the window manager's: the frame changing on the way back is no new
+        // framing, and the size it is read at may still be the maximised one.
+        if (m_fenster->windowState() != Qt::WindowNoState)
+            m_platzierenVorbei = true;
         const Qt::WindowStates vorher = static_cast<QWindowStateChangeEvent *>(event)->oldState();
         if ((vorher & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
             m_fenster->windowState() == Qt::WindowNoState) {
@@ -156,6 +161,7 @@ void Fensterrahmen::richteEin()
         connect(m_fenster->windowHandle(), &QWindow::screenChanged, this,
                 &Fensterrahmen::schirmGewechselt);
     }
+    m_platzierenVorbei = false;
     setzeHinweise(false);
     // A screen that cannot hold the window with its frame gets it maximised
     // rather than hanging over its edge.
@@ -208,10 +214,10 @@ void Fensterrahmen::pruefe()
         }
     }
     // Placed again when the frame changes, as it does when the hints gain the
-    // resize function.
+    // resize function, until the window is first maximised or full screen.
     const QWindow *fenster = m_fenster->windowHandle();
     const QMargins rand = fenster ? fenster->frameMargins() : QMargins();
-    if (!rand.isNull() && (!m_platziert || rand != m_platziertMit)) {
+    if (!m_platzierenVorbei && !rand.isNull() && (!m_platziert || rand != m_platziertMit)) {
         m_platziertMit = rand;
         platziere(true);
     } else if (!m_platziert && abgelaufen) {

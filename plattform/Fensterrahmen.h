@@ -57,6 +57,7 @@ private:
     int m_gehalten = 0;
     bool m_aktionenGeprueft = false;
     bool m_platziert = false;
+    bool m_platzierenVorbei = false;
     QMargins m_platziertMit;
     Qt::WindowStates m_vorVollbild;
     QRect m_rahmenVorVollbild;

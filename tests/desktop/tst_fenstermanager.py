@@ -9,7 +9,7 @@ users run it. For one desktop named on the command line:
 X11: the actions the window manager offers, the frame centred on the screen, a
 maximise requested through the window manager while a sweep runs (the drawing
 area grows and is drawn anew, the sweep stops, the user's settings stay),
-restoring, F11 there and back, and closing. Wayland: the program starts,
+restoring to where the user had moved it, F11 there and back, and closing. Wayland: the program starts,
 draws, and survives the compositor's size change.
 
 Run inside its own session bus:
@@ -157,6 +157,16 @@ def x11(ordner):
                "the sweep runs")
         vorher = groesse(figur)
 
+        # Moved by the user in its first seconds, while the program may still
+        # be placing it; it must come back there from maximised.
+        def ort():
+            k = klient()
+            return k.get("Absolute upper-left X"), k.get("Absolute upper-left Y")
+        mitte = ort()
+        x(["wmctrl", "-i", "-r", kennung, "-e", "0,40,30,-1,-1"], umgebung)
+        pruefe(warte_auf(lambda: ort() != mitte, 10), f"moved by the user ({mitte} → {ort()})")
+        hierhin = ort()
+
         x(["wmctrl", "-i", "-r", kennung, "-b", "add,maximized_vert,maximized_horz"], umgebung)
         pruefe(warte_auf(lambda: groesse(figur)[0] > vorher[0] and groesse(figur)[1] > vorher[1], 10),
                f"maximised through the window manager, the drawing area grows ({vorher} → {groesse(figur)})")
@@ -190,6 +200,9 @@ def x11(ordner):
         x(["wmctrl", "-i", "-r", kennung, "-b", "remove,maximized_vert,maximized_horz"], umgebung)
         pruefe(warte_auf(lambda: klient().get("Width") == 1001 and klient().get("Height") == 690, 10),
                f"restored to 1001 × 690 ({klient().get('Width')} × {klient().get('Height')})")
+        time.sleep(0.5)
+        pruefe(klient().get("Width") == 1001 and ort() == hierhin,
+               f"still 1001 wide and back where the user put it ({hierhin}: {ort()})")
 
         # F11 there and back, as a fallback and for a projector.
         x(["xdotool", "windowactivate", "--sync", kennung], umgebung)
