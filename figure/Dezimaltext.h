@@ -20,6 +20,12 @@ inline QString Verkuerzungstext(int verkuerzung)
     return Dezimaltext(Verkuerzungsanteil(verkuerzung), 1, 2);
 }
 
+// A count of polygons as a sentence writes it: "1 Polygon", "120 Polygone".
+inline QString Polygonanzahl(int anzahl)
+{
+    return anzahl == 1 ? QStringLiteral("1 Polygon") : QStringLiteral("%1 Polygone").arg(anzahl);
+}
+
 // The first step of Dezimaltext: a finite, non-negative magnitude written
 // exactly and rounded to 17 decimal places, ties to even ("0.10000000000000001").
 std::string SiebzehnStellen(double betrag);

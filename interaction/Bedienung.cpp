@@ -31,8 +31,8 @@ QString Figurbeschreibung(const Figurparameter &p)
     const QString farbe = p.farbmodus == Farbmodus::Farbig ? QStringLiteral(", farbig")
                           : p.farbmodus == Farbmodus::Rot  ? QStringLiteral(", rot")
                                                            : QString();
-    return QStringLiteral("%1 Polygone mit %2 Ecken, Verkürzung %3%4")
-        .arg(p.Polygonzahl)
+    return QStringLiteral("%1 mit %2 Ecken, Verkürzung %3%4")
+        .arg(Polygonanzahl(p.Polygonzahl))
         .arg(p.Eckenzahl)
         .arg(Werttext(Seitenleiste::Balken::Verkuerzung, p.Verkuerzung), farbe);
 }

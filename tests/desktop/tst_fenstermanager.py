@@ -247,7 +247,7 @@ def wayland(ordner):
         if app is None:
             return
         figur = finde(list(baum(app)), "Figur")
-        pruefe(figur is not None and figur.description.startswith("1 Polygone mit 4 Ecken"),
+        pruefe(figur is not None and figur.description.startswith("1 Polygon mit 4 Ecken"),
                "the figure is there and described")
         pruefe(warte_auf(lambda: groesse(figur) == (BREITE - 175, HOEHE - 29), 10),
                f"the compositor's size change reaches the drawing area ({groesse(figur)})")

@@ -85,7 +85,7 @@ try:
     figur = finde(alle, "Figur")
     pruefe(figur is not None, "drawing area named 'Figur'")
     if figur is not None:
-        pruefe(figur.description == "1 Polygone mit 4 Ecken, Verkürzung 0,1",
+        pruefe(figur.description == "1 Polygon mit 4 Ecken, Verkürzung 0,1",
                f"drawing area described (got '{figur.description}')")
 
     # A few changes, as a user makes them: keys on the focused first track bar,
