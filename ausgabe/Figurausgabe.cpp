@@ -1,17 +1,18 @@
 #include "ausgabe/Figurausgabe.h"
 
+#include "ausgabe/Dateischreiber.h"
+
 #include "figure/Dezimaltext.h"
 #include "figure/Figuransicht.h"
 #include "figure/Polygonfolge.h"
+#include "figure/Svgfigur.h"
 
 #include <QBuffer>
-#include <QFileInfo>
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPolygon>
-#include <QSaveFile>
-#include <QSvgGenerator>
 
 namespace {
 
@@ -28,9 +29,13 @@ QRectF quadrat(const Ansicht &a)
 
 } // namespace
 
-std::optional<Dateiformat> FormatFuer(const QString &pfad)
+std::optional<Dateiformat> FormatFuer(const std::string &pfad)
 {
-    const QString endung = QFileInfo(pfad).suffix().toLower();
+    const std::size_t punkt = pfad.rfind('.');
+    const std::size_t schraeg = pfad.rfind('/');
+    if (punkt == std::string::npos || (schraeg != std::string::npos && punkt < schraeg))
+        return std::nullopt;
+    const QString endung = QString::fromLatin1(pfad.substr(punkt + 1)).toLower();
     if (endung == u"png")
         return Dateiformat::Png;
     if (endung == u"svg")
@@ -40,12 +45,19 @@ std::optional<Dateiformat> FormatFuer(const QString &pfad)
     return std::nullopt;
 }
 
-QString Bildunterschrift(const Figurparameter &p)
+QString Dateivorschlag(const Figurparameter &p)
 {
-    return QStringLiteral("Torlinen – %1 Ecken, Verkürzung %2, %3 Polygone")
+    return QStringLiteral("Torlinen-%1-Ecken-%2-%3")
         .arg(p.Eckenzahl)
         .arg(Verkuerzungstext(p.Verkuerzung))
         .arg(p.Polygonzahl);
+}
+
+QString Bildunterschrift(const Figurparameter &p)
+{
+    return QStringLiteral("Torlinen – %1 Ecken, Verkürzung %2, %3")
+        .arg(p.Eckenzahl)
+        .arg(Verkuerzungstext(p.Verkuerzung), Polygonanzahl(p.Polygonzahl));
 }
 
 void ZeichneVektorfigur(QPainter &maler, const Figurvorlage &figur, qreal linienbreite,
@@ -107,96 +119,63 @@ void ZeichneSeite(QPainter &maler, const QRectF &seite, const Figurvorlage &figu
     maler.restore();
 }
 
-QString SchreibeFigur(const QString &pfad, const Figurvorlage &figur, const QFont &schrift)
+QByteArray KodiereFigur(Dateiformat format, const Figurvorlage &figur, const QFont &schrift)
 {
-    const QFileInfo ziel(pfad);
-    if (ziel.isDir())
-        return QStringLiteral("„%1“ ist ein Ordner.").arg(pfad);
-    const std::optional<Dateiformat> format = FormatFuer(pfad);
-    if (!format)
-        return QStringLiteral("„%1“: Der Name muss auf .png, .svg oder .pdf enden.")
-            .arg(ziel.fileName());
-    const QFileInfo ordner(ziel.absolutePath());
-    if (!ordner.isDir())
-        return QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(ordner.filePath());
-    if (!ordner.isWritable() || (ziel.exists() && !ziel.isWritable()))
-        return QStringLiteral("„%1“ darf nicht geschrieben werden.").arg(pfad);
-    if (figur.ansicht.breite <= 0 || figur.ansicht.hoehe <= 0)
-        return QStringLiteral("Die Zeichenfläche hat keine Bildpunkte.");
-
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return QStringLiteral("„%1“ kann nicht geschrieben werden: %2")
-            .arg(pfad, datei.errorString());
-    bool gut = true;
-    switch (*format) {
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    switch (format) {
     case Dateiformat::Png: {
         Figuransicht ansicht;
         ansicht.setzeGroesse(figur.ansicht.breite, figur.ansicht.hoehe);
-        // Encoded in memory first: a disk that fills up then fails our write,
-        // not libpng's, which would leave the encoder's buffers behind.
-        QBuffer puffer;
-        puffer.open(QIODevice::WriteOnly);
-        gut = ansicht.bild(figur.parameter, figur.start).save(&puffer, "PNG") &&
-              datei.write(puffer.data()) == puffer.data().size();
+        if (!ansicht.bild(figur.parameter, figur.start).save(&puffer, "PNG"))
+            return {};
         break;
     }
-    case Dateiformat::Svg: {
-        QBuffer puffer;
-        puffer.open(QIODevice::WriteOnly);
-        QSvgGenerator svg;
-        svg.setOutputDevice(&puffer);
-        svg.setSize(QSize(figur.ansicht.breite, figur.ansicht.hoehe));
-        svg.setViewBox(QRect(0, 0, figur.ansicht.breite, figur.ansicht.hoehe));
-        svg.setTitle(Bildunterschrift(figur.parameter));
-        svg.setDescription(QStringLiteral("Numerikon: Torlinen"));
-        QPainter maler;
-        gut = maler.begin(&svg);
-        if (gut) {
-            // One drawing-area pixel wide: a hairline on paper, and no
-            // attribute that plain SVG 1.1 lacks.
-            ZeichneVektorfigur(maler, figur, 1, false);
-            gut = maler.end();
-        }
-        // Nothing in it needs more than SVG 1.1, which is what it says it is.
-        QByteArray text = puffer.data();
-        text.replace(R"(version="1.2" baseProfile="tiny")", R"(version="1.1")");
-        text.replace(R"(vector-effect="none" )", "");
-        gut = gut && datei.write(text) == text.size();
-        break;
-    }
+    case Dateiformat::Svg:
+        return QByteArray::fromStdString(SvgFigur(figur.parameter, figur.start, figur.ansicht,
+                                                  Bildunterschrift(figur.parameter).toStdString()));
     case Dateiformat::Pdf: {
-        // In memory first, like the others: the PDF writer does not pass on
-        // a failed write, so a full disk would leave a cut-off file.
-        QBuffer puffer;
-        puffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter pdf(&puffer);
-            pdf.setTitle(Bildunterschrift(figur.parameter));
-            pdf.setCreator(QStringLiteral("Numerikon: Torlinen"));
-            pdf.setResolution(PdfAufloesung);
-            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(RandMm, RandMm, RandMm, RandMm),
-                                          QPageLayout::Millimeter));
-            QPainter maler;
-            gut = maler.begin(&pdf);
-            if (gut) {
-                const QRect seite = pdf.pageLayout().paintRectPixels(PdfAufloesung);
-                ZeichneSeite(maler, QRectF(seite.translated(-seite.topLeft())), figur, schrift);
-                gut = maler.end();
-            }
-        }
-        gut = gut && datei.write(puffer.data()) == puffer.data().size();
+        QPdfWriter pdf(&puffer);
+        pdf.setTitle(Bildunterschrift(figur.parameter));
+        pdf.setCreator(QStringLiteral("Numerikon: Torlinen"));
+        pdf.setResolution(PdfAufloesung);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(RandMm, RandMm, RandMm, RandMm),
+                                      QPageLayout::Millimeter));
+        QPainter maler;
+        if (!maler.begin(&pdf))
+            return {};
+        const QRect seite = pdf.pageLayout().paintRectPixels(PdfAufloesung);
+        ZeichneSeite(maler, QRectF(seite.translated(-seite.topLeft())), figur, schrift);
+        if (!maler.end())
+            return {};
         break;
     }
     }
-    if (!gut || datei.error() != QFileDevice::NoError) {
-        const QString grund = datei.errorString();
-        datei.cancelWriting();
-        return QStringLiteral("„%1“ konnte nicht geschrieben werden: %2").arg(pfad, grund);
-    }
-    if (!datei.commit())
-        return QStringLiteral("„%1“ konnte nicht geschrieben werden: %2")
-            .arg(pfad, datei.errorString());
-    return {};
+    return puffer.data();
+}
+
+QString SchreibeFigur(const std::string &pfad, const Figurvorlage &figur, const QFont &schrift)
+{
+    const auto text = [](const std::string &utf8) { return QString::fromStdString(utf8); };
+    const QString name = QStringLiteral("„%1“").arg(QString::fromLocal8Bit(pfad));
+    if (pfad.empty() || pfad.back() == '/')
+        return text(SpeichereGanz(pfad, {}));
+    const std::optional<Dateiformat> format = FormatFuer(pfad);
+    if (!format)
+        return name + QStringLiteral(": Der Name muss auf .png, .svg oder .pdf enden.");
+    if (figur.ansicht.breite <= 0 || figur.ansicht.hoehe <= 0)
+        return QStringLiteral("Die Zeichenfläche hat keine Bildpunkte.");
+    // Whole in memory first: the writers of the formats do not all pass on a
+    // failed write, and a file is replaced only by a complete one.
+    const QByteArray inhalt = KodiereFigur(*format, figur, schrift);
+    if (inhalt.isEmpty())
+        return name + QStringLiteral(": Die Figur ließ sich nicht in diesem Format darstellen.");
+    return text(
+        SpeichereGanz(pfad, std::string_view(inhalt.constData(), std::size_t(inhalt.size()))));
+}
+
+QString SchreibeFigur(const QString &pfad, const Figurvorlage &figur, const QFont &schrift)
+{
+    return SchreibeFigur(QFile::encodeName(pfad).toStdString(), figur, schrift);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QPainter;
 
@@ -24,7 +25,10 @@ struct Figurvorlage {
 enum class Dateiformat { Png, Svg, Pdf };
 
 // The format a file name asks for by its extension (any letter case), or none.
-std::optional<Dateiformat> FormatFuer(const QString &pfad);
+std::optional<Dateiformat> FormatFuer(const std::string &pfad);
+
+// A file name for the figure, without extension: "Torlinen-6-Ecken-0,05-120".
+QString Dateivorschlag(const Figurparameter &parameter);
 
 // One line under the figure on paper: "Torlinen – 6 Ecken, Verkürzung 0,05, 120 Polygone".
 QString Bildunterschrift(const Figurparameter &parameter);
@@ -42,9 +46,14 @@ void ZeichneVektorfigur(QPainter &maler, const Figurvorlage &figur, qreal linien
 void ZeichneSeite(QPainter &maler, const QRectF &seite, const Figurvorlage &figur,
                   const QFont &schrift);
 
-// Writes the figure to `pfad` as PNG (the drawing area's pixels), SVG (plain
-// SVG 1.1 in vectors, no caption) or PDF (one A4 page with the caption), by
-// the name's extension. The file is written whole or not at all: an existing
-// file stays as it was until the new one is complete. Returns an empty text,
-// or what went wrong, in German.
+// The figure's file in memory: PNG (the drawing area's pixels), SVG (plain
+// SVG 1.1 in vectors, no caption) or PDF (one A4 page with the caption).
+// Empty where encoding failed.
+QByteArray KodiereFigur(Dateiformat format, const Figurvorlage &figur, const QFont &schrift);
+
+// Writes the figure to `pfad` (the name's bytes, as the user gave them) in the
+// format its extension names, whole or not at all (SpeichereGanz). Returns an
+// empty text, or what went wrong and what to do, in German.
+QString SchreibeFigur(const std::string &pfad, const Figurvorlage &figur, const QFont &schrift);
+// The same for a name the platform gave as text, such as a file dialog's.
 QString SchreibeFigur(const QString &pfad, const Figurvorlage &figur, const QFont &schrift);

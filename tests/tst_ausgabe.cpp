@@ -1,7 +1,9 @@
 // The figure in files: every SVG corner where the renderer puts it, the PNG
-// the renderer's pixels, the PDF one A4 page in vectors; bad names, folders
-// and a full disk give a German message and leave what was there.
+// the renderer's pixels, the PDF one A4 page in vectors; bad names, folders,
+// devices and a full disk give a German message and leave what was there.
 
+#include "Englisch.h"
+#include "KleinePlatte.h"
 #include "ausgabe/Figurausgabe.h"
 #include "figure/Figuransicht.h"
 #include "figure/Polygonfolge.h"
@@ -14,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -36,24 +41,22 @@ QByteArray lies(const QString &pfad)
 struct SvgPolygon {
     QRgb farbe;
     QList<QPoint> ecken;
+    bool geschlossen;
 };
 
-// The outlines of an SVG as the generator writes them: paths "M x,y L x,y …"
-// that end where they began, each in the stroke colour of the group it is in.
+// The outlines of the SVG: one path a polygon, "M x,y L x,y … Z", in its
+// stroke colour.
 QList<SvgPolygon> umrisse(const QByteArray &svg)
 {
-    static const QRegularExpression teil(
-        QStringLiteral("stroke=\"#([0-9a-f]{6})\"|<path[^>]* d=\"([^\"]*)\""));
+    static const QRegularExpression pfad(
+        QStringLiteral("<path stroke=\"#([0-9a-f]{6})\" d=\"([^\"]*)\"/>"));
     static const QRegularExpression punkt(QStringLiteral("[ML](-?\\d+),(-?\\d+)"));
     QList<SvgPolygon> liste;
-    QRgb farbe = 0;
-    for (auto treffer = teil.globalMatch(QString::fromUtf8(svg)); treffer.hasNext();) {
+    for (auto treffer = pfad.globalMatch(QString::fromUtf8(svg)); treffer.hasNext();) {
         const QRegularExpressionMatch m = treffer.next();
-        if (!m.captured(1).isEmpty()) {
-            farbe = 0xff000000u | m.captured(1).toUInt(nullptr, 16);
-            continue;
-        }
-        SvgPolygon p{farbe, {}};
+        SvgPolygon p{0xff000000u | m.captured(1).toUInt(nullptr, 16),
+                     {},
+                     m.captured(2).trimmed().endsWith(u'Z')};
         for (auto e = punkt.globalMatch(m.captured(2)); e.hasNext();) {
             const QRegularExpressionMatch q = e.next();
             p.ecken << QPoint(q.captured(1).toInt(), q.captured(2).toInt());
@@ -77,6 +80,8 @@ private slots:
     void bildunterschrift();
     void fehler_data();
     void fehler();
+    void verweisAufDatei();
+    void nameAlsBytes();
     void volleScheibe_data();
     void volleScheibe();
 
@@ -123,28 +128,35 @@ void tst_Ausgabe::svgWieDerRenderer()
                              .toUtf8()));
     QVERIFY(QSvgRenderer(pfad).isValid());
 
-    // Polygon by polygon, the renderer's corners and colours.
+    // Polygon by polygon, the renderer's corners and colours, each outline
+    // closed by the path itself.
     const QList<SvgPolygon> gezeichnet = umrisse(svg);
     QList<SvgPolygon> erwartet;
     Polygonspeicher speicher;
     FuerJedesPolygon(figur.parameter, figur.start, figur.ansicht.Versatz, speicher,
                      [&](int k, std::span<const PunktGenau>, std::span<const Punkt> schirm) {
-                         SvgPolygon p{Farbe(k, figur.parameter.farbmodus), {}};
-                         // A line to the point the pen is on adds nothing to the
-                         // outline, and the path leaves it out.
+                         SvgPolygon p{Farbe(k, figur.parameter.farbmodus), {}, true};
                          for (const Punkt &e : schirm)
-                             if (p.ecken.isEmpty() || p.ecken.constLast() != QPoint(e.x, e.y))
-                                 p.ecken << QPoint(e.x, e.y);
-                         // The path closes where it began.
-                         if (p.ecken.constLast() != p.ecken.constFirst())
-                             p.ecken << p.ecken.constFirst();
+                             p.ecken << QPoint(e.x, e.y);
                          erwartet << p;
                      });
     QCOMPARE(gezeichnet.size(), erwartet.size());
     for (qsizetype i = 0; i < erwartet.size(); ++i) {
         QCOMPARE(gezeichnet.at(i).ecken, erwartet.at(i).ecken);
         QCOMPARE(gezeichnet.at(i).farbe, erwartet.at(i).farbe);
+        QVERIFY(gezeichnet.at(i).geschlossen);
     }
+
+    // On paper it fits the text area of an A4 page, in the drawing area's proportions.
+    static const QRegularExpression masse(
+        QStringLiteral("<svg [^>]*width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\""));
+    const QRegularExpressionMatch mm = masse.match(QString::fromUtf8(svg));
+    QVERIFY(mm.hasMatch());
+    const double breite = mm.captured(1).toDouble(), hoehe = mm.captured(2).toDouble();
+    QVERIFY2(breite <= 180 && hoehe <= 267, qPrintable(mm.captured(0)));
+    if (groesse == QSize(826, 661))
+        QCOMPARE(breite, 180.0);
+    QVERIFY(qAbs(breite / hoehe - double(groesse.width()) / groesse.height()) < 0.01);
 }
 
 void tst_Ausgabe::pngWieDerSchirm()
@@ -183,7 +195,7 @@ void tst_Ausgabe::bildunterschrift_data()
     QTest::newRow("the issue's example")
         << 6 << 5 << 120 << "Torlinen – 6 Ecken, Verkürzung 0,05, 120 Polygone";
     QTest::newRow("the lesson's start")
-        << 4 << 10 << 1 << "Torlinen – 4 Ecken, Verkürzung 0,1, 1 Polygone";
+        << 4 << 10 << 1 << "Torlinen – 4 Ecken, Verkürzung 0,1, 1 Polygon";
     QTest::newRow("100 %") << 16 << 100 << 200 << "Torlinen – 16 Ecken, Verkürzung 1, 200 Polygone";
     QTest::newRow("as the side panel writes it")
         << 5 << 33 << 7 << "Torlinen – 5 Ecken, Verkürzung 0,33, 7 Polygone";
@@ -206,57 +218,172 @@ void tst_Ausgabe::fehler_data()
                                         << "Der Name muss auf .png, .svg oder .pdf enden";
     QTest::newRow("no extension") << "figur"
                                   << "Der Name muss auf .png, .svg oder .pdf enden";
+    QTest::newRow("a dot in the folder only") << "ordner.png/figur"
+                                              << "Der Name muss auf .png, .svg oder .pdf enden";
     QTest::newRow("a folder") << "ordner.png"
-                              << "ist ein Ordner";
+                              << "„%1“ ist ein Ordner und wird nicht überschrieben";
+    QTest::newRow("a folder's name with a slash") << "ordner.png/"
+                                                  << "„%1“ endet mit „/“";
+    QTest::newRow("an empty name") << ""
+                                   << "Der Dateiname ist leer";
     QTest::newRow("a folder that is not there") << "fehlt/figur.png"
-                                                << "gibt es nicht";
+                                                << "Der Ordner „%2/fehlt“ existiert nicht";
+    QTest::newRow("a file for a folder") << "datei.png/figur.png"
+                                         << "Ein Teil des Pfades von „%1“ ist kein Ordner";
+    QTest::newRow("a name too long")
+        << QString(300, u'x') + QStringLiteral(".png") << "Der Name ist zu lang";
+    QTest::newRow("a pipe") << "pipe.png"
+                            << "„%1“ ist eine Pipe und wird nicht überschrieben";
+    QTest::newRow("a socket") << "socket.svg"
+                              << "„%1“ ist ein Socket und wird nicht überschrieben";
+    QTest::newRow("a link to a device") << "geraet.png"
+                                        << "„%1“ ist ein Verweis auf ein Gerät und wird nicht";
+    QTest::newRow("a link to a pipe") << "zur-pipe.pdf"
+                                      << "„%1“ ist ein Verweis auf eine Pipe";
+    QTest::newRow("a link to nothing") << "ins-leere.png"
+                                       << "„%1“ ist ein Verweis auf etwas, das es nicht gibt";
 }
 
 void tst_Ausgabe::fehler()
 {
     QFETCH(QString, name);
     QFETCH(QString, meldung);
-    QDir(m_ordner.path()).mkpath(QStringLiteral("ordner.png"));
-    const QString pfad = m_ordner.filePath(name);
+    // What is there stays as it was: not one of these is replaced by a file.
+    QTemporaryDir ordner;
+    const QDir hier(ordner.path());
+    hier.mkpath(QStringLiteral("ordner.png"));
+    QFile datei(hier.filePath(QStringLiteral("datei.png")));
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    const QByteArray pipe = QFile::encodeName(hier.filePath(QStringLiteral("pipe.png")));
+    QCOMPARE(mkfifo(pipe.constData(), 0644), 0);
+    const int steckdose = socket(AF_UNIX, SOCK_STREAM, 0);
+    const auto zu = qScopeGuard([&] { ::close(steckdose); });
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const QByteArray sockel = QFile::encodeName(hier.filePath(QStringLiteral("socket.svg")));
+    QVERIFY(std::size_t(sockel.size()) < sizeof adresse.sun_path);
+    qstrcpy(adresse.sun_path, sockel.constData());
+    QCOMPARE(bind(steckdose, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse), 0);
+    // /dev/null stands for any device: it is there on every machine, and
+    // writing to it would harm nothing if the refusal failed.
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), hier.filePath(QStringLiteral("geraet.png"))));
+    QVERIFY(QFile::link(QStringLiteral("pipe.png"), hier.filePath(QStringLiteral("zur-pipe.pdf"))));
+    QVERIFY(
+        QFile::link(QStringLiteral("fehlt.png"), hier.filePath(QStringLiteral("ins-leere.png"))));
+    const QStringList vorher = hier.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    const QString pfad = name.isEmpty() ? name : hier.filePath(name);
     const QString antwort =
         SchreibeFigur(pfad, vorlage(4, 10, 3, QSize(100, 80), Farbmodus::Schwarz), QFont());
-    QVERIFY2(antwort.contains(meldung), qPrintable(antwort));
-    QVERIFY(!QFileInfo(pfad).isFile());
+    const QString erwartet = QString(meldung)
+                                 .replace(QLatin1String("%1"), pfad)
+                                 .replace(QLatin1String("%2"), ordner.path());
+    QVERIFY2(antwort.contains(erwartet), qPrintable(antwort));
+    QCOMPARE(EnglischesWort(antwort), QString());
+    QCOMPARE(hier.entryList(QDir::AllEntries | QDir::Hidden | QDir::System), vorher);
+    QCOMPARE(QFileInfo(hier.filePath(QStringLiteral("pipe.png"))).isFile(), false);
+    QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists());
+    struct stat geraet {};
+    QCOMPARE(stat("/dev/null", &geraet), 0);
+    QVERIFY(S_ISCHR(geraet.st_mode));
+    QVERIFY(!QFileInfo::exists(hier.filePath(QStringLiteral("fehlt.png"))));
+}
+
+void tst_Ausgabe::verweisAufDatei()
+{
+    // A link to a file stays a link; the file it points to gets the figure,
+    // keeping its permissions.
+    QTemporaryDir ordner;
+    const QString echt = ordner.filePath(QStringLiteral("echt.png"));
+    const QString verweis = ordner.filePath(QStringLiteral("verweis.png"));
+    QFile alt(echt);
+    QVERIFY(alt.open(QIODevice::WriteOnly));
+    alt.write("die alte Figur");
+    alt.close();
+    QVERIFY(QFile::setPermissions(echt, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(QFile::link(QStringLiteral("echt.png"), verweis));
+    const Figurvorlage figur = vorlage(5, 20, 10, QSize(200, 150), Farbmodus::Rot);
+    QCOMPARE(SchreibeFigur(verweis, figur, QFont()), QString());
+    QCOMPARE(QFileInfo(verweis).symLinkTarget(), echt);
+    QCOMPARE(lies(echt), KodiereFigur(Dateiformat::Png, figur, QFont()));
+    QCOMPARE(QFile::permissions(echt), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                           QFile::WriteUser | QFile::ReadGroup);
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{"echt.png", "verweis.png"}));
+}
+
+void tst_Ausgabe::nameAlsBytes()
+{
+    // A name that is no UTF-8 is written as it was given, byte for byte.
+    QTemporaryDir ordner;
+    const std::string name =
+        QFile::encodeName(ordner.path()).toStdString() + "/bad\xff\xfename.png";
+    QCOMPARE(SchreibeFigur(name, vorlage(4, 10, 1, QSize(100, 80), Farbmodus::Schwarz), QFont()),
+             QString());
+    QCOMPARE(access(name.c_str(), R_OK), 0);
+    // The temporary folder cannot name it to remove it.
+    QCOMPARE(unlink(name.c_str()), 0);
 }
 
 void tst_Ausgabe::volleScheibe_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("PNG") << "figur.png";
-    QTest::newRow("SVG") << "figur.svg";
-    QTest::newRow("PDF") << "figur.pdf";
+    QTest::addColumn<int>("platz"); // 0: 4 KiB; -1: one page less than the file; 1: 64 KiB more
+    for (const char *name : {"figur.png", "figur.svg", "figur.pdf"}) {
+        QTest::addRow("%s, 4 KiB free", name) << name << 0;
+        QTest::addRow("%s, a page less free than it needs", name) << name << -1;
+        QTest::addRow("%s, room enough", name) << name << 1;
+    }
 }
 
 void tst_Ausgabe::volleScheibe()
 {
     QFETCH(QString, name);
+    QFETCH(int, platz);
     // On a disk that fills up, the file that was there stays as it was, and
-    // nothing half written is left beside it.
-    if (geteuid() != 0)
-        QSKIP("mounting a small disk needs root");
-    const QString platte = m_ordner.filePath(QStringLiteral("klein"));
-    QDir().mkpath(platte);
-    if (QProcess::execute(QStringLiteral("mount"),
-                          {"-t", "tmpfs", "-o", "size=16k", "tmpfs", platte}) != 0)
-        QSKIP("this machine cannot mount a small disk");
-    const auto aushaengen = qScopeGuard([&] { QProcess::execute("umount", {platte}); });
-    const QString pfad = platte + u'/' + name;
-    {
-        QFile alt(pfad);
-        QVERIFY(alt.open(QIODevice::WriteOnly));
-        alt.write("die alte Figur");
+    // nothing half written is left beside it; with room enough, the new file
+    // reads back whole.
+    KleinePlatte platte(m_ordner.filePath(QStringLiteral("klein")));
+    if (!platte.da())
+        QSKIP(qPrintable(platte.grund()));
+    const QString pfad = platte.pfad(name);
+    QFile alt(pfad);
+    QVERIFY(alt.open(QIODevice::WriteOnly));
+    alt.write("die alte Figur");
+    alt.close();
+
+    const Figurvorlage figur = vorlage(6, 5, 120, QSize(826, 661), Farbmodus::Farbig);
+    const QByteArray neu =
+        KodiereFigur(*FormatFuer(name.toStdString()), figur, QFont(QStringLiteral("DejaVu Sans")));
+    QVERIFY(neu.size() > 8192);
+    constexpr qint64 Seite = 4096;
+    const qint64 frei = platz == 0    ? Seite
+                        : platz == -1 ? (neu.size() + Seite - 1) / Seite * Seite - Seite
+                                      : (neu.size() + Seite - 1) / Seite * Seite + 64 * 1024;
+    QVERIFY(platte.lasseFrei(frei));
+
+    const QString antwort = SchreibeFigur(pfad, figur, QFont(QStringLiteral("DejaVu Sans")));
+    QCOMPARE(platte.dateien(), QStringList{name});
+    if (platz > 0) {
+        QCOMPARE(antwort, QString());
+        const QByteArray gelesen = lies(pfad);
+        if (name.endsWith(QLatin1String(".pdf"))) {
+            // A PDF carries the second it was made in: the same length, and whole.
+            QCOMPARE(gelesen.size(), neu.size());
+            QVERIFY(gelesen.startsWith("%PDF-") && gelesen.trimmed().endsWith("%%EOF"));
+        } else {
+            QCOMPARE(gelesen, neu);
+        }
+        return;
     }
-    const QString antwort =
-        SchreibeFigur(pfad, vorlage(16, 1, 200, QSize(1920, 1080), Farbmodus::Farbig), QFont());
-    QVERIFY2(antwort.contains(QStringLiteral("konnte nicht geschrieben werden")),
-             qPrintable(antwort));
+    QVERIFY2(
+        antwort.contains(QStringLiteral("Der Datenträger ist voll: „%1“ wurde nicht "
+                                        "gespeichert. Die Datei, die dort war, ist unverändert.")
+                             .arg(pfad)),
+        qPrintable(antwort));
+    QCOMPARE(EnglischesWort(antwort), QString());
     QCOMPARE(lies(pfad), QByteArray("die alte Figur"));
-    QCOMPARE(QDir(platte).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 QTEST_MAIN(tst_Ausgabe)

@@ -1,0 +1,82 @@
+#include "figure/Svgfigur.h"
+
+#include "figure/Polygonfolge.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr double MmJeBildpunkt = 25.4 / 96;
+
+std::string farbtext(std::uint32_t farbe)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", unsigned(farbe & 0xffffffu));
+    return text;
+}
+
+std::string mm(double wert)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fmm", wert);
+    return text;
+}
+
+// Text for an XML element: the few characters that would end it.
+std::string alsXml(std::string_view text)
+{
+    std::string aus;
+    for (const char zeichen : text) {
+        switch (zeichen) {
+        case '&':
+            aus += "&amp;";
+            break;
+        case '<':
+            aus += "&lt;";
+            break;
+        case '>':
+            aus += "&gt;";
+            break;
+        default:
+            aus += zeichen;
+        }
+    }
+    return aus;
+}
+
+} // namespace
+
+std::string SvgFigur(const Figurparameter &parameter, const Startpolygon &start,
+                     const Ansicht &ansicht, std::string_view titel)
+{
+    const double breiteMm = ansicht.breite * MmJeBildpunkt;
+    const double hoeheMm = ansicht.hoehe * MmJeBildpunkt;
+    const double passend = std::min({1.0, SvgBreiteMm / breiteMm, SvgHoeheMm / hoeheMm});
+    const std::string b = std::to_string(ansicht.breite);
+    const std::string h = std::to_string(ansicht.hoehe);
+
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+                      mm(breiteMm * passend) + "\" height=\"" + mm(hoeheMm * passend) +
+                      "\" viewBox=\"0 0 " + b + ' ' + h + "\">\n";
+    svg += "<title>" + alsXml(titel) + "</title>\n<desc>Numerikon: Torlinen</desc>\n";
+    svg += "<rect x=\"0\" y=\"0\" width=\"" + b + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
+    // Closed paths, so every corner gets a join, the first as the others.
+    svg += "<g fill=\"none\" stroke-width=\"1\" stroke-linejoin=\"miter\">\n";
+    Polygonspeicher speicher;
+    FuerJedesPolygon(parameter, start, ansicht.Versatz, speicher,
+                     [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
+                         svg += "<path stroke=\"" + farbtext(Farbe(k, parameter.farbmodus)) +
+                                "\" d=\"";
+                         char befehl = 'M';
+                         for (const Punkt &e : ecken) {
+                             svg += befehl;
+                             svg += std::to_string(e.x) + ',' + std::to_string(e.y) + ' ';
+                             befehl = 'L';
+                         }
+                         svg += "Z\"/>\n";
+                     });
+    svg += "</g>\n</svg>\n";
+    return svg;
+}
