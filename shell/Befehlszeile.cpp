@@ -1,150 +1,249 @@
 #include "shell/Befehlszeile.h"
 
-#include <QCommandLineParser>
-#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <regex>
+#include <set>
+#include <string_view>
 
 namespace {
 
 constexpr int MinPolygone = 1, MaxPolygone = 200;
 constexpr int MinEcken = 3, MaxEcken = 16;
 
-Befehlszeile fehler(const QString &text)
+// In the order of the table below, which the help follows.
+enum class Option {
+    Hilfe,
+    Fassung,
+    Polygonzahl,
+    Eckenzahl,
+    Verkuerzung,
+    Rot,
+    Farbig,
+    Schwarzweiss,
+    Groesse,
+    Speichern
+};
+
+struct Beschreibung {
+    Option option;
+    std::string_view name;  // without the leading "--"
+    std::string_view kurz;  // "-h", or empty
+    std::string_view wert;  // what the value is called in the help; empty: a switch
+    std::string_view hilfe; // one line
+};
+
+constexpr std::size_t Optionenzahl = 10;
+
+const std::array<Beschreibung, Optionenzahl> &optionen()
 {
-    return {std::nullopt, QStringLiteral("torlinen: ") + text + u'\n', 2};
+    static const std::string polygone = "Zahl der Polygone, " + std::to_string(MinPolygone) +
+                                        " bis " + std::to_string(MaxPolygone) + ".";
+    static const std::string ecken = "Ecken jedes Polygons, " + std::to_string(MinEcken) + " bis " +
+                                     std::to_string(MaxEcken) + ".";
+    static const std::string groesse = "Größe der Zeichenfläche in Bildpunkten, Standard " +
+                                       std::to_string(Standardgroesse.width()) + "x" +
+                                       std::to_string(Standardgroesse.height()) + ".";
+    static const std::array<Beschreibung, Optionenzahl> liste{{
+        {Option::Hilfe, "help", "-h", "", "Zeigt diese Hilfe."},
+        {Option::Fassung, "version", "-v", "", "Zeigt die Version."},
+        {Option::Polygonzahl, "polygonzahl", "", "K", polygone},
+        {Option::Eckenzahl, "eckenzahl", "", "N", ecken},
+        {Option::Verkuerzung, "verkuerzung", "", "F", "Verkürzung, 0,01 bis 1 (Komma oder Punkt)."},
+        {Option::Rot, "rot", "", "", "Rote Polygone."},
+        {Option::Farbig, "farbig", "", "", "Farbige Polygone."},
+        {Option::Schwarzweiss, "schwarzweiss", "", "",
+         "Alle Polygone schwarz, beim Speichern und Drucken."},
+        {Option::Groesse, "groesse", "", "BREITExHOEHE", groesse},
+        {Option::Speichern, "speichern", "", "DATEI",
+         "Schreibt die Figur in DATEI (.png, .svg oder .pdf), ohne Fenster."},
+    }};
+    return liste;
 }
 
-std::optional<int> ganzeZahl(const QString &text, int von, int bis)
+std::string hilfetext()
 {
-    bool zahl = false;
-    const int wert = text.trimmed().toInt(&zahl);
-    if (!zahl || wert < von || wert > bis)
+    std::string text = "Aufruf: torlinen [OPTIONEN]\n"
+                       "Numerikon: Torlinen – verschachtelte Polygone, die Spiralen bilden.\n"
+                       "Ohne --speichern öffnet sich das Fenster mit diesen Einstellungen.\n"
+                       "\nOptionen:\n";
+    for (const Beschreibung &b : optionen()) {
+        std::string links = "  ";
+        if (!b.kurz.empty())
+            links += std::string(b.kurz) + ", ";
+        links += "--" + std::string(b.name);
+        if (!b.wert.empty())
+            links += " " + std::string(b.wert);
+        // Columns by characters, not bytes: the texts hold no wide characters
+        // on the left.
+        links.resize(std::max<std::size_t>(links.size() + 2, 28), ' ');
+        text += links + std::string(b.hilfe) + "\n";
+    }
+    text += "\nEine Option mit Wert steht als „--eckenzahl 6“ oder „--eckenzahl=6“, jede nur "
+            "einmal.\n"
+            "Beispiel: torlinen --eckenzahl 6 --verkuerzung 0,05 --polygonzahl 120 "
+            "--speichern blatt.png\n";
+    return text;
+}
+
+Befehlszeile fehler(const std::string &text)
+{
+    return {std::nullopt, "torlinen: " + text + "\n", 2};
+}
+
+std::string inAnfuehrung(std::string_view text)
+{
+    return "„" + std::string(text) + "“";
+}
+
+std::string_view ohneRand(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<int> ganzeZahl(std::string_view text, int von, int bis)
+{
+    text = ohneRand(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    int wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (text.empty() || fehler != std::errc() || ende != text.data() + text.size() || wert < von ||
+        wert > bis)
         return std::nullopt;
     return wert;
 }
 
 // "0,05", "0.05", "1": a fraction of at most two places, as percent.
-std::optional<int> verkuerzung(const QString &text)
+std::optional<int> verkuerzung(const std::string &text)
 {
-    static const QRegularExpression form(QStringLiteral("^\\s*(\\d+)(?:[.,](\\d{1,2}))?\\s*$"));
-    const QRegularExpressionMatch treffer = form.match(text);
-    if (!treffer.hasMatch() || treffer.captured(1).size() > 3)
+    static const std::regex form(R"(^\s*(\d{1,3})(?:[.,](\d{1,2}))?\s*$)");
+    std::smatch treffer;
+    if (!std::regex_match(text, treffer, form))
         return std::nullopt;
-    const int ganz = treffer.captured(1).toInt();
-    const int teil = treffer.captured(2).leftJustified(2, u'0').toInt();
-    const int prozent = ganz * 100 + teil;
+    std::string teil = treffer[2].str();
+    teil.resize(2, '0');
+    const int prozent = std::stoi(treffer[1].str()) * 100 + std::stoi(teil);
     if (prozent < 1 || prozent > 100)
         return std::nullopt;
     return prozent;
 }
 
+std::optional<QSize> groesse(const std::string &text)
+{
+    static const std::regex form(R"(^\s*(\d{1,9})(?:x|X|×)(\d{1,9})\s*$)");
+    std::smatch treffer;
+    if (!std::regex_match(text, treffer, form))
+        return std::nullopt;
+    const long long breite = std::stoll(treffer[1].str());
+    const long long hoehe = std::stoll(treffer[2].str());
+    if (breite < 1 || hoehe < 1 || breite > GroessteSeite || hoehe > GroessteSeite ||
+        breite * hoehe > GroessteFlaeche)
+        return std::nullopt;
+    return QSize(int(breite), int(hoehe));
+}
+
 // Qt's own options (-platform, -style, …) are Qt's business: they are left
 // out here, and the application object takes them.
-QStringList ohneQtOptionen(const QStringList &argumente)
+std::vector<std::string> ohneQtOptionen(const std::vector<std::string> &argumente)
 {
-    static const QStringList mitWert{
+    static const std::set<std::string, std::less<>> mitWert{
         "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
         "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
         "-display",     "-geometry",           "-name",          "-title"};
-    static const QStringList ohneWert{"-reverse", "-widgetcount", "-sync", "-nograb", "-dograb"};
-    QStringList rest;
-    for (qsizetype i = 0; i < argumente.size(); ++i) {
-        const QString &a = argumente.at(i);
-        if (i > 0 && mitWert.contains(a)) {
+    static const std::set<std::string, std::less<>> ohneWert{"-reverse", "-widgetcount", "-sync",
+                                                             "-nograb", "-dograb"};
+    std::vector<std::string> rest;
+    for (std::size_t i = 1; i < argumente.size(); ++i) {
+        const std::string &a = argumente[i];
+        if (mitWert.contains(a)) {
             ++i;
             continue;
         }
-        if (i > 0 && (ohneWert.contains(a) || a.startsWith(QLatin1String("-qmljsdebugger="))))
+        if (ohneWert.contains(a) || a.starts_with("-qmljsdebugger="))
             continue;
-        rest << a;
+        rest.push_back(a);
     }
     return rest;
 }
 
 } // namespace
 
-Befehlszeile LiesBefehlszeile(const QStringList &argumente, const QString &version)
+Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const std::string &version)
 {
-    QCommandLineParser leser;
-    leser.setApplicationDescription(
-        QStringLiteral("Numerikon: Torlinen – verschachtelte Polygone, die Spiralen bilden.\n"
-                       "Ohne --speichern öffnet sich das Fenster mit diesen Einstellungen."));
-    const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
-                                   QStringLiteral("Zeigt diese Hilfe."));
-    const QCommandLineOption fassung({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Zeigt die Version."));
-    const QCommandLineOption polygone(QStringLiteral("polygonzahl"),
-                                      QStringLiteral("Zahl der Polygone, 1 bis 200."),
-                                      QStringLiteral("K"));
-    const QCommandLineOption ecken(QStringLiteral("eckenzahl"),
-                                   QStringLiteral("Ecken jedes Polygons, 3 bis 16."),
-                                   QStringLiteral("N"));
-    const QCommandLineOption anteil(QStringLiteral("verkuerzung"),
-                                    QStringLiteral("Verkürzung, 0,01 bis 1 (Komma oder Punkt)."),
-                                    QStringLiteral("F"));
-    const QCommandLineOption rot(QStringLiteral("rot"), QStringLiteral("rote Polygone"));
-    const QCommandLineOption farbig(QStringLiteral("farbig"), QStringLiteral("farbige Polygone"));
-    const QCommandLineOption schwarzweiss(
-        QStringLiteral("schwarzweiss"),
-        QStringLiteral("Alle Polygone schwarz, beim Speichern und Drucken."));
-    const QCommandLineOption groesse(
-        QStringLiteral("groesse"),
-        QStringLiteral("Größe der Zeichenfläche in Bildpunkten, Standard 826x661."),
-        QStringLiteral("BREITExHOEHE"));
-    const QCommandLineOption speichern(
-        QStringLiteral("speichern"),
-        QStringLiteral("Schreibt die Figur in DATEI (.png, .svg oder .pdf), ohne Fenster."),
-        QStringLiteral("DATEI"));
-    leser.addOptions(
-        {hilfe, fassung, polygone, ecken, anteil, rot, farbig, schwarzweiss, groesse, speichern});
-
-    if (!leser.parse(ohneQtOptionen(argumente))) {
-        if (!leser.unknownOptionNames().isEmpty())
-            return fehler(QStringLiteral("unbekannte Option „%1“ (--help zeigt alle)")
-                              .arg(leser.unknownOptionNames().constFirst()));
-        return fehler(QStringLiteral("ungültiger Aufruf: %1").arg(leser.errorText()));
+    const std::vector<std::string> rest = ohneQtOptionen(argumente);
+    std::set<Option> gesehen;
+    std::array<std::optional<std::string>, Optionenzahl> werte;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const std::string &a = rest[i];
+        if (!a.starts_with('-'))
+            return fehler("unerwartetes Argument " + inAnfuehrung(a) +
+                          " (Optionen beginnen mit --, --help zeigt alle)");
+        const std::size_t gleich = a.find('=');
+        const std::string name = a.substr(0, gleich);
+        const auto b =
+            std::find_if(optionen().begin(), optionen().end(), [&](const Beschreibung &o) {
+                return name == "--" + std::string(o.name) || (!o.kurz.empty() && name == o.kurz);
+            });
+        if (b == optionen().end())
+            return fehler("unbekannte Option " + inAnfuehrung(name) + " (--help zeigt alle)");
+        const std::string lang = "--" + std::string(b->name);
+        if (!gesehen.insert(b->option).second)
+            return fehler(lang + " steht zweimal da; gib jede Option nur einmal an");
+        std::string wert;
+        if (b->wert.empty()) {
+            if (gleich != std::string::npos)
+                return fehler(lang + " nimmt keinen Wert: " + inAnfuehrung(a));
+        } else if (gleich != std::string::npos) {
+            wert = a.substr(gleich + 1);
+        } else if (i + 1 < rest.size()) {
+            wert = rest[++i];
+        } else {
+            return fehler(lang + " braucht einen Wert: " + lang + " " + std::string(b->wert));
+        }
+        werte[std::size_t(b - optionen().begin())] = wert;
     }
-    if (leser.isSet(hilfe))
-        return {
-            std::nullopt,
-            leser.helpText().replace(QLatin1String("<executable_name>"), QLatin1String("torlinen")),
-            0};
-    if (leser.isSet(fassung))
-        return {std::nullopt, QStringLiteral("torlinen %1\n").arg(version), 0};
-    if (!leser.positionalArguments().isEmpty())
-        return fehler(QStringLiteral("unerwartetes Argument „%1“")
-                          .arg(leser.positionalArguments().constFirst()));
+    const auto wert = [&](Option o) -> const std::optional<std::string> & {
+        return werte[std::size_t(o)];
+    };
+
+    if (wert(Option::Hilfe))
+        return {std::nullopt, hilfetext(), 0};
+    if (wert(Option::Fassung))
+        return {std::nullopt, "torlinen " + version + "\n", 0};
 
     Einstellungen e;
-    if (leser.isSet(polygone) &&
-        !(e.polygonzahl = ganzeZahl(leser.value(polygone), MinPolygone, MaxPolygone)))
-        return fehler(QStringLiteral("--polygonzahl „%1“: eine ganze Zahl von 1 bis 200, bitte")
-                          .arg(leser.value(polygone)));
-    if (leser.isSet(ecken) && !(e.eckenzahl = ganzeZahl(leser.value(ecken), MinEcken, MaxEcken)))
-        return fehler(QStringLiteral("--eckenzahl „%1“: eine ganze Zahl von 3 bis 16, bitte")
-                          .arg(leser.value(ecken)));
-    if (leser.isSet(anteil) && !(e.verkuerzung = verkuerzung(leser.value(anteil))))
-        return fehler(
-            QStringLiteral("--verkuerzung „%1“: eine Zahl von 0,01 bis 1 mit höchstens zwei "
-                           "Nachkommastellen, bitte")
-                .arg(leser.value(anteil)));
-    if (leser.isSet(groesse)) {
-        static const QRegularExpression form(QStringLiteral("^\\s*(\\d{1,9})[xX×](\\d{1,9})\\s*$"));
-        const QRegularExpressionMatch treffer = form.match(leser.value(groesse));
-        const qint64 breite = treffer.hasMatch() ? treffer.captured(1).toLongLong() : 0;
-        const qint64 hoehe = treffer.hasMatch() ? treffer.captured(2).toLongLong() : 0;
-        if (breite < 1 || hoehe < 1 || breite > GroessteSeite || hoehe > GroessteSeite ||
-            breite * hoehe > GroessteFlaeche)
-            return fehler(QStringLiteral("--groesse „%1“: BREITExHOEHE, jede Seite 1 bis %2 "
-                                         "Bildpunkte, bitte")
-                              .arg(leser.value(groesse))
-                              .arg(GroessteSeite));
-        e.groesse = QSize(int(breite), int(hoehe));
+    if (const auto &t = wert(Option::Polygonzahl);
+        t && !(e.polygonzahl = ganzeZahl(*t, MinPolygone, MaxPolygone)))
+        return fehler("--polygonzahl " + inAnfuehrung(*t) + ": eine ganze Zahl von " +
+                      std::to_string(MinPolygone) + " bis " + std::to_string(MaxPolygone) +
+                      ", bitte");
+    if (const auto &t = wert(Option::Eckenzahl);
+        t && !(e.eckenzahl = ganzeZahl(*t, MinEcken, MaxEcken)))
+        return fehler("--eckenzahl " + inAnfuehrung(*t) + ": eine ganze Zahl von " +
+                      std::to_string(MinEcken) + " bis " + std::to_string(MaxEcken) + ", bitte");
+    if (const auto &t = wert(Option::Verkuerzung); t && !(e.verkuerzung = verkuerzung(*t)))
+        return fehler("--verkuerzung " + inAnfuehrung(*t) +
+                      ": eine Zahl von 0,01 bis 1 mit höchstens zwei Nachkommastellen, bitte");
+    if (const auto &t = wert(Option::Groesse); t && !(e.groesse = groesse(*t)))
+        return fehler("--groesse " + inAnfuehrung(*t) + ": BREITExHOEHE, jede Seite 1 bis " +
+                      std::to_string(GroessteSeite) + " Bildpunkte, bitte");
+    e.rot = wert(Option::Rot).has_value();
+    e.farbig = wert(Option::Farbig).has_value();
+    e.schwarzweiss = wert(Option::Schwarzweiss).has_value();
+    if (const auto &t = wert(Option::Speichern)) {
+        if (t->empty())
+            return fehler("--speichern braucht einen Dateinamen");
+        if (t->back() == '/')
+            return fehler("--speichern " + inAnfuehrung(*t) +
+                          ": Das ist ein Ordner, kein Dateiname; gib einen Namen wie "
+                          "„blatt.png“ an");
+        e.speichern = *t;
     }
-    e.rot = leser.isSet(rot);
-    e.farbig = leser.isSet(farbig);
-    e.schwarzweiss = leser.isSet(schwarzweiss);
-    e.speichern = leser.value(speichern);
-    if (leser.isSet(speichern) && e.speichern.isEmpty())
-        return fehler(QStringLiteral("--speichern braucht einen Dateinamen"));
     return {e, {}, 0};
 }

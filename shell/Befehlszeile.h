@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QSize>
-#include <QString>
-#include <QStringList>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 // What the command line asks for. The values take the side panel's ranges;
 // the shortening is in percent, read from the side panel's form ("0,05" or
@@ -17,14 +17,16 @@ struct Einstellungen {
     bool farbig = false;
     bool schwarzweiss = false;
     std::optional<QSize> groesse; // of the drawing area
-    QString speichern;            // a file to write instead of opening the window
+    // A file to write instead of opening the window: the name's bytes as
+    // given, so that they reach the file system unchanged.
+    std::string speichern;
 };
 
 // The answer to a command line: settings to go on with, or a text to print
-// and the exit status to end with (help, version, or a one-line error).
+// (UTF-8) and the exit status to end with (help, version, or a one-line error).
 struct Befehlszeile {
     std::optional<Einstellungen> einstellungen;
-    QString ausgabe;
+    std::string ausgabe;
     int status = 0;
 };
 
@@ -33,5 +35,7 @@ inline constexpr QSize Standardgroesse{826, 661};
 inline constexpr int GroessteSeite = 8192;
 inline constexpr qint64 GroessteFlaeche = 8192LL * 8192;
 
-// Reads `argumente` (the program's name first).
-Befehlszeile LiesBefehlszeile(const QStringList &argumente, const QString &version);
+// Reads `argumente` (the program's name first), each as the bytes it came as.
+// Qt's own options (-platform, -style, …) are left for the application object.
+Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente,
+                              const std::string &version);

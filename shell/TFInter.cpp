@@ -14,6 +14,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShowEvent>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <climits>
@@ -375,14 +377,31 @@ QString TFInter::speichereFigur(const QString &pfad) const
 
 void TFInter::speichereFigurUnter()
 {
-    QFileDialog dialog(this, QStringLiteral("Figur speichern"), m_letzterOrdner);
+    // The pictures folder at first, then where the last figure went.
+    QString ordner = m_letzterOrdner;
+    if (ordner.isEmpty()) {
+        ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (!QFileInfo(ordner).isDir())
+            ordner = QDir::homePath();
+    }
+    QFileDialog dialog(this, QStringLiteral("Figur speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QStringLiteral("PNG-Bild (*.png)"),
                            QStringLiteral("SVG-Zeichnung (*.svg)"),
                            QStringLiteral("PDF-Dokument (*.pdf)")});
     dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDirectory(ordner);
+    dialog.selectFile(Dateivorschlag(zustand().parameter) + QStringLiteral(".png"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-        dialog.setDefaultSuffix(filter.section(u'.', -1).chopped(1));
+        const QString endung = filter.section(u'.', -1).chopped(1);
+        dialog.setDefaultSuffix(endung);
+        // The suggested name follows the format, as long as it is ours.
+        const QStringList gewaehlt = dialog.selectedFiles();
+        if (!gewaehlt.isEmpty()) {
+            const QFileInfo name(gewaehlt.constFirst());
+            if (name.fileName().startsWith(QStringLiteral("Torlinen-")))
+                dialog.selectFile(name.completeBaseName() + u'.' + endung);
+        }
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

@@ -20,6 +20,13 @@ int speichere(int argc, char *argv[], const Einstellungen &e)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The one line a command line answers with is ours: Qt's notes on the
+    // environment (no runtime folder, no fonts configured) would come in
+    // English and tell a user nothing they can act on.
+    qInstallMessageHandler([](QtMsgType art, const QMessageLogContext &, const QString &text) {
+        if (art == QtFatalMsg)
+            std::fputs(qPrintable(text + u'\n'), stderr);
+    });
     QGuiApplication app(argc, argv);
     const QSize groesse = e.groesse.value_or(Standardgroesse);
     Figurvorlage figur;
@@ -31,7 +38,7 @@ int speichere(int argc, char *argv[], const Einstellungen &e)
     BaueStartpolygon(figur.start, figur.parameter.Eckenzahl, figur.ansicht);
     const QString fehler = SchreibeFigur(e.speichern, figur, Papierschrift());
     if (!fehler.isEmpty()) {
-        std::fputs(qPrintable(QStringLiteral("torlinen: ") + fehler + u'\n'), stderr);
+        std::fputs(("torlinen: " + fehler.toStdString() + '\n').c_str(), stderr);
         return 2;
     }
     return 0;
@@ -41,19 +48,17 @@ int speichere(int argc, char *argv[], const Einstellungen &e)
 
 int main(int argc, char *argv[])
 {
-    QStringList argumente;
-    for (int i = 0; i < argc; ++i)
-        argumente << QString::fromLocal8Bit(argv[i]);
-    const Befehlszeile befehl = LiesBefehlszeile(argumente, QStringLiteral(PROJECT_VERSION));
+    const Befehlszeile befehl =
+        LiesBefehlszeile(std::vector<std::string>(argv, argv + argc), PROJECT_VERSION);
     if (!befehl.einstellungen) {
-        std::fputs(qPrintable(befehl.ausgabe), befehl.status == 0 ? stdout : stderr);
+        std::fputs(befehl.ausgabe.c_str(), befehl.status == 0 ? stdout : stderr);
         return befehl.status;
     }
     const Einstellungen &einstellungen = *befehl.einstellungen;
 
     // Before any application exists: Qt reads the scale factors when it starts.
     Skalierungswunsch skalierung = BereiteSkalierungVor();
-    if (!einstellungen.speichern.isEmpty())
+    if (!einstellungen.speichern.empty())
         return speichere(argc, argv, einstellungen);
 
     // In a Wayland session that also offers X11, XWayland lets the window

@@ -1,10 +1,28 @@
 // The command line: the side panel's ranges, the shortening with a comma or
-// a point, the drawing area's size within its limit, and a one-line German
-// error with status 2 for everything else.
+// a point, the drawing area's size within its limit, a file name's bytes as
+// given, and a one-line German error with status 2 for everything else.
 
+#include "Englisch.h"
 #include "shell/Befehlszeile.h"
 
 #include <QTest>
+
+namespace {
+
+std::vector<std::string> aufruf(const QStringList &argumente)
+{
+    std::vector<std::string> liste{"torlinen"};
+    for (const QString &a : argumente)
+        liste.push_back(a.toStdString());
+    return liste;
+}
+
+QString ausgabe(const Befehlszeile &b)
+{
+    return QString::fromStdString(b.ausgabe);
+}
+
+} // namespace
 
 class tst_Befehlszeile : public QObject {
     Q_OBJECT
@@ -15,6 +33,7 @@ private slots:
     void ungueltig_data();
     void ungueltig();
     void hilfeUndVersion();
+    void nameAlsBytes();
 };
 
 void tst_Befehlszeile::gueltig_data()
@@ -44,6 +63,11 @@ void tst_Befehlszeile::gueltig_data()
                           << QSize(1920, 1080) << "";
     QTest::newRow("largest side") << QStringList{"--groesse", "8192x100"} << -1 << -1 << -1
                                   << QSize(8192, 100) << "";
+    QTest::newRow("values after an equals sign")
+        << QStringList{"--polygonzahl=7", "--eckenzahl=5", "--speichern=a b.svg"} << 7 << 5 << -1
+        << QSize() << "a b.svg";
+    QTest::newRow("a file name that starts with a dash")
+        << QStringList{"--speichern", "-figur.png"} << -1 << -1 << -1 << QSize() << "-figur.png";
     QTest::newRow("Qt's own options are Qt's")
         << QStringList{"-platform", "offscreen", "-style", "fusion", "--eckenzahl", "5"} << -1 << 5
         << -1 << QSize() << "";
@@ -57,14 +81,14 @@ void tst_Befehlszeile::gueltig()
     QFETCH(int, prozent);
     QFETCH(QSize, groesse);
     QFETCH(QString, datei);
-    const Befehlszeile b = LiesBefehlszeile(QStringList{"torlinen"} + argumente, "1.0.0");
-    QVERIFY2(b.einstellungen, qPrintable(b.ausgabe));
+    const Befehlszeile b = LiesBefehlszeile(aufruf(argumente), "1.0.0");
+    QVERIFY2(b.einstellungen, qPrintable(ausgabe(b)));
     const Einstellungen &e = *b.einstellungen;
     QCOMPARE(e.polygonzahl.value_or(-1), polygone);
     QCOMPARE(e.eckenzahl.value_or(-1), ecken);
     QCOMPARE(e.verkuerzung.value_or(-1), prozent);
     QCOMPARE(e.groesse.value_or(QSize()), groesse);
-    QCOMPARE(e.speichern, datei);
+    QCOMPARE(QString::fromStdString(e.speichern), datei);
 }
 
 void tst_Befehlszeile::ungueltig_data()
@@ -83,22 +107,40 @@ void tst_Befehlszeile::ungueltig_data()
     QTest::newRow("size 0x10") << QStringList{"--groesse", "0x10"} << "1 bis 8192";
     QTest::newRow("a huge size") << QStringList{"--groesse", "100000x100000"} << "8192";
     QTest::newRow("size without x") << QStringList{"--groesse", "800"} << "BREITExHOEHE";
-    QTest::newRow("an unknown option") << QStringList{"--bunt"} << "unbekannte Option „bunt“";
+    QTest::newRow("an unknown option") << QStringList{"--bunt"} << "unbekannte Option „--bunt“";
+    QTest::newRow("a single dash")
+        << QStringList{"-eckenzahl", "5"} << "unbekannte Option „-eckenzahl“";
     QTest::newRow("an argument too many") << QStringList{"blatt.png"} << "„blatt.png“";
-    QTest::newRow("a value missing") << QStringList{"--eckenzahl"} << "ungültiger Aufruf";
+    QTest::newRow("a value missing")
+        << QStringList{"--eckenzahl"} << "--eckenzahl braucht einen Wert: --eckenzahl N";
+    QTest::newRow("an option twice")
+        << QStringList{"--eckenzahl", "5", "--eckenzahl", "6"} << "--eckenzahl steht zweimal da";
+    QTest::newRow("a switch twice") << QStringList{"--rot", "--rot"} << "--rot steht zweimal da";
+    QTest::newRow("the file twice")
+        << QStringList{"--speichern=a.png", "--speichern", "b.png"} << "--speichern steht zweimal";
+    QTest::newRow("a value to a switch") << QStringList{"--rot=ja"} << "--rot nimmt keinen Wert";
+    QTest::newRow("an empty file name")
+        << QStringList{"--speichern", ""} << "--speichern braucht einen Dateinamen";
+    QTest::newRow("a folder for a file") << QStringList{"--speichern", "blatt.png/"}
+                                         << "--speichern „blatt.png/“: Das ist ein Ordner";
+    QTest::newRow("an empty number") << QStringList{"--polygonzahl="} << "--polygonzahl „“";
+    QTest::newRow("a number with a tail") << QStringList{"--polygonzahl", "12a"} << "„12a“";
+    QTest::newRow("a number too long for int")
+        << QStringList{"--polygonzahl", "99999999999999999999"} << "1 bis 200";
 }
 
 void tst_Befehlszeile::ungueltig()
 {
     QFETCH(QStringList, argumente);
     QFETCH(QString, meldung);
-    const Befehlszeile b = LiesBefehlszeile(QStringList{"torlinen"} + argumente, "1.0.0");
+    const Befehlszeile b = LiesBefehlszeile(aufruf(argumente), "1.0.0");
     QVERIFY(!b.einstellungen);
     QCOMPARE(b.status, 2);
-    QVERIFY2(b.ausgabe.startsWith(QStringLiteral("torlinen: ")) && b.ausgabe.contains(meldung),
-             qPrintable(b.ausgabe));
-    // One line.
-    QCOMPARE(b.ausgabe.count(u'\n'), 1);
+    QVERIFY2(ausgabe(b).startsWith(QStringLiteral("torlinen: ")) && ausgabe(b).contains(meldung),
+             qPrintable(ausgabe(b)));
+    // One line, German.
+    QCOMPARE(ausgabe(b).count(u'\n'), 1);
+    QCOMPARE(EnglischesWort(ausgabe(b)), QString());
 }
 
 void tst_Befehlszeile::hilfeUndVersion()
@@ -108,11 +150,23 @@ void tst_Befehlszeile::hilfeUndVersion()
     QCOMPARE(hilfe.status, 0);
     for (const char *option : {"--polygonzahl", "--eckenzahl", "--verkuerzung", "--rot", "--farbig",
                                "--schwarzweiss", "--groesse", "--speichern"})
-        QVERIFY2(hilfe.ausgabe.contains(QLatin1String(option)), option);
-    QVERIFY(hilfe.ausgabe.startsWith(QStringLiteral("Usage: torlinen")));
+        QVERIFY2(ausgabe(hilfe).contains(QLatin1String(option)), option);
+    QVERIFY(ausgabe(hilfe).startsWith(QStringLiteral("Aufruf: torlinen [OPTIONEN]\n")));
+    QVERIFY(ausgabe(hilfe).contains(QStringLiteral("\nOptionen:\n")));
+    QCOMPARE(LiesBefehlszeile({"torlinen", "-h"}, "1.0.0").ausgabe, hilfe.ausgabe);
+    QCOMPARE(EnglischesWort(ausgabe(hilfe)), QString());
     const Befehlszeile version = LiesBefehlszeile({"torlinen", "--version"}, "1.0.0");
     QCOMPARE(version.status, 0);
-    QCOMPARE(version.ausgabe, QStringLiteral("torlinen 1.0.0\n"));
+    QCOMPARE(version.ausgabe, std::string("torlinen 1.0.0\n"));
+}
+
+void tst_Befehlszeile::nameAlsBytes()
+{
+    // A name that is no UTF-8 reaches the file system byte for byte.
+    const std::string name = "bad\xff\xfename.png";
+    const Befehlszeile b = LiesBefehlszeile({"torlinen", "--speichern", name}, "1.0.0");
+    QVERIFY(b.einstellungen);
+    QCOMPARE(b.einstellungen->speichern, name);
 }
 
 QTEST_APPLESS_MAIN(tst_Befehlszeile)

@@ -1,4 +1,6 @@
+#include "Englisch.h"
 #include "Fensterhilfe.h"
+#include "KleinePlatte.h"
 #include "Skriptfixtures.h"
 
 #include "controls/Label.h"
@@ -17,15 +19,18 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -78,6 +83,11 @@ private slots:
     void speichernOhneFenster_data();
     void speichernOhneFenster();
     void befehlszeileFehler();
+    void befehlszeileDeutsch_data();
+    void befehlszeileDeutsch();
+    void speichernVollePlatte_data();
+    void speichernVollePlatte();
+    void dialogVollePlatte();
     void speichernImSchwenk();
 };
 
@@ -354,7 +364,7 @@ void tst_TFInter::beschreibung()
     f.zeige();
     auto *flaeche = f.kind<QWidget>("PaintBox1");
     QTRY_COMPARE(flaeche->accessibleDescription(),
-                 QStringLiteral("1 Polygone mit 4 Ecken, Verkürzung 0,1"));
+                 QStringLiteral("1 Polygon mit 4 Ecken, Verkürzung 0,1"));
     auto *tb1 = f.kind<TrackBar>("TB1");
     tb1->setFocus();
     for (int i = 0; i < 7; ++i)
@@ -824,6 +834,169 @@ void tst_TFInter::befehlszeileFehler()
     QCOMPARE(QString::fromUtf8(p.readAllStandardError()).trimmed(),
              QStringLiteral("torlinen: --eckenzahl „2“: eine ganze Zahl von 3 bis 16, bitte"));
     QVERIFY(!QFile::exists(datei));
+}
+
+void tst_TFInter::befehlszeileDeutsch_data()
+{
+    // Every kind of message the program prints on the command line, each
+    // from the built program: one German line on stderr and status 2, or the
+    // help on stdout and status 0.
+    QTest::addColumn<QString>("befehl"); // for sh, with $T a fresh folder and $P the program
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("help") << "$P --help" << 0 << "Aufruf: torlinen [OPTIONEN]";
+    QTest::newRow("unknown option") << "$P --bunt" << 2 << "unbekannte Option „--bunt“";
+    QTest::newRow("value missing") << "$P --speichern" << 2 << "--speichern braucht einen Wert";
+    QTest::newRow("value to a switch") << "$P --rot=1" << 2 << "--rot nimmt keinen Wert";
+    QTest::newRow("twice") << "$P --rot --farbig --rot" << 2 << "--rot steht zweimal da";
+    QTest::newRow("argument") << "$P blatt.png" << 2 << "unerwartetes Argument „blatt.png“";
+    QTest::newRow("trailing slash")
+        << "$P --speichern $T/blatt.png/" << 2 << "--speichern „$T/blatt.png/“: Das ist ein Ordner";
+    QTest::newRow("folder missing")
+        << "$P --speichern $T/fehlt/blatt.png" << 2 << "Der Ordner „$T/fehlt“ existiert nicht.";
+    QTest::newRow("name too long")
+        << "$P --speichern $T/$(printf '%0300d' 0).png" << 2 << "Der Name ist zu lang";
+    QTest::newRow("link to a device") << "ln -s /dev/null $T/g.png && $P --speichern $T/g.png" << 2
+                                      << "„$T/g.png“ ist ein Verweis auf ein Gerät";
+    QTest::newRow("wrong extension")
+        << "$P --speichern $T/blatt.gif" << 2 << "Der Name muss auf .png, .svg oder .pdf enden";
+    QTest::newRow("a name that is no UTF-8, as given")
+        << "$P --speichern \"$T/$(printf 'bad\\377\\376name.png')\" && "
+           "test -s \"$T/$(printf 'bad\\377\\376name.png')\" && "
+           "rm \"$T/$(printf 'bad\\377\\376name.png')\" && echo gut"
+        << 0 << "gut";
+}
+
+void tst_TFInter::befehlszeileDeutsch()
+{
+    QFETCH(QString, befehl);
+    QFETCH(int, status);
+    QFETCH(QString, meldung);
+    QTemporaryDir ordner;
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("T"), ordner.path());
+    umgebung.insert(QStringLiteral("P"), QStringLiteral(TORLINEN_PROGRAMM));
+    p.setProcessEnvironment(umgebung);
+    p.start(QStringLiteral("/bin/sh"), {"-c", befehl});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), status);
+    const QString ausgabe =
+        QString::fromUtf8(status == 0 ? p.readAllStandardOutput() : p.readAllStandardError());
+    QVERIFY2(ausgabe.contains(QString(meldung).replace(QLatin1String("$T"), ordner.path())),
+             qPrintable(ausgabe));
+    QVERIFY2(EnglischesWort(ausgabe).isEmpty(), qPrintable(ausgabe));
+    if (status != 0)
+        QCOMPARE(ausgabe.count(u'\n'), 1);
+    // No file written, nothing left behind.
+    QStringList da = QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    da.removeAll(QStringLiteral("g.png"));
+    QCOMPARE(da, QStringList());
+}
+
+void tst_TFInter::speichernVollePlatte_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("platz");
+    for (const char *name : {"blatt.png", "blatt.svg", "blatt.pdf"}) {
+        QTest::addRow("%s on a full disk", name) << name << false;
+        QTest::addRow("%s with room", name) << name << true;
+    }
+}
+
+void tst_TFInter::speichernVollePlatte()
+{
+    // From the command line: a failed write is status 2 and a German line,
+    // and the old file stays; with room, status 0 and the new file.
+    QFETCH(QString, name);
+    QFETCH(bool, platz);
+    QTemporaryDir ordner;
+    KleinePlatte platte(ordner.filePath(QStringLiteral("klein")));
+    if (!platte.da())
+        QSKIP(qPrintable(platte.grund()));
+    const QString pfad = platte.pfad(name);
+    QFile alt(pfad);
+    QVERIFY(alt.open(QIODevice::WriteOnly));
+    alt.write("die alte Figur");
+    alt.close();
+    QVERIFY(platte.lasseFrei(platz ? 1024 * 1024 : 4096));
+    QProcess p;
+    p.start(QStringLiteral(TORLINEN_PROGRAMM),
+            {"--polygonzahl", "120", "--eckenzahl", "6", "--verkuerzung", "0,05", "--farbig",
+             "--speichern", pfad});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(platte.dateien(), QStringList{name});
+    QFile neu(pfad);
+    QVERIFY(neu.open(QIODevice::ReadOnly));
+    if (platz) {
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(neu.size() > 8192);
+        return;
+    }
+    QCOMPARE(p.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QStringLiteral("torlinen: Der Datenträger ist voll: „%1“ wurde nicht gespeichert. "
+                            "Die Datei, die dort war, ist unverändert. Mach Platz frei oder wähle "
+                            "einen anderen Ort.\n")
+                 .arg(pfad));
+    QCOMPARE(neu.readAll(), QByteArray("die alte Figur"));
+}
+
+void tst_TFInter::dialogVollePlatte()
+{
+    // Ctrl+S in the window: the dialog suggests a name from the settings in
+    // the pictures folder; a full disk is a German message, and the old file
+    // stays as it was.
+    QTemporaryDir ordner;
+    KleinePlatte platte(ordner.filePath(QStringLiteral("klein")));
+    if (!platte.da())
+        QSKIP(qPrintable(platte.grund()));
+    const QString pfad = platte.pfad(QStringLiteral("blatt.pdf"));
+    QFile alt(pfad);
+    QVERIFY(alt.open(QIODevice::WriteOnly));
+    alt.write("die alte Figur");
+    alt.close();
+    QVERIFY(platte.lasseFrei(4096));
+
+    Fenster f;
+    f.zeige();
+    QApplication::setActiveWindow(f.w.get());
+    auto *tb2 = f.kind<TrackBar>("TB2");
+    tb2->setFocus();
+    QTest::keyClick(tb2, Qt::Key_Right); // 5 corners
+    // The dialog asks before it replaces a file: yes, as the user would.
+    QString vorschlag, ordnerImDialog;
+    QTimer bediener;
+    connect(&bediener, &QTimer::timeout, this, [&] {
+        QWidget *offen = QApplication::activeModalWidget();
+        if (auto *frage = qobject_cast<QMessageBox *>(offen)) {
+            QTest::mouseClick(frage->button(QMessageBox::Yes), Qt::LeftButton);
+            return;
+        }
+        auto *dialog = qobject_cast<QFileDialog *>(offen);
+        if (!dialog || !vorschlag.isEmpty())
+            return;
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        vorschlag = name->text();
+        ordnerImDialog = dialog->directory().absolutePath();
+        name->selectAll();
+        QTest::keyClicks(name, pfad);
+        // Once this tick is over: the question it raises comes in a loop of
+        // its own, and the next tick answers it.
+        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+    });
+    bediener.start(50);
+    QTest::keyClick(tb2, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(vorschlag, QStringLiteral("Torlinen-5-Ecken-0,1-1.png"));
+    const QString bilder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QCOMPARE(ordnerImDialog, QFileInfo(bilder).isDir() ? bilder : QDir::homePath());
+    QCOMPARE(f.fehler.size(), 1);
+    QVERIFY2(f.fehler.constFirst().startsWith(
+                 QStringLiteral("Der Datenträger ist voll: „%1“").arg(pfad)),
+             qPrintable(f.fehler.constFirst()));
+    QCOMPARE(platte.dateien(), QStringList{"blatt.pdf"});
+    QVERIFY(alt.open(QIODevice::ReadOnly));
+    QCOMPARE(alt.readAll(), QByteArray("die alte Figur"));
 }
 
 void tst_TFInter::speichernImSchwenk()
