@@ -67,6 +67,29 @@ QList<xcb_atom_t> erlaubteAktionen(xcb_connection_t *verbindung, xcb_window_t fe
     return aktionen;
 }
 
+// Asks the window manager to maximise the window, whatever state it is
+// marked with (Qt would not ask again for a window it already holds maximised).
+void bitteUmMaximieren(xcb_connection_t *verbindung, xcb_window_t fenster)
+{
+    const std::unique_ptr<xcb_get_geometry_reply_t, Frei> lage(
+        xcb_get_geometry_reply(verbindung, xcb_get_geometry(verbindung, fenster), nullptr));
+    if (!lage)
+        return;
+    xcb_client_message_event_t nachricht{};
+    nachricht.response_type = XCB_CLIENT_MESSAGE;
+    nachricht.format = 32;
+    nachricht.window = fenster;
+    nachricht.type = atom(verbindung, "_NET_WM_STATE");
+    nachricht.data.data32[0] = 1; // add
+    nachricht.data.data32[1] = atom(verbindung, "_NET_WM_STATE_MAXIMIZED_VERT");
+    nachricht.data.data32[2] = atom(verbindung, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    nachricht.data.data32[3] = 1; // from an application
+    xcb_send_event(verbindung, 0, lage->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&nachricht));
+    xcb_flush(verbindung);
+}
+
 } // namespace
 
 Fensterrahmen::Fensterrahmen(QWidget *fenster)
@@ -209,8 +232,15 @@ void Fensterrahmen::pruefe()
             m_aktionenGeprueft = true;
             // Maximise matters more than no drag-resizing.
             if (!aktionen.contains(atom(verbindung, "_NET_WM_ACTION_MAXIMIZE_HORZ")) &&
-                !aktionen.contains(atom(verbindung, "_NET_WM_ACTION_MAXIMIZE_VERT")))
+                !aktionen.contains(atom(verbindung, "_NET_WM_ACTION_MAXIMIZE_VERT"))) {
                 setzeHinweise(true);
+                // Such a window manager marks a window that asks to be mapped
+                // maximised as maximised, but leaves it at its size while the
+                // hints still refuse resizing: asked again after the new
+                // hints, it really maximises it.
+                if (m_fenster->windowState() & Qt::WindowMaximized)
+                    bitteUmMaximieren(verbindung, fenster);
+            }
         }
     }
     // Placed again when the frame changes, as it does when the hints gain the

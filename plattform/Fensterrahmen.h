@@ -12,9 +12,11 @@ class QWidget;
 // border, as far as the window manager allows, in that order of importance.
 // On X11 this is asked through the Motif hints; window managers such as
 // openbox allow no maximise without the resize function, so where the window
-// manager offers no maximise, the hints add it. Once the window manager has
-// framed the window, the whole frame is centred on the screen's available
-// area; a screen too small for it gets the window maximised. A window brought
+// manager offers no maximise, the hints add it (and a window already marked
+// maximised is asked to maximise again, which such a window manager refused
+// while the hints lacked it). Once the window manager has framed the window,
+// the whole frame is centred on the screen's available area; a screen too
+// small for it gets the window maximised. A window brought
 // back from maximised or full screen keeps its title bar on the screen and as
 // much of itself as fits, wherever the window manager puts it. Elsewhere the
 // window keeps the platform's frame and is centred by its client area.

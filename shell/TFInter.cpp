@@ -67,6 +67,7 @@ TFInter::TFInter(QWidget *parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
     resize(Entwurfsgroesse);
+    setMinimumSize(Mindestgroesse);
 
     // Screen readers name each track bar after the label above it.
     ui->L2->setBuddy(ui->TB1);

@@ -33,6 +33,12 @@ class TFInter : public QWidget {
 public:
     // The client area of the design.
     static constexpr QSize Entwurfsgroesse{1001, 690};
+    // The smallest the user can make the window. 420 high: the header, the
+    // side panel's bars, the sweep's controls, the check boxes and the
+    // description's heading take 350 pixels and leave the description five
+    // lines. 566 wide: beside the side panel's 175, a drawing area as wide as
+    // it is high (391), since the figure is drawn into a square.
+    static constexpr QSize Mindestgroesse{566, 420};
     // The help context that has a help window: the lesson's.
     static constexpr int LektionsHilfe = 153;
 

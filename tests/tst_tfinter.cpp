@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 namespace {
 
@@ -53,6 +54,7 @@ private slots:
     void seitenleisteImEntwurf_data();
     void seitenleisteImEntwurf();
     void maximiert();
+    void kleinsteGroesse();
     void startfigur();
     void waechterSchweigt();
     void geschachtelteRuecksetzung();
@@ -196,6 +198,35 @@ void tst_TFInter::maximiert()
     QCOMPARE(p12->size(), QSize(826, 661));
 }
 
+void tst_TFInter::kleinsteGroesse()
+{
+    // Made as small as it goes, the window still shows every control of the
+    // side panel, a few lines of the description and the whole figure.
+    Fenster f;
+    f.zeige();
+    f.w->resize(100, 100);
+    QTRY_COMPARE(f.w->size(), TFInter::Mindestgroesse);
+    for (const char *name :
+         {"TB1", "s13", "TB2", "s15", "TB3", "Rx3", "Rx1", "rx2", "D2", "CB2", "CB3", "P16"}) {
+        const QWidget *kind = f.kind<QWidget>(name);
+        QVERIFY2(kind->isVisible() &&
+                     f.w->rect().contains(QRect(kind->mapTo(f.w.get(), QPoint()), kind->size())),
+                 name);
+    }
+    const auto *beschreibung = f.kind<QPlainTextEdit>("M2");
+    QVERIFY(beschreibung->viewport()->height() >= 4 * beschreibung->fontMetrics().lineSpacing());
+    // A square drawing area, the figure's blue square filling most of it.
+    const QImage &bild = f.w->Figurbild();
+    QCOMPARE(bild.size(), QSize(391, 391));
+    QRect blau;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) == Blau)
+                blau |= QRect(x, y, 1, 1);
+    QVERIFY2(blau.width() > 300 && blau.height() > 300,
+             qPrintable(QStringLiteral("blue in %1 × %2").arg(blau.width()).arg(blau.height())));
+}
+
 void tst_TFInter::startfigur()
 {
     Fenster f;
@@ -318,13 +349,15 @@ void tst_TFInter::extremeFlaechen()
     f.zeige();
     f.kind<TrackBar>("TB1")->setPosition(200);
     f.kind<TrackBar>("TB2")->setPosition(16);
-    // The narrowest window leaves the drawing area no width at all.
+    // The narrowest window leaves the drawing area no width at all. Such a
+    // size comes from a window manager that does not heed the window's
+    // smallest size (a tiling one), so it is given through the window.
     for (const QSize groesse : {QSize(1, 1), QSize(4000, 3000), QSize(1001, 690)}) {
         // Each size change comes in the middle of a sweep, and ends it.
         QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
         QVERIFY(f.w->zustand().SimulationLaeuft);
-        f.w->resize(groesse);
-        QTRY_COMPARE(f.w->size(), groesse.expandedTo(f.w->minimumSize()));
+        f.w->windowHandle()->resize(groesse);
+        QTRY_COMPARE(f.w->size(), groesse);
         const QSize flaeche = f.kind<QWidget>("P12")->size();
         QCOMPARE(f.w->zustand().start.StartEcken, 16);
         QVERIFY(!f.w->zustand().SimulationLaeuft);
@@ -667,7 +700,8 @@ void tst_TFInter::kopieOhneFlaeche()
     QCOMPARE(eintraege, (QStringList{"Figur kopieren", "Figur speichern …", "Drucken …",
                                      "Schwarz-weiß", "Hilfe"}));
 
-    f.w->resize(1, 1);
+    // A size below the window's smallest, as a window manager may impose it.
+    f.w->windowHandle()->resize(1, 1);
     QTRY_COMPARE(f.kind<QWidget>("P12")->width(), 0);
     QApplication::clipboard()->setText(QStringLiteral("vorher"));
     f.w->kopiereFigur();

@@ -9,7 +9,11 @@ users run it. For one desktop named on the command line:
 X11: the actions the window manager offers, the frame centred on the screen, a
 maximise requested through the window manager while a sweep runs (the drawing
 area grows and is drawn anew, the sweep stops, the user's settings stay),
-restoring to where the user had moved it, F11 there and back, and closing. Wayland: the program starts,
+restoring to where the user had moved it, F11 there and back, the smallest size
+where the window manager lets the window be resized (the side panel and the
+figure still shown), and closing. Then on screens too small for the window (a
+1280 × 720 projector; 1920 × 1080 with --groesse 1900x1000): it opens maximised
+and really fills the work area, client and frame. Wayland: the program starts,
 draws, and survives the compositor's size change.
 
 Run inside its own session bus:
@@ -31,6 +35,10 @@ from atspi_fenster import anwendung, baum, beende_alle, finde, warte_auf, x  # n
 
 DESKTOP, PROGRAMM = sys.argv[1], sys.argv[2]
 BREITE, HOEHE = 1280, 900
+# The smallest client area the user can drag the window to.
+KLEINSTE = (566, 420)
+# Screens too small for the window, and what the program is started with there.
+ZU_KLEIN = [((1280, 720), []), ((1920, 1080), ["--groesse", "1900x1000"])]
 R = pyatspi
 fehler = []
 
@@ -62,10 +70,53 @@ def groesse(knoten):
     return e.width, e.height
 
 
-def x11(ordner):
-    if not shutil.which(DESKTOP):
-        nicht_hier(f"{DESKTOP} is not installed")
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{BREITE}x{HOEHE}x24",
+def klient_von(kennung, umgebung):
+    info = x(["xwininfo", "-id", kennung], umgebung)
+    werte = {}
+    for zeile in info.splitlines():
+        teile = zeile.strip().split(":")
+        if len(teile) == 2 and teile[1].strip().lstrip("-").isdigit():
+            werte[teile[0].strip()] = int(teile[1])
+    return werte
+
+
+def rahmen(kennung, umgebung):
+    """The frame's left, right, top and bottom, or None before the window manager sets them."""
+    text = x(["xprop", "-id", kennung, "_NET_FRAME_EXTENTS"], umgebung)
+    if "=" not in text:
+        return None
+    return [int(t) for t in text.split("=")[1].split(",")]
+
+
+def gerahmt(kennung, umgebung):
+    """The whole frame's x, y, width and height, or None."""
+    k, r = klient_von(kennung, umgebung), rahmen(kennung, umgebung)
+    if not r or "Width" not in k:
+        return None
+    links, rechts, oben, unten = r
+    return (k["Absolute upper-left X"] - links, k["Absolute upper-left Y"] - oben,
+            k["Width"] + links + rechts, k["Height"] + oben + unten)
+
+
+def arbeitsflaeche(umgebung):
+    text = x(["xprop", "-root", "_NET_WORKAREA"], umgebung)
+    if "=" not in text:
+        return None
+    return tuple(int(t) for t in text.split("=")[1].split(",")[:4])
+
+
+def fenster_von(umgebung):
+    """The program's window, once it is mapped, or None."""
+    fenster = []
+    warte_auf(lambda: fenster.append(x(["xdotool", "search", "--name", "^Numerikon: Torlinen$"],
+                                       umgebung).split()) or fenster[-1], 20)
+    return fenster[-1][0] if fenster and fenster[-1] else None
+
+
+def sitzung(breite, hoehe):
+    """Xvfb of that size with the window manager on it: the processes (to end)
+    and the environment for tools on that display."""
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{breite}x{hoehe}x24",
                              "-nolisten", "tcp"], stdout=subprocess.PIPE)
     anzeige = ":" + xvfb.stdout.readline().decode().strip()
     umgebung = dict(os.environ, DISPLAY=anzeige)
@@ -84,38 +135,34 @@ def x11(ordner):
                                               umgebung), 15):
         for p in prozesse:
             p.kill()
-        nicht_hier("no window manager came up on the display")
+        return None, umgebung
+    return prozesse, umgebung
 
-    umgebung_programm = dict(umgebung, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    programm = subprocess.Popen([PROGRAMM], env=umgebung_programm)
+
+def programm_starten(umgebung, argumente=()):
+    return subprocess.Popen([PROGRAMM, *argumente], env=dict(
+        umgebung, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1"))
+
+
+def x11(ordner):
+    if not shutil.which(DESKTOP):
+        nicht_hier(f"{DESKTOP} is not installed")
+    prozesse, umgebung = sitzung(BREITE, HOEHE)
+    if prozesse is None:
+        nicht_hier("no window manager came up on the display")
+    programm = programm_starten(umgebung)
     prozesse.insert(0, programm)
     try:
-        fenster = []
-        warte_auf(lambda: fenster.append(x(["xdotool", "search", "--name",
-                                             "^Numerikon: Torlinen$"], umgebung).split()) or
-                  fenster[-1], 20)
-        pruefe(bool(fenster and fenster[-1]), "the window is mapped")
-        if not fenster or not fenster[-1]:
+        kennung = fenster_von(umgebung)
+        pruefe(kennung is not None, "the window is mapped")
+        if kennung is None:
             return
-        kennung = fenster[-1][0]
 
         def aktionen():
             return x(["xprop", "-id", kennung, "_NET_WM_ALLOWED_ACTIONS"], umgebung)
 
         def klient():
-            info = x(["xwininfo", "-id", kennung], umgebung)
-            werte = {}
-            for zeile in info.splitlines():
-                teile = zeile.strip().split(":")
-                if len(teile) == 2 and teile[1].strip().lstrip("-").isdigit():
-                    werte[teile[0].strip()] = int(teile[1])
-            return werte
-
-        def rahmen():
-            text = x(["xprop", "-id", kennung, "_NET_FRAME_EXTENTS"], umgebung)
-            if "=" not in text:
-                return None
-            return [int(t) for t in text.split("=")[1].split(",")]
+            return klient_von(kennung, umgebung)
 
         # The allowed actions, once the window manager has settled them.
         pruefe(warte_auf(lambda: "MAXIMIZE_HORZ" in aktionen() and "MAXIMIZE_VERT" in aktionen(),
@@ -127,14 +174,13 @@ def x11(ordner):
 
         # The whole frame centred on the screen (no panels: the screen is the available area).
         def zentriert():
-            k, r = klient(), rahmen()
-            if not r or "Width" not in k:
+            g = gerahmt(kennung, umgebung)
+            if not g:
                 return False
-            links, rechts, oben, unten = r
-            rx, ry = k["Absolute upper-left X"] - links, k["Absolute upper-left Y"] - oben
-            rb, rh = k["Width"] + links + rechts, k["Height"] + oben + unten
+            rx, ry, rb, rh = g
             return abs(rx - (BREITE - rb) // 2) <= 1 and abs(ry - (HOEHE - rh) // 2) <= 1
-        pruefe(warte_auf(zentriert, 10), f"frame centred (client {klient()}, frame {rahmen()})")
+        pruefe(warte_auf(zentriert, 10),
+               f"frame centred (client {klient()}, frame {rahmen(kennung, umgebung)})")
         pruefe(klient().get("Width") == 1001 and klient().get("Height") == 690,
                "client area 1001 × 690")
 
@@ -213,12 +259,79 @@ def x11(ordner):
         pruefe(warte_auf(lambda: klient().get("Width") == 1001 and klient().get("Height") == 690, 10),
                "F11 again: back to 1001 × 690")
 
+        # Made as small as the window manager lets the user make it, the window
+        # still shows the side panel's controls and the figure.
+        if "_NET_WM_ACTION_RESIZE" in aktionen():
+            x(["xdotool", "windowsize", kennung, "100", "100"], umgebung)
+            pruefe(warte_auf(lambda: (klient().get("Width"), klient().get("Height")) == KLEINSTE, 10),
+                   f"dragged smaller, it stops at {KLEINSTE[0]} × {KLEINSTE[1]} "
+                   f"({klient().get('Width')} × {klient().get('Height')})")
+            time.sleep(0.5)
+            k = klient()
+            innen = (k.get("Absolute upper-left X", 0), k.get("Absolute upper-left Y", 0),
+                     k.get("Width", 0), k.get("Height", 0))
+            knoten = list(baum(app))
+            for name, rolle in [("Polygonzahl", R.ROLE_SLIDER), ("Eckenzahl", R.ROLE_SLIDER),
+                                ("Verkürzung", R.ROLE_SLIDER), ("Simulation", R.ROLE_PUSH_BUTTON),
+                                ("rote Polygone", R.ROLE_CHECK_BOX),
+                                ("farbige Polygone", R.ROLE_CHECK_BOX), ("Beschreibung", None),
+                                ("Figur", None)]:
+                teil = finde(knoten, name, rolle)
+                a = teil.queryComponent().getExtents(R.DESKTOP_COORDS) if teil else None
+                pruefe(a is not None and a.width > 0 and a.height > 0 and a.x >= innen[0] and
+                       a.y >= innen[1] and a.x + a.width <= innen[0] + innen[2] and
+                       a.y + a.height <= innen[1] + innen[3],
+                       f"at the smallest size '{name}' is within the window")
+            e = figur.queryComponent().getExtents(R.DESKTOP_COORDS)
+            pruefe(e.width >= 300 and e.height >= 300,
+                   f"at the smallest size the drawing area is {e.width} × {e.height}")
+
+            def gezeichnet():
+                x(["import", "-window", "root", "-crop", f"{e.width}x{e.height}+{e.x}+{e.y}", bild],
+                  umgebung)
+                farben = x(["convert", bild, "-format", "%c", "histogram:info:-"], umgebung)
+                weiss = sum(int(z.split(":")[0]) for z in farben.splitlines()
+                            if "#FFFFFF" in z and ":" in z)
+                return e.width * e.height - weiss > 600
+            pruefe(warte_auf(gezeichnet, 10), "at the smallest size the figure is drawn")
+
         x(["wmctrl", "-i", "-c", kennung], umgebung)
         try:
             programm.wait(10)
             pruefe(programm.returncode == 0, "closing the window ends the program")
         except subprocess.TimeoutExpired:
             pruefe(False, "closing the window ends the program")
+    finally:
+        beende_alle(prozesse)
+
+
+def zu_kleiner_schirm(breite, hoehe, argumente):
+    """A screen too small for the framed window: it opens maximised, and its
+    client area and frame fill the work area."""
+    wie = f"{breite} × {hoehe}" + (f" with {' '.join(argumente)}" if argumente else "")
+    prozesse, umgebung = sitzung(breite, hoehe)
+    pruefe(prozesse is not None, f"{wie}: the window manager comes up")
+    if prozesse is None:
+        return
+    programm = programm_starten(umgebung, argumente)
+    prozesse.insert(0, programm)
+    try:
+        kennung = fenster_von(umgebung)
+        pruefe(kennung is not None, f"{wie}: the window is mapped")
+        if kennung is None:
+            return
+
+        def fuellt():
+            g, a = gerahmt(kennung, umgebung), arbeitsflaeche(umgebung)
+            return g is not None and a is not None and all(abs(u - v) <= 2 for u, v in zip(g, a))
+        pruefe(warte_auf(fuellt, 10),
+               f"{wie}: opened maximised, client and frame fill the work area "
+               f"(frame {gerahmt(kennung, umgebung)}, work area {arbeitsflaeche(umgebung)})")
+        zustand = x(["xprop", "-id", kennung, "_NET_WM_STATE"], umgebung)
+        pruefe("_NET_WM_STATE_MAXIMIZED_VERT" in zustand and "_NET_WM_STATE_MAXIMIZED_HORZ" in zustand,
+               f"{wie}: marked maximised")
+        time.sleep(1)
+        pruefe(fuellt(), f"{wie}: still filling it a second later")
     finally:
         beende_alle(prozesse)
 
@@ -265,6 +378,8 @@ with tempfile.TemporaryDirectory() as ordner:
         wayland(ordner)
     else:
         x11(ordner)
+        for (breite, hoehe), argumente in ZU_KLEIN:
+            zu_kleiner_schirm(breite, hoehe, argumente)
 
 print(f"{DESKTOP}: {len(fehler)} failed")
 sys.exit(1 if fehler else 0)
