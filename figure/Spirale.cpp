@@ -57,6 +57,8 @@ Spiralwerte Spirale(int ecken, int verkuerzung, int radius)
         werte.schrumpfung = 1.0;
         werte.sichtbareDrehungGrad = 0.0;
         werte.drehsinn = QStringLiteral("keine Drehung");
+        if (werte.radius < 1)
+            werte.polygoneBisEinPixel = 1;
         return werte;
     }
 

@@ -34,7 +34,7 @@ struct Spiralwerte {
     QString drehsinn;                 // psi on the screen in words: "im Uhrzeigersinn" and so on
     double schritteJeUmdrehung = 0.0; // 360 / |psi|; 0 for Wechselnd and Stillstand
     // The first polygon whose radius is below one pixel, counted from 1; 0 if
-    // the figure never gets that small (q = 1).
+    // the figure never gets that small (q = 1 and r >= 1).
     int polygoneBisEinPixel = 0;
 };
 

@@ -358,7 +358,7 @@ void tst_Spirale::jedeEinstellung()
                     QVERIFY2(w.sichtbareDrehungGrad < 0 && w.schritteJeUmdrehung >= 2 * n,
                              qPrintable(wo));
                 if (w.fall == Spiralfall::Stillstand) {
-                    QCOMPARE(w.polygoneBisEinPixel, 0);
+                    QCOMPARE(w.polygoneBisEinPixel, w.radius < 1 ? 1 : 0);
                     continue;
                 }
                 // The count is the first polygon whose radius is below one pixel.
