@@ -31,8 +31,9 @@ public:
     void oeffne();
 
     // Shows the values for `ecken` corners, the shortening in percent and the
-    // start radius in pixels.
-    void zeigeWerte(int ecken, int verkuerzung, int radius);
+    // start radius in pixels; `hoechstePolygonzahl` is the most polygons the
+    // side panel draws.
+    void zeigeWerte(int ecken, int verkuerzung, int radius, int hoechstePolygonzahl);
 
     // The size of the text, in pixels, within its bounds.
     int schrift() const { return m_schrift; }
@@ -44,7 +45,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::Hilfefenster> ui;
-    std::array<int, 3> m_eingaben{-1, -1, -1};
+    std::array<int, 4> m_eingaben{-1, -1, -1, -1};
     QPoint m_ort;
     bool m_ortBekannt = false;
     bool m_platziert = false;

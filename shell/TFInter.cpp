@@ -353,7 +353,7 @@ void TFInter::aktualisiereHilfe()
 {
     if (m_hilfe && m_hilfe->isVisible())
         m_hilfe->zeigeWerte(zustand().parameter.Eckenzahl, zustand().parameter.Verkuerzung,
-                            ansicht().Radius);
+                            ansicht().Radius, ui->TB1->maximum());
 }
 
 void TFInter::kopiereFigur()

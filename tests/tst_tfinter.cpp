@@ -9,7 +9,6 @@
 #include "controls/TrackBar.h"
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"
-#include "figure/Spirale.h"
 #include "lesson/Lektion.h"
 #include "lesson/Titelliste.h"
 #include "shell/Befehlszeile.h"
@@ -649,11 +648,11 @@ void tst_TFInter::hilfeWerteFolgen()
     QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
 
     const auto wert = [&](const char *name) { return hilfe->findChild<QLabel *>(name)->text(); };
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
-    // The square at 10 % and a start radius of 300.
-    const Spiralwerte quadrat = Spirale(4, 10, 300);
-    QCOMPARE(wert("WSchrumpfung"), deutsch.toString(quadrat.schrumpfung, 'f', 4));
+    // The square at 10 % and a start radius of 300: q = sqrt(0.82), phi = atan(1/9).
+    QCOMPARE(wert("WRadius"), QStringLiteral("300 Bildpunkte"));
+    QCOMPARE(wert("WSchrumpfung"), QStringLiteral("0,9055"));
     QCOMPARE(wert("WDrehwinkel"), QStringLiteral("6,34°"));
+    QCOMPARE(wert("WDrehung"), QStringLiteral("6,34°, im Uhrzeigersinn"));
     QCOMPARE(wert("WBisEinPixel"), QStringLiteral("59"));
     QCOMPARE(wert("WUmdrehung"), QStringLiteral("56,8"));
 
@@ -661,8 +660,16 @@ void tst_TFInter::hilfeWerteFolgen()
     f.kind<TrackBar>("TB2")->setPosition(3);
     f.kind<TrackBar>("TB3")->setPosition(100);
     QCOMPARE(wert("WDrehwinkel"), QStringLiteral("120,00°"));
-    QCOMPARE(wert("WBisEinPixel"), QStringLiteral("nie (q = 1)"));
-    QCOMPARE(wert("WUmdrehung"), QStringLiteral("3,0"));
+    QCOMPARE(wert("WDrehung"), QStringLiteral("0,00°, keine Drehung"));
+    QCOMPARE(wert("WBisEinPixel"), QStringLiteral("nie: Mit q = 1 bleibt der Radius gleich."));
+    QCOMPARE(wert("WUmdrehung"), QStringLiteral("keine: Die Figur dreht sich nicht."));
+    // 236 polygons at the hexagon and 0.95, more than the side panel's track bar goes to.
+    f.kind<TrackBar>("TB2")->setPosition(6);
+    f.kind<TrackBar>("TB3")->setPosition(95);
+    QCOMPARE(wert("WBisEinPixel"),
+             QStringLiteral("236 – mehr, als das Seitenpanel zeichnen kann (höchstens %1).")
+                 .arg(tb1->maximum()));
+    QCOMPARE(tb1->maximum(), 200);
 
     // Escape closes it; F1 opens it again where it was.
     hilfe->move(40, 50);
