@@ -5,12 +5,14 @@
 #include <QStyleFactory>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 namespace {
 
 constexpr int Seitengroesse = 5;
 constexpr int Pfeilschritt = 1;
 constexpr int Daumenlaenge = 18;
+constexpr int RadRaste = 120; // one notch, in eighths of a degree
 
 // Gives the thumb its designed length, and the channel its paging click,
 // whatever the active style says.
@@ -106,4 +108,20 @@ void TrackBar::setMax(int maximum)
 void TrackBar::setFrequency(int frequency)
 {
     setTickInterval(frequency);
+}
+
+void TrackBar::wheelEvent(QWheelEvent *event)
+{
+    // A wheel tilted to the right scrolls toward the larger values, as up does.
+    const QPoint drehung = event->angleDelta();
+    m_rad += drehung.y() != 0 ? drehung.y() : -drehung.x();
+    while (m_rad >= RadRaste) {
+        m_rad -= RadRaste;
+        triggerAction(SliderSingleStepAdd);
+    }
+    while (m_rad <= -RadRaste) {
+        m_rad += RadRaste;
+        triggerAction(SliderSingleStepSub);
+    }
+    event->accept();
 }

@@ -10,7 +10,9 @@
 //   that moves the position included) and on every scroll step of the user,
 //   also when the position stays where it was (a key pressed at a bound, the
 //   thumb released where it was taken);
-// - page size 5, arrow step 1, an 18-pixel thumb, tick marks below.
+// - page size 5, arrow step 1, an 18-pixel thumb, tick marks below;
+// - one notch of the mouse wheel is one step, each its own change, whatever
+//   the desktop's scroll lines (a touchpad's small deltas add up to notches).
 class TrackBar : public QSlider {
     Q_OBJECT
     Q_PROPERTY(int position READ position WRITE setPosition)
@@ -31,7 +33,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void nachAktion(int aktion);
+
+    int m_rad = 0; // wheel turned but not yet a whole notch, in eighths of a degree
 };

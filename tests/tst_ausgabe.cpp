@@ -84,6 +84,8 @@ private slots:
     void nameAlsBytes();
     void volleScheibe_data();
     void volleScheibe();
+    void ohneRecht();
+    void schreibgeschuetzt();
 
 private:
     QTemporaryDir m_ordner;
@@ -184,6 +186,18 @@ void tst_Ausgabe::pdfEineSeite()
                 .hasMatch());
     // Vectors only: no picture of the figure in it.
     QVERIFY(!pdf.contains("/Subtype /Image"));
+    // Every polygon one closed path ("h" before the stroke "S"), so its
+    // first corner gets a join like the others.
+    QByteArray inhalt;
+    for (qsizetype an = pdf.indexOf("stream"); an >= 0; an = pdf.indexOf("stream", an + 1)) {
+        const qsizetype von = pdf.indexOf('\n', an) + 1;
+        const qsizetype bis = pdf.indexOf("endstream", von);
+        if (von <= 0 || bis < 0 || pdf.mid(an - 3, 3) == "end")
+            continue;
+        // qUncompress wants the size in front; a generous guess will do.
+        inhalt += qUncompress(QByteArray::fromHex("01000000") + pdf.mid(von, bis - von));
+    }
+    QCOMPARE(inhalt.count("l\nh\nS\n"), 120);
 }
 
 void tst_Ausgabe::bildunterschrift_data()
@@ -383,6 +397,48 @@ void tst_Ausgabe::volleScheibe()
                              .arg(pfad)),
         qPrintable(antwort));
     QCOMPARE(EnglischesWort(antwort), QString());
+    QCOMPARE(lies(pfad), QByteArray("die alte Figur"));
+}
+
+void tst_Ausgabe::ohneRecht()
+{
+    // A folder the user may not write to: a German message, nothing written.
+    if (geteuid() == 0)
+        QSKIP("root may write into every folder, so a refused folder cannot be made here");
+    QTemporaryDir ordner;
+    QVERIFY(QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const auto zurueck = qScopeGuard([&] {
+        QFile::setPermissions(ordner.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    const QString pfad = ordner.filePath(QStringLiteral("figur.png"));
+    const QString antwort =
+        SchreibeFigur(pfad, vorlage(4, 10, 3, QSize(100, 80), Farbmodus::Schwarz), QFont());
+    QVERIFY2(antwort.startsWith(QStringLiteral("Keine Berechtigung: „%1“").arg(pfad)),
+             qPrintable(antwort));
+    QVERIFY(QDir(ordner.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+void tst_Ausgabe::schreibgeschuetzt()
+{
+    // A disk mounted read-only, as a locked USB stick is: a German message,
+    // the old file as it was.
+    KleinePlatte platte(m_ordner.filePath(QStringLiteral("nurlesen")));
+    if (!platte.da())
+        QSKIP(qPrintable(platte.grund()));
+    const QString pfad = platte.pfad(QStringLiteral("figur.svg"));
+    QFile alt(pfad);
+    QVERIFY(alt.open(QIODevice::WriteOnly));
+    alt.write("die alte Figur");
+    alt.close();
+    QCOMPARE(QProcess::execute(QStringLiteral("mount"),
+                               {"-o", "remount,ro", m_ordner.filePath(QStringLiteral("nurlesen"))}),
+             0);
+    const QString antwort =
+        SchreibeFigur(pfad, vorlage(4, 10, 3, QSize(100, 80), Farbmodus::Schwarz), QFont());
+    QVERIFY2(
+        antwort.startsWith(QStringLiteral("Der Datenträger ist schreibgeschützt: „%1“").arg(pfad)),
+        qPrintable(antwort));
     QCOMPARE(lies(pfad), QByteArray("die alte Figur"));
 }
 

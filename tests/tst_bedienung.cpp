@@ -456,18 +456,35 @@ void tst_Bedienung::verzoegerungGehalten()
 
 void tst_Bedienung::radAufBalken()
 {
-    // The wheel over a track bar moves it as Qt does, and the handler
-    // follows: the mirror, the label and the figure.
+    // One notch of the wheel over a track bar is one step, as the help says,
+    // whatever the desktop's scroll lines; the handler follows at every step:
+    // the mirror, the label and the figure.
+    QApplication::setWheelScrollLines(3);
     auto *tb1 = f->kind<TrackBar>("TB1");
+    const int vorher = tb1->position();
     QSignalSpy dargestellt(f->w.get(), &TFInter::dargestellt);
     const QPoint punkt(64, 15);
-    QWheelEvent rad(punkt, tb1->mapToGlobal(punkt), QPoint(), QPoint(0, 120), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(tb1, &rad);
-    QVERIFY(tb1->position() > 1);
+    const auto drehe = [&](QPoint winkel) {
+        QWheelEvent rad(punkt, tb1->mapToGlobal(punkt), QPoint(), winkel, Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tb1, &rad);
+    };
+    drehe(QPoint(0, 120));
+    QCOMPARE(tb1->position(), vorher + 1);
     QCOMPARE(f->w->zustand().parameter.Polygonzahl, tb1->position());
     QCOMPARE(f->kind<Label>("L7")->text(), QString::number(tb1->position()));
     QCOMPARE(dargestellt.count(), 1);
+    // Two notches at once are two steps, each drawn; half notches add up.
+    drehe(QPoint(0, 240));
+    QCOMPARE(tb1->position(), vorher + 3);
+    QCOMPARE(dargestellt.count(), 3);
+    drehe(QPoint(0, -60));
+    QCOMPARE(tb1->position(), vorher + 3);
+    drehe(QPoint(0, -60));
+    QCOMPARE(tb1->position(), vorher + 2);
+    // A wheel tilted right goes up, as the thumb does to the right.
+    drehe(QPoint(-120, 0));
+    QCOMPARE(tb1->position(), vorher + 3);
 }
 
 QTEST_MAIN(tst_Bedienung)

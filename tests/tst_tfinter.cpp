@@ -32,6 +32,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QTranslator>
 #include <QWindow>
 
@@ -84,6 +85,8 @@ private slots:
     void speichernOhneFenster_data();
     void speichernOhneFenster();
     void befehlszeileFehler();
+    void hinweise_data();
+    void hinweise();
     void befehlszeileDeutsch_data();
     void befehlszeileDeutsch();
     void speichernVollePlatte_data();
@@ -875,6 +878,40 @@ void tst_TFInter::befehlszeileFehler()
     QCOMPARE(QString::fromUtf8(p.readAllStandardError()).trimmed(),
              QStringLiteral("torlinen: --eckenzahl „2“: eine ganze Zahl von 3 bis 16, bitte"));
     QVERIFY(!QFile::exists(datei));
+}
+
+void tst_TFInter::hinweise_data()
+{
+    // Resting the pointer on a control tells what it does and which keys
+    // reach more: the help, the context menu, saving and printing.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("woerter");
+    QTest::newRow("drawing area") << "PaintBox1"
+                                  << QStringList{"Rechtsklick", "Strg+C", "Strg+S", "Strg+P", "F1"};
+    QTest::newRow("polygons") << "TB1" << QStringList{"Polygonzahl", "Mausrad", "F1"};
+    QTest::newRow("corners") << "TB2" << QStringList{"Eckenzahl", "F1"};
+    QTest::newRow("shortening") << "TB3" << QStringList{"Verkürzung", "0,1 sind 10 %", "F1"};
+    QTest::newRow("spin button") << "Rx3" << QStringList{"Obere Hälfte", "gedrückt"};
+    QTest::newRow("sweep") << "D2" << QStringList{"Simulation", "Stopp"};
+    QTest::newRow("step 0") << "rx2" << QStringList{"Schrittweite", "bei 0 steht sie still"};
+    QTest::newRow("coloured") << "CB3" << QStringList{"wechselnden Farben"};
+}
+
+void tst_TFInter::hinweise()
+{
+    QFETCH(QString, control);
+    QFETCH(QStringList, woerter);
+    Fenster f;
+    f.zeige();
+    auto *w = f.kind<QWidget>(qPrintable(control));
+    const QPoint mitte = w->rect().center();
+    QHelpEvent frage(QEvent::ToolTip, mitte, w->mapToGlobal(mitte));
+    QApplication::sendEvent(w, &frage);
+    QTRY_VERIFY(QToolTip::isVisible());
+    for (const QString &wort : woerter)
+        QVERIFY2(QToolTip::text().contains(wort), qPrintable(QToolTip::text()));
+    QCOMPARE(EnglischesWort(QToolTip::text()), QString());
+    QToolTip::hideText();
 }
 
 void tst_TFInter::befehlszeileDeutsch_data()
