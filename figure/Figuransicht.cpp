@@ -1,6 +1,9 @@
 #include "figure/Figuransicht.h"
 
 #include "figure/Raster.h"
+#include "figure/Spiralbahn.h"
+
+#include <QPainter>
 
 void Figuransicht::setzeGroesse(int breite, int hoehe)
 {
@@ -31,6 +34,11 @@ void Figuransicht::zeichne(const Figurparameter &parameter, const Startpolygon &
         return;
     Raster(m_bild).fuelle(Weiss);
     Polygonfolge(m_bild, parameter, start, m_ansicht.Versatz, m_speicher);
+    if (parameter.spirale) {
+        QPainter maler(&m_bild);
+        ZeichneSpiralbahn(maler, BerechneSpiralbahn(parameter, start, m_ansicht.Versatz),
+                          parameter.farbmodus, 1.0, false);
+    }
 }
 
 void Figuransicht::gibFrei()
