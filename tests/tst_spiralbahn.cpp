@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QtEndian>
 
 #include <algorithm>
 #include <climits>
@@ -206,6 +207,7 @@ private slots:
     void svgEinPfadMehr_data() { tabelle_data(); }
     void svgEinPfadMehr();
     void vektorEinPfadMehr();
+    void pdfEinPfadMehr();
 };
 
 void tst_Spiralbahn::tabelle_data()
@@ -412,6 +414,33 @@ void tst_Spiralbahn::vektorEinPfadMehr()
             QCOMPARE(pfad, Spiralpfad(bahn));
         }
     }
+}
+
+void tst_Spiralbahn::pdfEinPfadMehr()
+{
+    // In the PDF's page content every path is stroked by one "S": the arm
+    // adds one, and nothing else.
+    const auto striche = [](bool spirale) {
+        const Aufbau a = aufbau(6, 95, 120, QSize(826, 661), spirale, Farbmodus::Farbig);
+        const QByteArray pdf =
+            KodiereFigur(Dateiformat::Pdf, Figurvorlage{a.parameter, a.start, a.ansicht}, QFont());
+        static const QRegularExpression strom(QStringLiteral("(?<!end)stream\\r?\\n"));
+        int anzahl = 0;
+        for (auto m = strom.globalMatch(QString::fromLatin1(pdf)); m.hasNext();) {
+            const qsizetype anfang = m.next().capturedEnd();
+            const qsizetype ende = pdf.indexOf("endstream", anfang);
+            // qUncompress wants the size ahead; it grows a buffer that is too small.
+            QByteArray gepackt(4, '\0');
+            qToBigEndian(quint32(16 * (ende - anfang)), gepackt.data());
+            const QByteArray inhalt = qUncompress(gepackt + pdf.mid(anfang, ende - anfang));
+            for (const QByteArray &wort : inhalt.simplified().split(' '))
+                anzahl += wort == "S";
+        }
+        return anzahl;
+    };
+    const int ohne = striche(false);
+    QCOMPARE(ohne, 120);
+    QCOMPARE(striche(true), ohne + 1);
 }
 
 QTEST_MAIN(tst_Spiralbahn)
