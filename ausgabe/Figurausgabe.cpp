@@ -85,7 +85,7 @@ void ZeichneVektorfigur(QPainter &maler, const Figurvorlage &figur, qreal linien
     if (figur.parameter.spirale)
         ZeichneSpiralbahn(maler,
                           BerechneSpiralbahn(figur.parameter, figur.start, figur.ansicht.Versatz),
-                          figur.parameter.farbmodus, linienbreite, kosmetisch);
+                          figur.parameter.farbmodus, linienbreite, kosmetisch, Spiralzug::EinPfad);
     maler.restore();
 }
 

@@ -40,7 +40,7 @@ void Figuransicht::zeichne(const Figurparameter &parameter, const Startpolygon &
         // painter calls (x + 0.5, y + 0.5).
         maler.translate(0.5, 0.5);
         ZeichneSpiralbahn(maler, BerechneSpiralbahn(parameter, start, m_ansicht.Versatz),
-                          parameter.farbmodus, 1.0, false);
+                          parameter.farbmodus, 1.0, false, Spiralzug::Stuecke);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <cmath>
 #include <complex>
@@ -17,12 +18,14 @@ using Komplex = std::complex<long double>;
 constexpr long double Pi = std::numbers::pi_v<long double>;
 // Below this radius in pixels the curve goes straight to the centre.
 constexpr long double Endradius = 0.5L;
-// At most this turn between two points of the polyline, in degrees: a chord
-// then strays a few hundredths of a pixel from the arc at any radius on a screen.
+// The turn between two points of the polyline, in degrees. The curve's
+// tangent turns as much, so the polyline bends by a degree at each point, and
+// a chord strays from the arc by a 460th of its length: a few hundredths of a
+// pixel on a screen.
 constexpr long double GroessterSchrittGrad = 1.0L;
-// A bound on the polyline's points, far above any figure's need (about
-// 15 000 for 16 corners at 0,01 on the largest drawing area).
-constexpr long double MeistePunkte = 200000.0L;
+// A bound on the polyline's points, far above any figure's need (about 3000
+// for 16 corners at 0,01 on the largest drawing area).
+constexpr long double MeistePunkte = 100000.0L;
 
 Komplex alsKomplex(const PunktGenau &p)
 {
@@ -86,9 +89,9 @@ Spiralbahn BerechneSpiralbahn(const Figurparameter &parameter, const Startpolygo
     const long double psi = werte.sichtbareDrehungGrad * Pi / 180;
     // r1 * q^t < Endradius from t = ende on.
     const long double ende = std::log(Endradius / r1) / std::log(q);
-    const long double teile = std::ceil(
-        std::fabs(static_cast<long double>(werte.sichtbareDrehungGrad)) / GroessterSchrittGrad);
-    const long double schritt = 1 / std::max(teile, 1.0L);
+    // Polygons per point: one degree of turn, however many polygons that takes.
+    const long double schritt =
+        GroessterSchrittGrad / std::fabs(static_cast<long double>(werte.sichtbareDrehungGrad));
     const long double punkte = std::min(std::ceil(ende / schritt), MeistePunkte);
     const long double winkel = std::arg(anfang);
     bahn.kurve.reserve(std::size_t(punkte) + 1);
@@ -116,7 +119,7 @@ QPainterPath Spiralpfad(const Spiralbahn &bahn)
 }
 
 void ZeichneSpiralbahn(QPainter &maler, const Spiralbahn &bahn, Farbmodus modus,
-                       double polygonbreite, bool kosmetisch)
+                       double polygonbreite, bool kosmetisch, Spiralzug zug)
 {
     if (bahn.kurve.empty() && bahn.kette.empty())
         return;
@@ -132,6 +135,16 @@ void ZeichneSpiralbahn(QPainter &maler, const Spiralbahn &bahn, Farbmodus modus,
     maler.setRenderHint(QPainter::Antialiasing, true);
     maler.setPen(stift);
     maler.setBrush(Qt::NoBrush);
-    maler.drawPath(Spiralpfad(bahn));
+    if (zug == Spiralzug::EinPfad) {
+        maler.drawPath(Spiralpfad(bahn));
+    } else {
+        QPolygonF kurve;
+        kurve.reserve(qsizetype(bahn.kurve.size()));
+        for (const PunktGenau &p : bahn.kurve)
+            kurve.append(QPointF(p.x, p.y));
+        maler.drawPolyline(kurve);
+        for (const PunktGenau &e : bahn.kette)
+            maler.drawEllipse(QPointF(e.x, e.y), Markierungsradius, Markierungsradius);
+    }
     maler.restore();
 }
