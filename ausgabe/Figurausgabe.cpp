@@ -5,6 +5,7 @@
 #include "figure/Dezimaltext.h"
 #include "figure/Figuransicht.h"
 #include "figure/Polygonfolge.h"
+#include "figure/Spiralbahn.h"
 #include "figure/Svgfigur.h"
 
 #include <QBuffer>
@@ -81,6 +82,10 @@ void ZeichneVektorfigur(QPainter &maler, const Figurvorlage &figur, qreal linien
                          maler.setPen(stift);
                          maler.drawPolygon(umriss);
                      });
+    if (figur.parameter.spirale)
+        ZeichneSpiralbahn(maler,
+                          BerechneSpiralbahn(figur.parameter, figur.start, figur.ansicht.Versatz),
+                          figur.parameter.farbmodus, linienbreite, kosmetisch, Spiralzug::EinPfad);
     maler.restore();
 }
 

@@ -35,8 +35,9 @@ QString Bildunterschrift(const Figurparameter &parameter);
 
 // The figure in vectors, in drawing-area pixels: the drawing area white, and
 // each polygon a closed outline through the integer corners the screen shows,
-// in its colour. The pen is `linienbreite` device pixels wide where it is
-// cosmetic, and as many drawing-area pixels otherwise.
+// in its colour, and the spiral arm over them when the parameters ask for it.
+// The polygons' pen is `linienbreite` device pixels wide where it is
+// cosmetic, and as many drawing-area pixels otherwise; the arm's is wider.
 void ZeichneVektorfigur(QPainter &maler, const Figurvorlage &figur, qreal linienbreite,
                         bool kosmetisch);
 

@@ -1,6 +1,9 @@
 #include "figure/Figuransicht.h"
 
 #include "figure/Raster.h"
+#include "figure/Spiralbahn.h"
+
+#include <QPainter>
 
 void Figuransicht::setzeGroesse(int breite, int hoehe)
 {
@@ -31,6 +34,14 @@ void Figuransicht::zeichne(const Figurparameter &parameter, const Startpolygon &
         return;
     Raster(m_bild).fuelle(Weiss);
     Polygonfolge(m_bild, parameter, start, m_ansicht.Versatz, m_speicher);
+    if (parameter.spirale) {
+        QPainter maler(&m_bild);
+        // The raster puts the point (x, y) into the pixel whose middle the
+        // painter calls (x + 0.5, y + 0.5).
+        maler.translate(0.5, 0.5);
+        ZeichneSpiralbahn(maler, BerechneSpiralbahn(parameter, start, m_ansicht.Versatz),
+                          parameter.farbmodus, 1.0, false, Spiralzug::Stuecke);
+    }
 }
 
 void Figuransicht::gibFrei()

@@ -18,7 +18,8 @@ public:
     const Ansicht &ansicht() const { return m_ansicht; }
 
     // The picture of the figure with these parameters from this start
-    // polygon: white, with the polygon sequence on it. Drawn anew only when
+    // polygon: white, with the polygon sequence on it, and the spiral arm over
+    // it when the parameters ask for it (Spiralbahn). Drawn anew only when
     // the parameters, the start polygon or the size changed since the last
     // picture. A null image when the area has no pixels.
     const QImage &bild(const Figurparameter &parameter, const Startpolygon &start);

@@ -11,13 +11,14 @@ constexpr Farbmodus FarbmodusAus(bool rot, bool farbig)
 }
 
 // What the figure is drawn from, besides the start polygon: the three
-// parameters, each the mirror of its track bar, and the colour mode, the
-// mirror of the two check boxes.
+// parameters, each the mirror of its track bar, the colour mode, the mirror
+// of the two check boxes, and whether the spiral arm is drawn over it.
 struct Figurparameter {
     int Polygonzahl = 0;
     int Eckenzahl = 0;
     int Verkuerzung = 0; // percent of each edge's length
     Farbmodus farbmodus = Farbmodus::Schwarz;
+    bool spirale = false; // off: the figure is the polygons alone
     friend bool operator==(const Figurparameter &, const Figurparameter &) = default;
 };
 

@@ -1,6 +1,7 @@
 #include "figure/Svgfigur.h"
 
 #include "figure/Polygonfolge.h"
+#include "figure/Spiralbahn.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -45,6 +46,43 @@ std::string alsXml(std::string_view text)
     return aus;
 }
 
+std::string zahl(double wert)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", wert);
+    return text;
+}
+
+// The arm as one path, as Spiralpfad draws it: the curve, then each corner's
+// ring as two half arcs.
+std::string spiralpfad(const Spiralbahn &bahn, Farbmodus modus)
+{
+    const bool schwarzweiss = modus == Farbmodus::Schwarzweiss;
+    std::string d;
+    char befehl = 'M';
+    for (const PunktGenau &p : bahn.kurve) {
+        d += befehl + zahl(p.x) + ',' + zahl(p.y) + ' ';
+        befehl = 'L';
+    }
+    const std::string r = zahl(Markierungsradius);
+    for (const PunktGenau &e : bahn.kette) {
+        const std::string y = zahl(e.y);
+        const std::string rechts = zahl(e.x + Markierungsradius) + ',' + y;
+        const std::string links = zahl(e.x - Markierungsradius) + ',' + y;
+        d += 'M' + rechts + " A" + r + ',' + r + " 0 0,1 " + links + " A" + r + ',' + r +
+             " 0 0,1 " + rechts + " Z ";
+    }
+    if (!d.empty())
+        d.pop_back();
+    std::string pfad = "<path fill=\"none\" stroke=\"" +
+                       farbtext(schwarzweiss ? Schwarz : Spiralfarbe) + "\" stroke-width=\"" +
+                       zahl(Spiralbreite) + '"';
+    if (schwarzweiss)
+        pfad += " stroke-dasharray=\"" + zahl(Strichlaenge * Spiralbreite) + ',' +
+                zahl(Luecke * Spiralbreite) + '"';
+    return pfad + " stroke-linecap=\"round\" stroke-linejoin=\"round\" d=\"" + d + "\"/>\n";
+}
+
 } // namespace
 
 std::string SvgFigur(const Figurparameter &parameter, const Startpolygon &start,
@@ -77,6 +115,12 @@ std::string SvgFigur(const Figurparameter &parameter, const Startpolygon &start,
                          }
                          svg += "Z\"/>\n";
                      });
-    svg += "</g>\n</svg>\n";
+    svg += "</g>\n";
+    if (parameter.spirale) {
+        const Spiralbahn bahn = BerechneSpiralbahn(parameter, start, ansicht.Versatz);
+        if (!bahn.kurve.empty() || !bahn.kette.empty())
+            svg += spiralpfad(bahn, parameter.farbmodus);
+    }
+    svg += "</svg>\n";
     return svg;
 }

@@ -22,6 +22,7 @@ enum class Option {
     Rot,
     Farbig,
     Schwarzweiss,
+    Spirale,
     Groesse,
     Speichern
 };
@@ -34,7 +35,7 @@ struct Beschreibung {
     std::string_view hilfe; // one line
 };
 
-constexpr std::size_t Optionenzahl = 10;
+constexpr std::size_t Optionenzahl = 11;
 
 const std::array<Beschreibung, Optionenzahl> &optionen()
 {
@@ -55,6 +56,8 @@ const std::array<Beschreibung, Optionenzahl> &optionen()
         {Option::Farbig, "farbig", "", "", "Farbige Polygone."},
         {Option::Schwarzweiss, "schwarzweiss", "", "",
          "Alle Polygone schwarz, beim Speichern und Drucken."},
+        {Option::Spirale, "spirale", "", "",
+         "Zeichnet die Spirale, die das Auge sieht, mit ihren Ecken ein."},
         {Option::Groesse, "groesse", "", "BREITExHOEHE", groesse},
         {Option::Speichern, "speichern", "", "DATEI",
          "Schreibt die Figur in DATEI (.png, .svg oder .pdf), ohne Fenster."},
@@ -236,6 +239,7 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
     e.rot = wert(Option::Rot).has_value();
     e.farbig = wert(Option::Farbig).has_value();
     e.schwarzweiss = wert(Option::Schwarzweiss).has_value();
+    e.spirale = wert(Option::Spirale).has_value();
     if (const auto &t = wert(Option::Speichern)) {
         if (t->empty())
             return fehler("--speichern braucht einen Dateinamen");

@@ -16,6 +16,7 @@ struct Einstellungen {
     bool rot = false;
     bool farbig = false;
     bool schwarzweiss = false;
+    bool spirale = false;         // the arm the eye follows, drawn over the figure
     std::optional<QSize> groesse; // of the drawing area
     // A file to write instead of opening the window: the name's bytes as
     // given, so that they reach the file system unchanged.

@@ -125,6 +125,11 @@ void TFInter::richteAktionenEin()
     // For photocopies: saving and printing draw every polygon black.
     m_schwarzweiss = new QAction(QStringLiteral("Schwarz-weiß"), this);
     m_schwarzweiss->setCheckable(true);
+    // The arm the eye follows, drawn over the figure on the screen and in
+    // every copy of it.
+    m_spirale =
+        aktion(QStringLiteral("Spirale zeigen"), QKeySequence(Qt::Key_F2), &TFInter::Darstellung);
+    m_spirale->setCheckable(true);
     QAction *hilfe =
         aktion(QStringLiteral("Hilfe"), QKeySequence::HelpContents, &TFInter::zeigeHilfe);
     aktion(QStringLiteral("Vollbild"), QKeySequence(Qt::Key_F11),
@@ -132,7 +137,7 @@ void TFInter::richteAktionenEin()
     // Closes the window where no window manager offers to; from the help too.
     aktion(QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), &TFInter::S1C)
         ->setShortcutContext(Qt::ApplicationShortcut);
-    ui->PaintBox1->addActions({kopieren, speichern, drucken, m_schwarzweiss, hilfe});
+    ui->PaintBox1->addActions({kopieren, speichern, drucken, m_schwarzweiss, m_spirale, hilfe});
     // The description keeps its own copy of selected text.
     ui->M2->installEventFilter(this);
 }
@@ -225,9 +230,16 @@ void TFInter::Darstellung()
     emit dargestellt();
 }
 
+Figurparameter TFInter::figurparameter() const
+{
+    Figurparameter parameter = zustand().parameter;
+    parameter.spirale = m_spirale && m_spirale->isChecked();
+    return parameter;
+}
+
 const QImage &TFInter::Figurbild()
 {
-    return m_figur.bild(zustand().parameter, zustand().start);
+    return m_figur.bild(figurparameter(), zustand().start);
 }
 
 void TFInter::beschreibeFigur()
@@ -365,7 +377,7 @@ void TFInter::kopiereFigur()
 
 Figurvorlage TFInter::figurvorlage() const
 {
-    Figurvorlage figur{zustand().parameter, zustand().start, ansicht()};
+    Figurvorlage figur{figurparameter(), zustand().start, ansicht()};
     if (m_schwarzweiss->isChecked())
         figur.parameter.farbmodus = Farbmodus::Schwarzweiss;
     return figur;
@@ -448,6 +460,8 @@ void TFInter::stelleEin(const Einstellungen &e)
     ui->CB2->setChecked(e.rot);
     ui->CB3->setChecked(e.farbig);
     m_schwarzweiss->setChecked(e.schwarzweiss);
+    if (m_spirale->isChecked() != e.spirale)
+        m_spirale->trigger();
 }
 
 void TFInter::setzeFehlerausgabe(Fehleranzeige::Ausgabe ausgabe)

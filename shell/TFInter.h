@@ -70,14 +70,14 @@ public:
     void druckeFigur();
 
     // The figure as it goes onto paper and into files, in black and white when
-    // the context menu says so.
+    // the context menu says so, with the spiral arm when the screen shows it.
     Figurvorlage figurvorlage() const;
     // Writes it to `pfad` (PNG, SVG or PDF by the name); what went wrong, or empty.
     QString speichereFigur(const QString &pfad) const;
 
     // Settings from the command line, made as a user makes them with the
     // controls: the drawing area's size, the three track bars, the check
-    // boxes and black and white.
+    // boxes, black and white, and the spiral arm.
     void stelleEin(const Einstellungen &einstellungen);
 
     // The reset that a size change of the drawing area runs, and one tick of
@@ -104,6 +104,8 @@ protected:
 private:
     void FormCreate(const QStringList &skript);
     void Darstellung();
+    // The state's parameters with the context menu's spiral arm.
+    Figurparameter figurparameter() const;
 
     // The side panel's handlers.
     void TB1C();
@@ -134,6 +136,7 @@ private:
     Titelliste m_titelliste;
     Hilfefenster *m_hilfe = nullptr;
     QAction *m_schwarzweiss = nullptr;
+    QAction *m_spirale = nullptr;
     QString m_letzterOrdner;
     bool m_beschreibungAusstehend = false;
 };

@@ -35,6 +35,7 @@ int speichere(int argc, char *argv[], const Einstellungen &e)
                        e.verkuerzung.value_or(10), FarbmodusAus(e.rot, e.farbig)};
     if (e.schwarzweiss)
         figur.parameter.farbmodus = Farbmodus::Schwarzweiss;
+    figur.parameter.spirale = e.spirale;
     BaueStartpolygon(figur.start, figur.parameter.Eckenzahl, figur.ansicht);
     const QString fehler = SchreibeFigur(e.speichern, figur, Papierschrift());
     if (!fehler.isEmpty()) {

@@ -34,6 +34,7 @@ private slots:
     void ungueltig();
     void hilfeUndVersion();
     void nameAlsBytes();
+    void spirale();
 };
 
 void tst_Befehlszeile::gueltig_data()
@@ -149,7 +150,7 @@ void tst_Befehlszeile::hilfeUndVersion()
     QVERIFY(!hilfe.einstellungen);
     QCOMPARE(hilfe.status, 0);
     for (const char *option : {"--polygonzahl", "--eckenzahl", "--verkuerzung", "--rot", "--farbig",
-                               "--schwarzweiss", "--groesse", "--speichern"})
+                               "--schwarzweiss", "--spirale", "--groesse", "--speichern"})
         QVERIFY2(ausgabe(hilfe).contains(QLatin1String(option)), option);
     QVERIFY(ausgabe(hilfe).startsWith(QStringLiteral("Aufruf: torlinen [OPTIONEN]\n")));
     QVERIFY(ausgabe(hilfe).contains(QStringLiteral("\nOptionen:\n")));
@@ -167,6 +168,18 @@ void tst_Befehlszeile::nameAlsBytes()
     const Befehlszeile b = LiesBefehlszeile({"torlinen", "--speichern", name}, "1.0.0");
     QVERIFY(b.einstellungen);
     QCOMPARE(b.einstellungen->speichern, name);
+}
+
+void tst_Befehlszeile::spirale()
+{
+    // A switch: off unless given, on when given, and it takes no value.
+    QVERIFY(!LiesBefehlszeile({"torlinen"}, "1.0.0").einstellungen->spirale);
+    const Befehlszeile an =
+        LiesBefehlszeile({"torlinen", "--spirale", "--eckenzahl", "6"}, "1.0.0");
+    QVERIFY(an.einstellungen && an.einstellungen->spirale);
+    const Befehlszeile wert = LiesBefehlszeile({"torlinen", "--spirale=ja"}, "1.0.0");
+    QCOMPARE(wert.status, 2);
+    QVERIFY(wert.ausgabe.find("--spirale nimmt keinen Wert") != std::string::npos);
 }
 
 QTEST_APPLESS_MAIN(tst_Befehlszeile)

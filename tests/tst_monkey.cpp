@@ -244,6 +244,7 @@ private:
     // goes on while the menu is open and after the copy.
     QImage m_figurBeimKopieren;
     bool m_schwarzweiss = false;
+    bool m_spirale = false;
     int m_schrift = Hilfefenster::Grundschrift;
 };
 
@@ -320,6 +321,8 @@ QString tst_Monkey::befund() const
         m_aufpasser->fehler,
         gleich(schwarzweiss && schwarzweiss->isChecked() == m_schwarzweiss, true,
                "the menu's black and white entry is not as last chosen"),
+        gleich(f.w->figurvorlage().parameter.spirale, m_spirale,
+               "the spiral arm is not as last chosen"),
         gleich(f.w->figurvorlage().parameter.farbmodus,
                m_schwarzweiss ? Farbmodus::Schwarzweiss : z.parameter.farbmodus,
                "the figure for paper and files has the wrong colours"),
@@ -486,7 +489,7 @@ void tst_Monkey::kontextmenue()
     QWidget *flaeche = m_f->kind<QWidget>("PaintBox1");
     if (flaeche->width() < 1 || flaeche->height() < 1)
         return;
-    m_aufpasser->planeMenue({m_zufall.bounded(-1, 5), m_zufall.bounded(2) == 0});
+    m_aufpasser->planeMenue({m_zufall.bounded(-1, 6), m_zufall.bounded(2) == 0});
     const bool langerDruck = m_zufall.bounded(LangerDruckJe) == 0;
     const QPoint punkt = flaeche->mapTo(w, irgendwoIn(m_zufall, flaeche));
     const qsizetype vorher = m_aufpasser->gesehen.size();
@@ -513,6 +516,8 @@ void tst_Monkey::kontextmenue()
         QVERIFY2(gesehen.value(1) == QStringLiteral("QPrintDialog"), m_wo + "no print dialog");
     } else if (gewaehlt == QStringLiteral("Schwarz-weiß")) {
         m_schwarzweiss = !m_schwarzweiss;
+    } else if (gewaehlt == QStringLiteral("Spirale zeigen")) {
+        m_spirale = !m_spirale;
     } else if (gewaehlt == QStringLiteral("Hilfe")) {
         if (w->hilfekontext() == TFInter::LektionsHilfe)
             QVERIFY2(w->hilfefenster() && w->hilfefenster()->isVisible(),

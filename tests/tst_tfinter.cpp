@@ -9,6 +9,7 @@
 #include "controls/TrackBar.h"
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"
+#include "figure/Spiralbahn.h"
 #include "lesson/Lektion.h"
 #include "lesson/Titelliste.h"
 #include "shell/Befehlszeile.h"
@@ -93,6 +94,8 @@ private slots:
     void speichernVollePlatte();
     void dialogVollePlatte();
     void speichernImSchwenk();
+    void spiraleUeberKontextmenueUndTaste();
+    void spiraleVonDerBefehlszeile();
 };
 
 void tst_TFInter::startzustand()
@@ -708,7 +711,7 @@ void tst_TFInter::kopieOhneFlaeche()
     for (const QAction *aktion : flaeche->actions())
         eintraege << aktion->text();
     QCOMPARE(eintraege, (QStringList{"Figur kopieren", "Figur speichern …", "Drucken …",
-                                     "Schwarz-weiß", "Hilfe"}));
+                                     "Schwarz-weiß", "Spirale zeigen", "Hilfe"}));
 
     // A size below the window's smallest, as a window manager may impose it.
     f.w->windowHandle()->resize(1, 1);
@@ -1102,6 +1105,105 @@ void tst_TFInter::speichernImSchwenk()
     QCOMPARE(bild.pixel(381, 31), Schwarz); // the first polygon's top corner, black on paper
     QCOMPARE(f.w->Figurbild().pixel(381, 31), Blau); // and still blue on the screen
     QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+}
+
+void tst_TFInter::spiraleUeberKontextmenueUndTaste()
+{
+    // "Spirale zeigen", chosen with the mouse from the drawing area's context
+    // menu, puts the arm over the figure on the screen, on the clipboard and
+    // in the files, through the sweep; F2 takes it away again, and the
+    // figure is as before.
+    Fenster f;
+    f.zeige();
+    const QImage ohne = f.w->Figurbild().copy();
+    QWidget *flaeche = f.kind<QWidget>("PaintBox1");
+    QAction *spirale = nullptr;
+    for (QAction *aktion : flaeche->actions())
+        if (aktion->text() == u"Spirale zeigen")
+            spirale = aktion;
+    QVERIFY(spirale && spirale->isCheckable() && !spirale->isChecked());
+
+    // The menu runs its own loop: the entry is clicked from inside it.
+    bool geklickt = false;
+    QTimer schauen;
+    connect(&schauen, &QTimer::timeout, this, [&] {
+        auto *menue = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menue || geklickt || !menue->actions().contains(spirale))
+            return;
+        geklickt = true;
+        const QPoint punkt = menue->actionGeometry(spirale).center();
+        QTest::mouseMove(menue, punkt);
+        QTest::mouseClick(menue, Qt::LeftButton, {}, punkt);
+    });
+    schauen.start(20);
+    QTest::mouseClick(f.w->windowHandle(), Qt::RightButton, {},
+                      flaeche->mapTo(f.w.get(), QPoint(200, 150)));
+    QTRY_VERIFY(geklickt && !QApplication::activePopupWidget());
+    schauen.stop();
+    QVERIFY(spirale->isChecked());
+
+    // The lesson's square at 0,1: the arm starts at its top corner, in orange.
+    const Figurvorlage vorlage = f.w->figurvorlage();
+    QVERIFY(vorlage.parameter.spirale);
+    const QImage mit = f.w->Figurbild().copy();
+    QVERIFY(mit != ohne);
+    QCOMPARE(mit.pixel(381, 31), Spiralfarbe);
+    QTest::keyClick(f.w.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), mit);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("figur.png"));
+    QCOMPARE(f.w->speichereFigur(datei), QString());
+    QCOMPARE(QImage(datei).convertToFormat(QImage::Format_RGB32), mit);
+
+    // The sweep's every figure carries it.
+    QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+    QTRY_VERIFY(f.w->zustand().parameter.Polygonzahl > 3);
+    QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+    Figuransicht erwartet;
+    erwartet.setzeGroesse(f.w->ansicht().breite, f.w->ansicht().hoehe);
+    Figurparameter parameter = f.w->zustand().parameter;
+    parameter.spirale = true;
+    QCOMPARE(f.w->Figurbild(), erwartet.bild(parameter, f.w->zustand().start));
+
+    // F2 from any control: off, and the figure is the one without the arm.
+    f.kind<QWidget>("TB3")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QVERIFY(!spirale->isChecked());
+    QVERIFY(!f.w->figurvorlage().parameter.spirale);
+    parameter.spirale = false;
+    QCOMPARE(f.w->Figurbild(), erwartet.bild(parameter, f.w->zustand().start));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QVERIFY(spirale->isChecked());
+}
+
+void tst_TFInter::spiraleVonDerBefehlszeile()
+{
+    // --spirale draws the arm into the file: the pixels of a window's drawing
+    // area with the same settings and the arm shown.
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("figur.png"));
+    QProcess p;
+    p.start(QStringLiteral(TORLINEN_PROGRAMM),
+            {"--eckenzahl", "6", "--verkuerzung", "0,95", "--polygonzahl", "120", "--spirale",
+             "--speichern", datei});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 0);
+    const QImage gespeichert = QImage(datei).convertToFormat(QImage::Format_RGB32);
+
+    Einstellungen e;
+    e.eckenzahl = 6;
+    e.verkuerzung = 95;
+    e.polygonzahl = 120;
+    e.spirale = true;
+    Fenster f;
+    f.w->stelleEin(e);
+    f.zeige();
+    QTRY_COMPARE(f.w->Figurbild().size(), Standardgroesse);
+    QVERIFY(gespeichert == f.w->Figurbild());
+    QCOMPARE(gespeichert.pixel(381, 31), Spiralfarbe);
+    e.spirale = false;
+    f.w->stelleEin(e);
+    QVERIFY(gespeichert != f.w->Figurbild());
 }
 
 QTEST_MAIN(tst_TFInter)
