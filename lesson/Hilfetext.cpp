@@ -279,8 +279,8 @@ private:
                         melde(q, ort,
                               std::string("„") + c + "{“ ohne „}“ in der Formel „" +
                                   std::string(s) + "“.");
-                        zeichen(ergebnis, s.substr(i, 1));
-                        ++i;
+                        zeichen(ergebnis, s.substr(i, 2));
+                        i += 2;
                         continue;
                     }
                     innen = s.substr(i + 2, ende - i - 2);
