@@ -467,7 +467,7 @@ void tst_Monkey::hilfe()
     default:
         break;
     }
-    QVERIFY2(h->findChild<QLabel *>("WSchrumpfung")->font().pixelSize() == m_schrift,
+    QVERIFY2(h->findChild<QLabel *>("Absatz1")->font().pixelSize() == m_schrift,
              m_wo + "the help's text is not at its size");
 }
 
