@@ -4,8 +4,15 @@
 
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
+
+// Smaller than this, a formula would be no easier to read than broken.
+constexpr int KleinsteGroesse = 4;
 
 // Read as text named by its spoken form, described as a formula.
 class FormelZugang : public QAccessibleWidget {
@@ -23,6 +30,16 @@ public:
     }
 };
 
+// One line per entry; the lines never break by themselves, and half a line
+// more between them leaves room for their exponents and indices.
+QString absatz(const QString &zeilen, int pixel)
+{
+    return QStringLiteral("<p align=\"center\" style=\"white-space: pre; line-height: 150%; "
+                          "font-size: %1px\">%2</p>")
+        .arg(pixel)
+        .arg(zeilen);
+}
+
 } // namespace
 
 Formel::Formel(QWidget *parent)
@@ -33,21 +50,124 @@ Formel::Formel(QWidget *parent)
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QSizePolicy politik(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politik.setHeightForWidth(true);
+    setSizePolicy(politik);
     passeRandAn();
 }
 
 void Formel::setFormel(const QString &formel)
 {
-    m_formel = formel;
-    // Half a line more between broken lines, for their exponents and indices.
-    setText(QStringLiteral("<p align=\"center\" style=\"line-height: 150%\">%1</p>").arg(formel));
+    setzeStuecke({formel}, {false});
+}
+
+void Formel::setzeStuecke(const QStringList &stuecke, const QList<bool> &leerDavor)
+{
+    m_stuecke = stuecke;
+    m_leerDavor = leerDavor;
+    m_leerDavor.resize(m_stuecke.size());
+    setzeNeu();
+}
+
+qreal Formel::breite(const QString &html, int pixel) const
+{
+    QTextDocument dokument;
+    dokument.setDocumentMargin(0);
+    dokument.setDefaultFont(font());
+    dokument.setHtml(absatz(html, pixel));
+    return dokument.idealWidth();
+}
+
+Formel::Satz Formel::setze(int verfuegbar) const
+{
+    const int grund = QFontInfo(font()).pixelSize();
+    verfuegbar -= contentsMargins().left() + contentsMargins().right();
+    Satz satz{{}, grund};
+    if (m_stuecke.isEmpty())
+        return satz;
+    // The widest part decides whether the formula must shrink.
+    for (;;) {
+        qreal breiteste = 0;
+        for (const QString &stueck : m_stuecke)
+            breiteste = std::max(breiteste, breite(stueck, satz.pixel));
+        if (breiteste <= verfuegbar || satz.pixel <= KleinsteGroesse)
+            break;
+        satz.pixel = std::max(
+            KleinsteGroesse,
+            std::min(satz.pixel - 1, int(std::floor(satz.pixel * verfuegbar / breiteste))));
+    }
+    QStringList zeilen;
+    QString zeile;
+    for (qsizetype i = 0; i < m_stuecke.size(); ++i) {
+        const QString mit = zeile +
+                            (m_leerDavor[i] && !zeile.isEmpty() ? QStringLiteral(" ") : QString()) +
+                            m_stuecke[i];
+        if (!zeile.isEmpty() && breite(mit, satz.pixel) > verfuegbar) {
+            zeilen << zeile;
+            zeile = m_stuecke[i];
+        } else {
+            zeile = mit;
+        }
+    }
+    zeilen << zeile;
+    satz.html = absatz(zeilen.join(QStringLiteral("<br>")), satz.pixel);
+    return satz;
+}
+
+int Formel::heightForWidth(int breite) const
+{
+    QTextDocument dokument;
+    dokument.setDocumentMargin(0);
+    dokument.setDefaultFont(font());
+    dokument.setHtml(setze(breite).html);
+    dokument.setTextWidth(
+        std::max(1, breite - contentsMargins().left() - contentsMargins().right()));
+    return int(std::ceil(dokument.size().height())) + contentsMargins().top() +
+           contentsMargins().bottom();
+}
+
+QSize Formel::sizeHint() const
+{
+    const int breit =
+        int(std::ceil(breite(m_stuecke.join(QStringLiteral(" ")), QFontInfo(font()).pixelSize()))) +
+        contentsMargins().left() + contentsMargins().right();
+    return {breit, heightForWidth(breit)};
+}
+
+QSize Formel::minimumSizeHint() const
+{
+    // It shrinks rather than forcing the window wider.
+    const int schmal = fontMetrics().averageCharWidth() * 4;
+    return {schmal, heightForWidth(std::max(width(), schmal))};
+}
+
+void Formel::setzeNeu()
+{
+    const Satz satz = setze(width());
+    m_gesetzt = satz.pixel;
+    if (satz.html != text())
+        setText(satz.html);
+    updateGeometry();
+}
+
+void Formel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    const Satz satz = setze(width());
+    m_gesetzt = satz.pixel;
+    if (satz.html != text()) {
+        setText(satz.html);
+        updateGeometry();
+    }
 }
 
 void Formel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         passeRandAn();
+        setzeNeu();
+    }
 }
 
 void Formel::passeRandAn()

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QLabel>
+#include <QList>
+#include <QStringList>
 
 // A formula set apart, centred, in rich text with exponents and indices. It
 // keeps room above and below its lines, so that a raised exponent or a
-// lowered index never reaches the text around it; where the window is too
-// narrow it breaks at a space onto lines with room between them. A screen
-// reader reads its spoken form (the accessible name) instead of the flattened
-// characters, and hears that it is a formula.
+// lowered index never reaches the text around it. It comes in parts that
+// never break (brackets, a function and its argument, an exponent stay
+// whole); where the width is too small for the whole formula it breaks
+// between parts, and where even one part does not fit, it sets the whole
+// formula smaller instead. A screen reader reads its spoken form (the
+// accessible name) instead of the flattened characters, and hears that it is
+// a formula.
 class Formel : public QLabel {
     Q_OBJECT
     // The form sets it by this name.
@@ -16,14 +21,39 @@ class Formel : public QLabel {
 public:
     explicit Formel(QWidget *parent = nullptr);
 
-    QString formel() const { return m_formel; }
+    // The whole formula in rich text, as one part.
+    QString formel() const { return m_stuecke.join(QString()); }
     void setFormel(const QString &formel);
+
+    // The parts in rich text; `leerDavor` says for each whether a blank
+    // stands before it when it does not begin a line.
+    void setzeStuecke(const QStringList &stuecke, const QList<bool> &leerDavor);
+    const QStringList &stuecke() const { return m_stuecke; }
+
+    // The text size the formula is set in now, in pixels: smaller than its
+    // font where it had to shrink.
+    int gesetzteGroesse() const { return m_gesetzt; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int breite) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    struct Satz {
+        QString html;
+        int pixel = 0;
+    };
+    Satz setze(int breite) const;
+    qreal breite(const QString &html, int pixel) const;
     void passeRandAn();
+    void setzeNeu();
 
-    QString m_formel;
+    QStringList m_stuecke;
+    QList<bool> m_leerDavor;
+    int m_gesetzt = 0;
 };

@@ -56,7 +56,7 @@ Spiralwerte Spirale(int ecken, int verkuerzung, int radius)
         werte.fall = Spiralfall::Stillstand;
         werte.schrumpfung = 1.0;
         werte.sichtbareDrehungGrad = 0.0;
-        werte.drehsinn = QStringLiteral("keine Drehung");
+        werte.drehsinn = "keine Drehung";
         if (werte.radius < 1)
             werte.polygoneBisEinPixel = 1;
         return werte;
@@ -67,14 +67,14 @@ Spiralwerte Spirale(int ecken, int verkuerzung, int radius)
         // z = cos(pi / n) e^(i pi / n): half a corner, as far one way as the other.
         werte.fall = Spiralfall::Wechselnd;
         werte.sichtbareDrehungGrad = ecke / 2;
-        werte.drehsinn = QStringLiteral("keine Drehrichtung");
+        werte.drehsinn = "keine Drehrichtung";
     } else {
         // f is a whole percent away from 0.5, so phi is far from half a corner
         // and the reduction cannot tip over.
         werte.fall = Spiralfall::Spirale;
         werte.sichtbareDrehungGrad = std::remainder(werte.drehwinkelGrad, ecke);
-        werte.drehsinn = werte.sichtbareDrehungGrad > 0 ? QStringLiteral("im Uhrzeigersinn")
-                                                        : QStringLiteral("gegen den Uhrzeigersinn");
+        werte.drehsinn =
+            werte.sichtbareDrehungGrad > 0 ? "im Uhrzeigersinn" : "gegen den Uhrzeigersinn";
         werte.schritteJeUmdrehung = 360 / std::fabs(werte.sichtbareDrehungGrad);
     }
 

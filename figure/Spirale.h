@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 // What the mathematics says of the figure, free of the pixel rounding: with
 // the start polygon's centre at the origin of the complex plane, every corner
@@ -31,7 +31,7 @@ struct Spiralwerte {
     // psi in degrees, in (-180 / n, 180 / n]: the smallest turn that carries
     // one polygon onto the next.
     double sichtbareDrehungGrad = 0.0;
-    QString drehsinn;                 // psi on the screen in words: "im Uhrzeigersinn" and so on
+    std::string drehsinn; // psi on the screen in words (UTF-8): "im Uhrzeigersinn" and so on
     double schritteJeUmdrehung = 0.0; // 360 / |psi|; 0 for Wechselnd and Stillstand
     // The first polygon whose radius is below one pixel, counted from 1; 0 if
     // the figure never gets that small (q = 1 and r >= 1).

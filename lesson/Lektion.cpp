@@ -10,6 +10,14 @@ QStringList Lektionsskript()
     return SkriptAusText(datei.readAll());
 }
 
+std::string Lektionshilfe()
+{
+    QFile datei(QStringLiteral(":/lektion/Torlinen.hilfe"));
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    return datei.readAll().toStdString();
+}
+
 QStringList SkriptAusText(QByteArrayView text)
 {
     if (text.isEmpty())

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QStringList>
 
+#include <string>
+
 // The lesson this program teaches. Its script lives in the resource file
 // Torlinen.lektion beside this header: one item a line, in UTF-8, so that a
 // line holding a single blank is an item of its own (keep it when editing).
@@ -18,3 +20,8 @@ QStringList Lektionsskript();
 // The items of a script text in UTF-8: one a line ("\n" or "\r\n"); a final
 // line break ends the last item rather than starting an empty one.
 QStringList SkriptAusText(QByteArrayView text);
+
+// The lesson's help, the content file Torlinen.hilfe beside this header in
+// the markup that LiesHilfetext() reads (UTF-8). Empty if the resource
+// cannot be read.
+std::string Lektionshilfe();

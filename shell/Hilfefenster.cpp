@@ -1,29 +1,156 @@
 #include "shell/Hilfefenster.h"
 #include "ui_Hilfefenster.h"
 
-#include "figure/Dezimaltext.h"
-#include "figure/Spirale.h"
+#include "controls/Formel.h"
+#include "controls/Ueberschrift.h"
+#include "lesson/Hilfetext.h"
+#include "lesson/Hilfewerte.h"
+#include "lesson/Lektion.h"
+#include "shell/Hilfebild.h"
 
-#include <QLocale>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <optional>
 
 namespace {
+
+// What a value shows before the window has been given a setting.
+const QString OhneWert = QStringLiteral("…");
 
 QString stil(int pixel)
 {
     return QStringLiteral("* { font-family: \"Verdana\"; font-size: %1px; color: black; }\n"
                           "Ueberschrift { font-size: %2px; font-weight: bold; "
                           "color: rgb(0, 0, 128); margin-top: 6px; }\n"
-                          "Formel { font-size: %3px; }\n"
+                          "Ueberschrift[ebene=\"2\"] { font-size: %3px; }\n"
+                          "Formel { font-size: %4px; }\n"
+                          "#Hilfefehler { color: rgb(160, 0, 0); }\n"
                           "#Inhalt { background: white; }")
         .arg(pixel)
         .arg(pixel * 4 / 3)
+        .arg(pixel * 7 / 6)
         .arg(pixel * 7 / 6);
+}
+
+QString html(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size())).toHtmlEscaped();
+}
+
+QString wert(const std::string &name, const std::map<std::string, std::string> &werte)
+{
+    const auto gefunden = werte.find(name);
+    return gefunden == werte.end() ? OhneWert : html(gefunden->second);
+}
+
+// Raised or lowered text in a line of running text, in the characters made
+// for it, so that it needs no room above or below the line; nothing where
+// one of them has no such character.
+std::optional<QString> alsZeichen(const std::vector<Formelzeichen> &innen, bool hoch)
+{
+    static const QString normal = QStringLiteral("0123456789+−=()ni");
+    static const QString oben = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁼⁽⁾ⁿⁱ");
+    static const QString tiefNormal = QStringLiteral("0123456789+−=()aeoxhklmnpstj");
+    static const QString unten = QStringLiteral("₀₁₂₃₄₅₆₇₈₉₊₋₌₍₎ₐₑₒₓₕₖₗₘₙₚₛₜⱼ");
+    QString ergebnis;
+    for (const Formelzeichen &z : innen) {
+        if (z.art == Formelzeichen::Art::Hoch || z.art == Formelzeichen::Art::Tief ||
+            z.art == Formelzeichen::Art::Wert)
+            return std::nullopt;
+        for (const QChar c : QString::fromStdString(z.text)) {
+            const qsizetype i = (hoch ? normal : tiefNormal).indexOf(c);
+            if (i < 0)
+                return std::nullopt;
+            ergebnis += (hoch ? oben : unten).at(i);
+        }
+    }
+    return ergebnis;
+}
+
+// A formula's signs in rich text: variables in italics, exponents and
+// indices raised and lowered (in running text as characters where it can).
+QString formelHtml(const std::vector<Formelzeichen> &zeichen,
+                   const std::map<std::string, std::string> &werte, bool imText)
+{
+    QString ergebnis;
+    for (const Formelzeichen &z : zeichen) {
+        switch (z.art) {
+        case Formelzeichen::Art::Zeichen:
+            ergebnis += imText ? html(z.text).replace(u' ', QChar::Nbsp) : html(z.text);
+            break;
+        case Formelzeichen::Art::Variable:
+            ergebnis += QStringLiteral("<i>%1</i>").arg(html(z.text));
+            break;
+        case Formelzeichen::Art::Wort:
+            ergebnis += html(z.text);
+            break;
+        case Formelzeichen::Art::Wert:
+            ergebnis += wert(z.text, werte);
+            break;
+        case Formelzeichen::Art::Hoch:
+        case Formelzeichen::Art::Tief: {
+            const bool hoch = z.art == Formelzeichen::Art::Hoch;
+            const std::optional<QString> zeichenweise =
+                imText ? alsZeichen(z.innen, hoch) : std::nullopt;
+            ergebnis += zeichenweise ? *zeichenweise
+                                     : QString::fromLatin1(hoch ? "<sup>%1</sup>" : "<sub>%1</sub>")
+                                           .arg(formelHtml(z.innen, werte, imText));
+            break;
+        }
+        }
+    }
+    return ergebnis;
+}
+
+QString textHtml(const Fliesstext &text, const std::map<std::string, std::string> &werte)
+{
+    QString ergebnis;
+    for (const Textstueck &stueck : text) {
+        QString teil;
+        switch (stueck.art) {
+        case Textstueck::Art::Text:
+            teil = html(stueck.text);
+            break;
+        case Textstueck::Art::Wert:
+            teil = wert(stueck.text, werte);
+            break;
+        case Textstueck::Art::Formel:
+            for (const Formelstueck &s : stueck.formel.stuecke)
+                teil += (s.leerDavor ? QStringLiteral(" ") : QString()) +
+                        formelHtml(s.zeichen, werte, true);
+            break;
+        }
+        if (stueck.kursiv)
+            teil = QStringLiteral("<i>%1</i>").arg(teil);
+        if (stueck.fett)
+            teil = QStringLiteral("<b>%1</b>").arg(teil);
+        ergebnis += teil;
+    }
+    return ergebnis;
+}
+
+QString gesprochen(const Fliesstext &text, const std::map<std::string, std::string> &werte)
+{
+    return QString::fromStdString(Gesprochen(text, werte)).simplified();
+}
+
+QLabel *textfeld(const QString &name, QWidget *eltern)
+{
+    auto *label = new QLabel(eltern);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
 }
 
 } // namespace
@@ -33,6 +160,8 @@ Hilfefenster::Hilfefenster(QWidget *parent)
     , ui(std::make_unique<Ui::Hilfefenster>())
 {
     ui->setupUi(this);
+    ui->Rolle->installEventFilter(this);
+    baue(Lektionshilfe());
     setzeSchrift(Grundschrift);
     const auto taste = [this](const QKeySequence &folge, auto handler) {
         connect(new QShortcut(folge, this), &QShortcut::activated, this, handler);
@@ -47,16 +176,183 @@ Hilfefenster::Hilfefenster(QWidget *parent)
     taste(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setzeSchrift(Grundschrift); });
 }
 
+Hilfefenster::~Hilfefenster() = default;
+
+void Hilfefenster::zeigeInhalt(std::string_view hilfetext)
+{
+    baue(hilfetext);
+    setStyleSheet(stil(m_schrift));
+    for (Hilfebild *bild : m_bilder)
+        bild->setzeSchrift(m_schrift);
+    fuelle();
+}
+
+void Hilfefenster::baue(std::string_view hilfetext)
+{
+    QVBoxLayout *layout = ui->InhaltLayout;
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_fuellungen.clear();
+    m_bilder.clear();
+    m_fehler.clear();
+
+    const Hilfetext text = LiesHilfetext(hilfetext, Hilfewertnamen());
+    QWidget *inhalt = ui->Inhalt;
+    if (!text.fehler.empty()) {
+        for (const Hilfefehler &f : text.fehler)
+            m_fehler << QString::fromStdString(f.meldung);
+        // An author sees at once what the file's reader did not understand.
+        QLabel *meldung = textfeld(QStringLiteral("Hilfefehler"), inhalt);
+        meldung->setTextFormat(Qt::PlainText);
+        meldung->setText(QStringLiteral("Fehler im Hilfetext:\n") +
+                         m_fehler.join(QLatin1Char('\n')));
+        layout->addWidget(meldung);
+        qWarning("Fehler im Hilfetext:\n%s", qPrintable(m_fehler.join(QLatin1Char('\n'))));
+    }
+
+    // A label for running text: its rich text and what a screen reader
+    // hears (formulas by their spoken forms), refilled with the values
+    // where it shows any.
+    const auto fliesstext = [this](QLabel *label, const Fliesstext &t, const QString &davor,
+                                   bool leerVerborgen = false) {
+        const auto setze = [=](const std::map<std::string, std::string> &werte) {
+            const QString gesehen = textHtml(t, werte);
+            label->setText(davor + gesehen);
+            label->setAccessibleName(gesprochen(t, werte));
+            // A paragraph of values alone that has nothing to say is not there.
+            if (leerVerborgen)
+                label->setHidden(gesehen.trimmed().isEmpty());
+        };
+        setze(m_werte);
+        if (HatWerte(t))
+            m_fuellungen.push_back(setze);
+    };
+
+    std::map<Blockart, int> zaehler;
+    for (const Hilfeblock &block : text.bloecke) {
+        const int nummer = ++zaehler[block.art];
+        switch (block.art) {
+        case Blockart::Ueberschrift: {
+            auto *titel = new Ueberschrift(inhalt);
+            titel->setObjectName(QStringLiteral("Ueberschrift%1").arg(nummer));
+            titel->setProperty("ebene", block.ebene);
+            titel->setText(gesprochen(block.inhalt, {}));
+            layout->addWidget(titel);
+            break;
+        }
+        case Blockart::Absatz: {
+            QLabel *absatz = textfeld(QStringLiteral("Absatz%1").arg(nummer), inhalt);
+            fliesstext(absatz, block.inhalt, QString(), true);
+            layout->addWidget(absatz);
+            break;
+        }
+        case Blockart::Liste:
+            for (std::size_t i = 0; i < block.punkte.size(); ++i) {
+                QLabel *punkt =
+                    textfeld(QStringLiteral("Liste%1Punkt%2").arg(nummer).arg(i + 1), inhalt);
+                punkt->setIndent(0);
+                fliesstext(punkt, block.punkte[i], QStringLiteral("•\u00a0"));
+                layout->addWidget(punkt);
+            }
+            break;
+        case Blockart::Formel: {
+            auto *formel = new Formel(inhalt);
+            formel->setObjectName(QStringLiteral("Formel%1").arg(nummer));
+            const auto setze = [formel,
+                                f = block.formel](const std::map<std::string, std::string> &werte) {
+                QStringList stuecke;
+                QList<bool> leer;
+                for (const Formelstueck &s : f.stuecke) {
+                    stuecke << formelHtml(s.zeichen, werte, false);
+                    leer << s.leerDavor;
+                }
+                formel->setzeStuecke(stuecke, leer);
+                formel->setAccessibleName(QString::fromStdString(Gesprochen(f, werte)));
+            };
+            setze(m_werte);
+            if (HatWerte(block.formel))
+                m_fuellungen.push_back(setze);
+            layout->addWidget(formel);
+            break;
+        }
+        case Blockart::Bild: {
+            auto *bild = new Hilfebild(block.bild == Bildart::Dreieck ? Hilfebild::Art::Dreieck
+                                                                      : Hilfebild::Art::Drehung,
+                                       inhalt);
+            bild->setObjectName(QStringLiteral("Bild%1").arg(nummer));
+            m_bilder.push_back(bild);
+            layout->addWidget(bild);
+            if (!block.inhalt.empty()) {
+                QLabel *unterschrift = textfeld(QStringLiteral("Bild%1Text").arg(nummer), inhalt);
+                unterschrift->setAlignment(Qt::AlignHCenter);
+                fliesstext(unterschrift, block.inhalt, QString());
+                layout->addWidget(unterschrift);
+            }
+            break;
+        }
+        case Blockart::Aufgabe: {
+            auto *aufgabe = new QWidget(inhalt);
+            aufgabe->setObjectName(QStringLiteral("Aufgabe%1").arg(nummer));
+            auto *spalte = new QVBoxLayout(aufgabe);
+            spalte->setContentsMargins(0, 0, 0, 0);
+            QLabel *frage = textfeld(QStringLiteral("Frage%1").arg(nummer), aufgabe);
+            fliesstext(frage, block.inhalt, QStringLiteral("<b>Probier es aus:</b> "));
+            auto *knopf = new QPushButton(QStringLiteral("Antwort zeigen"), aufgabe);
+            knopf->setObjectName(QStringLiteral("AntwortKnopf%1").arg(nummer));
+            knopf->setCheckable(true);
+            knopf->setAutoDefault(false);
+            knopf->setAccessibleDescription(QStringLiteral("Zeigt die Antwort auf die Aufgabe"));
+            QLabel *antwort = textfeld(QStringLiteral("Antwort%1").arg(nummer), aufgabe);
+            fliesstext(antwort, block.loesung, QString());
+            antwort->hide();
+            connect(knopf, &QPushButton::toggled, antwort, [knopf, antwort](bool offen) {
+                antwort->setVisible(offen);
+                knopf->setText(offen ? QStringLiteral("Antwort verbergen")
+                                     : QStringLiteral("Antwort zeigen"));
+            });
+            spalte->addWidget(frage);
+            spalte->addWidget(knopf, 0, Qt::AlignLeft);
+            spalte->addWidget(antwort);
+            layout->addWidget(aufgabe);
+            break;
+        }
+        }
+    }
+    layout->addStretch(1);
+}
+
 void Hilfefenster::setzeSchrift(int pixel)
 {
     pixel = std::clamp(pixel, KleinsteSchrift, GroessteSchrift);
     if (pixel == m_schrift)
         return;
     m_schrift = pixel;
+    // The block at the top of the view stays there, as far into it as before.
+    QScrollBar *leiste = ui->Rolle->verticalScrollBar();
+    const int oben = leiste->value();
+    QWidget *anker = nullptr;
+    double anteil = 0;
+    for (int i = 0; oben > 0 && i < ui->InhaltLayout->count(); ++i) {
+        QWidget *block = ui->InhaltLayout->itemAt(i)->widget();
+        if (block && block->isVisible() && block->geometry().bottom() >= oben) {
+            anker = block;
+            anteil = double(oben - block->y()) / std::max(1, block->height());
+            break;
+        }
+    }
     setStyleSheet(stil(pixel));
+    for (Hilfebild *bild : m_bilder)
+        bild->setzeSchrift(pixel);
+    if (anker) {
+        // Lay out the new size now, not in the next pass of the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ui->Inhalt->layout()->activate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        leiste->setValue(anker->y() + qRound(anteil * anker->height()));
+    }
 }
-
-Hilfefenster::~Hilfefenster() = default;
 
 void Hilfefenster::oeffne()
 {
@@ -75,63 +371,34 @@ void Hilfefenster::zeigeWerte(int ecken, int verkuerzung, int radius, int hoechs
     if (eingaben == m_eingaben)
         return;
     m_eingaben = eingaben;
-    const Spiralwerte w = Spirale(ecken, verkuerzung, radius);
-    QLocale deutsch(QLocale::German, QLocale::Germany);
-    // As the counts: 7565, not 7.565.
-    deutsch.setNumberOptions(QLocale::OmitGroupSeparator);
-    const auto grad = [&](double winkel) {
-        return (winkel < 0 ? QStringLiteral("−") : QString()) +
-               deutsch.toString(std::fabs(winkel), 'f', 2) + u'°';
-    };
-    const QString eineEcke = Dezimaltext(360.0 / std::max(ecken, 3), 1, 2) + u'°';
+    m_werte = Hilfewerte(ecken, verkuerzung, radius, hoechstePolygonzahl);
+    fuelle();
+}
 
-    ui->WRadius->setText(w.radius == 1 ? QStringLiteral("1 Bildpunkt")
-                                       : QStringLiteral("%1 Bildpunkte").arg(w.radius));
-    ui->WSchrumpfung->setText(deutsch.toString(w.schrumpfung, 'f', w.schrumpfungStellen));
-    ui->WDrehwinkel->setText(grad(w.drehwinkelGrad));
-    switch (w.fall) {
-    case Spiralfall::Spirale:
-        ui->WDrehung->setText(grad(w.sichtbareDrehungGrad) + QStringLiteral(", ") + w.drehsinn);
-        ui->WUmdrehung->setText(deutsch.toString(w.schritteJeUmdrehung, 'f', 1));
-        ui->WFall->setText(
-            w.sichtbareDrehungGrad > 0
-                ? QStringLiteral("Die Arme der Spiralen winden sich im Uhrzeigersinn zur Mitte.")
-                : QStringLiteral("Die Arme der Spiralen winden sich gegen den Uhrzeigersinn zur "
-                                 "Mitte. Jede Ecke dreht sich zwar um φ = %1 im Uhrzeigersinn, "
-                                 "doch das ist fast eine ganze Ecke (%2); das Auge sieht die "
-                                 "kleine Drehung ψ = %3 zurück.")
-                      .arg(grad(w.drehwinkelGrad), eineEcke, grad(w.sichtbareDrehungGrad)));
-        break;
-    case Spiralfall::Wechselnd:
-        ui->WDrehung->setText(QStringLiteral("±") + grad(w.sichtbareDrehungGrad) +
-                              QStringLiteral(", ") + w.drehsinn);
-        ui->WUmdrehung->setText(QStringLiteral("keine: Die Polygone wechseln sich ab."));
-        ui->WFall->setText(
-            QStringLiteral("Bei der Verkürzung 0,5 entsteht keine Spirale: Jedes Polygon ist "
-                           "gegen das vorige um eine halbe Ecke (%1) gedreht, nach links so weit "
-                           "wie nach rechts. Jedes zweite Polygon liegt wieder wie das erste, die "
-                           "Polygone wechseln sich also ab.")
-                .arg(grad(w.sichtbareDrehungGrad)));
-        break;
-    case Spiralfall::Stillstand:
-        ui->WDrehung->setText(grad(w.sichtbareDrehungGrad) + QStringLiteral(", ") + w.drehsinn);
-        ui->WUmdrehung->setText(QStringLiteral("keine: Die Figur dreht sich nicht."));
-        ui->WFall->setText(QStringLiteral(
-            "Bei der Verkürzung 1 liegt jede neue Ecke genau auf der nächsten alten Ecke: "
-            "Jedes Polygon ist das erste, du siehst ein einziges stilles Polygon. Das zuletzt "
-            "gezeichnete liegt obenauf und verdeckt das erste, darum siehst du seine Farbe "
-            "und nicht das Blau des ersten."));
-        break;
+void Hilfefenster::fuelle()
+{
+    for (const auto &fuellung : m_fuellungen)
+        fuellung(m_werte);
+    if (m_eingaben[0] >= 0)
+        for (Hilfebild *bild : m_bilder)
+            bild->zeigeWerte(m_eingaben[0], m_eingaben[1], m_eingaben[2]);
+}
+
+bool Hilfefenster::eventFilter(QObject *objekt, QEvent *event)
+{
+    // A page on leaves the last lines of the page before in sight, so the
+    // reader does not lose the line they were reading.
+    if (objekt == ui->Rolle && event->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent *>(event)->key();
+        if (taste == Qt::Key_PageDown || taste == Qt::Key_PageUp) {
+            QScrollBar *leiste = ui->Rolle->verticalScrollBar();
+            const int zeile = QFontMetrics(ui->Inhalt->font()).lineSpacing();
+            const int schritt = std::max(zeile, ui->Rolle->viewport()->height() - 2 * zeile);
+            leiste->setValue(leiste->value() + (taste == Qt::Key_PageDown ? schritt : -schritt));
+            return true;
+        }
     }
-    if (w.polygoneBisEinPixel <= 0)
-        ui->WBisEinPixel->setText(QStringLiteral("nie: Mit q = 1 bleibt der Radius gleich."));
-    else if (w.polygoneBisEinPixel > hoechstePolygonzahl)
-        ui->WBisEinPixel->setText(
-            QStringLiteral("%1 – mehr, als das Seitenpanel zeichnen kann (höchstens %2).")
-                .arg(w.polygoneBisEinPixel)
-                .arg(hoechstePolygonzahl));
-    else
-        ui->WBisEinPixel->setText(QString::number(w.polygoneBisEinPixel));
+    return QWidget::eventFilter(objekt, event);
 }
 
 void Hilfefenster::hideEvent(QHideEvent *event)

@@ -1,19 +1,31 @@
 // The help as a reader sees it: every line of text and every formula laid
 // out by Qt's text engine at several text sizes, with no glyph of one line
-// reaching another line or leaving the room its label gives it; a spoken
-// form for every formula; the keys that change the text size.
+// reaching another line or leaving the room its label gives it, and no
+// formula broken inside a part that must stay whole; a spoken form for every
+// formula, also inside a paragraph; the keys that change the text size and
+// turn the pages; the lesson's content file with every value filled in, an
+// exercise's folded answer, and a broken content file.
 
+#include "Hilfewert.h"
 #include "controls/Formel.h"
+#include "controls/Ueberschrift.h"
+#include "lesson/Hilfetext.h"
+#include "lesson/Hilfewerte.h"
+#include "lesson/Lektion.h"
 #include "shell/Hilfefenster.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QGlyphRun>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 
 namespace {
@@ -65,11 +77,18 @@ class tst_Hilfe : public QObject {
 private slots:
     void nichtsUeberlappt_data();
     void nichtsUeberlappt();
+    void formelnBrechenNurZwischenTeilen_data();
+    void formelnBrechenNurZwischenTeilen();
     void gesprocheneFormeln();
     void schriftgroesseMitTasten();
+    void schriftgroesseBehaeltDenAbsatz();
+    void seiteWeiterBehaeltEineZeile();
     void werte_data();
     void werte();
     void jedeEinstellungLesbar();
+    void inhaltGanzGefuellt();
+    void aufgabeKlapptAntwort();
+    void fehlerImInhalt();
 };
 
 void tst_Hilfe::nichtsUeberlappt_data()
@@ -131,6 +150,7 @@ void tst_Hilfe::nichtsUeberlappt()
 void tst_Hilfe::gesprocheneFormeln()
 {
     Hilfefenster hilfe;
+    hilfe.zeigeWerte(4, 10, 300, 200);
     const QList<Formel *> formeln = hilfe.findChildren<Formel *>();
     QVERIFY(formeln.size() >= 8);
     for (const Formel *formel : formeln) {
@@ -143,6 +163,27 @@ void tst_Hilfe::gesprocheneFormeln()
             QVERIFY2(!label->text().contains(QLatin1String("<sup>")) &&
                          !label->text().contains(QLatin1String("<sub>")),
                      qPrintable(beschreibe(*label)));
+    // A paragraph is heard with its formulas in words, never their signs.
+    const QRegularExpression zeichen(QStringLiteral("[αφψθπ√²′·−→]|\\|"));
+    int mitFormel = 0;
+    for (const QLabel *label : hilfe.findChildren<QLabel *>()) {
+        if (qobject_cast<const Formel *>(label) || qobject_cast<const Ueberschrift *>(label) ||
+            label->text().isEmpty())
+            continue;
+        QVERIFY2(!label->accessibleName().isEmpty(), qPrintable(beschreibe(*label)));
+        QVERIFY2(!zeichen.match(label->accessibleName()).hasMatch(),
+                 qPrintable(beschreibe(*label) + QStringLiteral(" / ") + label->accessibleName()));
+        mitFormel += zeichen.match(label->text()).hasMatch() ? 1 : 0;
+    }
+    QVERIFY(mitFormel >= 5);
+    const QLabel *kosinus = nullptr;
+    for (const QLabel *label : hilfe.findChildren<QLabel *>())
+        if (label->text().contains(QStringLiteral("Damit wird daraus")))
+            kosinus = label;
+    QVERIFY(kosinus);
+    QVERIFY2(kosinus->accessibleName().contains(QStringLiteral(
+                 "Kosinus Alpha gleich minus Kosinus von, 360 Grad geteilt durch n")),
+             qPrintable(kosinus->accessibleName()));
 }
 
 void tst_Hilfe::schriftgroesseMitTasten()
@@ -172,6 +213,132 @@ void tst_Hilfe::schriftgroesseMitTasten()
     QCOMPARE(QFontInfo(absatz->font()).pixelSize(), Hilfefenster::Grundschrift);
 }
 
+void tst_Hilfe::formelnBrechenNurZwischenTeilen_data()
+{
+    QTest::addColumn<int>("pixel");
+    QTest::addColumn<int>("breite");
+    for (const int pixel : {Hilfefenster::KleinsteSchrift, Hilfefenster::Grundschrift, 18,
+                            Hilfefenster::GroessteSchrift})
+        for (const int breite : {540, 300}) {
+            const QByteArray name =
+                QByteArray::number(pixel) + " px, " + QByteArray::number(breite) + " wide";
+            QTest::newRow(name.constData()) << pixel << breite;
+        }
+}
+
+void tst_Hilfe::formelnBrechenNurZwischenTeilen()
+{
+    // Laid out by Qt's text engine, every line of a formula is whole parts
+    // (never a bracket, a function and its argument, or an exponent cut
+    // apart), and every line fits its label: what would not fit is smaller.
+    QFETCH(int, pixel);
+    QFETCH(int, breite);
+    Hilfefenster hilfe;
+    hilfe.setzeSchrift(pixel);
+    hilfe.zeigeWerte(6, 95, 300, 200);
+    hilfe.resize(breite, 500);
+    hilfe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hilfe));
+    int gebrochen = 0;
+    int kleiner = 0;
+    for (const Formel *formel : hilfe.findChildren<Formel *>()) {
+        QTextDocument dokument;
+        dokument.setDocumentMargin(0);
+        dokument.setDefaultFont(formel->font());
+        dokument.setHtml(formel->text());
+        dokument.setTextWidth(formel->contentsRect().width());
+        dokument.size(); // lays it out
+        QStringList zeilen;
+        for (QTextBlock block = dokument.begin(); block.isValid(); block = block.next())
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QTextLine linie = block.layout()->lineAt(i);
+                QVERIFY2(linie.naturalTextWidth() <= formel->contentsRect().width() + 0.5,
+                         qPrintable(beschreibe(*formel)));
+                zeilen << block.text()
+                              .mid(linie.textStart(), linie.textLength())
+                              .remove(QChar::LineSeparator)
+                              .trimmed();
+            }
+        // The lines, one after the other, are the parts, one after the other.
+        qsizetype zeile = 0;
+        QString rest = zeilen.value(0);
+        for (const QString &stueck : formel->stuecke()) {
+            const QString teil = QTextDocumentFragment::fromHtml(stueck).toPlainText().trimmed();
+            while (rest.isEmpty() && zeile + 1 < zeilen.size())
+                rest = zeilen.value(++zeile);
+            QVERIFY2(rest.startsWith(teil),
+                     qPrintable(QStringLiteral("„%1“ broken in „%2“: ").arg(teil, rest) +
+                                beschreibe(*formel)));
+            rest = rest.mid(teil.size()).trimmed();
+        }
+        QVERIFY2(rest.isEmpty() && zeile == zeilen.size() - 1, qPrintable(beschreibe(*formel)));
+        gebrochen += zeilen.size() > 1 ? 1 : 0;
+        kleiner += formel->gesetzteGroesse() < QFontInfo(formel->font()).pixelSize() ? 1 : 0;
+    }
+    // The large sizes in a narrow window need both.
+    if (pixel == Hilfefenster::GroessteSchrift && breite == 300) {
+        QVERIFY(gebrochen > 0);
+        QVERIFY(kleiner > 0);
+    }
+    if (pixel == Hilfefenster::Grundschrift && breite == 540)
+        QCOMPARE(kleiner, 0);
+}
+
+void tst_Hilfe::schriftgroesseBehaeltDenAbsatz()
+{
+    // The paragraph at the top of the view stays in view as the text grows
+    // and shrinks.
+    Hilfefenster hilfe;
+    hilfe.resize(540, 400);
+    hilfe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hilfe));
+    QApplication::setActiveWindow(&hilfe);
+    auto *rolle = hilfe.findChild<QScrollArea *>(QStringLiteral("Rolle"));
+    QLabel *absatz = nullptr;
+    for (QLabel *label : hilfe.findChildren<QLabel *>())
+        if (label->text().contains(QStringLiteral("Je kleiner")))
+            absatz = label;
+    QVERIFY(absatz);
+    rolle->verticalScrollBar()->setValue(absatz->y());
+    const auto imBlick = [&] {
+        const int oben = rolle->verticalScrollBar()->value();
+        return absatz->y() <= oben + rolle->viewport()->height() / 4 &&
+               absatz->y() + absatz->height() > oben;
+    };
+    QVERIFY(imBlick());
+    for (const auto &[taste, mal] :
+         {std::pair{Qt::Key_Plus, 3}, std::pair{Qt::Key_Minus, 5}, std::pair{Qt::Key_0, 1}}) {
+        for (int i = 0; i < mal; ++i) {
+            QTest::keyClick(&hilfe, taste, Qt::ControlModifier);
+            QVERIFY2(imBlick(), qPrintable(QStringLiteral("%1 px").arg(hilfe.schrift())));
+        }
+    }
+}
+
+void tst_Hilfe::seiteWeiterBehaeltEineZeile()
+{
+    // Page Down moves by less than a page: the last lines of the old page
+    // are still there at the top of the new one. Page Up goes back as far.
+    Hilfefenster hilfe;
+    hilfe.resize(540, 400);
+    hilfe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hilfe));
+    QApplication::setActiveWindow(&hilfe);
+    auto *rolle = hilfe.findChild<QScrollArea *>(QStringLiteral("Rolle"));
+    QScrollBar *leiste = rolle->verticalScrollBar();
+    const int zeile = QFontMetrics(hilfe.findChild<QLabel *>("Absatz1")->font()).lineSpacing();
+    const int seite = rolle->viewport()->height();
+    rolle->setFocus();
+    QTest::keyClick(rolle, Qt::Key_PageDown);
+    const int weiter = leiste->value();
+    QVERIFY(weiter > seite / 2);
+    QVERIFY2(weiter <= seite - zeile, qPrintable(QString::number(weiter)));
+    QTest::keyClick(rolle, Qt::Key_PageDown);
+    QCOMPARE(leiste->value(), 2 * weiter);
+    QTest::keyClick(rolle, Qt::Key_PageUp);
+    QCOMPARE(leiste->value(), weiter);
+}
+
 void tst_Hilfe::werte_data()
 {
     QTest::addColumn<int>("ecken");
@@ -187,58 +354,70 @@ void tst_Hilfe::werte_data()
 
     // q = sqrt(0.1² + 0.9²) = 0.905539, phi = atan(0.1 / 0.9) = 6.3402°, 360 / phi = 56.78;
     // 300 * q^58 = 0.950, 300 * q^57 = 1.049: polygon 59; 0.9055 walks as far.
-    QTest::newRow("square, 0.1") << 4 << 10 << 300 << "300 Bildpunkte"
+    QTest::newRow("square, 0.1") << 4 << 10 << 300 << "300"
                                  << "0,9055"
                                  << "6,34°"
                                  << "6,34°, im Uhrzeigersinn"
                                  << "56,8"
-                                 << "59"
-                                 << "im Uhrzeigersinn zur Mitte";
+                                 << "59 (das Seitenpanel zeichnet höchstens 200)"
+                                 << "";
     // A radius of 1 is not below one pixel; the second polygon, q = 0.91 pixels, is.
-    QTest::newRow("square, 0.1, r = 1") << 4 << 10 << 1 << "1 Bildpunkt"
+    QTest::newRow("square, 0.1, r = 1") << 4 << 10 << 1 << "1"
                                         << "0,9055"
                                         << "6,34°"
                                         << "6,34°, im Uhrzeigersinn"
                                         << "56,8"
-                                        << "2"
-                                        << "im Uhrzeigersinn zur Mitte";
+                                        << "2 (das Seitenpanel zeichnet höchstens 200)"
+                                        << "";
     // q = sqrt(1 - 0.95 + 0.95²) = 0.975961, phi = atan2(0.95 sin 60°, 1 - 0.95 + 0.95 cos
     // 60°) = 57.4571°, psi = phi - 60° = -2.5429°, 360 / 2.5429 = 141.57; 300 * q^235 = 0.986.
-    QTest::newRow("hexagon, 0.95") << 6 << 95 << 300 << "300 Bildpunkte"
+    QTest::newRow("hexagon, 0.95") << 6 << 95 << 300 << "300"
                                    << "0,9760"
                                    << "57,46°"
                                    << "−2,54°, gegen den Uhrzeigersinn"
                                    << "141,6"
-                                   << "236 – mehr, als das Seitenpanel zeichnen kann (höchstens "
-                                      "200)."
+                                   << "236 (das Seitenpanel zeichnet höchstens 200)"
                                    << "ψ = −2,54° zurück";
     // q = sqrt(1 - 0.0198 (1 - cos 22.5°)) = 0.99924612; 300 * q^7564 = 0.99931, so 7565;
     // and q rounded to fewer places walks to another count (0.999246: 7563, 0.9992461: 7564).
-    QTest::newRow("16 corners, 0.01")
-        << 16 << 1 << 300 << "300 Bildpunkte"
-        << "0,99924612"
-        << "0,22°"
-        << "0,22°, im Uhrzeigersinn"
-        << "1640,6"
-        << "7565 – mehr, als das Seitenpanel zeichnen kann (höchstens 200)."
-        << "im Uhrzeigersinn zur Mitte";
+    QTest::newRow("16 corners, 0.01") << 16 << 1 << 300 << "300"
+                                      << "0,99924612"
+                                      << "0,22°"
+                                      << "0,22°, im Uhrzeigersinn"
+                                      << "1640,6"
+                                      << "7565 (das Seitenpanel zeichnet höchstens 200)"
+                                      << "";
     // The midpoints: q = cos 30° = 0.866025, half a corner = 30°; 300 * q^40 = 0.951.
-    QTest::newRow("hexagon, 0.5") << 6 << 50 << 300 << "300 Bildpunkte"
+    QTest::newRow("hexagon, 0.5") << 6 << 50 << 300 << "300"
                                   << "0,8660"
                                   << "30,00°"
                                   << "±30,00°, keine Drehrichtung"
-                                  << "keine: Die Polygone wechseln sich ab."
-                                  << "41"
+                                  << "–"
+                                  << "41 (das Seitenpanel zeichnet höchstens 200)"
                                   << "keine Spirale";
     // Each new corner is the next old one: q = 1, phi = 120°, psi = 0.
-    QTest::newRow("triangle, 1") << 3 << 100 << 300 << "300 Bildpunkte"
+    QTest::newRow("triangle, 1") << 3 << 100 << 300 << "300"
                                  << "1"
                                  << "120,00°"
                                  << "0,00°, keine Drehung"
-                                 << "keine: Die Figur dreht sich nicht."
-                                 << "nie: Mit q = 1 bleibt der Radius gleich."
+                                 << "–"
+                                 << "nie (das Seitenpanel zeichnet höchstens 200)"
                                  << "verdeckt das erste";
 }
+
+namespace {
+
+// The help's visible labels in their order, as plain text.
+QStringList sichtbareTexte(const Hilfefenster &hilfe)
+{
+    QStringList texte;
+    for (const QLabel *label : hilfe.findChildren<QLabel *>())
+        if (label->isVisibleTo(&hilfe))
+            texte << QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+    return texte;
+}
+
+} // namespace
 
 void tst_Hilfe::werte()
 {
@@ -247,15 +426,21 @@ void tst_Hilfe::werte()
     QFETCH(int, radius);
     Hilfefenster hilfe;
     hilfe.zeigeWerte(ecken, prozent, radius, 200);
-    const auto wert = [&](const char *name) { return hilfe.findChild<QLabel *>(name)->text(); };
-    QTEST(wert("WRadius"), "r");
-    QTEST(wert("WSchrumpfung"), "q");
-    QTEST(wert("WDrehwinkel"), "phi");
-    QTEST(wert("WDrehung"), "psi");
-    QTEST(wert("WUmdrehung"), "umdrehung");
-    QTEST(wert("WBisEinPixel"), "bisEinPixel");
+    const auto wert = [&](const char *titel) { return Hilfewert(hilfe, QString::fromUtf8(titel)); };
+    QTEST(wert("Radius des ersten Polygons"), "r");
+    QTEST(wert("Verkleinerung je Schritt"), "q");
+    QTEST(wert("Drehung einer Ecke je Schritt"), "phi");
+    QTEST(wert("Drehung, die das Auge sieht"), "psi");
+    QTEST(wert("Schritte für eine ganze Umdrehung"), "umdrehung");
+    QTEST(wert("Polygone, bis der Radius"), "bisEinPixel");
+    // The special case in a sentence after the values; an ordinary spiral has none.
     QFETCH(QString, fall);
-    QVERIFY2(wert("WFall").contains(fall), qPrintable(wert("WFall")));
+    const QString letzter = sichtbareTexte(hilfe).constLast();
+    if (fall.isEmpty())
+        QVERIFY2(letzter.contains(QStringLiteral("Schritte für eine ganze Umdrehung")),
+                 qPrintable(letzter));
+    else
+        QVERIFY2(letzter.contains(fall), qPrintable(letzter));
 }
 
 void tst_Hilfe::jedeEinstellungLesbar()
@@ -263,30 +448,123 @@ void tst_Hilfe::jedeEinstellungLesbar()
     // Every setting of the side panel at radii from a window too small for a
     // figure to the largest a widget can be: every value is there, a number
     // or words, never "nan" or "inf", and no count is negative.
-    const QStringList namen{QStringLiteral("WRadius"),     QStringLiteral("WSchrumpfung"),
-                            QStringLiteral("WDrehwinkel"), QStringLiteral("WDrehung"),
-                            QStringLiteral("WUmdrehung"),  QStringLiteral("WBisEinPixel"),
-                            QStringLiteral("WFall")};
-    const QRegularExpression unzahl(QStringLiteral("\\b(nan|inf)\\b|∞|-\\d"),
+    const QStringList titel{QStringLiteral("Radius des ersten Polygons"),
+                            QStringLiteral("Verkleinerung je Schritt"),
+                            QStringLiteral("Drehung einer Ecke je Schritt"),
+                            QStringLiteral("Drehung, die das Auge sieht"),
+                            QStringLiteral("Polygone, bis der Radius"),
+                            QStringLiteral("Schritte für eine ganze Umdrehung")};
+    const QRegularExpression unzahl(QStringLiteral("\\b(nan|inf)\\b|∞|-\\d|…|\\{"),
                                     QRegularExpression::CaseInsensitiveOption);
     Hilfefenster hilfe;
-    QList<const QLabel *> labels;
-    for (const QString &name : namen)
-        labels << hilfe.findChild<QLabel *>(name);
     for (int ecken = 3; ecken <= 16; ++ecken)
         for (int prozent = 1; prozent <= 100; ++prozent)
             for (const int radius : {-30, 0, 1, 300, 8388577}) {
                 hilfe.zeigeWerte(ecken, prozent, radius, 200);
-                for (const QLabel *label : labels) {
-                    const QString wo = QStringLiteral("n = %1, %2 %, r = %3: ")
-                                           .arg(ecken)
-                                           .arg(prozent)
-                                           .arg(radius) +
-                                       label->objectName() + u' ' + label->text();
-                    QVERIFY2(!label->text().trimmed().isEmpty(), qPrintable(wo));
-                    QVERIFY2(!unzahl.match(label->text()).hasMatch(), qPrintable(wo));
+                const QString wo =
+                    QStringLiteral("n = %1, %2 %, r = %3: ").arg(ecken).arg(prozent).arg(radius);
+                for (const QString &t : titel) {
+                    const QString wert = Hilfewert(hilfe, t);
+                    QVERIFY2(!wert.isEmpty(), qPrintable(wo + t));
+                    QVERIFY2(!unzahl.match(wert).hasMatch(), qPrintable(wo + t + u' ' + wert));
                 }
             }
+}
+
+void tst_Hilfe::inhaltGanzGefuellt()
+{
+    // The lesson's content file reads without an error, and once the window
+    // has a setting no placeholder is left, in what shows or what is heard.
+    const Hilfetext text = LiesHilfetext(Lektionshilfe(), Hilfewertnamen());
+    QVERIFY(text.bloecke.size() > 30);
+    QStringList fehler;
+    for (const Hilfefehler &f : text.fehler)
+        fehler << QString::fromStdString(f.meldung);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+
+    Hilfefenster hilfe;
+    QVERIFY(hilfe.fehler().isEmpty());
+    QVERIFY(!hilfe.findChild<QLabel *>(QStringLiteral("Hilfefehler")));
+    for (const auto &[ecken, prozent] : {std::pair{4, 10}, {6, 95}, {6, 50}, {3, 100}}) {
+        hilfe.zeigeWerte(ecken, prozent, 300, 200);
+        int werte = 0;
+        for (const QLabel *label : hilfe.findChildren<QLabel *>()) {
+            const QString gesehen = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+            for (const QString &text : {gesehen, label->accessibleName()}) {
+                QVERIFY2(!text.contains(u'{') && !text.contains(u'}'),
+                         qPrintable(beschreibe(*label)));
+            }
+            werte += gesehen.contains(QStringLiteral("°")) ? 1 : 0;
+        }
+        QVERIFY(werte >= 2);
+    }
+}
+
+void tst_Hilfe::aufgabeKlapptAntwort()
+{
+    Hilfefenster hilfe;
+    hilfe.zeigeInhalt("# Probieren\n\n? Stell die Verkürzung auf 0,5. Was siehst du?\n"
+                      "= Die Polygone wechseln sich ab, [[q = {q} | q gleich {q}]].\n");
+    hilfe.zeigeWerte(6, 50, 300, 200);
+    hilfe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hilfe));
+    QApplication::setActiveWindow(&hilfe);
+    auto *knopf = hilfe.findChild<QPushButton *>();
+    QVERIFY(knopf);
+    const QLabel *antwort = hilfe.findChild<QLabel *>(QStringLiteral("Antwort1"));
+    QVERIFY(!antwort->isVisible());
+    QCOMPARE(knopf->text(), QStringLiteral("Antwort zeigen"));
+
+    // Reached with the Tab key and opened with the space bar, as by a keyboard user.
+    for (int i = 0; i < 5 && QApplication::focusWidget() != knopf; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &hilfe,
+                        Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), knopf);
+    QTest::keyClick(knopf, Qt::Key_Space);
+    QVERIFY(antwort->isVisible());
+    QCOMPARE(knopf->text(), QStringLiteral("Antwort verbergen"));
+    QCOMPARE(antwort->accessibleName(),
+             QStringLiteral("Die Polygone wechseln sich ab, q gleich 0,8660."));
+    QVERIFY(QTextDocumentFragment::fromHtml(antwort->text()).toPlainText().contains("0,8660"));
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    QVERIFY(!antwort->isVisible());
+    QCOMPARE(knopf->text(), QStringLiteral("Antwort zeigen"));
+}
+
+void tst_Hilfe::fehlerImInhalt()
+{
+    // A broken content file: every fault by its line, and the rest shown.
+    Hilfefenster hilfe;
+    hilfe.zeigeInhalt("# Titel\n"
+                      "\n"
+                      "! bild kreis\n"
+                      "\n"
+                      "Ein [[offenes Ende\n"
+                      "\n"
+                      "? Eine Frage ohne Antwort\n"
+                      "\n"
+                      "Ein {unbekannt} Wert und {q}.\n"
+                      "\n"
+                      "$ q = 1 | q gleich 1\n");
+    hilfe.zeigeWerte(4, 10, 300, 200);
+    const QStringList fehler = hilfe.fehler();
+    QCOMPARE(fehler.size(), 4);
+    QVERIFY2(fehler[0].startsWith(QStringLiteral("Zeile 3: Unbekanntes Bild „kreis“")),
+             qPrintable(fehler[0]));
+    QVERIFY2(fehler[1].startsWith(QStringLiteral("Zeile 5: „[[“ ohne „]]“")),
+             qPrintable(fehler[1]));
+    QVERIFY2(fehler[2].startsWith(QStringLiteral("Zeile 7: Die Aufgabe hat keine Antwort")),
+             qPrintable(fehler[2]));
+    QVERIFY2(fehler[3].startsWith(QStringLiteral("Zeile 9: Unbekannter Wert „{unbekannt}“")),
+             qPrintable(fehler[3]));
+    const QLabel *meldung = hilfe.findChild<QLabel *>(QStringLiteral("Hilfefehler"));
+    QVERIFY(meldung && meldung->text().contains(fehler[3]));
+    const QStringList texte = sichtbareTexte(hilfe);
+    QVERIFY(texte.contains(QStringLiteral("Titel")));
+    QVERIFY(texte.contains(QStringLiteral("Ein [[offenes Ende")));
+    QVERIFY(texte.contains(QStringLiteral("Eine Frage ohne Antwort")));
+    QVERIFY(texte.contains(QStringLiteral("Ein {unbekannt} Wert und 0,9055.")));
+    QCOMPARE(hilfe.findChildren<Formel *>().size(), 1);
 }
 
 QTEST_MAIN(tst_Hilfe)

@@ -8,6 +8,7 @@
 // actions again.
 
 #include "Fensterhilfe.h"
+#include "Hilfewert.h"
 
 #include "controls/Label.h"
 #include "controls/SpinButton.h"
@@ -17,7 +18,7 @@
 #include "figure/Dezimaltext.h"
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"
-#include "figure/Spirale.h"
+#include "lesson/Hilfewerte.h"
 #include "shell/Hilfefenster.h"
 
 #include <QAction>
@@ -27,7 +28,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QPointingDevice>
@@ -91,17 +91,24 @@ QPoint irgendwoIn(QRandomGenerator &zufall, const QWidget *w)
 }
 
 // The values the help must show for the side panel's corner count and
-// shortening and the drawing area's size.
-QStringList hilfewerte(int ecken, int verkuerzung, QSize flaeche)
+// shortening, the drawing area's size and the polygon count's maximum, as
+// the help shows them after their titles.
+QStringList hilfewerte(int ecken, int verkuerzung, QSize flaeche, int hoechste)
 {
-    const Spiralwerte w = Spirale(ecken, verkuerzung, Radius(flaeche.width(), flaeche.height()));
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
-    return {deutsch.toString(w.schrumpfung, 'f', 4),
-            deutsch.toString(w.drehwinkelGrad, 'f', 2) + u'°',
-            w.polygoneBisEinPixel > 0 ? QString::number(w.polygoneBisEinPixel)
-                                      : QStringLiteral("nie (q = 1)"),
-            w.schritteJeUmdrehung > 0 ? deutsch.toString(w.schritteJeUmdrehung, 'f', 1)
-                                      : QStringLiteral("keine Drehung")};
+    const auto w =
+        Hilfewerte(ecken, verkuerzung, Radius(flaeche.width(), flaeche.height()), hoechste);
+    QStringList ergebnis;
+    for (const char *name : {"q", "phi", "bisEinPixel", "schritte"})
+        ergebnis << QString::fromStdString(w.at(name));
+    return ergebnis;
+}
+
+QStringList hilfewerte(const QWidget &hilfe)
+{
+    return {Hilfewert(hilfe, QStringLiteral("Verkleinerung je Schritt")),
+            Hilfewert(hilfe, QStringLiteral("Drehung einer Ecke je Schritt")),
+            Hilfewert(hilfe, QStringLiteral("Polygone, bis der Radius")).section(u' ', 0, 0),
+            Hilfewert(hilfe, QStringLiteral("Schritte für eine ganze Umdrehung"))};
 }
 
 } // namespace
@@ -327,12 +334,10 @@ QString tst_Monkey::befund() const
                m_schwarzweiss ? Farbmodus::Schwarzweiss : z.parameter.farbmodus,
                "the figure for paper and files has the wrong colours"),
         gleich(hilfe ? hilfe->schrift() : m_schrift, m_schrift, "the help's text size"),
-        hilfeOffen ? gleich(QStringList{hilfe->findChild<QLabel *>("WSchrumpfung")->text(),
-                                        hilfe->findChild<QLabel *>("WDrehwinkel")->text(),
-                                        hilfe->findChild<QLabel *>("WBisEinPixel")->text(),
-                                        hilfe->findChild<QLabel *>("WUmdrehung")->text()},
+        hilfeOffen ? gleich(hilfewerte(*hilfe),
                             hilfewerte(f.kind<TrackBar>("TB2")->position(),
-                                       f.kind<TrackBar>("TB3")->position(), flaeche),
+                                       f.kind<TrackBar>("TB3")->position(), flaeche,
+                                       f.kind<TrackBar>("TB1")->maximum()),
                             "the help's values differ from the side panel's")
                    : QString(),
     };
@@ -465,7 +470,7 @@ void tst_Monkey::hilfe()
     default:
         break;
     }
-    QVERIFY2(h->findChild<QLabel *>("WSchrumpfung")->font().pixelSize() == m_schrift,
+    QVERIFY2(h->findChild<QLabel *>("Absatz1")->font().pixelSize() == m_schrift,
              m_wo + "the help's text is not at its size");
 }
 

@@ -189,7 +189,7 @@ void tst_Spirale::werte()
              qPrintable(QString::number(w.drehwinkelGrad, 'g', 17)));
     QVERIFY2(std::fabs(w.sichtbareDrehungGrad - sichtbar) < 1e-9,
              qPrintable(QString::number(w.sichtbareDrehungGrad, 'g', 17)));
-    QCOMPARE(w.drehsinn, drehsinn);
+    QCOMPARE(QString::fromStdString(w.drehsinn), drehsinn);
     QVERIFY2(std::fabs(w.schritteJeUmdrehung - umdrehung) <= 1e-10 * umdrehung,
              qPrintable(QString::number(w.schritteJeUmdrehung, 'g', 17)));
     QCOMPARE(w.polygoneBisEinPixel, bisEinPixel);
@@ -305,8 +305,9 @@ void tst_Spirale::sichtbareDrehung()
             qPrintable(
                 QStringLiteral("nearest corner at %1°").arg(naechster * 180 / std::numbers::pi)));
         // Clockwise on the screen is a positive angle here.
-        QCOMPARE(w.drehsinn, naechster > 0 ? QStringLiteral("im Uhrzeigersinn")
-                                           : QStringLiteral("gegen den Uhrzeigersinn"));
+        QCOMPARE(QString::fromStdString(w.drehsinn),
+                 naechster > 0 ? QStringLiteral("im Uhrzeigersinn")
+                               : QStringLiteral("gegen den Uhrzeigersinn"));
         break;
     case Spiralfall::Wechselnd:
         // Half a corner either way: no direction to tell.
@@ -347,7 +348,7 @@ void tst_Spirale::jedeEinstellung()
                          qPrintable(wo));
                 QVERIFY2(std::isfinite(w.schritteJeUmdrehung) && w.schritteJeUmdrehung >= 0,
                          qPrintable(wo));
-                QVERIFY2(!w.drehsinn.isEmpty(), qPrintable(wo));
+                QVERIFY2(!w.drehsinn.empty(), qPrintable(wo));
                 QVERIFY2(w.radius >= 0, qPrintable(wo));
                 // Below half of f = 0.5 the figure turns clockwise, above it the other way.
                 const int p = std::clamp(prozent, 1, 100);

@@ -1,5 +1,6 @@
 #include "Englisch.h"
 #include "Fensterhilfe.h"
+#include "Hilfewert.h"
 #include "KleinePlatte.h"
 #include "Skriptfixtures.h"
 
@@ -617,6 +618,11 @@ void tst_TFInter::hilfeUndKopieVonJedemElement()
     QVERIFY(hilfe);
     QVERIFY(hilfe->isVisible());
     QVERIFY(!hilfe->isModal());
+    // Its own window, kept above the main window by the window manager, so
+    // that a click in the side panel does not bury it.
+    QVERIFY(hilfe->isWindow());
+    QCOMPARE(hilfe->windowHandle()->transientParent(), f.w->windowHandle());
+    QCOMPARE(hilfe->windowModality(), Qt::NonModal);
     QCOMPARE(hilfe->windowTitle(), QStringLiteral("Torlinen – Hilfe"));
     QTest::keyClick(fokus, Qt::Key_F1);
     QCOMPARE(f.w->findChildren<Hilfefenster *>().size(), 1);
@@ -653,28 +659,33 @@ void tst_TFInter::hilfeWerteFolgen()
     QVERIFY(f.w->zustand().SimulationLaeuft);
     QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
 
-    const auto wert = [&](const char *name) { return hilfe->findChild<QLabel *>(name)->text(); };
+    const auto wert = [&](const char *titel) {
+        return Hilfewert(*hilfe, QString::fromUtf8(titel));
+    };
     // The square at 10 % and a start radius of 300: q = sqrt(0.82), phi = atan(1/9).
-    QCOMPARE(wert("WRadius"), QStringLiteral("300 Bildpunkte"));
-    QCOMPARE(wert("WSchrumpfung"), QStringLiteral("0,9055"));
-    QCOMPARE(wert("WDrehwinkel"), QStringLiteral("6,34°"));
-    QCOMPARE(wert("WDrehung"), QStringLiteral("6,34°, im Uhrzeigersinn"));
-    QCOMPARE(wert("WBisEinPixel"), QStringLiteral("59"));
-    QCOMPARE(wert("WUmdrehung"), QStringLiteral("56,8"));
+    QCOMPARE(wert("Radius des ersten Polygons"), QStringLiteral("300"));
+    QCOMPARE(wert("Verkleinerung je Schritt"), QStringLiteral("0,9055"));
+    QCOMPARE(wert("Drehung einer Ecke je Schritt"), QStringLiteral("6,34°"));
+    QCOMPARE(wert("Drehung, die das Auge sieht"), QStringLiteral("6,34°, im Uhrzeigersinn"));
+    QCOMPARE(wert("Polygone, bis der Radius"),
+             QStringLiteral("59 (das Seitenpanel zeichnet höchstens 200)"));
+    QCOMPARE(wert("Schritte für eine ganze Umdrehung"), QStringLiteral("56,8"));
 
     // Live: a new corner count and shortening change them at once.
     f.kind<TrackBar>("TB2")->setPosition(3);
     f.kind<TrackBar>("TB3")->setPosition(100);
-    QCOMPARE(wert("WDrehwinkel"), QStringLiteral("120,00°"));
-    QCOMPARE(wert("WDrehung"), QStringLiteral("0,00°, keine Drehung"));
-    QCOMPARE(wert("WBisEinPixel"), QStringLiteral("nie: Mit q = 1 bleibt der Radius gleich."));
-    QCOMPARE(wert("WUmdrehung"), QStringLiteral("keine: Die Figur dreht sich nicht."));
+    QCOMPARE(wert("Drehung einer Ecke je Schritt"), QStringLiteral("120,00°"));
+    QCOMPARE(wert("Drehung, die das Auge sieht"), QStringLiteral("0,00°, keine Drehung"));
+    QCOMPARE(wert("Polygone, bis der Radius"),
+             QStringLiteral("nie (das Seitenpanel zeichnet höchstens 200)"));
+    QCOMPARE(wert("Schritte für eine ganze Umdrehung"), QStringLiteral("–"));
+    QVERIFY(Hilfewert(*hilfe, QStringLiteral("Bei der Verkürzung 1 liegt jede neue Ecke"))
+                .contains(QStringLiteral("verdeckt das erste")));
     // 236 polygons at the hexagon and 0.95, more than the side panel's track bar goes to.
     f.kind<TrackBar>("TB2")->setPosition(6);
     f.kind<TrackBar>("TB3")->setPosition(95);
-    QCOMPARE(wert("WBisEinPixel"),
-             QStringLiteral("236 – mehr, als das Seitenpanel zeichnen kann (höchstens %1).")
-                 .arg(tb1->maximum()));
+    QCOMPARE(wert("Polygone, bis der Radius"),
+             QStringLiteral("236 (das Seitenpanel zeichnet höchstens %1)").arg(tb1->maximum()));
     QCOMPARE(tb1->maximum(), 200);
 
     // Escape closes it; F1 opens it again where it was.

@@ -124,8 +124,11 @@ try:
     formeln = [k for k in hilfe if k.description == "Formel"]
     pruefe(len(formeln) >= 8 and all(k.name and "<" not in k.name for k in formeln),
            f"the help's formulas are described as formulas and named in words ({len(formeln)} found)")
-    pruefe(finde(formeln, "q gleich Wurzel aus 1 minus 2 f mal 1 minus f mal 1 minus Kosinus von 360 Grad durch n")
-           is not None, "the shrink factor's formula is read in words")
+    pruefe(finde(formeln, "q gleich Wurzel aus, Klammer auf, 1 minus 2 f mal, Klammer auf, 1 minus f, Klammer zu, "
+                          "mal, Klammer auf, 1 minus Kosinus von 360 Grad durch n, Klammer zu, Klammer zu")
+           is not None, "the shrink factor's formula is read in words, its brackets too")
+    pruefe(any("Kosinus Alpha gleich minus Kosinus von" in (k.name or "") and "α" not in k.name for k in hilfe),
+           "a formula inside a paragraph is read by its spoken form")
     pruefe(any("logarithmische Spirale" in (k.name or "") and "<b>" not in k.name for k in hilfe),
            "the help's text is read as plain text")
     pruefe(finde(hilfe, "6,34°") is not None or finde(hilfe, "−6,34°") is not None or

@@ -1,0 +1,638 @@
+#include "lesson/Hilfetext.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Text joined from several lines, with where each line began, so that an
+// error inside it can name its line.
+struct Quelle {
+    std::string text;
+    std::vector<std::pair<std::size_t, int>> zeilen; // offset in text, line number
+
+    void fuegeAn(std::string_view zeile, int nummer)
+    {
+        if (!text.empty())
+            text += ' ';
+        zeilen.emplace_back(text.size(), nummer);
+        text += zeile;
+    }
+    int zeileBei(std::size_t ort) const
+    {
+        int nummer = zeilen.empty() ? 0 : zeilen.front().second;
+        for (const auto &[anfang, n] : zeilen)
+            if (anfang <= ort)
+                nummer = n;
+        return nummer;
+    }
+};
+
+class Fehlerliste {
+public:
+    explicit Fehlerliste(std::vector<Hilfefehler> &ziel)
+        : m_ziel(ziel)
+    {
+    }
+    void melde(int zeile, const std::string &was)
+    {
+        m_ziel.push_back({zeile, "Zeile " + std::to_string(zeile) + ": " + was});
+    }
+
+private:
+    std::vector<Hilfefehler> &m_ziel;
+};
+
+bool istLeer(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trimme(std::string_view s)
+{
+    while (!s.empty() && (istLeer(s.front()) || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (istLeer(s.back()) || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool istSatzzeichen(char c)
+{
+    return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
+           (c >= '{' && c <= '~');
+}
+
+bool istBuchstabe(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The length of the UTF-8 sequence that starts at s[i] (1 for a broken one).
+std::size_t zeichenlaenge(std::string_view s, std::size_t i)
+{
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t n = c < 0x80           ? 1
+                    : (c >> 5) == 0x6  ? 2
+                    : (c >> 4) == 0xE  ? 3
+                    : (c >> 3) == 0x1E ? 4
+                                       : 1;
+    n = std::min(n, s.size() - i);
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+            return k;
+    return n;
+}
+
+// Where the first unescaped `zeichen` from `ab` stands, or npos.
+std::size_t findeOffen(std::string_view s, std::string_view zeichen, std::size_t ab = 0)
+{
+    for (std::size_t i = ab; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && istSatzzeichen(s[i + 1])) {
+            ++i;
+            continue;
+        }
+        if (s.substr(i, zeichen.size()) == zeichen)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// Formula and spoken form, split at the first unescaped bar.
+std::pair<std::string_view, std::optional<std::string_view>> teileBeimStrich(std::string_view s)
+{
+    const std::size_t strich = findeOffen(s, "|");
+    if (strich == std::string_view::npos)
+        return {trimme(s), std::nullopt};
+    return {trimme(s.substr(0, strich)), trimme(s.substr(strich + 1))};
+}
+
+class Leser {
+public:
+    Leser(const std::vector<std::string> &namen, std::vector<Hilfefehler> &fehler)
+        : m_namen(namen)
+        , m_fehler(fehler)
+    {
+    }
+
+    bool bekannt(std::string_view name) const
+    {
+        return std::find(m_namen.begin(), m_namen.end(), name) != m_namen.end();
+    }
+
+    Fliesstext fliesstext(const Quelle &q)
+    {
+        Fliesstext ergebnis;
+        const std::string_view s = q.text;
+        bool fett = false;
+        bool kursiv = false;
+        std::size_t fettSeit = 0;
+        std::size_t kursivSeit = 0;
+        const auto text = [&](std::string_view t) {
+            if (t.empty())
+                return;
+            if (!ergebnis.empty() && ergebnis.back().art == Textstueck::Art::Text &&
+                ergebnis.back().fett == fett && ergebnis.back().kursiv == kursiv)
+                ergebnis.back().text += t;
+            else
+                ergebnis.push_back({Textstueck::Art::Text, std::string(t), {}, fett, kursiv});
+        };
+        for (std::size_t i = 0; i < s.size();) {
+            if (s[i] == '\\' && i + 1 < s.size() && istSatzzeichen(s[i + 1])) {
+                text(s.substr(i + 1, 1));
+                i += 2;
+            } else if (s.substr(i, 2) == "**") {
+                fett = !fett;
+                fettSeit = i;
+                i += 2;
+            } else if (s[i] == '*') {
+                kursiv = !kursiv;
+                kursivSeit = i;
+                ++i;
+            } else if (s.substr(i, 2) == "[[") {
+                const std::size_t ende = findeOffen(s, "]]", i + 2);
+                if (ende == std::string_view::npos) {
+                    melde(q, i,
+                          "„[[“ ohne „]]“: Eine Formel im Text steht in [[Formel | "
+                          "gesprochene Form]].");
+                    text("[[");
+                    i += 2;
+                    continue;
+                }
+                Textstueck stueck{Textstueck::Art::Formel, {}, {}, fett, kursiv};
+                stueck.formel = formel(s.substr(i + 2, ende - i - 2), q, i);
+                stueck.text = stueck.formel.quelle;
+                ergebnis.push_back(std::move(stueck));
+                i = ende + 2;
+            } else if (s[i] == '{') {
+                const std::size_t ende = s.find('}', i);
+                if (ende == std::string_view::npos) {
+                    melde(q, i,
+                          "„{“ ohne „}“: Ein Wert steht in geschweiften Klammern, etwa "
+                          "{q}; eine Klammer selbst schreibst du \\{.");
+                    text("{");
+                    ++i;
+                    continue;
+                }
+                const std::string_view name = s.substr(i + 1, ende - i - 1);
+                if (bekannt(name)) {
+                    ergebnis.push_back(
+                        {Textstueck::Art::Wert, std::string(name), {}, fett, kursiv});
+                } else {
+                    melde(q, i, unbekannt(name));
+                    text(s.substr(i, ende - i + 1));
+                }
+                i = ende + 1;
+            } else {
+                const std::size_t n = zeichenlaenge(s, i);
+                text(s.substr(i, n));
+                i += n;
+            }
+        }
+        if (fett)
+            melde(q, fettSeit, "„**“ ohne schließendes „**“.");
+        if (kursiv)
+            melde(q, kursivSeit, "„*“ ohne schließendes „*“; einen Stern selbst schreibst du \\*.");
+        return ergebnis;
+    }
+
+    // `quelle` holds "Formel | gesprochene Form"; `ort` is where it begins in q.
+    Hilfeformel formel(std::string_view quelle, const Quelle &q, std::size_t ort)
+    {
+        const auto [zeichen, gesprochen] = teileBeimStrich(quelle);
+        Hilfeformel f;
+        f.quelle = std::string(zeichen);
+        if (gesprochen && !gesprochen->empty()) {
+            f.gesprochen = std::string(*gesprochen);
+            pruefeWerte(*gesprochen, q, ort);
+        } else {
+            melde(q, ort,
+                  "Die Formel „" + f.quelle +
+                      "“ hat keine gesprochene Form: Schreib sie nach einem Strich dazu, "
+                      "„Formel | gesprochene Form“.");
+        }
+        std::vector<Formelzeichen> alle = formelzeichen(zeichen, q, ort);
+        f.stuecke = stuecke(std::move(alle));
+        return f;
+    }
+
+private:
+    static std::string unbekannt(std::string_view name)
+    {
+        return "Unbekannter Wert „{" + std::string(name) +
+               "}“; eine geschweifte Klammer selbst schreibst du \\{.";
+    }
+
+    void melde(const Quelle &q, std::size_t ort, const std::string &was)
+    {
+        Fehlerliste(m_fehler).melde(q.zeileBei(ort), was);
+    }
+
+    void pruefeWerte(std::string_view s, const Quelle &q, std::size_t ort)
+    {
+        for (std::size_t i = findeOffen(s, "{"); i != std::string_view::npos;
+             i = findeOffen(s, "{", i + 1)) {
+            const std::size_t ende = s.find('}', i);
+            if (ende == std::string_view::npos) {
+                melde(q, ort, "„{“ ohne „}“ in einer gesprochenen Form.");
+                return;
+            }
+            if (!bekannt(s.substr(i + 1, ende - i - 1)))
+                melde(q, ort, unbekannt(s.substr(i + 1, ende - i - 1)));
+        }
+    }
+
+    static void zeichen(std::vector<Formelzeichen> &ziel, std::string_view t)
+    {
+        if (!ziel.empty() && ziel.back().art == Formelzeichen::Art::Zeichen)
+            ziel.back().text += t;
+        else
+            ziel.push_back({Formelzeichen::Art::Zeichen, std::string(t), {}});
+    }
+
+    std::vector<Formelzeichen> formelzeichen(std::string_view s, const Quelle &q, std::size_t ort,
+                                             int tiefe = 0)
+    {
+        std::vector<Formelzeichen> ergebnis;
+        for (std::size_t i = 0; i < s.size();) {
+            const char c = s[i];
+            if (c == '\\' && i + 1 < s.size() && istSatzzeichen(s[i + 1])) {
+                zeichen(ergebnis, s.substr(i + 1, 1));
+                i += 2;
+            } else if ((c == '^' || c == '_') && i + 1 < s.size()) {
+                const auto art = c == '^' ? Formelzeichen::Art::Hoch : Formelzeichen::Art::Tief;
+                std::string_view innen;
+                if (s[i + 1] == '{') {
+                    // To the matching brace: a value may stand inside.
+                    int offen = 0;
+                    std::size_t ende = i + 1;
+                    for (; ende < s.size(); ++ende) {
+                        if (s[ende] == '\\') {
+                            ++ende;
+                            continue;
+                        }
+                        offen += s[ende] == '{' ? 1 : s[ende] == '}' ? -1 : 0;
+                        if (offen == 0)
+                            break;
+                    }
+                    if (ende >= s.size()) {
+                        melde(q, ort,
+                              std::string("„") + c + "{“ ohne „}“ in der Formel „" +
+                                  std::string(s) + "“.");
+                        zeichen(ergebnis, s.substr(i, 2));
+                        i += 2;
+                        continue;
+                    }
+                    innen = s.substr(i + 2, ende - i - 2);
+                    i = ende + 1;
+                } else {
+                    innen = s.substr(i + 1, zeichenlaenge(s, i + 1));
+                    i += 1 + innen.size();
+                }
+                // Deeper than any formula goes: the rest stays plain.
+                if (tiefe > 8)
+                    zeichen(ergebnis, innen);
+                else
+                    ergebnis.push_back({art, {}, formelzeichen(innen, q, ort, tiefe + 1)});
+            } else if (c == '{') {
+                const std::size_t ende = s.find('}', i);
+                const std::string_view name = ende == std::string_view::npos
+                                                  ? std::string_view()
+                                                  : s.substr(i + 1, ende - i - 1);
+                if (ende != std::string_view::npos && bekannt(name)) {
+                    ergebnis.push_back({Formelzeichen::Art::Wert, std::string(name), {}});
+                    i = ende + 1;
+                } else {
+                    melde(q, ort,
+                          ende == std::string_view::npos
+                              ? "„{“ ohne „}“ in der Formel „" + std::string(s) + "“."
+                              : unbekannt(name));
+                    zeichen(ergebnis, "{");
+                    ++i;
+                }
+            } else if (istBuchstabe(c)) {
+                std::size_t ende = i;
+                while (ende < s.size() && istBuchstabe(s[ende]))
+                    ++ende;
+                ergebnis.push_back(
+                    {ende - i == 1 ? Formelzeichen::Art::Variable : Formelzeichen::Art::Wort,
+                     std::string(s.substr(i, ende - i)),
+                     {}});
+                i = ende;
+            } else {
+                const std::size_t n = zeichenlaenge(s, i);
+                zeichen(ergebnis, s.substr(i, n));
+                i += n;
+            }
+        }
+        return ergebnis;
+    }
+
+    // Splits at the relation and operation signs outside brackets; a sign
+    // right after another sign or an opening bracket is a sign of a number
+    // (−cos …), not a place to break.
+    static std::vector<Formelstueck> stuecke(std::vector<Formelzeichen> alle)
+    {
+        static const std::string_view stellen[] = {"=", "≈", "+", "−", "·", ":",
+                                                   "<", ">", "≤", "≥", "≠"};
+        std::vector<Formelstueck> ergebnis(1);
+        int klammern = 0;
+        bool davorZeichen = true; // at the start, a sign is a number's sign
+        bool leer = false;
+        const auto hinzu = [&](Formelzeichen z) {
+            auto &ziel = ergebnis.back().zeichen;
+            if (leer && !ziel.empty())
+                zeichen(ziel, " ");
+            leer = false;
+            if (z.art == Formelzeichen::Art::Zeichen)
+                zeichen(ziel, z.text);
+            else
+                ziel.push_back(std::move(z));
+        };
+        for (Formelzeichen &z : alle) {
+            if (z.art != Formelzeichen::Art::Zeichen) {
+                hinzu(std::move(z));
+                davorZeichen = false;
+                continue;
+            }
+            const std::string_view t = z.text;
+            for (std::size_t i = 0; i < t.size();) {
+                const std::size_t n = zeichenlaenge(t, i);
+                const std::string_view ein = t.substr(i, n);
+                i += n;
+                if (istLeer(ein.front())) {
+                    leer = true;
+                    continue;
+                }
+                const bool stelle =
+                    std::find(std::begin(stellen), std::end(stellen), ein) != std::end(stellen);
+                if (stelle && klammern == 0 && !davorZeichen && !ergebnis.back().zeichen.empty()) {
+                    ergebnis.push_back({leer, {}});
+                    leer = false;
+                }
+                if (ein == "(" || ein == "[")
+                    ++klammern;
+                else if ((ein == ")" || ein == "]") && klammern > 0)
+                    --klammern;
+                hinzu({Formelzeichen::Art::Zeichen, std::string(ein), {}});
+                davorZeichen = stelle || ein == "(" || ein == "[" || ein == ",";
+            }
+        }
+        if (ergebnis.size() > 1 && ergebnis.back().zeichen.empty())
+            ergebnis.pop_back();
+        return ergebnis;
+    }
+
+    const std::vector<std::string> &m_namen;
+    std::vector<Hilfefehler> &m_fehler;
+};
+
+// A block while its lines are read.
+struct Rohblock {
+    Blockart art = Blockart::Absatz;
+    int zeile = 0;
+    int ebene = 0;
+    Quelle text;
+    std::vector<Quelle> punkte;
+    Quelle antwort;
+    bool hatAntwort = false;
+};
+
+bool beginntMit(std::string_view zeile, std::string_view zeichen)
+{
+    return zeile.substr(0, zeichen.size()) == zeichen &&
+           (zeile.size() == zeichen.size() || istLeer(zeile[zeichen.size()]));
+}
+
+} // namespace
+
+Hilfetext LiesHilfetext(std::string_view text, const std::vector<std::string> &wertnamen)
+{
+    Hilfetext ergebnis;
+    Fehlerliste fehler(ergebnis.fehler);
+    Leser leser(wertnamen, ergebnis.fehler);
+    std::optional<Rohblock> offen;
+
+    const auto schliesse = [&] {
+        if (!offen)
+            return;
+        Rohblock roh = std::move(*offen);
+        offen.reset();
+        Hilfeblock b;
+        b.art = roh.art;
+        b.zeile = roh.zeile;
+        b.ebene = roh.ebene;
+        b.text = roh.text.text;
+        switch (roh.art) {
+        case Blockart::Ueberschrift:
+            b.inhalt = leser.fliesstext(roh.text);
+            break;
+        case Blockart::Liste:
+            for (const Quelle &punkt : roh.punkte)
+                b.punkte.push_back(leser.fliesstext(punkt));
+            break;
+        case Blockart::Aufgabe:
+            if (!roh.hatAntwort) {
+                fehler.melde(roh.zeile, "Die Aufgabe hat keine Antwort: Nach den Zeilen mit "
+                                        "„? “ folgt mindestens eine Zeile mit „= “.");
+                b.art = Blockart::Absatz;
+            }
+            b.inhalt = leser.fliesstext(roh.text);
+            b.antwort = roh.antwort.text;
+            b.loesung = leser.fliesstext(roh.antwort);
+            break;
+        default:
+            b.inhalt = leser.fliesstext(roh.text);
+            break;
+        }
+        ergebnis.bloecke.push_back(std::move(b));
+    };
+    const auto beginne = [&](Blockart art, int zeile) {
+        schliesse();
+        offen = Rohblock{};
+        offen->art = art;
+        offen->zeile = zeile;
+    };
+
+    int nummer = 0;
+    std::size_t anfang = 0;
+    // A byte order mark from an editor is no text.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        anfang = 3;
+    while (anfang <= text.size()) {
+        std::size_t ende = text.find('\n', anfang);
+        if (ende == std::string_view::npos)
+            ende = text.size();
+        const std::string_view zeile = trimme(text.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+        ++nummer;
+        if (!zeile.empty() && zeile.front() == '%')
+            continue;
+        if (zeile.empty()) {
+            schliesse();
+            continue;
+        }
+        const auto rest = [&](std::size_t n) { return trimme(zeile.substr(n)); };
+        if (beginntMit(zeile, "#") || beginntMit(zeile, "##")) {
+            const int ebene = beginntMit(zeile, "##") ? 2 : 1;
+            beginne(Blockart::Ueberschrift, nummer);
+            offen->ebene = ebene;
+            offen->text.fuegeAn(rest(std::size_t(ebene)), nummer);
+            schliesse();
+        } else if (beginntMit(zeile, "$")) {
+            schliesse();
+            Hilfeblock b;
+            b.art = Blockart::Formel;
+            b.zeile = nummer;
+            b.text = std::string(rest(1));
+            Quelle q;
+            q.fuegeAn(b.text, nummer);
+            b.formel = leser.formel(b.text, q, 0);
+            b.gesprochen = b.formel.gesprochen;
+            ergebnis.bloecke.push_back(std::move(b));
+        } else if (beginntMit(zeile, "!")) {
+            schliesse();
+            const auto [befehl, beschreibung] = teileBeimStrich(rest(1));
+            Bildart bild = Bildart::Keins;
+            if (befehl == "bild dreieck")
+                bild = Bildart::Dreieck;
+            else if (befehl == "bild drehung")
+                bild = Bildart::Drehung;
+            if (bild == Bildart::Keins) {
+                const bool istBild = beginntMit(befehl, "bild");
+                fehler.melde(nummer, istBild ? "Unbekanntes Bild „" +
+                                                   std::string(trimme(befehl.substr(4))) +
+                                                   "“: Es gibt „! bild dreieck“ und „! bild "
+                                                   "drehung“."
+                                             : "Unbekannte Anweisung „! " + std::string(befehl) +
+                                                   "“: Es gibt nur „! bild …“.");
+                continue;
+            }
+            Hilfeblock b;
+            b.art = Blockart::Bild;
+            b.zeile = nummer;
+            b.bild = bild;
+            if (beschreibung) {
+                b.text = std::string(*beschreibung);
+                Quelle q;
+                q.fuegeAn(b.text, nummer);
+                b.inhalt = leser.fliesstext(q);
+            }
+            ergebnis.bloecke.push_back(std::move(b));
+        } else if (beginntMit(zeile, "-")) {
+            if (!offen || offen->art != Blockart::Liste)
+                beginne(Blockart::Liste, nummer);
+            offen->punkte.emplace_back();
+            offen->punkte.back().fuegeAn(rest(1), nummer);
+        } else if (beginntMit(zeile, "?")) {
+            if (!offen || offen->art != Blockart::Aufgabe || offen->hatAntwort)
+                beginne(Blockart::Aufgabe, nummer);
+            offen->text.fuegeAn(rest(1), nummer);
+        } else if (beginntMit(zeile, "=")) {
+            if (offen && offen->art == Blockart::Aufgabe) {
+                offen->hatAntwort = true;
+                offen->antwort.fuegeAn(rest(1), nummer);
+            } else {
+                fehler.melde(nummer, "„= “ ohne Frage davor: Eine Antwort folgt auf eine Zeile "
+                                     "mit „? “.");
+                beginne(Blockart::Absatz, nummer);
+                offen->text.fuegeAn(rest(1), nummer);
+            }
+        } else if (offen && offen->art == Blockart::Liste) {
+            offen->punkte.back().fuegeAn(zeile, nummer);
+        } else if (offen && offen->art == Blockart::Aufgabe) {
+            (offen->hatAntwort ? offen->antwort : offen->text).fuegeAn(zeile, nummer);
+        } else {
+            if (!offen || offen->art != Blockart::Absatz)
+                beginne(Blockart::Absatz, nummer);
+            offen->text.fuegeAn(zeile, nummer);
+        }
+    }
+    schliesse();
+    return ergebnis;
+}
+
+namespace {
+
+std::string ohneFluchtzeichen(std::string_view s)
+{
+    std::string ergebnis;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && istSatzzeichen(s[i + 1]))
+            ++i;
+        ergebnis += s[i];
+    }
+    return ergebnis;
+}
+
+std::string fuelle(std::string_view s, const std::map<std::string, std::string> &werte)
+{
+    std::string ergebnis;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && istSatzzeichen(s[i + 1])) {
+            ergebnis += s[++i];
+            continue;
+        }
+        const std::size_t ende = s[i] == '{' ? s.find('}', i) : std::string_view::npos;
+        if (ende != std::string_view::npos) {
+            const auto wert = werte.find(std::string(s.substr(i + 1, ende - i - 1)));
+            if (wert != werte.end()) {
+                ergebnis += wert->second;
+                i = ende;
+                continue;
+            }
+        }
+        ergebnis += s[i];
+    }
+    return ergebnis;
+}
+
+bool hatWerte(const std::vector<Formelzeichen> &zeichen)
+{
+    return std::any_of(zeichen.begin(), zeichen.end(), [](const Formelzeichen &z) {
+        return z.art == Formelzeichen::Art::Wert || hatWerte(z.innen);
+    });
+}
+
+} // namespace
+
+std::string Gesprochen(const Hilfeformel &formel, const std::map<std::string, std::string> &werte)
+{
+    return fuelle(formel.gesprochen.empty() ? ohneFluchtzeichen(formel.quelle) : formel.gesprochen,
+                  werte);
+}
+
+std::string Gesprochen(const Fliesstext &text, const std::map<std::string, std::string> &werte)
+{
+    std::string ergebnis;
+    for (const Textstueck &stueck : text) {
+        switch (stueck.art) {
+        case Textstueck::Art::Text:
+            ergebnis += stueck.text;
+            break;
+        case Textstueck::Art::Formel:
+            ergebnis += Gesprochen(stueck.formel, werte);
+            break;
+        case Textstueck::Art::Wert:
+            if (const auto wert = werte.find(stueck.text); wert != werte.end())
+                ergebnis += wert->second;
+            break;
+        }
+    }
+    return ergebnis;
+}
+
+bool HatWerte(const Hilfeformel &formel)
+{
+    return formel.gesprochen.find('{') != std::string::npos ||
+           std::any_of(formel.stuecke.begin(), formel.stuecke.end(),
+                       [](const Formelstueck &s) { return hatWerte(s.zeichen); });
+}
+
+bool HatWerte(const Fliesstext &text)
+{
+    return std::any_of(text.begin(), text.end(), [](const Textstueck &s) {
+        return s.art == Textstueck::Art::Wert ||
+               (s.art == Textstueck::Art::Formel && HatWerte(s.formel));
+    });
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The help's content as data: the reader of the markup that
+// lesson/Torlinen.hilfe is written in (docs/HILFETEXT.md describes it for
+// authors). It knows no widgets and no Qt, so that any front end can render
+// the same blocks. All text is UTF-8.
+
+// A sign of a formula. Single Latin letters are variables (set in italics),
+// runs of two or more are words such as cos (upright); everything else
+// (digits, operators, brackets, Greek letters, blanks) is a plain sign.
+struct Formelzeichen {
+    enum class Art { Zeichen, Variable, Wort, Wert, Hoch, Tief };
+    Art art = Art::Zeichen;
+    std::string text;                 // the characters, or for Wert the value's name
+    std::vector<Formelzeichen> innen; // what Hoch (^{…}) and Tief (_{…}) raise or lower
+};
+
+// A part of a formula that never breaks: a line may break only between two
+// parts, that is before a relation or operation sign outside brackets.
+struct Formelstueck {
+    bool leerDavor = false; // a blank stood before it in the source
+    std::vector<Formelzeichen> zeichen;
+};
+
+struct Hilfeformel {
+    std::string quelle;     // as written, escapes and all
+    std::string gesprochen; // the spoken form as written: may name values in braces
+    std::vector<Formelstueck> stuecke;
+};
+
+// A piece of running text: plain text, an inline formula or a live value.
+struct Textstueck {
+    enum class Art { Text, Formel, Wert };
+    Art art = Art::Text;
+    std::string text;   // the text, escapes resolved; for Wert the value's name
+    Hilfeformel formel; // for Formel
+    bool fett = false;
+    bool kursiv = false;
+};
+using Fliesstext = std::vector<Textstueck>;
+
+enum class Blockart { Ueberschrift, Absatz, Liste, Formel, Bild, Aufgabe };
+enum class Bildart { Keins, Dreieck, Drehung };
+
+struct Hilfeblock {
+    Blockart art = Blockart::Absatz;
+    int zeile = 0;                  // where the block begins, counted from 1
+    int ebene = 0;                  // of a heading: 1 or 2
+    std::string text;               // the source of a heading, paragraph, formula or question
+    std::string gesprochen;         // of a formula
+    Fliesstext inhalt;              // a paragraph, a question, a picture's description
+    std::vector<Fliesstext> punkte; // the items of a list
+    Hilfeformel formel;             // a formula set apart
+    Bildart bild = Bildart::Keins;
+    std::string antwort; // the source of an exercise's answer
+    Fliesstext loesung;  // the answer, read
+};
+
+struct Hilfefehler {
+    int zeile = 0;
+    std::string meldung; // in German, beginning with the line: "Zeile 3: …"
+};
+
+struct Hilfetext {
+    std::vector<Hilfeblock> bloecke;
+    std::vector<Hilfefehler> fehler;
+};
+
+// Reads a content file. Never fails: what it cannot read becomes an error
+// with its line, and the rest of the file still gives its blocks (a broken
+// construct is kept as plain text where it can be, left out where not).
+// `wertnamen` are the names a text may write in braces.
+Hilfetext LiesHilfetext(std::string_view text, const std::vector<std::string> &wertnamen);
+
+// The text as a screen reader should hear it: formulas by their spoken
+// forms, values filled in from `werte` (a name without a value stays empty).
+std::string Gesprochen(const Fliesstext &text, const std::map<std::string, std::string> &werte);
+std::string Gesprochen(const Hilfeformel &formel, const std::map<std::string, std::string> &werte);
+
+// Whether a live value occurs in the text or the formula.
+bool HatWerte(const Fliesstext &text);
+bool HatWerte(const Hilfeformel &formel);

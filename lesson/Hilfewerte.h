@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The help's live values for one setting of the side panel, by the names its
+// content file writes in braces ("{q}"), as text in the side panel's notation
+// (UTF-8): decimal comma, no thousands separator, the minus sign "−", angles
+// with "°", lengths in pixels to one decimal. `ecken` and `verkuerzung` (in
+// percent) are taken as Spirale() takes them; `radius` is the start polygon's
+// radius in pixels (its size counts: a negative radius turns the polygon, it
+// does not make it smaller); `hoechstePolygonzahl` is the most polygons the
+// side panel draws. Every name has a value for every input, never "nan" or
+// "inf"; only "fall" is empty, for a spiral that winds as most do.
+std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int radius,
+                                              int hoechstePolygonzahl);
+
+// The names Hilfewerte() gives, sorted: what a content file may write in braces.
+const std::vector<std::string> &Hilfewertnamen();

@@ -1,0 +1,39 @@
+// The help's markup reader over arbitrary text. Besides "no fault": every
+// error names a line of the input and says so first, blocks come in the
+// order of their lines, and what a screen reader hears of each block can
+// be made with any values.
+
+#include "lesson/Hilfetext.h"
+#include "lesson/Hilfewerte.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
+{
+    const std::string_view text(reinterpret_cast<const char *>(daten), groesse);
+    const int zeilen = int(std::count(text.begin(), text.end(), '\n')) + 1;
+    const Hilfetext h = LiesHilfetext(text, Hilfewertnamen());
+    for (const Hilfefehler &f : h.fehler)
+        if (f.zeile < 1 || f.zeile > zeilen ||
+            f.meldung.rfind("Zeile " + std::to_string(f.zeile) + ": ", 0) != 0)
+            std::abort();
+    int vorher = 0;
+    static const auto werte = Hilfewerte(7, 63, 300, 200);
+    for (const Hilfeblock &b : h.bloecke) {
+        if (b.zeile < vorher || b.zeile < 1 || b.zeile > zeilen)
+            std::abort();
+        vorher = b.zeile;
+        Gesprochen(b.inhalt, werte);
+        Gesprochen(b.loesung, werte);
+        Gesprochen(b.formel, werte);
+        for (const Fliesstext &p : b.punkte)
+            Gesprochen(p, werte);
+        if (b.art == Blockart::Formel && b.formel.stuecke.empty())
+            std::abort();
+    }
+    return 0;
+}
