@@ -496,7 +496,7 @@ Bildinhalt drehung(int ecken, int prozent, int radius, const QFont &schrift, QSi
         const QPointF M = m({0, 0}), P0 = m(e.p0), W0 = m(e.w0), Wv = m(e.wVor), E = m(kantenende);
         // Polygon 2's edge lies on polygon 1's for f near 1: the blue shows
         // beside the thinner navy on top of it.
-        b.linien.append({{P0, E}, Blau, 3 * u});
+        b.linien.append({{P0, E}, Blau, (zweite ? 3 : 1.5) * u});
         if (zweite)
             b.linien.append({{Wv, W0}, Marine, 1.2 * u});
         b.linien.append({{M, P0}, Schwarz, 1.2 * u});
