@@ -1,0 +1,245 @@
+// The help's two live pictures: the corner triangle's measures against values
+// worked by hand, the words a screen reader hears, the picture growing with
+// the text, and every setting laid out with its labels apart and inside.
+
+#include "figure/Spirale.h"
+#include "shell/Hilfebild.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// The box around everything drawn that is not white.
+QRect tinte(const QImage &bild)
+{
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y) != Qt::white)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+bool endlich(QPointF p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+} // namespace
+
+class tst_Hilfebild : public QObject {
+    Q_OBJECT
+
+private slots:
+    void geometrie_data();
+    void geometrie();
+    void beschreibung_data();
+    void beschreibung();
+    void folgtDenWerten();
+    void waechstMitSchrift();
+    void jedeEinstellung();
+};
+
+void tst_Hilfebild::geometrie_data()
+{
+    QTest::addColumn<int>("ecken");
+    QTest::addColumn<int>("prozent");
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<double>("s");
+    QTest::addColumn<double>("fs");
+    QTest::addColumn<double>("rests");
+    QTest::addColumn<double>("s2");
+    QTest::addColumn<double>("alpha");
+
+    // s = 2 r sin(180° / n), s' = s |(1 - f) + f e^(i 360° / n)|.
+    QTest::newRow("square, 0.1") << 4 << 10 << 300 << 424.2641 << 42.4264 << 381.8377 << 384.1875
+                                 << 90.0;
+    // The midpoints of the sides: the new triangle has half the side.
+    QTest::newRow("triangle, 0.5")
+        << 3 << 50 << 100 << 173.2051 << 86.6025 << 86.6025 << 86.6025 << 60.0;
+    QTest::newRow("16 corners, 0.01")
+        << 16 << 1 << 300 << 117.0542 << 1.1705 << 115.8837 << 116.9659 << 157.5;
+    QTest::newRow("triangle, 0.99")
+        << 3 << 99 << 300 << 519.6152 << 514.4191 << 5.1962 << 511.8408 << 60.0;
+    // The new corner is the next old one: no triangle, the same side.
+    QTest::newRow("square, 1") << 4 << 100 << 300 << 424.2641 << 424.2641 << 0.0 << 424.2641
+                               << 90.0;
+    // A negative radius is its size, as the figure reads it.
+    QTest::newRow("negative radius")
+        << 4 << 10 << -300 << 424.2641 << 42.4264 << 381.8377 << 384.1875 << 90.0;
+}
+
+void tst_Hilfebild::geometrie()
+{
+    QFETCH(int, ecken);
+    QFETCH(int, prozent);
+    QFETCH(int, radius);
+    QFETCH(double, s);
+    QFETCH(double, fs);
+    QFETCH(double, rests);
+    QFETCH(double, s2);
+    QFETCH(double, alpha);
+    const Eckengeometrie g = EckeDerFigur(ecken, prozent, radius);
+    const auto nahe = [](double a, double b) { return std::fabs(a - b) < 5e-4; };
+    QVERIFY2(nahe(g.s, s), qPrintable(QString::number(g.s)));
+    QVERIFY2(nahe(g.fs, fs), qPrintable(QString::number(g.fs)));
+    QVERIFY2(nahe(g.rests, rests), qPrintable(QString::number(g.rests)));
+    QVERIFY2(nahe(g.s2, s2), qPrintable(QString::number(g.s2)));
+    QVERIFY2(nahe(g.alphaGrad, alpha), qPrintable(QString::number(g.alphaGrad)));
+
+    // The corners as the brief draws them: P0 on top, P1 clockwise after it,
+    // and the triangle's sides are the distances between its corners.
+    const double r = std::abs(radius);
+    QVERIFY(nahe(g.p0.x(), 0) && nahe(g.p0.y(), -r));
+    QVERIFY(g.p1.x() > 0);
+    QVERIFY(nahe(QLineF(g.p1, g.w0).length(), g.rests));
+    QVERIFY(nahe(QLineF(g.p1, g.w1).length(), g.fs));
+    QVERIFY(nahe(QLineF(g.p0, g.p1).length(), g.s));
+    QVERIFY(nahe(QLineF(g.wVor, g.w0).length(), g.s2));
+    // s' = q s with the figure's own q.
+    QVERIFY(nahe(g.s2, Spirale(ecken, prozent, radius).schrumpfung * g.s));
+}
+
+void tst_Hilfebild::beschreibung_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<int>("ecken");
+    QTest::addColumn<int>("prozent");
+    QTest::addColumn<QString>("text");
+
+    const int dreieck = int(Hilfebild::Art::Dreieck);
+    const int drehung = int(Hilfebild::Art::Drehung);
+    const QString anfang = QStringLiteral("Mittelpunkt, eine Ecke des ersten Polygons und ihre "
+                                          "Nachfolgerin auf dem zweiten Polygon: ");
+    QTest::newRow("triangle, square 0.1")
+        << dreieck << 4 << 10
+        << "Dreieck an einer Ecke des ersten Polygons: Seiten f · s = 42,4, (1 − f) · s = 381,8 "
+           "und s′ = 384,2 Bildpunkte, Winkel α = 90°.";
+    QTest::newRow("triangle, hexagon 0.95")
+        << dreieck << 6 << 95
+        << "Dreieck an einer Ecke des ersten Polygons: Seiten f · s = 285, (1 − f) · s = 15 "
+           "und s′ = 292,8 Bildpunkte, Winkel α = 120°.";
+    QTest::newRow("triangle, f = 1")
+        << dreieck << 4 << 100
+        << "Bei f = 1 gibt es an der Ecke des ersten Polygons kein Dreieck: Jede neue Ecke "
+           "liegt genau auf einer alten, f · s = s′ = s = 424,3 Bildpunkte, Winkel α = 90°.";
+    QTest::newRow("turn, square 0.1") << drehung << 4 << 10
+                                      << anfang + "Die Ecke dreht sich um φ = 6,34° im "
+                                                  "Uhrzeigersinn, und diese Drehung sieht auch "
+                                                  "das Auge.";
+    QTest::newRow("turn, hexagon 0.95")
+        << drehung << 6 << 95
+        << anfang + "Die Ecke dreht sich um φ = 57,46° im Uhrzeigersinn, fast eine ganze Ecke. "
+                    "Die Ecke davor auf dem zweiten Polygon liegt näher: Das Auge sieht die "
+                    "Drehung ψ = −2,54°, gegen den Uhrzeigersinn.";
+    QTest::newRow("turn, square 0.5")
+        << drehung << 4 << 50
+        << anfang + "Die Ecke dreht sich um φ = 45,00° im Uhrzeigersinn, eine halbe Ecke. Die Ecke "
+                    "davor auf dem zweiten Polygon liegt genauso weit zurück (−45,00°): Das Auge "
+                    "sieht keine Drehrichtung.";
+    QTest::newRow("turn, f = 1")
+        << drehung << 4 << 100
+        << anfang + "Bei f = 1 ist die Nachfolgerin die nächste Ecke des ersten Polygons, "
+                    "φ = 90,00°, eine ganze Ecke. Eine Ecke des zweiten Polygons liegt genau auf "
+                    "der Ecke: Das Auge sieht ψ = 0,00°, keine Drehung.";
+}
+
+void tst_Hilfebild::beschreibung()
+{
+    QFETCH(int, art);
+    QFETCH(int, ecken);
+    QFETCH(int, prozent);
+    QFETCH(QString, text);
+    Hilfebild bild{Hilfebild::Art(art)};
+    bild.zeigeWerte(ecken, prozent, 300);
+    QCOMPARE(bild.accessibleDescription(), text);
+    QCOMPARE(bild.accessibleName(), art == int(Hilfebild::Art::Dreieck)
+                                        ? QStringLiteral("Bild: Eckendreieck")
+                                        : QStringLiteral("Bild: Drehung der Ecke"));
+}
+
+void tst_Hilfebild::folgtDenWerten()
+{
+    Hilfebild bild(Hilfebild::Art::Dreieck);
+    bild.zeigeWerte(4, 10, 300);
+    const QImage vorher = bild.grab().toImage();
+    const QString worte = bild.accessibleDescription();
+    bild.zeigeWerte(4, 20, 300);
+    QVERIFY(bild.accessibleDescription() != worte);
+    QVERIFY(bild.accessibleDescription().contains(QStringLiteral("f · s = 84,9")));
+    QVERIFY(bild.grab().toImage() != vorher);
+    // Only the radius changes: the same shape, other numbers.
+    bild.zeigeWerte(4, 20, 150);
+    QVERIFY(bild.accessibleDescription().contains(QStringLiteral("f · s = 42,4")));
+}
+
+void tst_Hilfebild::waechstMitSchrift()
+{
+    for (const auto art : {Hilfebild::Art::Dreieck, Hilfebild::Art::Drehung}) {
+        Hilfebild bild(art);
+        bild.zeigeWerte(4, 10, 300);
+        bild.setzeSchrift(12);
+        const QSize klein = bild.size();
+        const QRect tinteKlein = tinte(bild.grab().toImage());
+        bild.setzeSchrift(24);
+        QCOMPARE(bild.size(), 2 * klein);
+        QVERIFY(klein.height() >= 12 * 12);
+        // What is drawn grows with it, not only the white around it.
+        const QRect tinteGross = tinte(bild.grab().toImage());
+        QVERIFY2(tinteGross.width() > 1.7 * tinteKlein.width() &&
+                     tinteGross.height() > 1.7 * tinteKlein.height(),
+                 qPrintable(QStringLiteral("%1 x %2 at 12 px, %3 x %4 at 24 px")
+                                .arg(tinteKlein.width())
+                                .arg(tinteKlein.height())
+                                .arg(tinteGross.width())
+                                .arg(tinteGross.height())));
+    }
+}
+
+void tst_Hilfebild::jedeEinstellung()
+{
+    QFont schrift;
+    schrift.setPixelSize(12);
+    const QSizeF groesse(300, 168);
+    const QRectF rahmen = QRectF(QPointF(), groesse).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (int ecken = 3; ecken <= 16; ++ecken)
+        for (int prozent = 1; prozent <= 100; ++prozent)
+            for (const int radius : {-5, 0, 1, 300}) {
+                const QString wo =
+                    QStringLiteral("n = %1, %2 %, r = %3").arg(ecken).arg(prozent).arg(radius);
+                const Eckengeometrie g = EckeDerFigur(ecken, prozent, radius);
+                for (const double x : {g.s, g.fs, g.rests, g.s2, g.alphaGrad})
+                    QVERIFY2(std::isfinite(x) && x >= 0, qPrintable(wo));
+                for (const QPointF &p : {g.p0, g.p1, g.p2, g.w0, g.w1, g.wVor})
+                    QVERIFY2(endlich(p), qPrintable(wo));
+                for (const auto art : {Hilfebild::Art::Dreieck, Hilfebild::Art::Drehung}) {
+                    const Bildinhalt b =
+                        BaueHilfebild(art, ecken, prozent, radius, schrift, groesse);
+                    QVERIFY2(!b.beschreibung.isEmpty(), qPrintable(wo));
+                    QVERIFY2(
+                        !b.beschreibung.contains(QLatin1String("nan"), Qt::CaseInsensitive) &&
+                            !b.beschreibung.contains(QLatin1String("inf"), Qt::CaseInsensitive),
+                        qPrintable(wo + b.beschreibung));
+                    for (const auto &l : b.linien)
+                        QVERIFY2(rahmen.contains(l.strecke.p1()) && rahmen.contains(l.strecke.p2()),
+                                 qPrintable(wo));
+                    for (const auto &p : b.punkte)
+                        QVERIFY2(rahmen.contains(p.ort), qPrintable(wo));
+                    for (const auto &t : b.beschriftungen) {
+                        QVERIFY2(rahmen.contains(t.rechteck),
+                                 qPrintable(wo + QStringLiteral(": ") + t.text));
+                        for (const auto &u : b.beschriftungen)
+                            QVERIFY2(&t == &u || !t.rechteck.intersects(u.rechteck),
+                                     qPrintable(wo + QStringLiteral(": ") + t.text +
+                                                QStringLiteral(" / ") + u.text));
+                    }
+                }
+            }
+}
+
+QTEST_MAIN(tst_Hilfebild)
+#include "tst_hilfebild.moc"
