@@ -653,7 +653,9 @@ Hilfebild::Hilfebild(Art art, QWidget *parent)
     setAccessibleName(art == Art::Dreieck ? QStringLiteral("Bild: Eckendreieck")
                                           : QStringLiteral("Bild: Drehung der Ecke"));
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(BreiteJeSchrift * m_schrift, HoeheJeSchrift * m_schrift);
+    QSizePolicy groesse(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    groesse.setHeightForWidth(true);
+    setSizePolicy(groesse);
     baue();
 }
 
@@ -673,7 +675,7 @@ void Hilfebild::setzeSchrift(int pixel)
     if (pixel == m_schrift)
         return;
     m_schrift = pixel;
-    setFixedSize(BreiteJeSchrift * m_schrift, HoeheJeSchrift * m_schrift);
+    updateGeometry();
     baue();
 }
 
@@ -681,11 +683,32 @@ void Hilfebild::baue()
 {
     QFont schrift = font();
     schrift.setPixelSize(m_schrift);
-    m_inhalt = BaueHilfebild(m_art, m_ecken, m_verkuerzung, m_radius, schrift, size());
+    m_inhalt = BaueHilfebild(m_art, m_ecken, m_verkuerzung, m_radius, schrift, entwurf());
     // A screen reader hears of a change only when the words change.
     if (accessibleDescription() != m_inhalt.beschreibung)
         setAccessibleDescription(m_inhalt.beschreibung);
     update();
+}
+
+QSize Hilfebild::entwurf() const
+{
+    return {BreiteJeSchrift * m_schrift, HoeheJeSchrift * m_schrift};
+}
+
+QSize Hilfebild::sizeHint() const
+{
+    return entwurf();
+}
+
+QSize Hilfebild::minimumSizeHint() const
+{
+    return entwurf() / 4;
+}
+
+int Hilfebild::heightForWidth(int breite) const
+{
+    const QSize voll = entwurf();
+    return std::min(breite, voll.width()) * voll.height() / voll.width();
 }
 
 void Hilfebild::paintEvent(QPaintEvent *)
@@ -693,6 +716,12 @@ void Hilfebild::paintEvent(QPaintEvent *)
     QPainter maler(this);
     QFont schrift = font();
     schrift.setPixelSize(m_schrift);
+    // Laid out at its designed size, shown as large as the width allows and
+    // centred.
+    const QSize voll = entwurf();
+    const qreal faktor = std::min(1.0, qreal(width()) / voll.width());
+    maler.translate((width() - voll.width() * faktor) / 2, 0);
+    maler.scale(faktor, faktor);
     ZeichneHilfebild(maler, m_inhalt, schrift);
 }
 

@@ -82,12 +82,20 @@ public:
     void zeigeWerte(int ecken, int verkuerzung, int radius); // draws live from these
     void setzeSchrift(int pixel);                            // scales with the help's text size
 
+    // As wide as 25 text heights where the help is wide enough; narrower, the
+    // whole picture shrinks with it, its proportions kept.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int breite) const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void baue();
+    QSize entwurf() const;
 
     Art m_art;
     int m_ecken = 4;

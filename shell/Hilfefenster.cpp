@@ -57,8 +57,8 @@ QString wert(const std::string &name, const std::map<std::string, std::string> &
 // one of them has no such character.
 std::optional<QString> alsZeichen(const std::vector<Formelzeichen> &innen, bool hoch)
 {
-    static const QString normal = QStringLiteral("0123456789+−=()ni");
-    static const QString oben = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁼⁽⁾ⁿⁱ");
+    static const QString normal = QStringLiteral("0123456789+−=()nikjxl");
+    static const QString oben = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁼⁽⁾ⁿⁱᵏʲˣˡ");
     static const QString tiefNormal = QStringLiteral("0123456789+−=()aeoxhklmnpstj");
     static const QString unten = QStringLiteral("₀₁₂₃₄₅₆₇₈₉₊₋₌₍₎ₐₑₒₓₕₖₗₘₙₚₛₜⱼ");
     QString ergebnis;
@@ -67,6 +67,9 @@ std::optional<QString> alsZeichen(const std::vector<Formelzeichen> &innen, bool 
             z.art == Formelzeichen::Art::Wert)
             return std::nullopt;
         for (const QChar c : QString::fromStdString(z.text)) {
+            // Raised characters sit close: "k − 1" becomes "ᵏ⁻¹".
+            if (c.isSpace())
+                continue;
             const qsizetype i = (hoch ? normal : tiefNormal).indexOf(c);
             if (i < 0)
                 return std::nullopt;
@@ -219,8 +222,21 @@ void Hilfefenster::baue(std::string_view hilfetext)
                                    bool leerVerborgen = false) {
         const auto setze = [=](const std::map<std::string, std::string> &werte) {
             const QString gesehen = textHtml(t, werte);
-            label->setText(davor + gesehen);
-            label->setAccessibleName(gesprochen(t, werte));
+            // What is still raised or lowered as rich text gets half a line
+            // more between the lines, as a formula set apart has, so that an
+            // exponent never reaches the line above.
+            const bool hochTief = gesehen.contains(QLatin1String("<sup>")) ||
+                                  gesehen.contains(QLatin1String("<sub>"));
+            const QString text =
+                hochTief
+                    ? QStringLiteral("<p style=\"line-height: 150%\">%1</p>").arg(davor + gesehen)
+                    : davor + gesehen;
+            // A label given its own text again would lay itself out anew.
+            if (label->text() != text)
+                label->setText(text);
+            const QString name = gesprochen(t, werte);
+            if (label->accessibleName() != name)
+                label->setAccessibleName(name);
             // A paragraph of values alone that has nothing to say is not there.
             if (leerVerborgen)
                 label->setHidden(gesehen.trimmed().isEmpty());

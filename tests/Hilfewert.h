@@ -10,6 +10,10 @@
 inline QString Hilfewert(const QWidget &hilfe, const QString &titel)
 {
     for (const QLabel *label : hilfe.findChildren<QLabel *>()) {
+        // Titles are plain words in the rich text too: most labels are passed
+        // over before their text is laid out.
+        if (!label->text().contains(titel))
+            continue;
         QString text = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
         if (text.startsWith(u'•'))
             text = text.mid(1).trimmed();

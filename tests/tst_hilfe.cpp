@@ -14,6 +14,7 @@
 #include "lesson/Lektion.h"
 #include "shell/Hilfefenster.h"
 
+#include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QGlyphRun>
@@ -109,6 +110,11 @@ void tst_Hilfe::nichtsUeberlappt()
     hilfe.zeigeWerte(6, 95, 300, 200);
     hilfe.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hilfe));
+    // Every answer open, as a reader who looked at all of them has it.
+    for (QAbstractButton *knopf : hilfe.findChildren<QAbstractButton *>())
+        if (knopf->isCheckable() && !knopf->isChecked())
+            QTest::mouseClick(knopf, Qt::LeftButton);
+    QApplication::processEvents();
 
     const QList<QLabel *> labels = hilfe.findChildren<QLabel *>();
     QVERIFY(labels.size() > 20);
@@ -157,11 +163,13 @@ void tst_Hilfe::gesprocheneFormeln()
         QVERIFY2(!formel->accessibleName().isEmpty(), qPrintable(formel->objectName()));
         QVERIFY2(!formel->accessibleName().contains(u'<'), qPrintable(formel->objectName()));
     }
-    // Exponents and indices stand only in formulas, where they have room.
+    // Exponents and indices in running text are characters where Unicode
+    // has them; the rest stand where there is room for them.
     for (const QLabel *label : hilfe.findChildren<QLabel *>())
-        if (!qobject_cast<const Formel *>(label))
-            QVERIFY2(!label->text().contains(QLatin1String("<sup>")) &&
-                         !label->text().contains(QLatin1String("<sub>")),
+        if (!qobject_cast<const Formel *>(label) &&
+            (label->text().contains(QLatin1String("<sup>")) ||
+             label->text().contains(QLatin1String("<sub>"))))
+            QVERIFY2(label->text().contains(QLatin1String("line-height: 150%")),
                      qPrintable(beschreibe(*label)));
     // A paragraph is heard with its formulas in words, never their signs.
     const QRegularExpression zeichen(QStringLiteral("[αφψθπ√²′·−→]|\\|"));
@@ -176,14 +184,14 @@ void tst_Hilfe::gesprocheneFormeln()
         mitFormel += zeichen.match(label->text()).hasMatch() ? 1 : 0;
     }
     QVERIFY(mitFormel >= 5);
-    const QLabel *kosinus = nullptr;
+    const QLabel *tangens = nullptr;
     for (const QLabel *label : hilfe.findChildren<QLabel *>())
-        if (label->text().contains(QStringLiteral("Damit wird daraus")))
-            kosinus = label;
-    QVERIFY(kosinus);
-    QVERIFY2(kosinus->accessibleName().contains(QStringLiteral(
-                 "Kosinus Alpha gleich minus Kosinus von, 360 Grad geteilt durch n")),
-             qPrintable(kosinus->accessibleName()));
+        if (label->accessibleName().startsWith(QStringLiteral("Tangens phi gleich f geteilt")))
+            tangens = label;
+    QVERIFY(tangens);
+    QVERIFY2(tangens->accessibleName().contains(QStringLiteral(
+                 "Tangens phi gleich f geteilt durch die Differenz eins minus f, also phi")),
+             qPrintable(tangens->accessibleName()));
 }
 
 void tst_Hilfe::schriftgroesseMitTasten()
@@ -359,7 +367,7 @@ void tst_Hilfe::werte_data()
                                  << "6,34°"
                                  << "6,34°, im Uhrzeigersinn"
                                  << "56,8"
-                                 << "59 (das Seitenpanel zeichnet höchstens 200)"
+                                 << "59 (die Seitenleiste zeichnet höchstens 200)"
                                  << "";
     // A radius of 1 is not below one pixel; the second polygon, q = 0.91 pixels, is.
     QTest::newRow("square, 0.1, r = 1") << 4 << 10 << 1 << "1"
@@ -367,7 +375,7 @@ void tst_Hilfe::werte_data()
                                         << "6,34°"
                                         << "6,34°, im Uhrzeigersinn"
                                         << "56,8"
-                                        << "2 (das Seitenpanel zeichnet höchstens 200)"
+                                        << "2 (die Seitenleiste zeichnet höchstens 200)"
                                         << "";
     // q = sqrt(1 - 0.95 + 0.95²) = 0.975961, phi = atan2(0.95 sin 60°, 1 - 0.95 + 0.95 cos
     // 60°) = 57.4571°, psi = phi - 60° = -2.5429°, 360 / 2.5429 = 141.57; 300 * q^235 = 0.986.
@@ -376,7 +384,7 @@ void tst_Hilfe::werte_data()
                                    << "57,46°"
                                    << "−2,54°, gegen den Uhrzeigersinn"
                                    << "141,6"
-                                   << "236 (das Seitenpanel zeichnet höchstens 200)"
+                                   << "236 (die Seitenleiste zeichnet höchstens 200)"
                                    << "ψ = −2,54° zurück";
     // q = sqrt(1 - 0.0198 (1 - cos 22.5°)) = 0.99924612; 300 * q^7564 = 0.99931, so 7565;
     // and q rounded to fewer places walks to another count (0.999246: 7563, 0.9992461: 7564).
@@ -385,7 +393,7 @@ void tst_Hilfe::werte_data()
                                       << "0,22°"
                                       << "0,22°, im Uhrzeigersinn"
                                       << "1640,6"
-                                      << "7565 (das Seitenpanel zeichnet höchstens 200)"
+                                      << "7565 (die Seitenleiste zeichnet höchstens 200)"
                                       << "";
     // The midpoints: q = cos 30° = 0.866025, half a corner = 30°; 300 * q^40 = 0.951.
     QTest::newRow("hexagon, 0.5") << 6 << 50 << 300 << "300"
@@ -393,7 +401,7 @@ void tst_Hilfe::werte_data()
                                   << "30,00°"
                                   << "±30,00°, keine Drehrichtung"
                                   << "–"
-                                  << "41 (das Seitenpanel zeichnet höchstens 200)"
+                                  << "41 (die Seitenleiste zeichnet höchstens 200)"
                                   << "keine Spirale";
     // Each new corner is the next old one: q = 1, phi = 120°, psi = 0.
     QTest::newRow("triangle, 1") << 3 << 100 << 300 << "300"
@@ -401,7 +409,7 @@ void tst_Hilfe::werte_data()
                                  << "120,00°"
                                  << "0,00°, keine Drehung"
                                  << "–"
-                                 << "nie (das Seitenpanel zeichnet höchstens 200)"
+                                 << "nie (die Seitenleiste zeichnet höchstens 200)"
                                  << "verdeckt das erste";
 }
 
@@ -445,9 +453,11 @@ void tst_Hilfe::werte()
 
 void tst_Hilfe::jedeEinstellungLesbar()
 {
-    // Every setting of the side panel at radii from a window too small for a
-    // figure to the largest a widget can be: every value is there, a number
-    // or words, never "nan" or "inf", and no count is negative.
+    // Settings across the side panel's range (the pure rule walks all of them
+    // in tst_hilfewerte; here the ends, the special cases and their
+    // neighbours) at radii from a window too small for a figure to the
+    // largest a widget can be: every value is there, a number or words,
+    // never "nan" or "inf", and no count is negative.
     const QStringList titel{QStringLiteral("Radius des ersten Polygons"),
                             QStringLiteral("Verkleinerung je Schritt"),
                             QStringLiteral("Drehung einer Ecke je Schritt"),
@@ -457,8 +467,8 @@ void tst_Hilfe::jedeEinstellungLesbar()
     const QRegularExpression unzahl(QStringLiteral("\\b(nan|inf)\\b|∞|-\\d|…|\\{"),
                                     QRegularExpression::CaseInsensitiveOption);
     Hilfefenster hilfe;
-    for (int ecken = 3; ecken <= 16; ++ecken)
-        for (int prozent = 1; prozent <= 100; ++prozent)
+    for (const int ecken : {3, 4, 5, 6, 16})
+        for (const int prozent : {1, 2, 5, 10, 33, 49, 50, 51, 67, 90, 95, 99, 100})
             for (const int radius : {-30, 0, 1, 300, 8388577}) {
                 hilfe.zeigeWerte(ecken, prozent, radius, 200);
                 const QString wo =

@@ -183,11 +183,13 @@ void tst_Hilfebild::waechstMitSchrift()
         Hilfebild bild(art);
         bild.zeigeWerte(4, 10, 300);
         bild.setzeSchrift(12);
-        const QSize klein = bild.size();
+        const QSize klein = bild.sizeHint();
+        bild.resize(klein);
         const QRect tinteKlein = tinte(bild.grab().toImage());
         bild.setzeSchrift(24);
-        QCOMPARE(bild.size(), 2 * klein);
+        QCOMPARE(bild.sizeHint(), 2 * klein);
         QVERIFY(klein.height() >= 12 * 12);
+        bild.resize(bild.sizeHint());
         // What is drawn grows with it, not only the white around it.
         const QRect tinteGross = tinte(bild.grab().toImage());
         QVERIFY2(tinteGross.width() > 1.7 * tinteKlein.width() &&
@@ -197,6 +199,13 @@ void tst_Hilfebild::waechstMitSchrift()
                                 .arg(tinteKlein.height())
                                 .arg(tinteGross.width())
                                 .arg(tinteGross.height())));
+        // Where the help is narrower, the picture shrinks whole, its
+        // proportions kept, and nothing is cut off.
+        QCOMPARE(bild.heightForWidth(klein.width()), klein.height());
+        bild.resize(klein.width(), bild.heightForWidth(klein.width()));
+        const QRect tinteSchmal = tinte(bild.grab().toImage());
+        QVERIFY(qAbs(tinteSchmal.width() - tinteKlein.width()) <= 0.1 * tinteKlein.width());
+        QVERIFY(QRect(QPoint(), bild.size()).contains(tinteSchmal));
     }
 }
 

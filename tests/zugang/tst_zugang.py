@@ -118,16 +118,19 @@ try:
            "F1 opens a window 'Torlinen – Hilfe'")
     hilfe = list(baum(finde(lies(anwendung), "Torlinen – Hilfe", R.ROLE_FRAME)))
     ueberschriften = [k.name for k in hilfe if k.getRole() == R.ROLE_HEADING]
-    pruefe(ueberschriften == ["Bedienung", "Warum Spiralen entstehen", "Für Fortgeschrittene: mit komplexen Zahlen",
-                              "Werte der aktuellen Einstellung"],
+    pruefe(ueberschriften[:2] == ["Bedienung", "Die drei Schieberegler"] and
+           {"Warum Spiralen entstehen", "Schritt 1: Quadrate", "Schritt 2: Vielecke",
+            "Schritt 3 für Fortgeschrittene: komplexe Zahlen", "Probier es aus",
+            "Werte deiner Einstellung"} <= set(ueberschriften),
            f"the help's headings are read as headings (got {ueberschriften})")
     formeln = [k for k in hilfe if k.description == "Formel"]
     pruefe(len(formeln) >= 8 and all(k.name and "<" not in k.name for k in formeln),
            f"the help's formulas are described as formulas and named in words ({len(formeln)} found)")
-    pruefe(finde(formeln, "q gleich Wurzel aus, Klammer auf, 1 minus 2 f mal, Klammer auf, 1 minus f, Klammer zu, "
-                          "mal, Klammer auf, 1 minus Kosinus von 360 Grad durch n, Klammer zu, Klammer zu")
+    pruefe(finde(formeln, "q gleich s Strich geteilt durch s gleich der Wurzel aus der Summe von f zum Quadrat "
+                          "und dem Quadrat von eins minus f")
            is not None, "the shrink factor's formula is read in words, its brackets too")
-    pruefe(any("Kosinus Alpha gleich minus Kosinus von" in (k.name or "") and "α" not in k.name for k in hilfe),
+    pruefe(any("Tangens phi gleich f geteilt durch die Differenz eins minus f" in (k.name or "") and
+               "φ" not in k.name for k in hilfe),
            "a formula inside a paragraph is read by its spoken form")
     pruefe(any("logarithmische Spirale" in (k.name or "") and "<b>" not in k.name for k in hilfe),
            "the help's text is read as plain text")
