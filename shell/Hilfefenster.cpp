@@ -83,7 +83,8 @@ void Hilfefenster::zeigeWerte(int ecken, int verkuerzung, int radius, int hoechs
         return (winkel < 0 ? QStringLiteral("−") : QString()) +
                deutsch.toString(std::fabs(winkel), 'f', 2) + u'°';
     };
-    const QString eineEcke = Dezimaltext(360.0 / std::max(ecken, 3), 1, 2) + u'°';
+    const QString eineEcke =
+        QString::fromStdString(Dezimaltext(360.0 / std::max(ecken, 3), 1, 2)) + u'°';
 
     ui->WRadius->setText(w.radius == 1 ? QStringLiteral("1 Bildpunkt")
                                        : QStringLiteral("%1 Bildpunkte").arg(w.radius));

@@ -9,7 +9,7 @@
 #include <climits>
 #include <stdexcept>
 
-using Balken = Seitenleiste::Balken;
+using Balken = Parameter;
 
 class tst_Bedienungsregeln : public QObject {
     Q_OBJECT
@@ -19,6 +19,7 @@ private slots:
     void naechsteLage();
     void waechterNachFehler();
     void spiegelUnterWaechter();
+    void einWertJeParameter();
     void werttext_data();
     void werttext();
 };
@@ -90,6 +91,7 @@ void tst_Bedienungsregeln::waechterNachFehler()
     } catch (const std::runtime_error &) {
     }
     QVERIFY(!b.zustand().Aktualisierung);
+    QVERIFY(b.uebernimm(Balken::Polygonzahl, 3));
 }
 
 void tst_Bedienungsregeln::spiegelUnterWaechter()
@@ -106,6 +108,24 @@ void tst_Bedienungsregeln::spiegelUnterWaechter()
     QVERIFY(b.uebernimm(Balken::Verkuerzung, 25));
     QCOMPARE(b.wert(Balken::Verkuerzung), 25);
     QCOMPARE(b.zustand().parameter.Polygonzahl, 0);
+}
+
+void tst_Bedienungsregeln::einWertJeParameter()
+{
+    // Each parameter reaches its own field, and only it.
+    for (const Parameter p : AlleParameter) {
+        Bedienung b;
+        QVERIFY(b.uebernimm(p, 42));
+        Figurparameter erwartet;
+        Wert(erwartet, p) = 42;
+        QCOMPARE(b.zustand().parameter, erwartet);
+        QCOMPARE(b.wert(p), 42);
+    }
+    Figurparameter f{1, 2, 3, Farbmodus::Rot};
+    const Figurparameter &lesbar = f;
+    QCOMPARE(Wert(lesbar, Parameter::Polygonzahl), 1);
+    QCOMPARE(Wert(lesbar, Parameter::Eckenzahl), 2);
+    QCOMPARE(Wert(lesbar, Parameter::Verkuerzung), 3);
 }
 
 void tst_Bedienungsregeln::werttext_data()
@@ -126,7 +146,7 @@ void tst_Bedienungsregeln::werttext()
     QFETCH(int, balken);
     QFETCH(int, wert);
     QFETCH(QString, text);
-    QCOMPARE(Werttext(Balken(balken), wert), text);
+    QCOMPARE(QString::fromStdString(Werttext(Balken(balken), wert)), text);
 }
 
 QTEST_APPLESS_MAIN(tst_Bedienungsregeln)
