@@ -11,12 +11,13 @@ std::string Werttext(Parameter parameter, int wert)
 Bedienung::Waechter::Waechter(Zustand &zustand)
     : m_zustand(zustand)
 {
+    ++m_zustand.Waechterzahl;
     m_zustand.Aktualisierung = true;
 }
 
 Bedienung::Waechter::~Waechter()
 {
-    m_zustand.Aktualisierung = false;
+    m_zustand.Aktualisierung = --m_zustand.Waechterzahl > 0;
 }
 
 void Bedienung::beginne(const Skripttext &skript)

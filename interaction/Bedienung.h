@@ -22,7 +22,8 @@ class Bedienung {
 public:
     // Raises the updating guard for as long as it lives and lowers it at its
     // end, however that comes: the reset and the creation are sure to leave
-    // the track bar handlers working.
+    // the track bar handlers working. Guards nest: the guard comes down when
+    // the last one ends (the creation holds one across the reset's own).
     class Waechter {
     public:
         explicit Waechter(Zustand &zustand);

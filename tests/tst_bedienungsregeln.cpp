@@ -18,6 +18,7 @@ private slots:
     void naechsteLage_data();
     void naechsteLage();
     void waechterNachFehler();
+    void waechterVerschachtelt();
     void spiegelUnterWaechter();
     void einWertJeParameter();
     void werttext_data();
@@ -85,13 +86,31 @@ void tst_Bedienungsregeln::waechterNachFehler()
             const auto innen = b.hebeWaechter();
             QVERIFY(b.zustand().Aktualisierung);
         }
-        QVERIFY(!b.zustand().Aktualisierung);
         const auto wieder = b.hebeWaechter();
         throw std::runtime_error("Listenfehler");
     } catch (const std::runtime_error &) {
     }
     QVERIFY(!b.zustand().Aktualisierung);
     QVERIFY(b.uebernimm(Balken::Polygonzahl, 3));
+}
+
+void tst_Bedienungsregeln::waechterVerschachtelt()
+{
+    // The creation holds the guard across the reset, which raises its own:
+    // the inner end leaves the outer guard up.
+    Bedienung b;
+    {
+        const auto aussen = b.hebeWaechter();
+        {
+            const auto innen = b.hebeWaechter();
+            QVERIFY(b.zustand().Aktualisierung);
+        }
+        QVERIFY(b.zustand().Aktualisierung);
+        QVERIFY(!b.uebernimm(Balken::Eckenzahl, 6)); // still silent
+        QCOMPARE(b.zustand().parameter.Eckenzahl, 0);
+    }
+    QVERIFY(!b.zustand().Aktualisierung);
+    QVERIFY(b.uebernimm(Balken::Eckenzahl, 6));
 }
 
 void tst_Bedienungsregeln::spiegelUnterWaechter()
