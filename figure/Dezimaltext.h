@@ -4,7 +4,7 @@
 
 #include <string>
 
-// Texts are UTF-8 (here plain ASCII).
+// The texts are plain ASCII, and so UTF-8, as the core hands texts on.
 
 // Fixed-point text of x with at most `decimals` digits after a decimal comma:
 // the magnitude is rounded to 17 places (ties to even), then cut to `decimals`
