@@ -50,7 +50,7 @@ QString Dateivorschlag(const Figurparameter &p)
 {
     return QStringLiteral("Torlinen-%1-Ecken-%2-%3")
         .arg(p.Eckenzahl)
-        .arg(Verkuerzungstext(p.Verkuerzung))
+        .arg(QString::fromStdString(Verkuerzungstext(p.Verkuerzung)))
         .arg(p.Polygonzahl);
 }
 
@@ -58,7 +58,8 @@ QString Bildunterschrift(const Figurparameter &p)
 {
     return QStringLiteral("Torlinen – %1 Ecken, Verkürzung %2, %3")
         .arg(p.Eckenzahl)
-        .arg(Verkuerzungstext(p.Verkuerzung), Polygonanzahl(p.Polygonzahl));
+        .arg(QString::fromStdString(Verkuerzungstext(p.Verkuerzung)),
+             QString::fromStdString(Polygonanzahl(p.Polygonzahl)));
 }
 
 void ZeichneVektorfigur(QPainter &maler, const Figurvorlage &figur, qreal linienbreite,

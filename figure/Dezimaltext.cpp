@@ -37,7 +37,7 @@ std::string SiebzehnStellen(double betrag)
     return text;
 }
 
-QString Dezimaltext(double x, int width, int decimals)
+std::string Dezimaltext(double x, int width, int decimals)
 {
     if (decimals < 0)
         decimals = 0;
@@ -76,5 +76,5 @@ QString Dezimaltext(double x, int width, int decimals)
     const auto punkt = text.find('.');
     if (punkt != std::string::npos)
         text[punkt] = ',';
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return text;
 }

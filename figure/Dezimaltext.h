@@ -2,28 +2,28 @@
 
 #include "figure/Figurparameter.h"
 
-#include <QString>
-
 #include <string>
+
+// The texts are plain ASCII, and so UTF-8, as the core hands texts on.
 
 // Fixed-point text of x with at most `decimals` digits after a decimal comma:
 // the magnitude is rounded to 17 places (ties to even), then cut to `decimals`
 // places with halves going away from zero; trailing zeros and a bare comma are
 // dropped; the text is padded with blanks on the left to `width` characters
 // before the zeros go. Dezimaltext(0.25, 1, 2) is "0,25", Dezimaltext(1, 1, 2) is "1".
-QString Dezimaltext(double x, int width, int decimals);
+std::string Dezimaltext(double x, int width, int decimals);
 
 // The shortening's value label: the fraction as a decimal with a comma,
 // Verkuerzungstext(10) is "0,1".
-inline QString Verkuerzungstext(int verkuerzung)
+inline std::string Verkuerzungstext(int verkuerzung)
 {
     return Dezimaltext(Verkuerzungsanteil(verkuerzung), 1, 2);
 }
 
 // A count of polygons as a sentence writes it: "1 Polygon", "120 Polygone".
-inline QString Polygonanzahl(int anzahl)
+inline std::string Polygonanzahl(int anzahl)
 {
-    return anzahl == 1 ? QStringLiteral("1 Polygon") : QStringLiteral("%1 Polygone").arg(anzahl);
+    return anzahl == 1 ? std::string("1 Polygon") : std::to_string(anzahl) + " Polygone";
 }
 
 // The first step of Dezimaltext: a finite, non-negative magnitude written

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 // How the polygons after the first are coloured; the first is blue, except
 // in black and white, which is for paper only: there every polygon is black.
 enum class Farbmodus { Schwarz, Rot, Farbig, Schwarzweiss };
@@ -21,6 +23,21 @@ struct Figurparameter {
     bool spirale = false; // off: the figure is the polygons alone
     friend bool operator==(const Figurparameter &, const Figurparameter &) = default;
 };
+
+// The lesson's three parameters, each set by its track bar: the one name the
+// core gives them.
+enum class Parameter { Polygonzahl, Eckenzahl, Verkuerzung };
+inline constexpr Parameter AlleParameter[] = {Parameter::Polygonzahl, Parameter::Eckenzahl,
+                                              Parameter::Verkuerzung};
+
+// A parameter's value in the record: the one map from a parameter to its field.
+template <typename P> constexpr auto &Wert(P &p, Parameter parameter)
+{
+    static_assert(std::is_same_v<std::remove_const_t<P>, Figurparameter>);
+    return parameter == Parameter::Polygonzahl ? p.Polygonzahl
+           : parameter == Parameter::Eckenzahl ? p.Eckenzahl
+                                               : p.Verkuerzung;
+}
 
 // The shortening as the fraction the renderer steps by: formed in extended
 // precision and stored as a double.

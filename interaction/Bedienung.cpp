@@ -3,65 +3,47 @@
 #include "figure/Dezimaltext.h"
 #include "interaction/Schwenk.h"
 
-QString Werttext(Seitenleiste::Balken balken, int wert)
+std::string Werttext(Parameter parameter, int wert)
 {
-    return balken == Seitenleiste::Balken::Verkuerzung ? Verkuerzungstext(wert)
-                                                       : QString::number(wert);
+    return parameter == Parameter::Verkuerzung ? Verkuerzungstext(wert) : std::to_string(wert);
 }
 
 Bedienung::Waechter::Waechter(Zustand &zustand)
     : m_zustand(zustand)
 {
+    ++m_zustand.Waechterzahl;
     m_zustand.Aktualisierung = true;
 }
 
 Bedienung::Waechter::~Waechter()
 {
-    m_zustand.Aktualisierung = false;
+    m_zustand.Aktualisierung = --m_zustand.Waechterzahl > 0;
 }
 
-void Bedienung::beginne(const QStringList &skript)
+void Bedienung::beginne(const Skripttext &skript)
 {
     m_z.skript.LetzterAbschnitt.clear();
     m_z.skript.Skript = skript;
 }
 
-QString Figurbeschreibung(const Figurparameter &p)
+std::string Figurbeschreibung(const Figurparameter &p)
 {
-    const QString farbe = p.farbmodus == Farbmodus::Farbig ? QStringLiteral(", farbig")
-                          : p.farbmodus == Farbmodus::Rot  ? QStringLiteral(", rot")
-                                                           : QString();
-    return QStringLiteral("%1 mit %2 Ecken, Verkürzung %3%4")
-        .arg(Polygonanzahl(p.Polygonzahl))
-        .arg(p.Eckenzahl)
-        .arg(Werttext(Seitenleiste::Balken::Verkuerzung, p.Verkuerzung), farbe);
+    const char *farbe = p.farbmodus == Farbmodus::Farbig ? ", farbig"
+                        : p.farbmodus == Farbmodus::Rot  ? ", rot"
+                                                         : "";
+    return Polygonanzahl(p.Polygonzahl) + " mit " + std::to_string(p.Eckenzahl) +
+           " Ecken, Verkürzung " + Werttext(Parameter::Verkuerzung, p.Verkuerzung) + farbe;
 }
 
-namespace {
-
-template <typename P> auto &spiegel(P &parameter, Seitenleiste::Balken balken)
-{
-    return balken == Seitenleiste::Balken::Polygonzahl ? parameter.Polygonzahl
-           : balken == Seitenleiste::Balken::Eckenzahl ? parameter.Eckenzahl
-                                                       : parameter.Verkuerzung;
-}
-
-} // namespace
-
-bool Bedienung::uebernimm(Seitenleiste::Balken balken, int lage)
+bool Bedienung::uebernimm(Parameter parameter, int lage)
 {
     // Silent while the program itself moves the bars.
     if (m_z.Aktualisierung)
         return false;
-    int &wert = spiegel(m_z.parameter, balken);
+    int &wert = Wert(m_z.parameter, parameter);
     const int alt = wert;
     wert = lage;
     return wert != alt;
-}
-
-int Bedienung::wert(Seitenleiste::Balken balken) const
-{
-    return spiegel(m_z.parameter, balken);
 }
 
 bool Bedienung::schalteSimulation()

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "interaction/Zustand.h"
-#include "lesson/Seitenleiste.h"
 
-#include <QString>
+#include <string>
+
+// The texts are UTF-8.
 
 // What a track bar's value label shows for its parameter's value: the number,
 // and the shortening as a decimal fraction with a comma ("0,1").
-QString Werttext(Seitenleiste::Balken balken, int wert);
+std::string Werttext(Parameter parameter, int wert);
 
 // What a screen reader says of the drawing area: "61 Polygone mit 5 Ecken,
 // Verkürzung 0,1, farbig".
-QString Figurbeschreibung(const Figurparameter &parameter);
+std::string Figurbeschreibung(const Figurparameter &parameter);
 
 // The rules of the side panel's controls, free of widgets: the mirrors of the
 // track bars and check boxes, the updating guard, and the simulation's flag,
@@ -21,7 +22,8 @@ class Bedienung {
 public:
     // Raises the updating guard for as long as it lives and lowers it at its
     // end, however that comes: the reset and the creation are sure to leave
-    // the track bar handlers working.
+    // the track bar handlers working. Guards nest: the guard comes down when
+    // the last one ends (the creation holds one across the reset's own).
     class Waechter {
     public:
         explicit Waechter(Zustand &zustand);
@@ -42,13 +44,13 @@ public:
     [[nodiscard]] Waechter hebeWaechter() { return Waechter(m_z); }
 
     // A new script, none of whose sections is applied yet.
-    void beginne(const QStringList &skript);
+    void beginne(const Skripttext &skript);
 
     // A track bar moved (or was told it moved): its position becomes the
     // mirror's value, unless the guard is raised. True when the value changed.
-    bool uebernimm(Seitenleiste::Balken balken, int lage);
+    bool uebernimm(Parameter parameter, int lage);
     // The mirror of a track bar.
-    int wert(Seitenleiste::Balken balken) const;
+    int wert(Parameter parameter) const { return Wert(m_z.parameter, parameter); }
 
     void setzeFarbmodus(Farbmodus modus) { m_z.parameter.farbmodus = modus; }
     void setzeSchrittweite(int schritt) { m_z.Schrittweite = schritt; }

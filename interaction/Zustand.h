@@ -11,7 +11,8 @@ struct Zustand {
     Startpolygon start;
     Skriptcursor skript;
     int Schrittweite = 0;
-    bool Aktualisierung = false; // the updating guard
+    bool Aktualisierung = false; // the updating guard: raised while any Waechter holds it
+    int Waechterzahl = 0;        // how many hold it
     bool SimulationLaeuft = false;
     bool Aufwaerts = true; // the sweep's direction; never reset
 };

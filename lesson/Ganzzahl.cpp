@@ -1,10 +1,11 @@
 #include "lesson/Ganzzahl.h"
 
+#include <cstddef>
+
 namespace {
 
-int hexWert(QChar c)
+int hexWert(char16_t u)
 {
-    const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
         return u - u'0';
     if (u >= u'a' && u <= u'f')
@@ -14,17 +15,17 @@ int hexWert(QChar c)
     return -1;
 }
 
-bool istZiffer(QChar c)
+bool istZiffer(char16_t c)
 {
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
+    return c >= u'0' && c <= u'9';
 }
 
 } // namespace
 
-std::int32_t Ganzzahl(QStringView text)
+std::int32_t Ganzzahl(std::u16string_view text)
 {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
+    std::ptrdiff_t i = 0;
+    const auto n = static_cast<std::ptrdiff_t>(text.size());
     while (i < n && text[i] == u' ')
         ++i;
 
@@ -34,7 +35,7 @@ std::int32_t Ganzzahl(QStringView text)
         ++i;
     }
 
-    qsizetype hexAnfang = -1;
+    std::ptrdiff_t hexAnfang = -1;
     if (i < n && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X'))
         hexAnfang = i + 1;
     else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X'))
@@ -45,7 +46,7 @@ std::int32_t Ganzzahl(QStringView text)
             return 0;
         std::uint32_t muster = 0;
         int signifikant = 0;
-        for (qsizetype j = hexAnfang; j < n; ++j) {
+        for (std::ptrdiff_t j = hexAnfang; j < n; ++j) {
             const int d = hexWert(text[j]);
             if (d < 0)
                 return 0;
@@ -63,10 +64,10 @@ std::int32_t Ganzzahl(QStringView text)
         return 0;
     const std::int64_t grenze = negativ ? 2147483648LL : 2147483647LL;
     std::int64_t wert = 0;
-    for (qsizetype j = i; j < n; ++j) {
+    for (std::ptrdiff_t j = i; j < n; ++j) {
         if (!istZiffer(text[j]))
             return 0;
-        wert = wert * 10 + (text[j].unicode() - u'0');
+        wert = wert * 10 + (text[j] - u'0');
         if (wert > grenze)
             return 0;
     }

@@ -1,33 +1,43 @@
 #include "lesson/Lektion.h"
 
-#include <QFile>
+#include "lesson/ListenFehler.h"
+#include "lesson/Seitenprotokoll.h"
 
-QStringList Lektionsskript()
+Skripttext SkriptAusText(std::u16string_view text)
 {
-    QFile datei(QStringLiteral(":/lektion/Torlinen.lektion"));
-    if (!datei.open(QIODevice::ReadOnly))
-        return {};
-    return SkriptAusText(datei.readAll());
+    Skripttext items;
+    if (text.empty())
+        return items;
+    if (text.ends_with(u'\n'))
+        text.remove_suffix(1);
+    for (;;) {
+        const std::size_t ende = text.find(u'\n');
+        std::u16string_view item = text.substr(0, ende);
+        // A file saved with Windows line breaks reads the same.
+        if (item.ends_with(u'\r'))
+            item.remove_suffix(1);
+        items.emplace_back(item);
+        if (ende == std::u16string_view::npos)
+            return items;
+        text.remove_prefix(ende + 1);
+    }
 }
 
-std::string Lektionshilfe()
+Lektionswerte LektionswerteAus(const Skripttext &skript)
 {
-    QFile datei(QStringLiteral(":/lektion/Torlinen.hilfe"));
-    if (!datei.open(QIODevice::ReadOnly))
-        return {};
-    return datei.readAll().toStdString();
-}
-
-QStringList SkriptAusText(QByteArrayView text)
-{
-    if (text.isEmpty())
-        return {};
-    if (text.endsWith('\n'))
-        text.chop(1);
-    QStringList items = QString::fromUtf8(text).split(u'\n');
-    // A file saved with Windows line breaks reads the same.
-    for (QString &item : items)
-        if (item.endsWith(u'\r'))
-            item.chop(1);
-    return items;
+    Skriptcursor cursor;
+    cursor.Skript = skript;
+    cursor.Abschnitt = LektionsAbschnitt;
+    Lektionswerte werte;
+    Seitenprotokoll leiste;
+    try {
+        Skriptlauf(cursor, werte.start, leiste);
+    } catch (const ListenFehler &) {
+        // What was set before the break stands.
+    }
+    for (const Parameter p : AlleParameter) {
+        const Seitenprotokoll::Bar &bar = leiste.balken[p];
+        werte.bereiche[static_cast<std::size_t>(p)] = {bar.minimum, bar.maximum};
+    }
+    return werte;
 }

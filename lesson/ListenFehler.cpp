@@ -1,13 +1,7 @@
 #include "lesson/ListenFehler.h"
 
 ListenFehler::ListenFehler(int index)
-    : std::runtime_error(
-          QStringLiteral("Listenindex überschreitet das Maximum (%1)").arg(index).toStdString())
+    : std::runtime_error("Listenindex überschreitet das Maximum (" + std::to_string(index) + ")")
     , m_index(index)
 {
-}
-
-QString ListenFehler::meldung() const
-{
-    return QString::fromStdString(what());
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <stdexcept>
+#include <string>
 
 // Reading past the last item of a text list. Carries the index that was read.
 class ListenFehler : public std::runtime_error {
@@ -10,7 +9,8 @@ public:
     explicit ListenFehler(int index);
 
     int index() const { return m_index; }
-    QString meldung() const;
+    // The message for the user, in UTF-8.
+    std::string meldung() const { return what(); }
 
 private:
     int m_index;

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QString>
+#include "figure/Figurparameter.h"
+
+#include <string>
 
 // What the lesson script may change on the side panel, in the lesson's words.
-// The main window implements it; tests use a recording fake.
+// The main window implements it; tests use a recording fake. Texts are UTF-8.
 class Seitenleiste {
 public:
     // The groups of the side panel that the panel mask shows or hides.
     enum class Gruppe { Polygonzahl, Eckenzahl, Verkuerzung, Simulation, Eingaben, Farben };
-    // The three track bars, named after the parameter each sets.
-    enum class Balken { Polygonzahl, Eckenzahl, Verkuerzung };
+    // The three track bars, each known by the parameter it sets.
+    using Balken = Parameter;
     // The texts: each parameter's name and value, the four edit boxes with
     // their names, and the captions of the two colour check boxes.
     enum class Feld {
@@ -42,11 +44,11 @@ public:
     virtual void setzeMaximum(Balken balken, int wert) = 0;
     virtual void setzeFrequenz(Balken balken, int wert) = 0;
     virtual void setzePosition(Balken balken, int wert) = 0;
-    virtual void setzeText(Feld feld, const QString &text) = 0;
+    virtual void setzeText(Feld feld, const std::string &text) = 0;
     // "#13": the edit boxes back at their designed places, the group at the given height.
     virtual void setzeEingabegruppe(int hoehe) = 0;
     // Checking a box to a new state redraws at once, like a user's click.
     virtual void setzeHaken(Kasten kasten, bool an) = 0;
     virtual void leereBeschreibung() = 0;
-    virtual void fuegeBeschreibungAn(const QString &zeile) = 0;
+    virtual void fuegeBeschreibungAn(const std::string &zeile) = 0;
 };

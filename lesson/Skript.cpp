@@ -3,18 +3,20 @@
 #include "lesson/Ganzzahl.h"
 #include "lesson/ListenFehler.h"
 #include "lesson/Seitenleiste.h"
+#include "lesson/Text.h"
 #include "lesson/Titelliste.h"
+
+#include <cstddef>
 
 namespace {
 
-using Balken = Seitenleiste::Balken;
 using Feld = Seitenleiste::Feld;
 using Gruppe = Seitenleiste::Gruppe;
 using Kasten = Seitenleiste::Kasten;
 
 // Which character of the panel mask shows which group, in the order they are set.
 struct Maskenstelle {
-    int position; // counted from 1
+    std::size_t position; // counted from 1
     Gruppe gruppe;
 };
 constexpr Maskenstelle Maskenstellen[] = {
@@ -22,30 +24,55 @@ constexpr Maskenstelle Maskenstellen[] = {
     {6, Gruppe::Simulation},  {4, Gruppe::Eingaben},  {11, Gruppe::Farben},
 };
 
-bool beginntMitKlammer(const QString &item)
+// "#1", "#2", "#3": a parameter's track bar (range, tick frequency and
+// position), its value label and its name, in the order they are compared.
+struct Balkenbefehl {
+    std::u16string_view befehl;
+    Parameter parameter;
+    Feld wert;
+    Feld name;
+};
+constexpr Balkenbefehl Balkenbefehle[] = {
+    {u"#1", Parameter::Polygonzahl, Feld::PolygonzahlWert, Feld::PolygonzahlName},
+    {u"#2", Parameter::Eckenzahl, Feld::EckenzahlWert, Feld::EckenzahlName},
+    {u"#3", Parameter::Verkuerzung, Feld::VerkuerzungWert, Feld::VerkuerzungName},
+};
+
+bool beginntMitKlammer(std::u16string_view item)
 {
-    return item.startsWith(u'[');
+    return item.starts_with(u'[');
 }
 
 // Readers of item sections turn an empty item into a single blank.
-QString nichtLeer(QString item)
+std::u16string nichtLeer(std::u16string item)
 {
-    return item.isEmpty() ? QStringLiteral(" ") : item;
+    return item.empty() ? std::u16string(u" ") : item;
 }
 
-// "#1", "#2", "#3": a track bar's range, tick frequency and position. The
-// minimum goes to 0 first so that any new maximum is accepted.
-int setzeBalken(Skriptcursor &cursor, Seitenleiste &leiste, Balken balken, QString &aktuell)
+void setzeText(Seitenleiste &leiste, Feld feld, std::u16string_view text)
 {
-    leiste.setzeMinimum(balken, 0);
-    leiste.setzeMaximum(balken, NaechsteZahl(cursor, aktuell));
-    leiste.setzeMinimum(balken, NaechsteZahl(cursor, aktuell));
-    leiste.setzeFrequenz(balken, NaechsteZahl(cursor, aktuell));
-    return NaechsteZahl(cursor, aktuell);
+    leiste.setzeText(feld, Utf8(text));
+}
+
+// A track bar's range, tick frequency and position, then its value label
+// (the plain number of the position) and its name. The minimum goes to 0
+// first so that any new maximum is accepted.
+void setzeBalken(Skriptcursor &cursor, Figurparameter &parameter, Seitenleiste &leiste,
+                 const Balkenbefehl &b, std::u16string &aktuell)
+{
+    leiste.setzeMinimum(b.parameter, 0);
+    leiste.setzeMaximum(b.parameter, NaechsteZahl(cursor, aktuell));
+    leiste.setzeMinimum(b.parameter, NaechsteZahl(cursor, aktuell));
+    leiste.setzeFrequenz(b.parameter, NaechsteZahl(cursor, aktuell));
+    const int position = NaechsteZahl(cursor, aktuell);
+    Wert(parameter, b.parameter) = position;
+    leiste.setzePosition(b.parameter, position);
+    leiste.setzeText(b.wert, std::to_string(position));
+    setzeText(leiste, b.name, NaechsteZeile(cursor));
 }
 
 void Befehlsschritt(Skriptcursor &cursor, Figurparameter &parameter, Seitenleiste &leiste,
-                    QString &aktuell)
+                    std::u16string &aktuell)
 {
     // Every command is compared in turn with the item as it stands at that
     // moment: an integer argument read on the way becomes the item.
@@ -53,43 +80,25 @@ void Befehlsschritt(Skriptcursor &cursor, Figurparameter &parameter, Seitenleist
         aktuell = NaechsteZeile(cursor);
         leiste.setzeHilfekontext(Ganzzahl(aktuell));
     }
-    if (aktuell == u"#1") {
-        const int position = setzeBalken(cursor, leiste, Balken::Polygonzahl, aktuell);
-        parameter.Polygonzahl = position;
-        leiste.setzePosition(Balken::Polygonzahl, position);
-        leiste.setzeText(Feld::PolygonzahlWert, QString::number(position));
-        leiste.setzeText(Feld::PolygonzahlName, NaechsteZeile(cursor));
-    }
-    if (aktuell == u"#2") {
-        const int position = setzeBalken(cursor, leiste, Balken::Eckenzahl, aktuell);
-        leiste.setzePosition(Balken::Eckenzahl, position);
-        parameter.Eckenzahl = position;
-        leiste.setzeText(Feld::EckenzahlWert, QString::number(position));
-        leiste.setzeText(Feld::EckenzahlName, NaechsteZeile(cursor));
-    }
-    if (aktuell == u"#3") {
-        const int position = setzeBalken(cursor, leiste, Balken::Verkuerzung, aktuell);
-        parameter.Verkuerzung = position;
-        leiste.setzePosition(Balken::Verkuerzung, position);
-        leiste.setzeText(Feld::VerkuerzungWert, QString::number(position));
-        leiste.setzeText(Feld::VerkuerzungName, NaechsteZeile(cursor));
-    }
+    for (const Balkenbefehl &b : Balkenbefehle)
+        if (aktuell == b.befehl)
+            setzeBalken(cursor, parameter, leiste, b, aktuell);
     if (aktuell == u"#13") {
         leiste.setzeEingabegruppe(NaechsteZahl(cursor, aktuell));
         for (const Feld feld : {Feld::Eingabe1Name, Feld::Eingabe1, Feld::Eingabe2Name,
                                 Feld::Eingabe2, Feld::Eingabe3Name, Feld::Eingabe3})
-            leiste.setzeText(feld, NaechsteZeile(cursor));
+            setzeText(leiste, feld, NaechsteZeile(cursor));
     }
     if (aktuell == u"#14") {
-        leiste.setzeText(Feld::Eingabe4Name, NaechsteZeile(cursor));
-        leiste.setzeText(Feld::Eingabe4, NaechsteZeile(cursor));
+        setzeText(leiste, Feld::Eingabe4Name, NaechsteZeile(cursor));
+        setzeText(leiste, Feld::Eingabe4, NaechsteZeile(cursor));
     }
     if (aktuell == u"#1S")
         NaechsteZahl(cursor, aktuell);
     if (aktuell == u"#6")
-        leiste.setzeText(Feld::RotName, NaechsteZeile(cursor));
+        setzeText(leiste, Feld::RotName, NaechsteZeile(cursor));
     if (aktuell == u"#7")
-        leiste.setzeText(Feld::FarbigName, NaechsteZeile(cursor));
+        setzeText(leiste, Feld::FarbigName, NaechsteZeile(cursor));
     if (aktuell == u"#C2")
         leiste.setzeHaken(Kasten::Rot, true);
     if (aktuell == u"#C2a")
@@ -97,25 +106,31 @@ void Befehlsschritt(Skriptcursor &cursor, Figurparameter &parameter, Seitenleist
     if (aktuell == u"#C3")
         leiste.setzeHaken(Kasten::Farbig, true);
     if (aktuell == u"#L3")
-        leiste.setzeText(Feld::VerkuerzungWert, NaechsteZeile(cursor));
+        setzeText(leiste, Feld::VerkuerzungWert, NaechsteZeile(cursor));
     if (aktuell == u"#L2")
-        leiste.setzeText(Feld::EckenzahlWert, NaechsteZeile(cursor));
+        setzeText(leiste, Feld::EckenzahlWert, NaechsteZeile(cursor));
     if (aktuell == u"#L1")
-        leiste.setzeText(Feld::PolygonzahlWert, NaechsteZeile(cursor));
+        setzeText(leiste, Feld::PolygonzahlWert, NaechsteZeile(cursor));
+}
+
+std::u16string dezimal(int zahl)
+{
+    const std::string ziffern = std::to_string(zahl);
+    return {ziffern.begin(), ziffern.end()};
 }
 
 } // namespace
 
-QString NaechsteZeile(Skriptcursor &cursor)
+std::u16string NaechsteZeile(Skriptcursor &cursor)
 {
     const int index = cursor.Skriptzeile;
-    if (index < 0 || index >= cursor.Skript.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= cursor.Skript.size())
         throw ListenFehler(index);
     ++cursor.Skriptzeile;
-    return cursor.Skript.at(index);
+    return cursor.Skript[static_cast<std::size_t>(index)];
 }
 
-int NaechsteZahl(Skriptcursor &cursor, QString &aktuell)
+int NaechsteZahl(Skriptcursor &cursor, std::u16string &aktuell)
 {
     aktuell = NaechsteZeile(cursor);
     return Ganzzahl(aktuell);
@@ -125,7 +140,7 @@ void listeerstellen(Skriptcursor &cursor, Titelliste &titel)
 {
     titel.clear();
     cursor.Skriptzeile = 1;
-    QString item;
+    std::u16string item;
     do {
         item = nichtLeer(NaechsteZeile(cursor));
         if (!beginntMitKlammer(item))
@@ -135,39 +150,40 @@ void listeerstellen(Skriptcursor &cursor, Titelliste &titel)
 
 void Skriptlauf(Skriptcursor &cursor, Figurparameter &parameter, Seitenleiste &leiste)
 {
-    const QString nummer = QString::number(cursor.Abschnitt);
-    const QString schluessel = u'[' + nummer;
-    qsizetype k = -1;
-    for (qsizetype i = 0; i < cursor.Skript.size(); ++i) {
-        if (QString::compare(cursor.Skript.at(i), schluessel, Qt::CaseInsensitive) == 0) {
-            k = i;
+    const std::u16string nummer = dezimal(cursor.Abschnitt);
+    // The key holds no letters ("[" and a decimal number), so matching it
+    // without regard to case is matching it exactly.
+    const std::u16string schluessel = u'[' + nummer;
+    int k = -1;
+    for (std::size_t i = 0; i < cursor.Skript.size(); ++i) {
+        if (cursor.Skript[i] == schluessel) {
+            k = static_cast<int>(i);
             break;
         }
     }
-    cursor.Skriptzeile = static_cast<int>(k + 1);
+    cursor.Skriptzeile = k + 1;
 
-    const QString maske = NaechsteZeile(cursor);
+    const std::u16string maske = NaechsteZeile(cursor);
     if (nummer == cursor.LetzterAbschnitt)
         return;
 
     for (const Maskenstelle &stelle : Maskenstellen) {
-        const bool sichtbar =
-            stelle.position <= maske.size() && maske.at(stelle.position - 1) == u'1';
+        const bool sichtbar = stelle.position <= maske.size() && maske[stelle.position - 1] == u'1';
         leiste.setzeSichtbar(stelle.gruppe, sichtbar);
     }
     cursor.LetzterAbschnitt = nummer;
 
-    QString aktuell;
+    std::u16string aktuell;
     do {
         aktuell = NaechsteZeile(cursor);
         Befehlsschritt(cursor, parameter, leiste, aktuell);
     } while (aktuell != u"[");
 
     leiste.leereBeschreibung();
-    QString item;
+    std::u16string item;
     do {
         item = nichtLeer(NaechsteZeile(cursor));
         if (!beginntMitKlammer(item))
-            leiste.fuegeBeschreibungAn(item);
+            leiste.fuegeBeschreibungAn(Utf8(item));
     } while (!beginntMitKlammer(item));
 }

@@ -2,28 +2,33 @@
 
 #include "figure/Figurparameter.h"
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class Seitenleiste;
 class Titelliste;
 
+// A lesson script, item by item, in UTF-16: its rules count and compare
+// characters as the lesson's text has them.
+using Skripttext = std::vector<std::u16string>;
+
 // The lesson script and the reading cursor over it.
 struct Skriptcursor {
-    QStringList Skript;
-    int Skriptzeile = 0;      // index of the next item to read
-    int Abschnitt = 0;        // the section the script pass applies
-    QString LetzterAbschnitt; // decimal text of the section applied last
+    Skripttext Skript;
+    int Skriptzeile = 0;             // index of the next item to read
+    int Abschnitt = 0;               // the section the script pass applies
+    std::u16string LetzterAbschnitt; // decimal text of the section applied last
 };
 
 // Each reader throws ListenFehler when it reads past the last item, with the
 // index it tried to read.
 
 // The next item; Skriptzeile moves on by one.
-QString NaechsteZeile(Skriptcursor &cursor);
+std::u16string NaechsteZeile(Skriptcursor &cursor);
 
 // The next item as an integer (see Ganzzahl); the item becomes `aktuell`.
-int NaechsteZahl(Skriptcursor &cursor, QString &aktuell);
+int NaechsteZahl(Skriptcursor &cursor, std::u16string &aktuell);
 
 // Fills `titel` from the title section (from item 1 up to the first item that
 // begins with "[").

@@ -4,28 +4,26 @@
 
 #include <algorithm>
 
-Titelliste::Titelliste()
+Titelliste::Titelliste(Titelordnung ordnung)
+    : m_ordnung(std::move(ordnung))
 {
-    // As the platform sorts text for people: by its locale, letter case aside,
-    // so that "Äpfel" stands beside "apfel".
-    m_vergleich.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
-void Titelliste::add(const QString &titel)
+void Titelliste::add(const std::u16string &titel)
 {
-    const auto kleiner = [this](const QString &a, const QString &b) {
-        return m_vergleich.compare(a, b) < 0;
+    const auto kleiner = [this](const std::u16string &a, const std::u16string &b) {
+        return m_ordnung.vergleiche(a, b) < 0;
     };
     const auto [von, bis] = std::equal_range(m_titel.begin(), m_titel.end(), titel, kleiner);
     for (auto i = von; i != bis; ++i)
-        if (QString::compare(*i, titel, Qt::CaseInsensitive) == 0)
+        if (m_ordnung.gleich(*i, titel))
             return;
     m_titel.insert(bis, titel);
 }
 
-QString Titelliste::at(int index) const
+const std::u16string &Titelliste::at(int index) const
 {
-    if (index < 0 || index >= m_titel.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= m_titel.size())
         throw ListenFehler(index);
-    return m_titel.at(index);
+    return m_titel[static_cast<std::size_t>(index)];
 }

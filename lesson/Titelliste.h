@@ -1,25 +1,35 @@
 #pragma once
 
-#include <QCollator>
-#include <QString>
-#include <QStringList>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// The lesson titles, kept sorted as the platform's locale sorts text for
-// people, without regard to letter case; a title equal to one already held
-// (ignoring case) is not added again.
+// How the front end orders titles for people. The desktop's sorts by the
+// platform's locale without regard to letter case.
+struct Titelordnung {
+    // Negative, 0 or positive as `a` sorts before, with or after `b`.
+    std::function<int(std::u16string_view a, std::u16string_view b)> vergleiche;
+    // Whether two titles that sort together are the same title.
+    std::function<bool(std::u16string_view a, std::u16string_view b)> gleich;
+};
+
+// The lesson titles (UTF-16, as the script holds them), kept sorted by the
+// front end's order; a title equal to one already held is not added again,
+// and a title that only sorts with others goes after them.
 class Titelliste {
 public:
-    Titelliste();
+    explicit Titelliste(Titelordnung ordnung);
 
     void clear() { m_titel.clear(); }
-    void add(const QString &titel);
+    void add(const std::u16string &titel);
 
-    qsizetype count() const { return m_titel.size(); }
+    std::size_t count() const { return m_titel.size(); }
     // Throws ListenFehler for an index outside the list.
-    QString at(int index) const;
-    const QStringList &titel() const { return m_titel; }
+    const std::u16string &at(int index) const;
+    const std::vector<std::u16string> &titel() const { return m_titel; }
 
 private:
-    QCollator m_vergleich;
-    QStringList m_titel;
+    Titelordnung m_ordnung;
+    std::vector<std::u16string> m_titel;
 };

@@ -1,5 +1,7 @@
 #include "shell/Befehlszeile.h"
 
+#include "interaction/Bedienung.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -8,9 +10,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr int MinPolygone = 1, MaxPolygone = 200;
-constexpr int MinEcken = 3, MaxEcken = 16;
 
 // In the order of the table below, which the help follows.
 enum class Option {
@@ -29,49 +28,54 @@ enum class Option {
 
 struct Beschreibung {
     Option option;
-    std::string_view name;  // without the leading "--"
-    std::string_view kurz;  // "-h", or empty
-    std::string_view wert;  // what the value is called in the help; empty: a switch
-    std::string_view hilfe; // one line
+    std::string_view name; // without the leading "--"
+    std::string_view kurz; // "-h", or empty
+    std::string_view wert; // what the value is called in the help; empty: a switch
+    std::string hilfe;     // one line
 };
 
 constexpr std::size_t Optionenzahl = 11;
 
-const std::array<Beschreibung, Optionenzahl> &optionen()
+// A parameter's range as its value label shows it: "3 bis 16", "0,01 bis 1".
+std::string bereichstext(const Lektionswerte &lektion, Parameter p)
 {
-    static const std::string polygone = "Zahl der Polygone, " + std::to_string(MinPolygone) +
-                                        " bis " + std::to_string(MaxPolygone) + ".";
-    static const std::string ecken = "Ecken jedes Polygons, " + std::to_string(MinEcken) + " bis " +
-                                     std::to_string(MaxEcken) + ".";
-    static const std::string groesse = "Größe der Zeichenfläche in Bildpunkten, Standard " +
-                                       std::to_string(Standardgroesse.width()) + "x" +
-                                       std::to_string(Standardgroesse.height()) + ".";
-    static const std::array<Beschreibung, Optionenzahl> liste{{
+    const Bereich &b = lektion.bereich(p);
+    return Werttext(p, b.minimum) + " bis " + Werttext(p, b.maximum);
+}
+
+std::array<Beschreibung, Optionenzahl> optionen(const Lektionswerte &lektion)
+{
+    return {{
         {Option::Hilfe, "help", "-h", "", "Zeigt diese Hilfe."},
         {Option::Fassung, "version", "-v", "", "Zeigt die Version."},
-        {Option::Polygonzahl, "polygonzahl", "", "K", polygone},
-        {Option::Eckenzahl, "eckenzahl", "", "N", ecken},
-        {Option::Verkuerzung, "verkuerzung", "", "F", "Verkürzung, 0,01 bis 1 (Komma oder Punkt)."},
+        {Option::Polygonzahl, "polygonzahl", "", "K",
+         "Zahl der Polygone, " + bereichstext(lektion, Parameter::Polygonzahl) + "."},
+        {Option::Eckenzahl, "eckenzahl", "", "N",
+         "Ecken jedes Polygons, " + bereichstext(lektion, Parameter::Eckenzahl) + "."},
+        {Option::Verkuerzung, "verkuerzung", "", "F",
+         "Verkürzung, " + bereichstext(lektion, Parameter::Verkuerzung) + " (Komma oder Punkt)."},
         {Option::Rot, "rot", "", "", "Rote Polygone."},
         {Option::Farbig, "farbig", "", "", "Farbige Polygone."},
         {Option::Schwarzweiss, "schwarzweiss", "", "",
          "Alle Polygone schwarz, beim Speichern und Drucken."},
         {Option::Spirale, "spirale", "", "",
          "Zeichnet die Spirale, die das Auge sieht, mit ihren Ecken ein."},
-        {Option::Groesse, "groesse", "", "BREITExHOEHE", groesse},
+        {Option::Groesse, "groesse", "", "BREITExHOEHE",
+         "Größe der Zeichenfläche in Bildpunkten, Standard " +
+             std::to_string(Standardgroesse.width()) + "x" +
+             std::to_string(Standardgroesse.height()) + "."},
         {Option::Speichern, "speichern", "", "DATEI",
          "Schreibt die Figur in DATEI (.png, .svg oder .pdf), ohne Fenster."},
     }};
-    return liste;
 }
 
-std::string hilfetext()
+std::string hilfetext(const std::array<Beschreibung, Optionenzahl> &liste)
 {
     std::string text = "Aufruf: torlinen [OPTIONEN]\n"
                        "Numerikon: Torlinen – verschachtelte Polygone, die Spiralen bilden.\n"
                        "Ohne --speichern öffnet sich das Fenster mit diesen Einstellungen.\n"
                        "\nOptionen:\n";
-    for (const Beschreibung &b : optionen()) {
+    for (const Beschreibung &b : liste) {
         std::string links = "  ";
         if (!b.kurz.empty())
             links += std::string(b.kurz) + ", ";
@@ -123,7 +127,7 @@ std::optional<int> ganzeZahl(std::string_view text, int von, int bis)
 }
 
 // "0,05", "0.05", "1": a fraction of at most two places, as percent.
-std::optional<int> verkuerzung(const std::string &text)
+std::optional<int> verkuerzung(const std::string &text, const Bereich &bereich)
 {
     static const std::regex form(R"(^\s*(\d{1,3})(?:[.,](\d{1,2}))?\s*$)");
     std::smatch treffer;
@@ -132,7 +136,7 @@ std::optional<int> verkuerzung(const std::string &text)
     std::string teil = treffer[2].str();
     teil.resize(2, '0');
     const int prozent = std::stoi(treffer[1].str()) * 100 + std::stoi(teil);
-    if (prozent < 1 || prozent > 100)
+    if (prozent < bereich.minimum || prozent > bereich.maximum)
         return std::nullopt;
     return prozent;
 }
@@ -177,8 +181,10 @@ std::vector<std::string> ohneQtOptionen(const std::vector<std::string> &argument
 
 } // namespace
 
-Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const std::string &version)
+Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const std::string &version,
+                              const Lektionswerte &lektion)
 {
+    const std::array<Beschreibung, Optionenzahl> liste = optionen(lektion);
     const std::vector<std::string> rest = ohneQtOptionen(argumente);
     std::set<Option> gesehen;
     std::array<std::optional<std::string>, Optionenzahl> werte;
@@ -189,11 +195,10 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
                           " (Optionen beginnen mit --, --help zeigt alle)");
         const std::size_t gleich = a.find('=');
         const std::string name = a.substr(0, gleich);
-        const auto b =
-            std::find_if(optionen().begin(), optionen().end(), [&](const Beschreibung &o) {
-                return name == "--" + std::string(o.name) || (!o.kurz.empty() && name == o.kurz);
-            });
-        if (b == optionen().end())
+        const auto b = std::find_if(liste.begin(), liste.end(), [&](const Beschreibung &o) {
+            return name == "--" + std::string(o.name) || (!o.kurz.empty() && name == o.kurz);
+        });
+        if (b == liste.end())
             return fehler("unbekannte Option " + inAnfuehrung(name) + " (--help zeigt alle)");
         const std::string lang = "--" + std::string(b->name);
         if (!gesehen.insert(b->option).second)
@@ -209,30 +214,38 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
         } else {
             return fehler(lang + " braucht einen Wert: " + lang + " " + std::string(b->wert));
         }
-        werte[std::size_t(b - optionen().begin())] = wert;
+        werte[std::size_t(b - liste.begin())] = wert;
     }
     const auto wert = [&](Option o) -> const std::optional<std::string> & {
         return werte[std::size_t(o)];
     };
 
     if (wert(Option::Hilfe))
-        return {std::nullopt, hilfetext(), 0};
+        return {std::nullopt, hilfetext(liste), 0};
     if (wert(Option::Fassung))
         return {std::nullopt, "torlinen " + version + "\n", 0};
 
+    // A parameter's value within its range, or the message that says which.
+    const auto ganzzahlig = [&](Option o, Parameter p, std::optional<int> &ziel,
+                                const std::string &name) -> std::optional<Befehlszeile> {
+        const auto &t = wert(o);
+        const Bereich &bereich = lektion.bereich(p);
+        if (t && !(ziel = ganzeZahl(*t, bereich.minimum, bereich.maximum)))
+            return fehler(name + " " + inAnfuehrung(*t) + ": eine ganze Zahl von " +
+                          bereichstext(lektion, p) + ", bitte");
+        return std::nullopt;
+    };
     Einstellungen e;
-    if (const auto &t = wert(Option::Polygonzahl);
-        t && !(e.polygonzahl = ganzeZahl(*t, MinPolygone, MaxPolygone)))
-        return fehler("--polygonzahl " + inAnfuehrung(*t) + ": eine ganze Zahl von " +
-                      std::to_string(MinPolygone) + " bis " + std::to_string(MaxPolygone) +
-                      ", bitte");
-    if (const auto &t = wert(Option::Eckenzahl);
-        t && !(e.eckenzahl = ganzeZahl(*t, MinEcken, MaxEcken)))
-        return fehler("--eckenzahl " + inAnfuehrung(*t) + ": eine ganze Zahl von " +
-                      std::to_string(MinEcken) + " bis " + std::to_string(MaxEcken) + ", bitte");
-    if (const auto &t = wert(Option::Verkuerzung); t && !(e.verkuerzung = verkuerzung(*t)))
-        return fehler("--verkuerzung " + inAnfuehrung(*t) +
-                      ": eine Zahl von 0,01 bis 1 mit höchstens zwei Nachkommastellen, bitte");
+    if (auto f =
+            ganzzahlig(Option::Polygonzahl, Parameter::Polygonzahl, e.polygonzahl, "--polygonzahl"))
+        return *f;
+    if (auto f = ganzzahlig(Option::Eckenzahl, Parameter::Eckenzahl, e.eckenzahl, "--eckenzahl"))
+        return *f;
+    if (const auto &t = wert(Option::Verkuerzung);
+        t && !(e.verkuerzung = verkuerzung(*t, lektion.bereich(Parameter::Verkuerzung))))
+        return fehler("--verkuerzung " + inAnfuehrung(*t) + ": eine Zahl von " +
+                      bereichstext(lektion, Parameter::Verkuerzung) +
+                      " mit höchstens zwei Nachkommastellen, bitte");
     if (const auto &t = wert(Option::Groesse); t && !(e.groesse = groesse(*t)))
         return fehler("--groesse " + inAnfuehrung(*t) + ": BREITExHOEHE, jede Seite 1 bis " +
                       std::to_string(GroessteSeite) + " Bildpunkte, bitte");

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "lesson/Lektion.h"
+
 #include <QSize>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-// What the command line asks for. The values take the side panel's ranges;
-// the shortening is in percent, read from the side panel's form ("0,05" or
-// "0.05").
+// What the command line asks for. The values take the ranges the lesson gives
+// the side panel's track bars; the shortening is in percent, read from the
+// side panel's form ("0,05" or "0.05").
 struct Einstellungen {
     std::optional<int> polygonzahl;
     std::optional<int> eckenzahl;
@@ -31,12 +33,15 @@ struct Befehlszeile {
     int status = 0;
 };
 
-// The drawing area's size without --groesse, and the largest it may have.
+// The drawing area's size without --groesse: the form's drawing area (P12) in
+// the window's design size, which the lesson does not set. And the largest
+// it may have.
 inline constexpr QSize Standardgroesse{826, 661};
 inline constexpr int GroessteSeite = 8192;
 inline constexpr qint64 GroessteFlaeche = 8192LL * 8192;
 
-// Reads `argumente` (the program's name first), each as the bytes it came as.
-// Qt's own options (-platform, -style, …) are left for the application object.
-Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente,
-                              const std::string &version);
+// Reads `argumente` (the program's name first), each as the bytes it came as,
+// against the ranges of `lektion`, which the help names too. Qt's own options
+// (-platform, -style, …) are left for the application object.
+Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const std::string &version,
+                              const Lektionswerte &lektion);

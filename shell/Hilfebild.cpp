@@ -38,7 +38,7 @@ constexpr double Grad = 180 / std::numbers::pi;
 
 QString laenge(double x)
 {
-    return Dezimaltext(x, 1, 1);
+    return QString::fromStdString(Dezimaltext(x, 1, 1));
 }
 
 // An angle as the help's text writes it: a computed turn with two places
@@ -47,7 +47,7 @@ QString laenge(double x)
 QString winkel(double grad, bool zweiStellen = false)
 {
     QString betrag = zweiStellen ? QString::number(std::fabs(grad), 'f', 2).replace(u'.', u',')
-                                 : Dezimaltext(std::fabs(grad), 1, 2);
+                                 : QString::fromStdString(Dezimaltext(std::fabs(grad), 1, 2));
     const bool null = betrag == QLatin1String("0") || betrag == QLatin1String("0,00");
     return (grad < 0 && !null ? QStringLiteral("−") : QString()) + betrag + u'°';
 }

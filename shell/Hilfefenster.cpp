@@ -7,6 +7,7 @@
 #include "lesson/Hilfewerte.h"
 #include "lesson/Lektion.h"
 #include "shell/Hilfebild.h"
+#include "shell/Lektionsquelle.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

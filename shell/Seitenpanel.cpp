@@ -39,6 +39,11 @@ Seitenpanel::Seitenpanel(Ui::TFInter &ui)
     });
 }
 
+void Seitenpanel::zeigeWert(Balken b, const std::string &text)
+{
+    zeigeWert(b, QString::fromStdString(text));
+}
+
 void Seitenpanel::zeigeWert(Balken b, const QString &text)
 {
     constexpr Feld werte[] = {Feld::PolygonzahlWert, Feld::EckenzahlWert, Feld::VerkuerzungWert};
@@ -72,8 +77,9 @@ void Seitenpanel::setzePosition(Balken b, int wert)
     balken(b)->setPosition(wert);
 }
 
-void Seitenpanel::setzeText(Feld feld, const QString &text)
+void Seitenpanel::setzeText(Feld feld, const std::string &utf8)
 {
+    const QString text = QString::fromStdString(utf8);
     if (feld == Feld::VerkuerzungWert)
         return zeigeWert(Balken::Verkuerzung, text);
     std::visit(Ueberladen{[&](Label *l) { l->setCaption(text); },
@@ -104,7 +110,7 @@ void Seitenpanel::leereBeschreibung()
     ui.M2->clear();
 }
 
-void Seitenpanel::fuegeBeschreibungAn(const QString &zeile)
+void Seitenpanel::fuegeBeschreibungAn(const std::string &zeile)
 {
-    ui.M2->appendPlainText(zeile);
+    ui.M2->appendPlainText(QString::fromStdString(zeile));
 }

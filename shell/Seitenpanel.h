@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <string>
 #include <variant>
 
 namespace Ui {
@@ -30,9 +31,9 @@ public:
 
     TrackBar *balken(Balken balken) const { return m_balken[index(balken)]; }
     SpinButton *knopf(Balken balken) const { return m_knopf[index(balken)]; }
-    // Shows a track bar's value in its label. The shortening's track bar
-    // counts in percent, so a screen reader is given the label's text too.
-    void zeigeWert(Balken balken, const QString &text);
+    // Shows a track bar's value in its label (UTF-8). The shortening's track
+    // bar counts in percent, so a screen reader is given the label's text too.
+    void zeigeWert(Balken balken, const std::string &text);
     int hilfekontext() const { return m_hilfekontext; }
 
     void setzeSichtbar(Gruppe gruppe, bool sichtbar) override;
@@ -41,14 +42,15 @@ public:
     void setzeMaximum(Balken balken, int wert) override;
     void setzeFrequenz(Balken balken, int wert) override;
     void setzePosition(Balken balken, int wert) override;
-    void setzeText(Feld feld, const QString &text) override;
+    void setzeText(Feld feld, const std::string &text) override;
     void setzeEingabegruppe(int hoehe) override;
     void setzeHaken(Kasten kasten, bool an) override;
     void leereBeschreibung() override;
-    void fuegeBeschreibungAn(const QString &zeile) override;
+    void fuegeBeschreibungAn(const std::string &zeile) override;
 
 private:
     template <typename E> static std::size_t index(E e) { return static_cast<std::size_t>(e); }
+    void zeigeWert(Balken balken, const QString &text);
 
     using Textfeld = std::variant<Label *, QLineEdit *, QCheckBox *>;
 

@@ -161,7 +161,7 @@ void TFInter::FormCreate(const QStringList &skript)
     const auto waechter = m_bedienung.hebeWaechter();
     m_figur.gibFrei();
     m_titelliste.clear();
-    m_bedienung.beginne(skript);
+    m_bedienung.beginne(Skriptitems(skript));
     try {
         listeerstellen(m_bedienung.skript(), m_titelliste);
         m_bedienung.setzeSchrittweite(1);
@@ -170,7 +170,7 @@ void TFInter::FormCreate(const QStringList &skript)
         Darstellung();
     } catch (const ListenFehler &fehler) {
         // The window still opens and works.
-        m_fehleranzeige.zeige(fehler.meldung());
+        m_fehleranzeige.zeige(QString::fromStdString(fehler.meldung()));
     }
 }
 
@@ -182,18 +182,18 @@ void TFInter::Neuwert()
         try {
             stoppeSimulation();
             m_figur.setzeGroesse(ui->P12->width(), ui->P12->height());
-            ui->P14->setCaption(m_titelliste.at(Titelindex));
+            ui->P14->setCaption(QString::fromStdU16String(m_titelliste.at(Titelindex)));
             // Before the lesson has set the corner count the start is the
             // square; after it, a resize keeps the user's corner count.
             Startpolygon &start = m_bedienung.start();
-            const bool ersterLauf = zustand().skript.LetzterAbschnitt.isEmpty();
+            const bool ersterLauf = zustand().skript.LetzterAbschnitt.empty();
             if (ersterLauf)
                 start = Startpolygon{};
             BaueStartpolygon(start, ersterLauf ? StartquadratEcken : zustand().parameter.Eckenzahl,
                              m_figur.ansicht());
             Skriptlauf(m_bedienung.skript(), m_bedienung.parameter(), *m_seitenpanel);
         } catch (const ListenFehler &e) {
-            fehler = e.meldung();
+            fehler = QString::fromStdString(e.meldung());
         }
         Darstellung();
     }
@@ -245,7 +245,7 @@ const QImage &TFInter::Figurbild()
 void TFInter::beschreibeFigur()
 {
     m_beschreibungAusstehend = false;
-    const QString text = Figurbeschreibung(zustand().parameter);
+    const QString text = QString::fromStdString(Figurbeschreibung(zustand().parameter));
     if (ui->PaintBox1->accessibleDescription() != text)
         ui->PaintBox1->setAccessibleDescription(text);
 }

@@ -4,7 +4,9 @@
 #include "controls/Fehleranzeige.h"
 #include "figure/Figuransicht.h"
 #include "interaction/Bedienung.h"
+#include "lesson/Seitenleiste.h"
 #include "lesson/Titelliste.h"
+#include "shell/Lektionsquelle.h"
 
 #include <QImage>
 #include <QWidget>
@@ -133,7 +135,7 @@ private:
     Fehleranzeige m_fehleranzeige;
     Bedienung m_bedienung;
     Figuransicht m_figur;
-    Titelliste m_titelliste;
+    Titelliste m_titelliste{LokaleTitelordnung()};
     Hilfefenster *m_hilfe = nullptr;
     QAction *m_schwarzweiss = nullptr;
     QAction *m_spirale = nullptr;

@@ -2,6 +2,7 @@
 #include "plattform/Wayland.h"
 #include "shell/Aussehen.h"
 #include "shell/Befehlszeile.h"
+#include "shell/Lektionsquelle.h"
 #include "shell/TFInter.h"
 #include "shell/Uebersetzung.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 // Makes the figure file that the command line asks for, with no window and
 // no display.
-int speichere(int argc, char *argv[], const Einstellungen &e)
+int speichere(int argc, char *argv[], const Einstellungen &e, const Lektionswerte &lektion)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -31,8 +32,11 @@ int speichere(int argc, char *argv[], const Einstellungen &e)
     const QSize groesse = e.groesse.value_or(Standardgroesse);
     Figurvorlage figur;
     figur.ansicht = AnsichtFuer(groesse.width(), groesse.height());
-    figur.parameter = {e.polygonzahl.value_or(1), e.eckenzahl.value_or(4),
-                       e.verkuerzung.value_or(10), FarbmodusAus(e.rot, e.farbig)};
+    // What the command line leaves open is as the window opens.
+    figur.parameter = {e.polygonzahl.value_or(lektion.start.Polygonzahl),
+                       e.eckenzahl.value_or(lektion.start.Eckenzahl),
+                       e.verkuerzung.value_or(lektion.start.Verkuerzung),
+                       FarbmodusAus(e.rot, e.farbig)};
     if (e.schwarzweiss)
         figur.parameter.farbmodus = Farbmodus::Schwarzweiss;
     figur.parameter.spirale = e.spirale;
@@ -49,8 +53,10 @@ int speichere(int argc, char *argv[], const Einstellungen &e)
 
 int main(int argc, char *argv[])
 {
+    // The lesson gives the command line its ranges and start values.
+    const Lektionswerte lektion = LektionswerteAus(Skriptitems(Lektionsskript()));
     const Befehlszeile befehl =
-        LiesBefehlszeile(std::vector<std::string>(argv, argv + argc), PROJECT_VERSION);
+        LiesBefehlszeile(std::vector<std::string>(argv, argv + argc), PROJECT_VERSION, lektion);
     if (!befehl.einstellungen) {
         std::fputs(befehl.ausgabe.c_str(), befehl.status == 0 ? stdout : stderr);
         return befehl.status;
@@ -60,7 +66,7 @@ int main(int argc, char *argv[])
     // Before any application exists: Qt reads the scale factors when it starts.
     Skalierungswunsch skalierung = BereiteSkalierungVor();
     if (!einstellungen.speichern.empty())
-        return speichere(argc, argv, einstellungen);
+        return speichere(argc, argv, einstellungen, lektion);
 
     // In a Wayland session that also offers X11, XWayland lets the window
     // manager honour this window's frame (no minimise, no drag-resizing), but

@@ -9,7 +9,7 @@
 #include <climits>
 #include <stdexcept>
 
-using Balken = Seitenleiste::Balken;
+using Balken = Parameter;
 
 class tst_Bedienungsregeln : public QObject {
     Q_OBJECT
@@ -18,7 +18,9 @@ private slots:
     void naechsteLage_data();
     void naechsteLage();
     void waechterNachFehler();
+    void waechterVerschachtelt();
     void spiegelUnterWaechter();
+    void einWertJeParameter();
     void werttext_data();
     void werttext();
 };
@@ -84,12 +86,31 @@ void tst_Bedienungsregeln::waechterNachFehler()
             const auto innen = b.hebeWaechter();
             QVERIFY(b.zustand().Aktualisierung);
         }
-        QVERIFY(!b.zustand().Aktualisierung);
         const auto wieder = b.hebeWaechter();
         throw std::runtime_error("Listenfehler");
     } catch (const std::runtime_error &) {
     }
     QVERIFY(!b.zustand().Aktualisierung);
+    QVERIFY(b.uebernimm(Balken::Polygonzahl, 3));
+}
+
+void tst_Bedienungsregeln::waechterVerschachtelt()
+{
+    // The creation holds the guard across the reset, which raises its own:
+    // the inner end leaves the outer guard up.
+    Bedienung b;
+    {
+        const auto aussen = b.hebeWaechter();
+        {
+            const auto innen = b.hebeWaechter();
+            QVERIFY(b.zustand().Aktualisierung);
+        }
+        QVERIFY(b.zustand().Aktualisierung);
+        QVERIFY(!b.uebernimm(Balken::Eckenzahl, 6)); // still silent
+        QCOMPARE(b.zustand().parameter.Eckenzahl, 0);
+    }
+    QVERIFY(!b.zustand().Aktualisierung);
+    QVERIFY(b.uebernimm(Balken::Eckenzahl, 6));
 }
 
 void tst_Bedienungsregeln::spiegelUnterWaechter()
@@ -106,6 +127,24 @@ void tst_Bedienungsregeln::spiegelUnterWaechter()
     QVERIFY(b.uebernimm(Balken::Verkuerzung, 25));
     QCOMPARE(b.wert(Balken::Verkuerzung), 25);
     QCOMPARE(b.zustand().parameter.Polygonzahl, 0);
+}
+
+void tst_Bedienungsregeln::einWertJeParameter()
+{
+    // Each parameter reaches its own field, and only it.
+    for (const Parameter p : AlleParameter) {
+        Bedienung b;
+        QVERIFY(b.uebernimm(p, 42));
+        Figurparameter erwartet;
+        Wert(erwartet, p) = 42;
+        QCOMPARE(b.zustand().parameter, erwartet);
+        QCOMPARE(b.wert(p), 42);
+    }
+    Figurparameter f{1, 2, 3, Farbmodus::Rot};
+    const Figurparameter &lesbar = f;
+    QCOMPARE(Wert(lesbar, Parameter::Polygonzahl), 1);
+    QCOMPARE(Wert(lesbar, Parameter::Eckenzahl), 2);
+    QCOMPARE(Wert(lesbar, Parameter::Verkuerzung), 3);
 }
 
 void tst_Bedienungsregeln::werttext_data()
@@ -126,7 +165,7 @@ void tst_Bedienungsregeln::werttext()
     QFETCH(int, balken);
     QFETCH(int, wert);
     QFETCH(QString, text);
-    QCOMPARE(Werttext(Balken(balken), wert), text);
+    QCOMPARE(QString::fromStdString(Werttext(Balken(balken), wert)), text);
 }
 
 QTEST_APPLESS_MAIN(tst_Bedienungsregeln)

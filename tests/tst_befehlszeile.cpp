@@ -4,6 +4,7 @@
 
 #include "Englisch.h"
 #include "shell/Befehlszeile.h"
+#include "shell/Lektionsquelle.h"
 
 #include <QTest>
 
@@ -15,6 +16,13 @@ std::vector<std::string> aufruf(const QStringList &argumente)
     for (const QString &a : argumente)
         liste.push_back(a.toStdString());
     return liste;
+}
+
+// The program's own lesson, which gives the ranges.
+const Lektionswerte &lektion()
+{
+    static const Lektionswerte werte = LektionswerteAus(Skriptitems(Lektionsskript()));
+    return werte;
 }
 
 QString ausgabe(const Befehlszeile &b)
@@ -35,6 +43,7 @@ private slots:
     void hilfeUndVersion();
     void nameAlsBytes();
     void spirale();
+    void bereicheDerLektion();
 };
 
 void tst_Befehlszeile::gueltig_data()
@@ -82,7 +91,7 @@ void tst_Befehlszeile::gueltig()
     QFETCH(int, prozent);
     QFETCH(QSize, groesse);
     QFETCH(QString, datei);
-    const Befehlszeile b = LiesBefehlszeile(aufruf(argumente), "1.0.0");
+    const Befehlszeile b = LiesBefehlszeile(aufruf(argumente), "1.0.0", lektion());
     QVERIFY2(b.einstellungen, qPrintable(ausgabe(b)));
     const Einstellungen &e = *b.einstellungen;
     QCOMPARE(e.polygonzahl.value_or(-1), polygone);
@@ -134,7 +143,7 @@ void tst_Befehlszeile::ungueltig()
 {
     QFETCH(QStringList, argumente);
     QFETCH(QString, meldung);
-    const Befehlszeile b = LiesBefehlszeile(aufruf(argumente), "1.0.0");
+    const Befehlszeile b = LiesBefehlszeile(aufruf(argumente), "1.0.0", lektion());
     QVERIFY(!b.einstellungen);
     QCOMPARE(b.status, 2);
     QVERIFY2(ausgabe(b).startsWith(QStringLiteral("torlinen: ")) && ausgabe(b).contains(meldung),
@@ -146,7 +155,7 @@ void tst_Befehlszeile::ungueltig()
 
 void tst_Befehlszeile::hilfeUndVersion()
 {
-    const Befehlszeile hilfe = LiesBefehlszeile({"torlinen", "--help"}, "1.0.0");
+    const Befehlszeile hilfe = LiesBefehlszeile({"torlinen", "--help"}, "1.0.0", lektion());
     QVERIFY(!hilfe.einstellungen);
     QCOMPARE(hilfe.status, 0);
     for (const char *option : {"--polygonzahl", "--eckenzahl", "--verkuerzung", "--rot", "--farbig",
@@ -154,9 +163,9 @@ void tst_Befehlszeile::hilfeUndVersion()
         QVERIFY2(ausgabe(hilfe).contains(QLatin1String(option)), option);
     QVERIFY(ausgabe(hilfe).startsWith(QStringLiteral("Aufruf: torlinen [OPTIONEN]\n")));
     QVERIFY(ausgabe(hilfe).contains(QStringLiteral("\nOptionen:\n")));
-    QCOMPARE(LiesBefehlszeile({"torlinen", "-h"}, "1.0.0").ausgabe, hilfe.ausgabe);
+    QCOMPARE(LiesBefehlszeile({"torlinen", "-h"}, "1.0.0", lektion()).ausgabe, hilfe.ausgabe);
     QCOMPARE(EnglischesWort(ausgabe(hilfe)), QString());
-    const Befehlszeile version = LiesBefehlszeile({"torlinen", "--version"}, "1.0.0");
+    const Befehlszeile version = LiesBefehlszeile({"torlinen", "--version"}, "1.0.0", lektion());
     QCOMPARE(version.status, 0);
     QCOMPARE(version.ausgabe, std::string("torlinen 1.0.0\n"));
 }
@@ -165,7 +174,7 @@ void tst_Befehlszeile::nameAlsBytes()
 {
     // A name that is no UTF-8 reaches the file system byte for byte.
     const std::string name = "bad\xff\xfename.png";
-    const Befehlszeile b = LiesBefehlszeile({"torlinen", "--speichern", name}, "1.0.0");
+    const Befehlszeile b = LiesBefehlszeile({"torlinen", "--speichern", name}, "1.0.0", lektion());
     QVERIFY(b.einstellungen);
     QCOMPARE(b.einstellungen->speichern, name);
 }
@@ -173,13 +182,45 @@ void tst_Befehlszeile::nameAlsBytes()
 void tst_Befehlszeile::spirale()
 {
     // A switch: off unless given, on when given, and it takes no value.
-    QVERIFY(!LiesBefehlszeile({"torlinen"}, "1.0.0").einstellungen->spirale);
+    QVERIFY(!LiesBefehlszeile({"torlinen"}, "1.0.0", lektion()).einstellungen->spirale);
     const Befehlszeile an =
-        LiesBefehlszeile({"torlinen", "--spirale", "--eckenzahl", "6"}, "1.0.0");
+        LiesBefehlszeile({"torlinen", "--spirale", "--eckenzahl", "6"}, "1.0.0", lektion());
     QVERIFY(an.einstellungen && an.einstellungen->spirale);
-    const Befehlszeile wert = LiesBefehlszeile({"torlinen", "--spirale=ja"}, "1.0.0");
+    const Befehlszeile wert = LiesBefehlszeile({"torlinen", "--spirale=ja"}, "1.0.0", lektion());
     QCOMPARE(wert.status, 2);
     QVERIFY(wert.ausgabe.find("--spirale nimmt keinen Wert") != std::string::npos);
+}
+
+void tst_Befehlszeile::bereicheDerLektion()
+{
+    // A lesson with other ranges: the command line, its messages and its help follow it.
+    QStringList skript = Lektionsskript();
+    skript[11] = "12"; // the corner count's maximum
+    skript[17] = "50"; // the shortening's maximum, in percent
+    const Lektionswerte anders = LektionswerteAus(Skriptitems(skript));
+
+    const Befehlszeile hilfe = LiesBefehlszeile({"torlinen", "--help"}, "1.0.0", anders);
+    QVERIFY2(ausgabe(hilfe).contains(QString::fromUtf8("Ecken jedes Polygons, 3 bis 12.")),
+             qPrintable(ausgabe(hilfe)));
+    QVERIFY(ausgabe(hilfe).contains(QString::fromUtf8("Verkürzung, 0,01 bis 0,5 (")));
+    QVERIFY(ausgabe(hilfe).contains(QString::fromUtf8("Zahl der Polygone, 1 bis 200.")));
+
+    const Befehlszeile zwoelf =
+        LiesBefehlszeile({"torlinen", "--eckenzahl", "12"}, "1.0.0", anders);
+    QVERIFY(zwoelf.einstellungen);
+    QCOMPARE(zwoelf.einstellungen->eckenzahl, std::optional<int>(12));
+    const Befehlszeile dreizehn =
+        LiesBefehlszeile({"torlinen", "--eckenzahl", "13"}, "1.0.0", anders);
+    QVERIFY(!dreizehn.einstellungen);
+    QVERIFY2(ausgabe(dreizehn).contains(QStringLiteral("3 bis 12")), qPrintable(ausgabe(dreizehn)));
+    const Befehlszeile halb =
+        LiesBefehlszeile({"torlinen", "--verkuerzung", "0,6"}, "1.0.0", anders);
+    QVERIFY(!halb.einstellungen);
+    QVERIFY2(ausgabe(halb).contains(QStringLiteral("0,01 bis 0,5")), qPrintable(ausgabe(halb)));
+    // The program's own lesson takes both.
+    QVERIFY(LiesBefehlszeile({"torlinen", "--eckenzahl", "13", "--verkuerzung", "0,6"}, "1.0.0",
+                             lektion())
+                .einstellungen);
 }
 
 QTEST_APPLESS_MAIN(tst_Befehlszeile)

@@ -65,7 +65,7 @@ void tst_Dezimaltext::text()
     QFETCH(int, breite);
     QFETCH(int, stellen);
     QFETCH(QString, erwartet);
-    QCOMPARE(Dezimaltext(x, breite, stellen), erwartet);
+    QCOMPARE(QString::fromStdString(Dezimaltext(x, breite, stellen)), erwartet);
 }
 
 void tst_Dezimaltext::verkuerzungHundertstel()
@@ -75,9 +75,9 @@ void tst_Dezimaltext::verkuerzungHundertstel()
         QString erwartet = QStringLiteral("0,%1").arg(k, 2, 10, QLatin1Char('0'));
         if (erwartet.endsWith(u'0'))
             erwartet.chop(1);
-        QCOMPARE(Verkuerzungstext(k), erwartet);
+        QCOMPARE(QString::fromStdString(Verkuerzungstext(k)), erwartet);
     }
-    QCOMPARE(Verkuerzungstext(100), QStringLiteral("1"));
+    QCOMPARE(Verkuerzungstext(100), std::string("1"));
 }
 
 QTEST_APPLESS_MAIN(tst_Dezimaltext)

@@ -68,7 +68,7 @@ void tst_Ganzzahl::lesen()
 {
     QFETCH(QString, text);
     QFETCH(int, wert);
-    QCOMPARE(Ganzzahl(text), wert);
+    QCOMPARE(Ganzzahl(text.toStdU16String()), wert);
 }
 
 QTEST_APPLESS_MAIN(tst_Ganzzahl)

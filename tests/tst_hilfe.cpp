@@ -13,6 +13,7 @@
 #include "lesson/Hilfewerte.h"
 #include "lesson/Lektion.h"
 #include "shell/Hilfefenster.h"
+#include "shell/Lektionsquelle.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>

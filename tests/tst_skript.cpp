@@ -3,8 +3,10 @@
 #include "lesson/Lektion.h"
 #include "lesson/ListenFehler.h"
 #include "lesson/Seitenleiste.h"
+#include "lesson/Seitenprotokoll.h"
 #include "lesson/Skript.h"
 #include "lesson/Titelliste.h"
+#include "shell/Lektionsquelle.h"
 
 #include <QLocale>
 #include <QTest>
@@ -14,64 +16,7 @@
 namespace {
 
 // Records what the script sets; the track bars keep the rules of the real ones.
-class Protokoll : public Seitenleiste {
-public:
-    struct Bar {
-        int minimum = 0;
-        int maximum = 10;
-        int frequenz = 1;
-        int position = 0;
-    };
-
-    std::map<Gruppe, bool> sichtbar;
-    int hilfe = 101;
-    std::map<Balken, Bar> balken;
-    std::map<Feld, QString> text;
-    int eingabehoehe = -1;
-    std::map<Kasten, bool> haken;
-    int klicks = 0;
-    QStringList beschreibung;
-    int aufrufe = 0;
-
-    void setzeSichtbar(Gruppe g, bool s) override { ++aufrufe, sichtbar[g] = s; }
-    void setzeHilfekontext(int n) override { ++aufrufe, hilfe = n; }
-    void setzeMinimum(Balken b, int w) override
-    {
-        ++aufrufe;
-        Bar &bar = balken[b];
-        if (w <= bar.maximum) {
-            bar.minimum = w;
-            bar.position = std::max(bar.position, w);
-        }
-    }
-    void setzeMaximum(Balken b, int w) override
-    {
-        ++aufrufe;
-        Bar &bar = balken[b];
-        if (w >= bar.minimum) {
-            bar.maximum = w;
-            bar.position = std::min(bar.position, w);
-        }
-    }
-    void setzeFrequenz(Balken b, int w) override { ++aufrufe, balken[b].frequenz = w; }
-    void setzePosition(Balken b, int w) override
-    {
-        ++aufrufe;
-        Bar &bar = balken[b];
-        bar.position = std::clamp(w, bar.minimum, bar.maximum);
-    }
-    void setzeText(Feld f, const QString &t) override { ++aufrufe, text[f] = t; }
-    void setzeEingabegruppe(int h) override { ++aufrufe, eingabehoehe = h; }
-    void setzeHaken(Kasten k, bool an) override
-    {
-        ++aufrufe;
-        if (haken[k] != an)
-            ++klicks;
-        haken[k] = an;
-    }
-    void leereBeschreibung() override { ++aufrufe, beschreibung.clear(); }
-    void fuegeBeschreibungAn(const QString &z) override { ++aufrufe, beschreibung << z; }
-};
+using Protokoll = Seitenprotokoll;
 
 using Feld = Seitenleiste::Feld;
 using Gruppe = Seitenleiste::Gruppe;
@@ -84,7 +29,7 @@ struct Stand : Skriptcursor, Figurparameter {};
 Stand mitSkript(const QStringList &skript)
 {
     Stand z;
-    z.Skript = skript;
+    z.Skript = Skriptitems(skript);
     z.Abschnitt = 27;
     return z;
 }
@@ -93,6 +38,20 @@ Stand mitSkript(const QStringList &skript)
 QStringList befehlsskript(const QStringList &befehle)
 {
     return QStringList{"[", "T", "[27", "11111111111"} + befehle + QStringList{"[", "D", "[#]"};
+}
+
+// The recorded texts as Qt's, for comparing.
+QString text(const Protokoll &p, Seitenleiste::Feld f)
+{
+    return QString::fromStdString(p.text.at(f));
+}
+
+QStringList zeilen(const std::vector<std::string> &texte)
+{
+    QStringList liste;
+    for (const std::string &t : texte)
+        liste << QString::fromStdString(t);
+    return liste;
 }
 
 } // namespace
@@ -114,6 +73,8 @@ private slots:
     void ohneSchluessel();
     void skriptAusText_data();
     void skriptAusText();
+    void lektionswerte_data();
+    void lektionswerte();
 };
 
 void tst_Skript::ersterLauf()
@@ -125,7 +86,7 @@ void tst_Skript::ersterLauf()
     QCOMPARE(z.Polygonzahl, 1);
     QCOMPARE(z.Eckenzahl, 4);
     QCOMPARE(z.Verkuerzung, 10);
-    QCOMPARE(z.LetzterAbschnitt, QStringLiteral("27"));
+    QCOMPARE(QString::fromStdU16String(z.LetzterAbschnitt), QStringLiteral("27"));
     QCOMPARE(z.Skriptzeile, 40);
 
     const auto bar = [&](Balken b) {
@@ -136,18 +97,18 @@ void tst_Skript::ersterLauf()
     QCOMPARE(bar(Balken::Eckenzahl), (QList<int>{3, 16, 1, 4}));
     QCOMPARE(bar(Balken::Verkuerzung), (QList<int>{1, 100, 20, 10}));
 
-    QCOMPARE(p.text[Feld::PolygonzahlName], QStringLiteral("Polygonzahl"));
-    QCOMPARE(p.text[Feld::PolygonzahlWert], QStringLiteral("1"));
-    QCOMPARE(p.text[Feld::EckenzahlName], QStringLiteral("Eckenzahl"));
-    QCOMPARE(p.text[Feld::EckenzahlWert], QStringLiteral("4"));
-    QCOMPARE(p.text[Feld::VerkuerzungName], QString::fromUtf8("Verkürzung"));
-    QCOMPARE(p.text[Feld::VerkuerzungWert], QStringLiteral("0,1"));
-    QCOMPARE(p.text[Feld::RotName], QStringLiteral("rote Polygone"));
-    QCOMPARE(p.text[Feld::FarbigName], QStringLiteral("farbige Polygone"));
+    QCOMPARE(text(p, Feld::PolygonzahlName), QStringLiteral("Polygonzahl"));
+    QCOMPARE(text(p, Feld::PolygonzahlWert), QStringLiteral("1"));
+    QCOMPARE(text(p, Feld::EckenzahlName), QStringLiteral("Eckenzahl"));
+    QCOMPARE(text(p, Feld::EckenzahlWert), QStringLiteral("4"));
+    QCOMPARE(text(p, Feld::VerkuerzungName), QString::fromUtf8("Verkürzung"));
+    QCOMPARE(text(p, Feld::VerkuerzungWert), QStringLiteral("0,1"));
+    QCOMPARE(text(p, Feld::RotName), QStringLiteral("rote Polygone"));
+    QCOMPARE(text(p, Feld::FarbigName), QStringLiteral("farbige Polygone"));
     QCOMPARE(p.text.size(), std::size_t(8));
     QCOMPARE(p.hilfe, 153);
     QVERIFY(p.haken.empty());
-    QCOMPARE(p.beschreibung, (QStringList{"Torlinen", " ", Beschreibungszeile}));
+    QCOMPARE(zeilen(p.beschreibung), (QStringList{"Torlinen", " ", Beschreibungszeile}));
 
     const std::map<Gruppe, bool> sichtbar{{Gruppe::Polygonzahl, true}, {Gruppe::Eckenzahl, true},
                                           {Gruppe::Verkuerzung, true}, {Gruppe::Simulation, true},
@@ -198,11 +159,11 @@ void tst_Skript::titelliste()
     // The order is the locale's; the lesson's users read German.
     const QLocale vorher;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Titelliste liste;
+    Titelliste liste(LokaleTitelordnung());
     QLocale::setDefault(vorher);
-    liste.add("alt");
+    liste.add(u"alt");
     listeerstellen(z, liste);
-    QCOMPARE(liste.titel(), titel);
+    QCOMPARE(Skriptliste(liste.titel()), titel);
 }
 
 void tst_Skript::maske_data()
@@ -290,14 +251,14 @@ void tst_Skript::befehle()
     try {
         Skriptlauf(z, z, p);
     } catch (const ListenFehler &f) {
-        QFAIL(qPrintable(f.meldung()));
+        QFAIL(f.meldung().c_str());
     }
-    const auto text = [&](Feld f) { return p.text.count(f) ? p.text[f] : QStringLiteral("-"); };
-    QCOMPARE(text(Feld::PolygonzahlWert), l7);
-    QCOMPARE(text(Feld::RotName), cb2);
+    const auto wert = [&](Feld f) { return p.text.count(f) ? text(p, f) : QStringLiteral("-"); };
+    QCOMPARE(wert(Feld::PolygonzahlWert), l7);
+    QCOMPARE(wert(Feld::RotName), cb2);
     QCOMPARE(p.klicks, klicks);
     QCOMPARE(p.hilfe, hilfe);
-    QCOMPARE(p.beschreibung, beschreibung);
+    QCOMPARE(zeilen(p.beschreibung), beschreibung);
 }
 
 void tst_Skript::fehlerhafteSkripte_data()
@@ -326,7 +287,7 @@ void tst_Skript::fehlerhafteSkripte()
     QFETCH(QString, meldung);
 
     Stand z = mitSkript(skript);
-    Titelliste liste;
+    Titelliste liste(LokaleTitelordnung());
     Protokoll p;
     try {
         listeerstellen(z, liste);
@@ -334,12 +295,12 @@ void tst_Skript::fehlerhafteSkripte()
         Skriptlauf(z, z, p);
         QFAIL("no list error");
     } catch (const ListenFehler &f) {
-        QCOMPARE(f.meldung(), meldung);
+        QCOMPARE(QString::fromStdString(f.meldung()), meldung);
     }
     if (skript == ohneBefehlsende()) {
         // What was set before the error stays set.
         QCOMPARE(z.Polygonzahl, 7);
-        QCOMPARE(p.text[Feld::PolygonzahlName], QStringLiteral("Anzahl"));
+        QCOMPARE(text(p, Feld::PolygonzahlName), QStringLiteral("Anzahl"));
         QCOMPARE(p.hilfe, 9);
     }
 }
@@ -350,7 +311,7 @@ void tst_Skript::ohneSchluessel()
     Protokoll p;
     Skriptlauf(z, z, p);
     QCOMPARE(p.hilfe, 101);
-    QCOMPARE(p.beschreibung, (QStringList{"#H", "12"}));
+    QCOMPARE(zeilen(p.beschreibung), (QStringList{"#H", "12"}));
     for (const auto &[gruppe, sichtbar] : p.sichtbar)
         QVERIFY(!sichtbar);
 }
@@ -375,6 +336,41 @@ void tst_Skript::skriptAusText()
     QFETCH(QByteArray, text);
     QFETCH(QStringList, items);
     QCOMPARE(SkriptAusText(text), items);
+}
+
+void tst_Skript::lektionswerte_data()
+{
+    QTest::addColumn<QStringList>("skript");
+    QTest::addColumn<QList<int>>("start");    // polygons, corners, shortening
+    QTest::addColumn<QList<int>>("bereiche"); // minimum and maximum of each
+
+    QTest::newRow("lesson") << Lektionsskript() << QList<int>{1, 4, 10}
+                            << QList<int>{1, 200, 3, 16, 1, 100};
+    QStringList anders = Lektionsskript();
+    anders[11] = "12"; // the corner count's maximum
+    anders[14] = "6";  // and start
+    QTest::newRow("another corner range")
+        << anders << QList<int>{1, 6, 10} << QList<int>{1, 200, 3, 12, 1, 100};
+    // What the broken script set before its end stands; the rest is as a new panel.
+    QTest::newRow("broken off") << ohneBefehlsende() << QList<int>{7, 0, 0}
+                                << QList<int>{1, 50, 0, 10, 0, 10};
+    QTest::newRow("empty") << QStringList{} << QList<int>{0, 0, 0}
+                           << QList<int>{0, 10, 0, 10, 0, 10};
+}
+
+void tst_Skript::lektionswerte()
+{
+    QFETCH(QStringList, skript);
+    QFETCH(QList<int>, start);
+    QFETCH(QList<int>, bereiche);
+    const Lektionswerte werte = LektionswerteAus(Skriptitems(skript));
+    QList<int> istStart, istBereiche;
+    for (const Parameter p : AlleParameter) {
+        istStart << Wert(werte.start, p);
+        istBereiche << werte.bereich(p).minimum << werte.bereich(p).maximum;
+    }
+    QCOMPARE(istStart, start);
+    QCOMPARE(istBereiche, bereiche);
 }
 
 QTEST_APPLESS_MAIN(tst_Skript)

@@ -15,6 +15,7 @@
 #include "lesson/Titelliste.h"
 #include "shell/Befehlszeile.h"
 #include "shell/Hilfefenster.h"
+#include "shell/Lektionsquelle.h"
 #include "shell/Uebersetzung.h"
 
 #include <QCheckBox>
@@ -107,7 +108,7 @@ void tst_TFInter::startzustand()
     QVERIFY(!z.Aktualisierung);
     QCOMPARE(z.Schrittweite, 1);
     QCOMPARE(z.skript.Abschnitt, 27);
-    QCOMPARE(z.skript.LetzterAbschnitt, QStringLiteral("27"));
+    QCOMPARE(QString::fromStdU16String(z.skript.LetzterAbschnitt), QStringLiteral("27"));
     QCOMPARE(z.parameter.Polygonzahl, 1);
     QCOMPARE(z.parameter.Eckenzahl, 4);
     QCOMPARE(z.parameter.Verkuerzung, 10);
@@ -120,9 +121,9 @@ void tst_TFInter::startzustand()
     QVERIFY(f.fehler.isEmpty());
 
     // The window runs the lesson's script.
-    QCOMPARE(z.skript.Skript, Lektionsskript());
-    QCOMPARE(z.skript.Skript.size(), 40);
-    QCOMPARE(f.w->titelliste().titel(), QStringList{"Torlinen"});
+    QCOMPARE(Skriptliste(z.skript.Skript), Lektionsskript());
+    QCOMPARE(z.skript.Skript.size(), std::size_t(40));
+    QCOMPARE(Skriptliste(f.w->titelliste().titel()), QStringList{"Torlinen"});
 }
 
 void tst_TFInter::seitenleiste()
@@ -190,6 +191,8 @@ void tst_TFInter::maximiert()
     f.zeige();
     const QWidget *p12 = f.kind<QWidget>("P12");
     QCOMPARE(p12->geometry(), QRect(0, 27, 826, 661));
+    // The command line draws at this size when it is given none.
+    QCOMPARE(p12->size(), Standardgroesse);
     QCOMPARE(f.kind<QWidget>("PaintBox1")->size(), QSize(826, 661));
     QCOMPARE(f.kind<QWidget>("P17")->geometry(), QRect(826, 27, 175, 661));
     f.w->resize(1400, 900); // what the window manager does on maximising
@@ -532,9 +535,9 @@ void tst_TFInter::formDestroy()
     f.zeige();
     f.w->hide();
     f.w->FormDestroy();
-    QCOMPARE(f.w->titelliste().count(), 0);
-    QVERIFY(f.w->zustand().skript.Skript.isEmpty());
-    QVERIFY(f.w->zustand().skript.LetzterAbschnitt.isEmpty());
+    QCOMPARE(f.w->titelliste().count(), std::size_t(0));
+    QVERIFY(f.w->zustand().skript.Skript.empty());
+    QVERIFY(f.w->zustand().skript.LetzterAbschnitt.empty());
     // A redraw after it draws without a fault; the window's end frees nothing twice.
     f.kind<TrackBar>("TB1")->setPosition(5);
     QCOMPARE(f.w->Figurbild().size(), f.kind<QWidget>("P12")->size());

@@ -5,8 +5,6 @@
 
 #include "figure/Dezimaltext.h"
 
-#include <QString>
-
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -33,7 +31,7 @@ void pruefeSiebzehnStellen(double betrag)
 
 void pruefeText(double x, int breite, int stellen)
 {
-    const std::string text = Dezimaltext(x, breite, stellen).toStdString();
+    const std::string text = Dezimaltext(x, breite, stellen);
     const std::size_t anfang = text.find_first_not_of(' ');
     pruefe(anfang != std::string::npos);
     const std::string rumpf = text.substr(anfang);
@@ -80,7 +78,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
             text.pop_back();
         if (text == "0,")
             text = "0";
-        pruefe(Verkuerzungstext(k).toStdString() == text);
+        pruefe(Verkuerzungstext(k) == text);
     }
     return 0;
 }

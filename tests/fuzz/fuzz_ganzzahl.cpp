@@ -2,8 +2,6 @@
 
 #include "lesson/Ganzzahl.h"
 
-#include <QString>
-
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -53,7 +51,12 @@ std::int32_t unabhaengig(const std::string &text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {
     const std::string text(reinterpret_cast<const char *>(daten), groesse);
-    const std::int32_t wert = Ganzzahl(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    // Each byte one character (Latin-1): every character outside ASCII is a
+    // non-digit, as it is in the script.
+    std::u16string breit;
+    for (const unsigned char c : text)
+        breit.push_back(c);
+    const std::int32_t wert = Ganzzahl(breit);
     if (wert != unabhaengig(text))
         std::abort();
     return 0;

@@ -8,11 +8,9 @@
 #include "lesson/Skript.h"
 #include "lesson/Titelliste.h"
 
-#include <QCollator>
-#include <QString>
-
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -25,11 +23,11 @@ public:
     void setzeMaximum(Balken, int) override { ++aufrufe; }
     void setzeFrequenz(Balken, int) override { ++aufrufe; }
     void setzePosition(Balken, int) override { ++aufrufe; }
-    void setzeText(Feld, const QString &) override { ++aufrufe; }
+    void setzeText(Feld, const std::string &) override { ++aufrufe; }
     void setzeEingabegruppe(int) override { ++aufrufe; }
     void setzeHaken(Kasten, bool) override { ++aufrufe; }
     void leereBeschreibung() override { ++aufrufe; }
-    void fuegeBeschreibungAn(const QString &) override { ++aufrufe; }
+    void fuegeBeschreibungAn(const std::string &) override { ++aufrufe; }
 };
 
 // Runs `lesen`; a list error must name the index just past the last item
@@ -40,8 +38,9 @@ template <typename F> bool ohneFehler(const Skriptcursor &z, F lesen)
         lesen();
         return true;
     } catch (const ListenFehler &f) {
-        const qsizetype erwartet = z.Skript.isEmpty() ? 1 : z.Skript.size();
-        if (f.index() != erwartet && f.index() != z.Skript.size())
+        const auto groesse = static_cast<int>(z.Skript.size());
+        const int erwartet = groesse == 0 ? 1 : groesse;
+        if (f.index() != erwartet && f.index() != groesse)
             std::abort();
         return false;
     }
@@ -53,21 +52,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
 {
     Skriptcursor z;
     Figurparameter parameter;
-    z.Skript =
-        SkriptAusText(QByteArrayView(reinterpret_cast<const char *>(daten), qsizetype(groesse)));
+    // Each byte one character (Latin-1), so that every text can be reached.
+    std::u16string text;
+    for (std::size_t i = 0; i < groesse; ++i)
+        text.push_back(daten[i]);
+    z.Skript = SkriptAusText(text);
     z.Abschnitt = LektionsAbschnitt;
-    Titelliste titel;
+    // An order of the front end's: here by the characters' codes, ASCII letter case aside.
+    const auto klein = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    const auto vergleiche = [&](std::u16string_view a, std::u16string_view b) {
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            if (klein(a[i]) != klein(b[i]))
+                return klein(a[i]) < klein(b[i]) ? -1 : 1;
+        return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+    };
+    Titelliste titel({vergleiche, [&](std::u16string_view a, std::u16string_view b) {
+                          return vergleiche(a, b) == 0;
+                      }});
     ohneFehler(z, [&] { listeerstellen(z, titel); });
-    // Sorted as the locale sorts text, letter case aside, and no title twice.
-    QCollator vergleich;
-    vergleich.setCaseSensitivity(Qt::CaseInsensitive);
-    for (qsizetype i = 1; i < titel.count(); ++i) {
-        const QString &vorher = titel.titel().at(i - 1);
-        const QString &dieser = titel.titel().at(i);
-        if (vergleich.compare(vorher, dieser) > 0 ||
-            QString::compare(vorher, dieser, Qt::CaseInsensitive) == 0)
+    // Sorted by that order, and no title twice.
+    for (std::size_t i = 1; i < titel.count(); ++i)
+        if (vergleiche(titel.titel()[i - 1], titel.titel()[i]) >= 0)
             std::abort();
-    }
 
     Zaehler erster;
     if (!ohneFehler(z, [&] { Skriptlauf(z, parameter, erster); }))
