@@ -128,9 +128,17 @@ QString textHtml(const Fliesstext &text, const std::map<std::string, std::string
             teil = wert(stueck.text, werte);
             break;
         case Textstueck::Art::Formel:
-            for (const Formelstueck &s : stueck.formel.stuecke)
-                teil += (s.leerDavor ? QStringLiteral(" ") : QString()) +
-                        formelHtml(s.zeichen, werte, true);
+            // In running text a formula breaks only before a relation sign,
+            // so that no line starts with ": n" or "· s".
+            for (const Formelstueck &s : stueck.formel.stuecke) {
+                const QString anfang =
+                    s.zeichen.empty() ? QString() : QString::fromStdString(s.zeichen.front().text);
+                const bool vergleich =
+                    !anfang.isEmpty() && QStringLiteral("=≈<>≤≥").contains(anfang.front());
+                if (s.leerDavor)
+                    teil += vergleich ? QChar(u' ') : QChar(QChar::Nbsp);
+                teil += formelHtml(s.zeichen, werte, true);
+            }
             break;
         }
         if (stueck.kursiv)

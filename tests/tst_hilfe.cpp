@@ -368,7 +368,7 @@ void tst_Hilfe::werte_data()
                                  << "6,34°"
                                  << "6,34°, im Uhrzeigersinn"
                                  << "56,8"
-                                 << "59 (die Seitenleiste zeichnet höchstens 200)"
+                                 << "59 (gezeichnet werden höchstens 200)"
                                  << "";
     // A radius of 1 is not below one pixel; the second polygon, q = 0.91 pixels, is.
     QTest::newRow("square, 0.1, r = 1") << 4 << 10 << 1 << "1"
@@ -376,7 +376,7 @@ void tst_Hilfe::werte_data()
                                         << "6,34°"
                                         << "6,34°, im Uhrzeigersinn"
                                         << "56,8"
-                                        << "2 (die Seitenleiste zeichnet höchstens 200)"
+                                        << "2 (gezeichnet werden höchstens 200)"
                                         << "";
     // q = sqrt(1 - 0.95 + 0.95²) = 0.975961, phi = atan2(0.95 sin 60°, 1 - 0.95 + 0.95 cos
     // 60°) = 57.4571°, psi = phi - 60° = -2.5429°, 360 / 2.5429 = 141.57; 300 * q^235 = 0.986.
@@ -385,7 +385,7 @@ void tst_Hilfe::werte_data()
                                    << "57,46°"
                                    << "−2,54°, gegen den Uhrzeigersinn"
                                    << "141,6"
-                                   << "236 (die Seitenleiste zeichnet höchstens 200)"
+                                   << "236 (gezeichnet werden höchstens 200)"
                                    << "ψ = −2,54° zurück";
     // q = sqrt(1 - 0.0198 (1 - cos 22.5°)) = 0.99924612; 300 * q^7564 = 0.99931, so 7565;
     // and q rounded to fewer places walks to another count (0.999246: 7563, 0.9992461: 7564).
@@ -394,7 +394,7 @@ void tst_Hilfe::werte_data()
                                       << "0,22°"
                                       << "0,22°, im Uhrzeigersinn"
                                       << "1640,6"
-                                      << "7565 (die Seitenleiste zeichnet höchstens 200)"
+                                      << "7565 (gezeichnet werden höchstens 200)"
                                       << "";
     // The midpoints: q = cos 30° = 0.866025, half a corner = 30°; 300 * q^40 = 0.951.
     QTest::newRow("hexagon, 0.5") << 6 << 50 << 300 << "300"
@@ -402,7 +402,7 @@ void tst_Hilfe::werte_data()
                                   << "30,00°"
                                   << "±30,00°, keine Drehrichtung"
                                   << "–"
-                                  << "41 (die Seitenleiste zeichnet höchstens 200)"
+                                  << "41 (gezeichnet werden höchstens 200)"
                                   << "keine Spirale";
     // Each new corner is the next old one: q = 1, phi = 120°, psi = 0.
     QTest::newRow("triangle, 1") << 3 << 100 << 300 << "300"
@@ -410,7 +410,7 @@ void tst_Hilfe::werte_data()
                                  << "120,00°"
                                  << "0,00°, keine Drehung"
                                  << "–"
-                                 << "nie (die Seitenleiste zeichnet höchstens 200)"
+                                 << "nie (gezeichnet werden höchstens 200)"
                                  << "verdeckt das erste";
 }
 

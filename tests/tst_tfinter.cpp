@@ -671,7 +671,7 @@ void tst_TFInter::hilfeWerteFolgen()
     QCOMPARE(wert("Drehung einer Ecke je Schritt"), QStringLiteral("6,34°"));
     QCOMPARE(wert("Drehung, die das Auge sieht"), QStringLiteral("6,34°, im Uhrzeigersinn"));
     QCOMPARE(wert("Polygone, bis der Radius"),
-             QStringLiteral("59 (die Seitenleiste zeichnet höchstens 200)"));
+             QStringLiteral("59 (gezeichnet werden höchstens 200)"));
     QCOMPARE(wert("Schritte für eine ganze Umdrehung"), QStringLiteral("56,8"));
 
     // Live: a new corner count and shortening change them at once.
@@ -680,7 +680,7 @@ void tst_TFInter::hilfeWerteFolgen()
     QCOMPARE(wert("Drehung einer Ecke je Schritt"), QStringLiteral("120,00°"));
     QCOMPARE(wert("Drehung, die das Auge sieht"), QStringLiteral("0,00°, keine Drehung"));
     QCOMPARE(wert("Polygone, bis der Radius"),
-             QStringLiteral("nie (die Seitenleiste zeichnet höchstens 200)"));
+             QStringLiteral("nie (gezeichnet werden höchstens 200)"));
     QCOMPARE(wert("Schritte für eine ganze Umdrehung"), QStringLiteral("–"));
     QVERIFY(Hilfewert(*hilfe, QStringLiteral("Bei der Verkürzung 1 liegt jede neue Ecke"))
                 .contains(QStringLiteral("verdeckt das erste")));
@@ -688,7 +688,7 @@ void tst_TFInter::hilfeWerteFolgen()
     f.kind<TrackBar>("TB2")->setPosition(6);
     f.kind<TrackBar>("TB3")->setPosition(95);
     QCOMPARE(wert("Polygone, bis der Radius"),
-             QStringLiteral("236 (die Seitenleiste zeichnet höchstens %1)").arg(tb1->maximum()));
+             QStringLiteral("236 (gezeichnet werden höchstens %1)").arg(tb1->maximum()));
     QCOMPARE(tb1->maximum(), 200);
 
     // Escape closes it; F1 opens it again where it was.
