@@ -49,6 +49,13 @@ public:
         return qint64(platte.f_bavail) * qint64(platte.f_bsize);
     }
 
+    // Puts a file of `inhalt` on the disk, as a user's earlier figure.
+    bool legeAn(const QString &name, const QByteArray &inhalt)
+    {
+        QFile datei(pfad(name));
+        return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
+    }
+
     // Fills the disk with a file of its own until `bytes` (whole pages) are left.
     bool lasseFrei(qint64 bytes)
     {

@@ -362,10 +362,7 @@ void tst_Ausgabe::volleScheibe()
     if (!platte.da())
         QSKIP(qPrintable(platte.grund()));
     const QString pfad = platte.pfad(name);
-    QFile alt(pfad);
-    QVERIFY(alt.open(QIODevice::WriteOnly));
-    alt.write("die alte Figur");
-    alt.close();
+    QVERIFY(platte.legeAn(name, "die alte Figur"));
 
     const Figurvorlage figur = vorlage(6, 5, 120, QSize(826, 661), Farbmodus::Farbig);
     const QByteArray neu =
@@ -427,10 +424,7 @@ void tst_Ausgabe::schreibgeschuetzt()
     if (!platte.da())
         QSKIP(qPrintable(platte.grund()));
     const QString pfad = platte.pfad(QStringLiteral("figur.svg"));
-    QFile alt(pfad);
-    QVERIFY(alt.open(QIODevice::WriteOnly));
-    alt.write("die alte Figur");
-    alt.close();
+    QVERIFY(platte.legeAn(QStringLiteral("figur.svg"), "die alte Figur"));
     QCOMPARE(QProcess::execute(QStringLiteral("mount"),
                                {"-o", "remount,ro", m_ordner.filePath(QStringLiteral("nurlesen"))}),
              0);

@@ -1010,10 +1010,7 @@ void tst_TFInter::speichernVollePlatte()
     if (!platte.da())
         QSKIP(qPrintable(platte.grund()));
     const QString pfad = platte.pfad(name);
-    QFile alt(pfad);
-    QVERIFY(alt.open(QIODevice::WriteOnly));
-    alt.write("die alte Figur");
-    alt.close();
+    QVERIFY(platte.legeAn(name, "die alte Figur"));
     QVERIFY(platte.lasseFrei(platz ? 1024 * 1024 : 4096));
     QProcess p;
     p.start(QStringLiteral(TORLINEN_PROGRAMM),
@@ -1047,10 +1044,7 @@ void tst_TFInter::dialogVollePlatte()
     if (!platte.da())
         QSKIP(qPrintable(platte.grund()));
     const QString pfad = platte.pfad(QStringLiteral("blatt.pdf"));
-    QFile alt(pfad);
-    QVERIFY(alt.open(QIODevice::WriteOnly));
-    alt.write("die alte Figur");
-    alt.close();
+    QVERIFY(platte.legeAn(QStringLiteral("blatt.pdf"), "die alte Figur"));
     QVERIFY(platte.lasseFrei(4096));
 
     Fenster f;
@@ -1090,6 +1084,7 @@ void tst_TFInter::dialogVollePlatte()
                  QStringLiteral("Der Datenträger ist voll: „%1“").arg(pfad)),
              qPrintable(f.fehler.constFirst()));
     QCOMPARE(platte.dateien(), QStringList{"blatt.pdf"});
+    QFile alt(pfad);
     QVERIFY(alt.open(QIODevice::ReadOnly));
     QCOMPARE(alt.readAll(), QByteArray("die alte Figur"));
 }
