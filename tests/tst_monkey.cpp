@@ -5,7 +5,7 @@
 // print dialogs, each cancelled with Esc. It runs in a fresh working folder
 // with a home of its own, ends with Ctrl+Q and then finds no file written.
 // Reproducible: the seed is printed, and TORLINEN_SEED=<seed> runs the same
-// actions again.
+// actions again; TORLINEN_AKTIONEN=<count> runs that many instead of 3000.
 
 #include "Fensterhilfe.h"
 #include "Hilfewert.h"
@@ -47,7 +47,7 @@
 
 namespace {
 
-constexpr int Aktionen = 3000;
+constexpr int Grundzahl = 3000;
 // How often the watcher looks for a dialog or menu that waits for the user.
 constexpr int SchauMs = 10;
 // Looks after which a dialog that Esc did not close is a finding.
@@ -601,6 +601,9 @@ void tst_Monkey::zufallsbedienung()
     const quint32 saat = qEnvironmentVariableIsSet("TORLINEN_SEED")
                              ? quint32(qEnvironmentVariableIntValue("TORLINEN_SEED"))
                              : QRandomGenerator::global()->generate();
+    const int Aktionen = qEnvironmentVariableIsSet("TORLINEN_AKTIONEN")
+                             ? std::max(1, qEnvironmentVariableIntValue("TORLINEN_AKTIONEN"))
+                             : Grundzahl;
     std::printf("monkey seed %u (TORLINEN_SEED=%u repeats this run)\n", saat, saat);
     std::fflush(stdout);
     QVERIFY2(frischerOrdner().isValid(), "no fresh folder to run in");
