@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -11,6 +12,16 @@ namespace {
 __extension__ typedef unsigned __int128 Breit;
 
 using Art = Erweitert::Art;
+
+// The bits of one type as another (std::bit_cast, which the WebAssembly
+// toolchain's library lacks).
+template <typename Nach, typename Von> Nach Bitweise(const Von &x)
+{
+    static_assert(sizeof(Nach) == sizeof(Von));
+    Nach y;
+    std::memcpy(&y, &x, sizeof y);
+    return y;
+}
 
 // A binary format's grid: the bits of its mantissa, and the exponents of its
 // smallest and largest normal numbers (value 1.f · 2^E).
@@ -76,7 +87,7 @@ Gerundet Runde(bool negativ, Breit m, std::int64_t e, bool klebend, const Format
 
 Erweitert::Erweitert(double x)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto bits = Bitweise<std::uint64_t>(x);
     negativ_ = (bits >> 63) != 0;
     const auto feld = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
     const std::uint64_t bruch = bits & ((std::uint64_t{1} << 52) - 1);
@@ -174,7 +185,7 @@ Erweitert::operator double() const
     }
     if (negativ_)
         bits |= std::uint64_t{1} << 63;
-    return std::bit_cast<double>(bits);
+    return Bitweise<double>(bits);
 }
 
 Erweitert operator+(const Erweitert &a, const Erweitert &b)
