@@ -136,8 +136,17 @@ Erweitert Erweitert::ausTeilen(bool negativ, std::int32_t exponent, std::uint64_
     x.negativ_ = negativ;
     if (mantisse == 0)
         return x;
-    // Already on the grid and normalised: taken as it is; else rounded and
-    // normalised first (which comes back here on the grid).
+    // A normalised mantissa with the exponent of a normal number is on the
+    // grid: taken as it is (the common case, and every rounded result).
+    const std::int64_t oben = std::int64_t{exponent} + 63;
+    const bool normiert = (mantisse >> 63) != 0;
+    if (normiert && oben >= X87.kleinsterExponent && oben <= X87.groessterExponent) {
+        x.art_ = Art::Endlich;
+        x.exponent_ = exponent;
+        x.mantisse_ = mantisse;
+        return x;
+    }
+    // Else rounded and normalised first (which comes back here on the grid).
     const Gerundet g = Runde(negativ, mantisse, exponent, false, X87);
     if (g.art != Art::Endlich)
         return AusGerundet(g);
