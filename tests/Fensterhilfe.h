@@ -21,10 +21,15 @@ public:
         });
     }
 
-    void zeige()
+    // Shows the window and waits until it is on the screen; a window that
+    // never gets there is reported, and the caller's QVERIFY stops its test.
+    [[nodiscard]] bool zeige()
     {
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        if (QTest::qWaitForWindowExposed(w.get()))
+            return true;
+        qWarning("the main window was not exposed on the screen");
+        return false;
     }
 
     // Builds the window's state anew from `skript`.

@@ -63,7 +63,7 @@ private:
 void tst_Bedienung::init()
 {
     f = std::make_unique<Fenster>();
-    f->zeige();
+    QVERIFY(f->zeige());
 }
 
 void tst_Bedienung::cleanup()

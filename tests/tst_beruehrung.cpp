@@ -106,9 +106,9 @@ void tst_Beruehrung::wieDieMaus()
 {
     QFETCH(Geste, geste);
     Fenster maus;
-    maus.zeige();
+    QVERIFY(maus.zeige());
     Fenster hand;
-    hand.zeige();
+    QVERIFY(hand.zeige());
     const QString vorher = stand(hand);
     mitMaus(maus, geste);
     mitFinger(hand, geste);
@@ -121,7 +121,7 @@ void tst_Beruehrung::spinButtonHalten()
     // Timing is the behaviour here: held well past the first repeat, and
     // quiet well past a repeat's interval after the lift.
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     auto *balken = f.kind<QAbstractSlider>("TB1");
     auto *knopf = f.kind<SpinButton>("s13");
     const QPoint oben = knopf->mapTo(f.w.get(), QPoint(2, 2));
@@ -152,7 +152,7 @@ void tst_Beruehrung::langerDruckOeffnetMenue()
     QFETCH(QPoint, rutschen);
     QFETCH(bool, menue);
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QWidget *flaeche = f.kind<QWidget>("PaintBox1");
     const QPoint punkt = flaeche->mapTo(f.w.get(), QPoint(200, 150));
 

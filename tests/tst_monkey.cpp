@@ -55,6 +55,15 @@ constexpr int Geduld = 100;
 // A long press on the drawing area costs a second: only now and then.
 constexpr int LangerDruckJe = 30;
 
+// A check inside an action: a broken one is reported with where it happened,
+// and the action returns false, so that the test stops at its QVERIFY.
+bool stimmt(bool bedingung, const QByteArray &befund)
+{
+    if (!bedingung)
+        qWarning("%s", befund.constData());
+    return bedingung;
+}
+
 const char *const Bedienelemente[] = {"TB1", "TB2", "TB3", "Rx1", "rx2", "D2", "CB2", "CB3"};
 const QString Marke = QStringLiteral("vorher");
 
@@ -233,15 +242,16 @@ private:
 
     QWidget *fokusImFenster();
     void markiereAblage();
-    void pruefeKopie();
-    void kopiere();
-    void dialog(Qt::Key taste, const char *klasse);
-    void hilfe();
-    void vollbild();
-    void kontextmenue();
+    // The actions that check what they did return false where that broke.
+    bool pruefeKopie();
+    bool kopiere();
+    bool dialog(Qt::Key taste, const char *klasse);
+    bool hilfe();
+    bool vollbild();
+    bool kontextmenue();
     void rad();
     void beruehre();
-    void beende();
+    bool beende();
 
     std::unique_ptr<Fenster> m_f;
     std::unique_ptr<Aufpasser> m_aufpasser;
@@ -377,15 +387,15 @@ QWidget *tst_Monkey::fokusImFenster()
     return fokus ? fokus : m_f->w.get();
 }
 
-void tst_Monkey::pruefeKopie()
+bool tst_Monkey::pruefeKopie()
 {
     const QClipboard *ablage = QApplication::clipboard();
     if (m_f->w->Figurbild().isNull())
-        QVERIFY2(ablage->text() == Marke, m_wo + "a copy without pixels changed the clipboard");
-    else
-        QVERIFY2(!m_figurBeimKopieren.isNull() &&
-                     ablage->image().convertToFormat(QImage::Format_RGB32) == m_figurBeimKopieren,
-                 m_wo + "the clipboard does not hold the figure");
+        return stimmt(ablage->text() == Marke,
+                      m_wo + "a copy without pixels changed the clipboard");
+    return stimmt(!m_figurBeimKopieren.isNull() &&
+                      ablage->image().convertToFormat(QImage::Format_RGB32) == m_figurBeimKopieren,
+                  m_wo + "the clipboard does not hold the figure");
 }
 
 void tst_Monkey::markiereAblage()
@@ -394,32 +404,32 @@ void tst_Monkey::markiereAblage()
     m_figurBeimKopieren = QImage();
 }
 
-void tst_Monkey::kopiere()
+bool tst_Monkey::kopiere()
 {
     QWidget *ziel = fokusImFenster();
     markiereAblage();
     QTest::keyClick(ziel, Qt::Key_C, Qt::ControlModifier);
-    pruefeKopie();
+    return pruefeKopie();
 }
 
-void tst_Monkey::dialog(Qt::Key taste, const char *klasse)
+bool tst_Monkey::dialog(Qt::Key taste, const char *klasse)
 {
     QWidget *ziel = fokusImFenster();
     const qsizetype vorher = m_aufpasser->gesehen.size();
     QTest::keyClick(ziel, taste, Qt::ControlModifier);
-    QVERIFY2(m_aufpasser->gesehen.mid(vorher) == QStringList{QString::fromLatin1(klasse)},
-             m_wo + "no " + klasse + " opened");
+    return stimmt(m_aufpasser->gesehen.mid(vorher) == QStringList{QString::fromLatin1(klasse)},
+                  m_wo + "no " + klasse + " opened");
 }
 
-void tst_Monkey::hilfe()
+bool tst_Monkey::hilfe()
 {
     Hilfefenster *h = m_f->w->hilfefenster();
     if (!h || !h->isVisible() || m_zufall.bounded(4) == 0) {
         QTest::keyClick(fokusImFenster(), Qt::Key_F1);
         if (m_f->w->hilfekontext() == TFInter::LektionsHilfe)
-            QVERIFY2(m_f->w->hilfefenster() && m_f->w->hilfefenster()->isVisible(),
-                     m_wo + "F1 opened no help");
-        return;
+            return stimmt(m_f->w->hilfefenster() && m_f->w->hilfefenster()->isVisible(),
+                          m_wo + "F1 opened no help");
+        return true;
     }
     struct Taste {
         Qt::Key taste;
@@ -446,7 +456,8 @@ void tst_Monkey::hilfe()
     QTest::keyClick(fokus && h->isAncestorOf(fokus) ? fokus : h, t.taste, t.mit);
     switch (t.taste) {
     case Qt::Key_Escape:
-        QVERIFY2(!h->isVisible(), m_wo + "Esc left the help open");
+        if (!stimmt(!h->isVisible(), m_wo + "Esc left the help open"))
+            return false;
         break;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
@@ -461,40 +472,51 @@ void tst_Monkey::hilfe()
         m_schrift = Hilfefenster::Grundschrift;
         break;
     case Qt::Key_PageDown:
-        QVERIFY2(leiste->value() > vorher || vorher == leiste->maximum(),
-                 m_wo + "Page Down did not move the help's text");
+        if (!stimmt(leiste->value() > vorher || vorher == leiste->maximum(),
+                    m_wo + "Page Down did not move the help's text"))
+            return false;
         break;
     case Qt::Key_PageUp:
-        QVERIFY2(leiste->value() < vorher || vorher == leiste->minimum(),
-                 m_wo + "Page Up did not move the help's text");
+        if (!stimmt(leiste->value() < vorher || vorher == leiste->minimum(),
+                    m_wo + "Page Up did not move the help's text"))
+            return false;
         break;
     default:
         break;
     }
-    QVERIFY2(h->findChild<QLabel *>("Absatz1")->font().pixelSize() == m_schrift,
-             m_wo + "the help's text is not at its size");
+    return stimmt(h->findChild<QLabel *>("Absatz1")->font().pixelSize() == m_schrift,
+                  m_wo + "the help's text is not at its size");
 }
 
-void tst_Monkey::vollbild()
+bool tst_Monkey::vollbild()
 {
     TFInter *w = m_f->w.get();
     const Qt::WindowStates vorher = w->windowState();
     const QSize groesse = w->size();
     QTest::keyClick(fokusImFenster(), Qt::Key_F11);
-    QTRY_VERIFY2(w->isFullScreen() && w->geometry() == w->screen()->geometry(),
-                 m_wo + "F11 did not fill the screen");
+    // As long as Qt Test's own QTRY_ macros wait by default.
+    constexpr int Warten = 5000;
+    if (!stimmt(QTest::qWaitFor(
+                    [&] { return w->isFullScreen() && w->geometry() == w->screen()->geometry(); },
+                    Warten),
+                m_wo + "F11 did not fill the screen"))
+        return false;
     QTest::keyClick(fokusImFenster(), Qt::Key_F11);
-    QTRY_VERIFY2(w->windowState() == vorher, m_wo + "F11 again did not bring the window back");
+    if (!stimmt(QTest::qWaitFor([&] { return w->windowState() == vorher; }, Warten),
+                m_wo + "F11 again did not bring the window back"))
+        return false;
     if (vorher == Qt::WindowNoState)
-        QTRY_VERIFY2(w->size() == groesse, m_wo + "back from full screen at another size");
+        return stimmt(QTest::qWaitFor([&] { return w->size() == groesse; }, Warten),
+                      m_wo + "back from full screen at another size");
+    return true;
 }
 
-void tst_Monkey::kontextmenue()
+bool tst_Monkey::kontextmenue()
 {
     TFInter *w = m_f->w.get();
     QWidget *flaeche = m_f->kind<QWidget>("PaintBox1");
     if (flaeche->width() < 1 || flaeche->height() < 1)
-        return;
+        return true;
     m_aufpasser->planeMenue({m_zufall.bounded(-1, 6), m_zufall.bounded(2) == 0});
     const bool langerDruck = m_zufall.bounded(LangerDruckJe) == 0;
     const QPoint punkt = flaeche->mapTo(w, irgendwoIn(m_zufall, flaeche));
@@ -510,27 +532,33 @@ void tst_Monkey::kontextmenue()
     }
     m_aufpasser->vergissPlan();
     const QStringList gesehen = m_aufpasser->gesehen.mid(vorher);
-    QVERIFY2(gesehen.value(0) == QStringLiteral("QMenu"), m_wo + "no context menu opened");
-    QVERIFY2(m_aufpasser->schwarzweissImMenue == schwarzweiss,
-             m_wo + "the menu's black and white mark is not as last chosen");
+    if (!stimmt(gesehen.value(0) == QStringLiteral("QMenu"), m_wo + "no context menu opened"))
+        return false;
+    if (!stimmt(m_aufpasser->schwarzweissImMenue == schwarzweiss,
+                m_wo + "the menu's black and white mark is not as last chosen"))
+        return false;
     const QString &gewaehlt = m_aufpasser->gewaehlt;
-    if (gewaehlt == QStringLiteral("Figur kopieren")) {
-        pruefeKopie();
-    } else if (gewaehlt == QStringLiteral("Figur speichern …")) {
-        QVERIFY2(gesehen.value(1) == QStringLiteral("QFileDialog"), m_wo + "no file dialog");
-    } else if (gewaehlt == QStringLiteral("Drucken …")) {
-        QVERIFY2(gesehen.value(1) == QStringLiteral("QPrintDialog"), m_wo + "no print dialog");
-    } else if (gewaehlt == QStringLiteral("Schwarz-weiß")) {
+    if (gewaehlt == QStringLiteral("Figur kopieren"))
+        return pruefeKopie();
+    if (gewaehlt == QStringLiteral("Figur speichern …"))
+        return stimmt(gesehen.value(1) == QStringLiteral("QFileDialog"), m_wo + "no file dialog");
+    if (gewaehlt == QStringLiteral("Drucken …"))
+        return stimmt(gesehen.value(1) == QStringLiteral("QPrintDialog"), m_wo + "no print dialog");
+    if (gewaehlt == QStringLiteral("Schwarz-weiß")) {
         m_schwarzweiss = !m_schwarzweiss;
-    } else if (gewaehlt == QStringLiteral("Spirale zeigen")) {
-        m_spirale = !m_spirale;
-    } else if (gewaehlt == QStringLiteral("Hilfe")) {
-        if (w->hilfekontext() == TFInter::LektionsHilfe)
-            QVERIFY2(w->hilfefenster() && w->hilfefenster()->isVisible(),
-                     m_wo + "the menu opened no help");
-    } else {
-        QVERIFY2(gewaehlt.isEmpty(), m_wo + "an unknown entry: " + gewaehlt.toUtf8());
+        return true;
     }
+    if (gewaehlt == QStringLiteral("Spirale zeigen")) {
+        m_spirale = !m_spirale;
+        return true;
+    }
+    if (gewaehlt == QStringLiteral("Hilfe")) {
+        if (w->hilfekontext() == TFInter::LektionsHilfe)
+            return stimmt(w->hilfefenster() && w->hilfefenster()->isVisible(),
+                          m_wo + "the menu opened no help");
+        return true;
+    }
+    return stimmt(gewaehlt.isEmpty(), m_wo + "an unknown entry: " + gewaehlt.toUtf8());
 }
 
 void tst_Monkey::rad()
@@ -580,7 +608,7 @@ void tst_Monkey::beruehre()
         QTest::touchEvent(w, finger()).release(0, eins);
 }
 
-void tst_Monkey::beende()
+bool tst_Monkey::beende()
 {
     Hilfefenster *h = m_f->w->hilfefenster();
     QWidget *ziel = fokusImFenster();
@@ -592,8 +620,8 @@ void tst_Monkey::beende()
                    : h;
     }
     QTest::keyClick(ziel, Qt::Key_Q, Qt::ControlModifier);
-    QVERIFY2(!m_f->w->isVisible(), m_wo + "Ctrl+Q left the window open");
-    QVERIFY2(!h || !h->isVisible(), m_wo + "Ctrl+Q left the help open");
+    return stimmt(!m_f->w->isVisible(), m_wo + "Ctrl+Q left the window open") &&
+           stimmt(!h || !h->isVisible(), m_wo + "Ctrl+Q left the help open");
 }
 
 void tst_Monkey::zufallsbedienung()
@@ -615,7 +643,7 @@ void tst_Monkey::zufallsbedienung()
     Fenster &f = *m_f;
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { m_figurBeimKopieren = m_f ? m_f->w->Figurbild() : QImage(); });
-    f.zeige();
+    QVERIFY(f.zeige());
     const char *knoepfe[] = {"s13", "s15", "Rx3"};
     const char *balken[] = {"TB1", "TB2", "TB3"};
     const Qt::Key tasten[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
@@ -702,30 +730,30 @@ void tst_Monkey::zufallsbedienung()
             break;
         case 9:
             heisst("Ctrl+C");
-            kopiere();
+            QVERIFY(kopiere());
             break;
         case 10:
             heisst("Ctrl+S, cancelled");
-            dialog(Qt::Key_S, "QFileDialog");
+            QVERIFY(dialog(Qt::Key_S, "QFileDialog"));
             break;
         case 11:
             heisst("Ctrl+P, cancelled");
-            dialog(Qt::Key_P, "QPrintDialog");
+            QVERIFY(dialog(Qt::Key_P, "QPrintDialog"));
             break;
         case 12:
         case 13:
             heisst("F1 or a key in the help");
-            hilfe();
+            QVERIFY(hilfe());
             break;
         case 14:
             heisst("F11 there and back");
             if (zufall.bounded(4) != 0)
                 continue;
-            vollbild();
+            QVERIFY(vollbild());
             break;
         case 15:
             heisst("context menu");
-            kontextmenue();
+            QVERIFY(kontextmenue());
             break;
         default:
             if (zufall.bounded(2)) {
@@ -737,17 +765,13 @@ void tst_Monkey::zufallsbedienung()
             }
             break;
         }
-        if (QTest::currentTestFailed())
-            return;
         const QString b = befund();
         QVERIFY2(b.isEmpty(), qPrintable(QStringLiteral("after action %1 (%2): %3")
                                              .arg(schritt)
                                              .arg(QLatin1String(aktion), b)));
     }
     m_wo = "after Ctrl+Q: ";
-    beende();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(beende());
     const QString b = befund();
     QVERIFY2(b.isEmpty(), qPrintable(QStringLiteral("after Ctrl+Q: ") + b));
     m_f.reset();

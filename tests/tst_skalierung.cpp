@@ -180,7 +180,7 @@ void tst_Skalierung::fensterZiehtUm()
 {
     const Schirmskalierung schirme(m_wunsch, TFInter::Entwurfsgroesse);
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     f.kind<QAbstractSlider>("TB1")->setValue(30);
     f.kind<QAbstractSlider>("TB3")->setValue(25);
     QWidget *flaeche = f.kind<QWidget>("PaintBox1");

@@ -103,7 +103,7 @@ private slots:
 void tst_TFInter::startzustand()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     const Zustand &z = f.w->zustand();
     QVERIFY(!z.Aktualisierung);
     QCOMPARE(z.Schrittweite, 1);
@@ -129,7 +129,7 @@ void tst_TFInter::startzustand()
 void tst_TFInter::seitenleiste()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QCOMPARE(textVon(f, "L2"), QStringLiteral("Polygonzahl"));
     QCOMPARE(textVon(f, "L7"), QStringLiteral("1"));
     QCOMPARE(textVon(f, "L3"), QStringLiteral("Eckenzahl"));
@@ -175,7 +175,7 @@ void tst_TFInter::seitenleisteImEntwurf()
     QFETCH(int, unten);
 
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QVERIFY(!f.kind<QWidget>("P25")->isVisible());
     const QWidget *panel = f.kind<QWidget>(gruppe.toLatin1().constData());
     QVERIFY(panel->isVisible());
@@ -188,7 +188,7 @@ void tst_TFInter::seitenleisteImEntwurf()
 void tst_TFInter::maximiert()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     const QWidget *p12 = f.kind<QWidget>("P12");
     QCOMPARE(p12->geometry(), QRect(0, 27, 826, 661));
     // The command line draws at this size when it is given none.
@@ -212,7 +212,7 @@ void tst_TFInter::kleinsteGroesse()
     // Made as small as it goes, the window still shows every control of the
     // side panel, a few lines of the description and the whole figure.
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     f.w->resize(100, 100);
     QTRY_COMPARE(f.w->size(), TFInter::Mindestgroesse);
     for (const char *name :
@@ -239,7 +239,7 @@ void tst_TFInter::kleinsteGroesse()
 void tst_TFInter::startfigur()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     const QImage *bild = &f.w->Figurbild();
     QCOMPARE(bild->size(), QSize(826, 661));
     QCOMPARE(bild->format(), QImage::Format_RGB32);
@@ -256,7 +256,7 @@ void tst_TFInter::startfigur()
 void tst_TFInter::waechterSchweigt()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     auto *tb1 = f.kind<TrackBar>("TB1");
     QSignalSpy dargestellt(f.w.get(), &TFInter::dargestellt);
     tb1->setPosition(51);
@@ -278,7 +278,7 @@ void tst_TFInter::waechterSchweigt()
 void tst_TFInter::geschachtelteRuecksetzung()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     f.w->Neuwert();
     const Zustand eins = f.w->zustand();
     const Ansicht ansichtEins = f.w->ansicht();
@@ -297,7 +297,7 @@ void tst_TFInter::geschachtelteRuecksetzung()
 void tst_TFInter::groessenaenderungStopptSimulation()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     f.kind<TrackBar>("TB1")->setPosition(30);
     f.kind<TrackBar>("TB3")->setPosition(25);
     QTest::mouseClick(f.kind<QCheckBox>("CB2"), Qt::LeftButton, {}, QPoint(6, 8));
@@ -335,7 +335,7 @@ void tst_TFInter::groessenaenderungBehaeltEcken()
 {
     QFETCH(int, ecken);
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     f.kind<TrackBar>("TB2")->setPosition(ecken);
     QCOMPARE(f.w->zustand().start.StartEcken, ecken);
     f.w->resize(1300, 900);
@@ -355,7 +355,7 @@ void tst_TFInter::groessenaenderungBehaeltEcken()
 void tst_TFInter::extremeFlaechen()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     f.kind<TrackBar>("TB1")->setPosition(200);
     f.kind<TrackBar>("TB2")->setPosition(16);
     // The narrowest window leaves the drawing area no width at all. Such a
@@ -384,7 +384,7 @@ void tst_TFInter::extremeFlaechen()
 void tst_TFInter::kastenZeichnet()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     f.kind<TrackBar>("TB3")->setPosition(100);
     f.kind<TrackBar>("TB1")->setPosition(2);
     QCOMPARE(f.w->Figurbild().pixel(381, 31), Schwarz);
@@ -403,7 +403,7 @@ void tst_TFInter::beschreibung()
 {
     // What a screen reader hears of the drawing area follows every change.
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     auto *flaeche = f.kind<QWidget>("PaintBox1");
     QTRY_COMPARE(flaeche->accessibleDescription(),
                  QStringLiteral("1 Polygon mit 4 Ecken, Verkürzung 0,1"));
@@ -443,7 +443,7 @@ void tst_TFInter::eingabeUndLabelbefehle()
     for (qsizetype i = befehle.size(); i-- > 0;)
         skript.insert(35, befehle.at(i));
     f.mitSkript(skript);
-    f.zeige();
+    QVERIFY(f.zeige());
     QVERIFY(f.fehler.isEmpty());
     QVERIFY(f.kind<QWidget>("P25")->isVisible());
     QCOMPARE(f.kind<QWidget>("P25")->height(), 60);
@@ -471,7 +471,7 @@ void tst_TFInter::riesigeEckenzahl()
     skript[11] = QStringLiteral("100000"); // TB2's maximum
     skript[14] = QStringLiteral("100000"); // and position
     f.mitSkript(skript);
-    f.zeige();
+    QVERIFY(f.zeige());
     QCOMPARE(f.w->zustand().parameter.Eckenzahl, 100000);
     // The reset that follows the first one builds the corners the store holds.
     QCOMPARE(f.w->zustand().start.StartEcken, MaxStartEcken);
@@ -518,7 +518,7 @@ void tst_TFInter::fehlerhafteSkripte()
     QCOMPARE(f.kind<Panel>("P14")->caption(), kopf);
 
     // The window still opens and works.
-    f.zeige();
+    QVERIFY(f.zeige());
     QVERIFY(!f.w->zustand().Aktualisierung);
     auto *tb1 = f.kind<TrackBar>("TB1");
     tb1->setMax(10);
@@ -532,7 +532,7 @@ void tst_TFInter::fehlerhafteSkripte()
 void tst_TFInter::formDestroy()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     f.w->hide();
     f.w->FormDestroy();
     QCOMPARE(f.w->titelliste().count(), std::size_t(0));
@@ -547,7 +547,7 @@ void tst_TFInter::formDestroy()
 void tst_TFInter::tabReihenfolge()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QApplication::setActiveWindow(f.w.get());
     f.kind<TrackBar>("TB1")->setFocus();
     QStringList reihe;
@@ -566,7 +566,7 @@ void tst_TFInter::tabReihenfolge()
 void tst_TFInter::schriften()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     const QString familie = QFontInfo(f.kind<QLabel>("L2")->font()).family();
     QVERIFY2(familie == u"Verdana" || familie == u"DejaVu Sans", qPrintable(familie));
     QCOMPARE(QFontInfo(f.kind<QLabel>("L2")->font()).pixelSize(), 12);
@@ -600,7 +600,7 @@ void tst_TFInter::hilfeUndKopieVonJedemElement()
 {
     QFETCH(QString, element);
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QApplication::setActiveWindow(f.w.get());
     f.kind<TrackBar>("TB1")->setPosition(12);
     auto *widget = f.kind<QWidget>(element.toLatin1().constData());
@@ -650,7 +650,7 @@ void tst_TFInter::hilfeUndKopieVonJedemElement()
 void tst_TFInter::hilfeWerteFolgen()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QApplication::setActiveWindow(f.w.get());
     auto *tb1 = f.kind<TrackBar>("TB1");
     tb1->setFocus();
@@ -709,7 +709,7 @@ void tst_TFInter::hilfeNurFuerDieLektion()
     QStringList skript = Lektionsskript();
     skript[34] = QStringLiteral("77");
     f.mitSkript(skript);
-    f.zeige();
+    QVERIFY(f.zeige());
     QTest::keyClick(f.w.get(), Qt::Key_F1);
     QVERIFY(!f.w->hilfefenster());
 }
@@ -718,7 +718,7 @@ void tst_TFInter::kopieOhneFlaeche()
 {
     // A drawing area without pixels copies nothing, and the context menu names the copy.
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     auto *flaeche = f.kind<QWidget>("PaintBox1");
     QCOMPARE(flaeche->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList eintraege;
@@ -749,7 +749,7 @@ void tst_TFInter::fokusSichtbar()
     // that has it looks different from the same control without it.
     QFETCH(QString, element);
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QApplication::setActiveWindow(f.w.get());
     auto *widget = f.kind<QWidget>(element.toLatin1().constData());
     auto *anderes = f.kind<QWidget>(element == u"D2" ? "CB3" : "D2");
@@ -775,7 +775,7 @@ void tst_TFInter::qtAufDeutsch()
     QTranslator *deutsch = LadeQtUebersetzung(*qApp, QLocale(QLocale::German, QLocale::Germany));
     QVERIFY2(deutsch, "Qt's German translation is not installed (qt6-translations-l10n)");
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QStringList kurz;
     for (const QAction *aktion : f.kind<QWidget>("PaintBox1")->actions())
         kurz << aktion->shortcut().toString(QKeySequence::NativeText);
@@ -807,7 +807,7 @@ void tst_TFInter::beendenMitStrgQ()
     QFETCH(bool, simulation);
     QFETCH(bool, hilfe);
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QApplication::setActiveWindow(f.w.get());
     if (simulation)
         QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
@@ -877,7 +877,7 @@ void tst_TFInter::speichernOhneFenster()
     e.groesse = groesse;
     Fenster f;
     f.w->stelleEin(e);
-    f.zeige();
+    QVERIFY(f.zeige());
     QTRY_COMPARE(f.w->Figurbild().size(), groesse);
     QCOMPARE(f.w->zustand().parameter.Eckenzahl, ecken);
     QVERIFY(gespeichert == f.w->Figurbild());
@@ -919,7 +919,7 @@ void tst_TFInter::hinweise()
     QFETCH(QString, control);
     QFETCH(QStringList, woerter);
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     auto *w = f.kind<QWidget>(qPrintable(control));
     const QPoint mitte = w->rect().center();
     QHelpEvent frage(QEvent::ToolTip, mitte, w->mapToGlobal(mitte));
@@ -1048,7 +1048,7 @@ void tst_TFInter::dialogVollePlatte()
     QVERIFY(platte.lasseFrei(4096));
 
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QApplication::setActiveWindow(f.w.get());
     auto *tb2 = f.kind<TrackBar>("TB2");
     tb2->setFocus();
@@ -1094,7 +1094,7 @@ void tst_TFInter::speichernImSchwenk()
     // Saving during a sweep saves that moment's figure and leaves the sweep
     // running; black and white, from the context menu, changes the file only.
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
     QTRY_VERIFY(f.w->zustand().parameter.Polygonzahl > 3);
     QAction *schwarzweiss = nullptr;
@@ -1123,7 +1123,7 @@ void tst_TFInter::spiraleUeberKontextmenueUndTaste()
     // in the files, through the sweep; F2 takes it away again, and the
     // figure is as before.
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     const QImage ohne = f.w->Figurbild().copy();
     QWidget *flaeche = f.kind<QWidget>("PaintBox1");
     QAction *spirale = nullptr;
@@ -1206,7 +1206,7 @@ void tst_TFInter::spiraleVonDerBefehlszeile()
     e.spirale = true;
     Fenster f;
     f.w->stelleEin(e);
-    f.zeige();
+    QVERIFY(f.zeige());
     QTRY_COMPARE(f.w->Figurbild().size(), Standardgroesse);
     QVERIFY(gespeichert == f.w->Figurbild());
     QCOMPARE(gespeichert.pixel(381, 31), Spiralfarbe);
