@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seitenzugriff.h"
+
 #include "shell/TFInter.h"
 
 #include <QApplication>
@@ -35,13 +37,8 @@ public:
     // Builds the window's state anew from `skript`.
     void mitSkript(const QStringList &skript) { w->ladeSkript(skript); }
 
-    template <typename T> T *kind(const char *name) const
-    {
-        T *gefunden = w->findChild<T *>(QString::fromLatin1(name));
-        if (!gefunden)
-            qFatal("no control %s", name);
-        return gefunden;
-    }
+    // The window's controls, reached by what they are for.
+    Seitenzugriff seite() const { return Seitenzugriff(*w); }
 
     std::unique_ptr<TFInter> w;
     QStringList fehler;

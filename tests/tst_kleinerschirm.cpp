@@ -24,7 +24,7 @@ void tst_KleinerSchirm::oeffnetMaximiert()
     const QRect frei = f.w->screen()->availableGeometry();
     QTRY_VERIFY(frei.contains(f.w->frameGeometry()));
     // The figure follows the size it was given.
-    const QSize flaeche = f.kind<QWidget>("P12")->size();
+    const QSize flaeche = f.seite().zeichenbereich()->size();
     QCOMPARE(f.w->Figurbild().size(), flaeche);
     QCOMPARE(flaeche, f.w->size() - QSize(175, 29));
 }

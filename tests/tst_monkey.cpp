@@ -64,7 +64,16 @@ bool stimmt(bool bedingung, const QByteArray &befund)
     return bedingung;
 }
 
-const char *const Bedienelemente[] = {"TB1", "TB2", "TB3", "Rx1", "rx2", "D2", "CB2", "CB3"};
+using Element = Seitenzugriff::Element;
+// The controls that take the focus.
+constexpr Element Bedienelemente[] = {Element::PolygonzahlBalken,
+                                      Element::EckenzahlBalken,
+                                      Element::VerkuerzungBalken,
+                                      Element::Verzoegerung,
+                                      Element::Schrittweite,
+                                      Element::Simulation,
+                                      Element::Rot,
+                                      Element::Farbig};
 const QString Marke = QStringLiteral("vorher");
 
 // The working folder and home the window runs in; whatever it writes lands here.
@@ -293,18 +302,19 @@ void tst_Monkey::cleanupTestCase()
 QString tst_Monkey::befund() const
 {
     const Fenster &f = *m_f;
+    const Seitenzugriff seite = f.seite();
     const Zustand &z = f.w->zustand();
     // The first broken invariant.
     const auto gleich = [](const auto &ist, const auto &soll, const char *was) {
         return ist == soll ? QString() : QString::fromLatin1(was);
     };
-    const QSize flaeche = f.kind<QWidget>("P12")->size();
+    const QSize flaeche = seite.zeichenbereich()->size();
     const Hilfefenster *hilfe = f.w->hilfefenster();
     const bool hilfeOffen = hilfe && hilfe->isVisible();
     const QString knopf =
         z.SimulationLaeuft ? QStringLiteral("Stopp") : QStringLiteral("Simulation");
     QAction *schwarzweiss = nullptr;
-    for (QAction *a : f.kind<QWidget>("PaintBox1")->actions())
+    for (QAction *a : seite.zeichenflaeche()->actions())
         if (a->text() == QStringLiteral("Schwarz-weiß"))
             schwarzweiss = a;
     QStringList offen;
@@ -314,20 +324,24 @@ QString tst_Monkey::befund() const
 
     const QString befunde[] = {
         gleich(z.Aktualisierung, false, "guard still raised"),
-        gleich(z.parameter.Polygonzahl, f.kind<TrackBar>("TB1")->position(),
-               "Polygonzahl differs from TB1"),
-        gleich(z.parameter.Eckenzahl, f.kind<TrackBar>("TB2")->position(),
-               "Eckenzahl differs from TB2"),
-        gleich(z.parameter.Verkuerzung, f.kind<TrackBar>("TB3")->position(),
-               "Verkuerzung differs from TB3"),
-        gleich(f.kind<Label>("L7")->text(), QString::number(z.parameter.Polygonzahl), "L7"),
-        gleich(f.kind<Label>("L8")->text(), QString::number(z.parameter.Eckenzahl), "L8"),
-        gleich(f.kind<Label>("L10")->text(),
-               QString::fromStdString(Verkuerzungstext(z.parameter.Verkuerzung)), "L10"),
-        gleich(z.Schrittweite, f.kind<SpinEdit>("rx2")->value(), "Schrittweite differs from rx2"),
-        gleich(f.kind<QPushButton>("D2")->text(), knopf, "D2's caption"),
-        gleich(f.kind<Timer>("Timer1")->interval(),
-               z.SimulationLaeuft ? f.kind<SpinEdit>("Rx1")->value() : 0, "timer interval"),
+        gleich(z.parameter.Polygonzahl, seite.balken(Parameter::Polygonzahl)->position(),
+               "Polygonzahl differs from its track bar"),
+        gleich(z.parameter.Eckenzahl, seite.balken(Parameter::Eckenzahl)->position(),
+               "Eckenzahl differs from its track bar"),
+        gleich(z.parameter.Verkuerzung, seite.balken(Parameter::Verkuerzung)->position(),
+               "Verkuerzung differs from its track bar"),
+        gleich(seite.wertLabel(Parameter::Polygonzahl)->text(),
+               QString::number(z.parameter.Polygonzahl), "the polygon count's label"),
+        gleich(seite.wertLabel(Parameter::Eckenzahl)->text(),
+               QString::number(z.parameter.Eckenzahl), "the corner count's label"),
+        gleich(seite.wertLabel(Parameter::Verkuerzung)->text(),
+               QString::fromStdString(Verkuerzungstext(z.parameter.Verkuerzung)),
+               "the shortening's label"),
+        gleich(z.Schrittweite, seite.schrittweite()->value(),
+               "Schrittweite differs from its spin edit"),
+        gleich(seite.simulation()->text(), knopf, "the sweep button's caption"),
+        gleich(seite.timer()->interval(), z.SimulationLaeuft ? seite.verzoegerung()->value() : 0,
+               "timer interval"),
         gleich(z.start.StartEcken, std::min(z.parameter.Eckenzahl, MaxStartEcken),
                "start polygon's corners"),
         // A drawing area without pixels has a null image.
@@ -346,9 +360,9 @@ QString tst_Monkey::befund() const
                "the figure for paper and files has the wrong colours"),
         gleich(hilfe ? hilfe->schrift() : m_schrift, m_schrift, "the help's text size"),
         hilfeOffen ? gleich(hilfewerte(*hilfe),
-                            hilfewerte(f.kind<TrackBar>("TB2")->position(),
-                                       f.kind<TrackBar>("TB3")->position(), flaeche,
-                                       f.kind<TrackBar>("TB1")->maximum()),
+                            hilfewerte(seite.balken(Parameter::Eckenzahl)->position(),
+                                       seite.balken(Parameter::Verkuerzung)->position(), flaeche,
+                                       seite.balken(Parameter::Polygonzahl)->maximum()),
                             "the help's values differ from the side panel's")
                    : QString(),
     };
@@ -381,7 +395,8 @@ QWidget *tst_Monkey::fokusImFenster()
 {
     // As a user who clicks into the main window before pressing a key there.
     QApplication::setActiveWindow(m_f->w.get());
-    m_f->kind<QWidget>(Bedienelemente[m_zufall.bounded(int(std::size(Bedienelemente)))])
+    m_f->seite()
+        .element(Bedienelemente[m_zufall.bounded(int(std::size(Bedienelemente)))])
         ->setFocus();
     QWidget *fokus = QApplication::focusWidget();
     return fokus ? fokus : m_f->w.get();
@@ -514,7 +529,7 @@ bool tst_Monkey::vollbild()
 bool tst_Monkey::kontextmenue()
 {
     TFInter *w = m_f->w.get();
-    QWidget *flaeche = m_f->kind<QWidget>("PaintBox1");
+    QWidget *flaeche = m_f->seite().zeichenflaeche();
     if (flaeche->width() < 1 || flaeche->height() < 1)
         return true;
     m_aufpasser->planeMenue({m_zufall.bounded(-1, 6), m_zufall.bounded(2) == 0});
@@ -564,8 +579,10 @@ bool tst_Monkey::kontextmenue()
 void tst_Monkey::rad()
 {
     QList<QWidget *> ziele;
-    for (const char *name : {"TB1", "TB2", "TB3", "Rx1", "rx2"})
-        ziele << m_f->kind<QWidget>(name);
+    for (const Element element :
+         {Element::PolygonzahlBalken, Element::EckenzahlBalken, Element::VerkuerzungBalken,
+          Element::Verzoegerung, Element::Schrittweite})
+        ziele << m_f->seite().element(element);
     if (Hilfefenster *h = m_f->w->hilfefenster(); h && h->isVisible())
         ziele << h->findChild<QScrollArea *>("Rolle")->viewport();
     QWidget *ziel = ziele.at(m_zufall.bounded(int(ziele.size())));
@@ -584,9 +601,17 @@ void tst_Monkey::rad()
 void tst_Monkey::beruehre()
 {
     // A tap, a slide or two fingers on a control, as the window gets them.
-    const char *ziele[] = {"TB1", "TB2", "TB3", "s13", "s15", "Rx3", "CB2", "CB3", "D2"};
+    const Element ziele[] = {Element::PolygonzahlBalken,
+                             Element::EckenzahlBalken,
+                             Element::VerkuerzungBalken,
+                             Element::PolygonzahlKnopf,
+                             Element::EckenzahlKnopf,
+                             Element::VerkuerzungKnopf,
+                             Element::Rot,
+                             Element::Farbig,
+                             Element::Simulation};
     TFInter *w = m_f->w.get();
-    QWidget *ziel = m_f->kind<QWidget>(ziele[m_zufall.bounded(int(std::size(ziele)))]);
+    QWidget *ziel = m_f->seite().element(ziele[m_zufall.bounded(int(std::size(ziele)))]);
     const auto irgendwo = [&] { return ziel->mapTo(w, irgendwoIn(m_zufall, ziel)); };
     const bool zwei = m_zufall.bounded(5) == 0;
     QPoint eins = irgendwo();
@@ -644,8 +669,6 @@ void tst_Monkey::zufallsbedienung()
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { m_figurBeimKopieren = m_f ? m_f->w->Figurbild() : QImage(); });
     QVERIFY(f.zeige());
-    const char *knoepfe[] = {"s13", "s15", "Rx3"};
-    const char *balken[] = {"TB1", "TB2", "TB3"};
     const Qt::Key tasten[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                               Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     int groessen = 0;
@@ -661,7 +684,7 @@ void tst_Monkey::zufallsbedienung()
         switch (zufall.bounded(17)) {
         case 0: {
             aktion = "spin button press";
-            auto *knopf = f.kind<SpinButton>(knoepfe[zufall.bounded(3)]);
+            auto *knopf = f.seite().spinKnopf(AlleParameter[zufall.bounded(3)]);
             const QPoint punkt(zufall.bounded(20), zufall.bounded(20));
             QTest::mousePress(knopf, Qt::LeftButton, {}, punkt);
             // Now and then a hold long enough to repeat.
@@ -671,7 +694,7 @@ void tst_Monkey::zufallsbedienung()
         }
         case 1: {
             aktion = "track bar drag";
-            auto *b = f.kind<TrackBar>(balken[zufall.bounded(3)]);
+            auto *b = f.seite().balken(AlleParameter[zufall.bounded(3)]);
             const int y = b->height() / 2;
             const QPoint von(zufall.bounded(b->width()), y);
             QTest::mousePress(b, Qt::LeftButton, {}, von);
@@ -681,19 +704,20 @@ void tst_Monkey::zufallsbedienung()
         }
         case 2: {
             aktion = "track bar key";
-            auto *b = f.kind<TrackBar>(balken[zufall.bounded(3)]);
+            auto *b = f.seite().balken(AlleParameter[zufall.bounded(3)]);
             b->setFocus();
             QTest::keyClick(b, tasten[zufall.bounded(8)]);
             break;
         }
         case 3:
             aktion = "check box click";
-            QTest::mouseClick(f.kind<QCheckBox>(zufall.bounded(2) ? "CB2" : "CB3"), Qt::LeftButton,
-                              {}, QPoint(6, 8));
+            QTest::mouseClick(f.seite().kasten(zufall.bounded(2) ? Seitenzugriff::Kasten::Rot
+                                                                 : Seitenzugriff::Kasten::Farbig),
+                              Qt::LeftButton, {}, QPoint(6, 8));
             break;
         case 4:
             aktion = "simulation button";
-            QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+            QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
             break;
         case 5:
             aktion = "timer ticks";
@@ -701,7 +725,7 @@ void tst_Monkey::zufallsbedienung()
             break;
         case 6: {
             aktion = "spin edit step";
-            auto *feld = f.kind<SpinEdit>(zufall.bounded(2) ? "Rx1" : "rx2");
+            auto *feld = zufall.bounded(2) ? f.seite().verzoegerung() : f.seite().schrittweite();
             if (zufall.bounded(2)) {
                 const QPoint punkt(zufall.bounded(feld->knopf()->width()),
                                    zufall.bounded(feld->knopf()->height()));
