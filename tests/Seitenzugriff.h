@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <iterator>
+
 // The main window's controls as the tests reach them: by what they are for
 // (the parameter a track bar sets, the colour a check box chooses), never by
 // their names in the form. This is the one place that knows those names, so
@@ -118,6 +120,8 @@ public:
                                            "coloured polygons",
                                            "description",
                                            "drawing area"};
+        static_assert(std::size(woerter) == static_cast<std::size_t>(Element::Zeichenflaeche) + 1,
+                      "one word for every element");
         return woerter[static_cast<int>(e)];
     }
 
