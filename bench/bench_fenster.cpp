@@ -15,8 +15,9 @@ constexpr const char *Sekunden = "5";
 
 void sweepImFenster(benchmark::State &state)
 {
-    const std::string befehl = std::string("dbus-run-session -- /usr/bin/python3 ") +
-                               TORLINEN_MESSUNG + " " + TORLINEN_PROGRAMM + " " + Sekunden + " " +
+    const std::string befehl = std::string("PYTHONPATH=") + TORLINEN_TESTHILFEN +
+                               " dbus-run-session -- /usr/bin/python3 " + TORLINEN_MESSUNG + " " +
+                               TORLINEN_PROGRAMM + " " + Sekunden + " " +
                                std::to_string(state.range(0)) + " 2>/dev/null";
     double ticks = 0;
     double cpu = 0;

@@ -6,8 +6,8 @@ own Xvfb, with the accessibility bus on, sweeping the heaviest figure
 Ticks are read from outside, from the track bar's accessible value; processor
 time from /proc. Prints one line: "messung:" ticks_per_second cpu_percent us_per_tick.
 
-Run inside its own session bus:
-    dbus-run-session -- python3 fenster_messung.py PROGRAM [SECONDS [SCALE]]
+Run inside its own session bus, with tests/ on PYTHONPATH:
+    PYTHONPATH=tests dbus-run-session -- python3 fenster_messung.py PROGRAM [SECONDS [SCALE]]
 With SCALE the window is shown at that whole scale (QT_SCALE_FACTOR) on a
 3840 × 2160 screen.
 """
@@ -17,8 +17,8 @@ import time
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "zugang"))
-from atspi_fenster import anwendung, baum, beende, starte  # noqa: E402
+# The tests' helpers, from tests/ on PYTHONPATH (bench_fenster sets it).
+from torlinen_test.atspi import ProgrammMitZugang, anwendung, baum
 
 PROGRAMM = sys.argv[1]
 SEKUNDEN = float(sys.argv[2]) if len(sys.argv) > 2 else 5.0
@@ -48,10 +48,11 @@ def schritte(von, richtung, nach):
 
 def main():
     if SKALIERUNG:
-        xvfb, programm, _ = starte(PROGRAMM, "3840x2160", {"QT_SCALE_FACTOR": SKALIERUNG})
+        sitzung = ProgrammMitZugang(PROGRAMM, "3840x2160", {"QT_SCALE_FACTOR": SKALIERUNG})
     else:
-        xvfb, programm, _ = starte(PROGRAMM)
-    try:
+        sitzung = ProgrammMitZugang(PROGRAMM)
+    with sitzung:
+        programm = sitzung.programm
         fenster = anwendung("Torlinen")
         if fenster is None:
             sys.exit("the program did not appear on the accessibility bus")
@@ -87,8 +88,6 @@ def main():
         cpu = prozesszeit(programm.pid) - vorher
         knopf.doAction(0)
         print(f"messung: {ticks / dauer:.1f} {100 * cpu / dauer:.2f} {1e6 * cpu / max(ticks, 1):.1f}")
-    finally:
-        beende(xvfb, programm)
 
 
 main()

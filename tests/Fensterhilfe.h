@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seitenzugriff.h"
+
 #include "shell/TFInter.h"
 
 #include <QApplication>
@@ -21,22 +23,22 @@ public:
         });
     }
 
-    void zeige()
+    // Shows the window and waits until it is on the screen; a window that
+    // never gets there is reported, and the caller's QVERIFY stops its test.
+    [[nodiscard]] bool zeige()
     {
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        if (QTest::qWaitForWindowExposed(w.get()))
+            return true;
+        qWarning("the main window was not exposed on the screen");
+        return false;
     }
 
     // Builds the window's state anew from `skript`.
     void mitSkript(const QStringList &skript) { w->ladeSkript(skript); }
 
-    template <typename T> T *kind(const char *name) const
-    {
-        T *gefunden = w->findChild<T *>(QString::fromLatin1(name));
-        if (!gefunden)
-            qFatal("no control %s", name);
-        return gefunden;
-    }
+    // The window's controls, reached by what they are for.
+    Seitenzugriff seite() const { return Seitenzugriff(*w); }
 
     std::unique_ptr<TFInter> w;
     QStringList fehler;

@@ -63,7 +63,7 @@ private:
 void tst_Bedienung::init()
 {
     f = std::make_unique<Fenster>();
-    f->zeige();
+    QVERIFY(f->zeige());
 }
 
 void tst_Bedienung::cleanup()
@@ -73,56 +73,39 @@ void tst_Bedienung::cleanup()
 
 void tst_Bedienung::spinKnoepfe_data()
 {
-    QTest::addColumn<QString>("knopf");
-    QTest::addColumn<QString>("balken");
-    QTest::addColumn<QString>("label");
+    // Each parameter's spin button moves its track bar and writes its value label.
+    QTest::addColumn<Parameter>("parameter");
     QTest::addColumn<int>("start");
     QTest::addColumn<bool>("oben");
     QTest::addColumn<int>("ende");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("s13 up") << "s13"
-                            << "TB1"
-                            << "L7" << 1 << true << 2 << "2";
-    QTest::newRow("s13 down at the minimum") << "s13"
-                                             << "TB1"
-                                             << "L7" << 1 << false << 1 << "1";
-    QTest::newRow("s13 up at the maximum") << "s13"
-                                           << "TB1"
-                                           << "L7" << 200 << true << 200 << "200";
-    QTest::newRow("s15 down") << "s15"
-                              << "TB2"
-                              << "L8" << 4 << false << 3 << "3";
-    QTest::newRow("s15 up at 16") << "s15"
-                                  << "TB2"
-                                  << "L8" << 16 << true << 16 << "16";
-    QTest::newRow("Rx3 up") << "Rx3"
-                            << "TB3"
-                            << "L10" << 10 << true << 11 << "0,11";
-    QTest::newRow("Rx3 down") << "Rx3"
-                              << "TB3"
-                              << "L10" << 10 << false << 9 << "0,09";
-    QTest::newRow("Rx3 up to 100 %") << "Rx3"
-                                     << "TB3"
-                                     << "L10" << 99 << true << 100 << "1";
+    QTest::newRow("polygons up") << Parameter::Polygonzahl << 1 << true << 2 << "2";
+    QTest::newRow("polygons down at the minimum")
+        << Parameter::Polygonzahl << 1 << false << 1 << "1";
+    QTest::newRow("polygons up at the maximum")
+        << Parameter::Polygonzahl << 200 << true << 200 << "200";
+    QTest::newRow("corners down") << Parameter::Eckenzahl << 4 << false << 3 << "3";
+    QTest::newRow("corners up at 16") << Parameter::Eckenzahl << 16 << true << 16 << "16";
+    QTest::newRow("shortening up") << Parameter::Verkuerzung << 10 << true << 11 << "0,11";
+    QTest::newRow("shortening down") << Parameter::Verkuerzung << 10 << false << 9 << "0,09";
+    QTest::newRow("shortening up to 100 %") << Parameter::Verkuerzung << 99 << true << 100 << "1";
 }
 
 void tst_Bedienung::spinKnoepfe()
 {
-    QFETCH(QString, knopf);
-    QFETCH(QString, balken);
-    QFETCH(QString, label);
+    QFETCH(Parameter, parameter);
     QFETCH(int, start);
     QFETCH(bool, oben);
     QFETCH(int, ende);
     QFETCH(QString, text);
 
-    auto *tb = f->kind<TrackBar>(balken.toLatin1().constData());
-    auto *l = f->kind<Label>(label.toLatin1().constData());
+    auto *tb = f->seite().balken(parameter);
+    auto *l = f->seite().wertLabel(parameter);
     tb->setPosition(start);
     const QString textVorher = l->text();
     QSignalSpy dargestellt(f->w.get(), &TFInter::dargestellt);
-    klicke(f->kind<SpinButton>(knopf.toLatin1().constData()), oben ? Oben : Unten);
+    klicke(f->seite().spinKnopf(parameter), oben ? Oben : Unten);
     QCOMPARE(tb->position(), ende);
     QCOMPARE(l->text(), text);
     // A click blocked at a bound changes nothing and redraws nothing.
@@ -133,8 +116,8 @@ void tst_Bedienung::spinKnoepfe()
 
 void tst_Bedienung::spinHalten()
 {
-    auto *tb1 = f->kind<TrackBar>("TB1");
-    auto *s13 = f->kind<SpinButton>("s13");
+    auto *tb1 = f->seite().balken(Parameter::Polygonzahl);
+    auto *s13 = f->seite().spinKnopf(Parameter::Polygonzahl);
     QTest::mousePress(s13, Qt::LeftButton, {}, Oben);
     QCOMPARE(tb1->position(), 2);
     // Repeats after 400 ms, then every 100 ms (a generous wait: timing is the behaviour).
@@ -144,45 +127,42 @@ void tst_Bedienung::spinHalten()
     QTest::qWait(300);
     QCOMPARE(tb1->position(), losgelassen);
     QCOMPARE(f->w->zustand().parameter.Polygonzahl, losgelassen);
-    QCOMPARE(f->kind<Label>("L7")->text(), QString::number(losgelassen));
+    QCOMPARE(f->seite().wertLabel(Parameter::Polygonzahl)->text(), QString::number(losgelassen));
 }
 
 void tst_Bedienung::tastaturAufBalken_data()
 {
-    QTest::addColumn<QString>("balken");
+    QTest::addColumn<Parameter>("parameter");
     QTest::addColumn<int>("taste");
     QTest::addColumn<int>("ende");
 
-    QTest::newRow("TB1 right") << "TB1" << int(Qt::Key_Right) << 2;
-    QTest::newRow("TB1 page up") << "TB1" << int(Qt::Key_PageUp) << 6;
-    QTest::newRow("TB1 end") << "TB1" << int(Qt::Key_End) << 200;
-    QTest::newRow("TB2 left") << "TB2" << int(Qt::Key_Left) << 3;
-    QTest::newRow("TB3 page down") << "TB3" << int(Qt::Key_PageDown) << 5;
+    QTest::newRow("polygons right") << Parameter::Polygonzahl << int(Qt::Key_Right) << 2;
+    QTest::newRow("polygons page up") << Parameter::Polygonzahl << int(Qt::Key_PageUp) << 6;
+    QTest::newRow("polygons end") << Parameter::Polygonzahl << int(Qt::Key_End) << 200;
+    QTest::newRow("corners left") << Parameter::Eckenzahl << int(Qt::Key_Left) << 3;
+    QTest::newRow("shortening page down") << Parameter::Verkuerzung << int(Qt::Key_PageDown) << 5;
 }
 
 void tst_Bedienung::tastaturAufBalken()
 {
-    QFETCH(QString, balken);
+    QFETCH(Parameter, parameter);
     QFETCH(int, taste);
     QFETCH(int, ende);
 
-    auto *tb = f->kind<TrackBar>(balken.toLatin1().constData());
+    auto *tb = f->seite().balken(parameter);
     tb->setFocus();
     QTest::keyClick(tb, Qt::Key(taste));
     QCOMPARE(tb->position(), ende);
     const Zustand &z = f->w->zustand();
-    const int spiegel = balken == u"TB1"   ? z.parameter.Polygonzahl
-                        : balken == u"TB2" ? z.parameter.Eckenzahl
-                                           : z.parameter.Verkuerzung;
-    QCOMPARE(spiegel, ende);
+    QCOMPARE(Wert(z.parameter, parameter), ende);
 }
 
 void tst_Bedienung::unveraenderteLage()
 {
     // A key at a bound is a change event with the position unchanged: nothing is redrawn.
-    auto *tb1 = f->kind<TrackBar>("TB1");
+    auto *tb1 = f->seite().balken(Parameter::Polygonzahl);
     QSignalSpy ereignisse(tb1, &TrackBar::changed);
-    auto *l7 = f->kind<Label>("L7");
+    auto *l7 = f->seite().wertLabel(Parameter::Polygonzahl);
     l7->setText(QStringLiteral("markiert"));
     QSignalSpy dargestellt(f->w.get(), &TFInter::dargestellt);
     tb1->setFocus();
@@ -195,13 +175,13 @@ void tst_Bedienung::unveraenderteLage()
 
 void tst_Bedienung::ecken()
 {
-    auto *tb2 = f->kind<TrackBar>("TB2");
+    auto *tb2 = f->seite().balken(Parameter::Eckenzahl);
     tb2->setFocus();
     QTest::keyClick(tb2, Qt::Key_Right);
     const Zustand &z = f->w->zustand();
     QCOMPARE(z.parameter.Eckenzahl, 5);
     QCOMPARE(z.start.StartEcken, 5);
-    QCOMPARE(f->kind<Label>("L8")->text(), QStringLiteral("5"));
+    QCOMPARE(f->seite().wertLabel(Parameter::Eckenzahl)->text(), QStringLiteral("5"));
     // A pentagon with its first corner on top, moved right by 50.
     QCOMPARE(z.start.StartPunkte[0], (Punkt{331, 31}));
     QCOMPARE(f->w->Figurbild().pixel(381, 31), qRgb(0, 0, 255));
@@ -209,9 +189,9 @@ void tst_Bedienung::ecken()
 
 void tst_Bedienung::simulationStartStopp()
 {
-    auto *d2 = f->kind<QPushButton>("D2");
-    auto *timer = f->kind<Timer>("Timer1");
-    auto *rx1 = f->kind<SpinEdit>("Rx1");
+    auto *d2 = f->seite().simulation();
+    auto *timer = f->seite().timer();
+    auto *rx1 = f->seite().verzoegerung();
     rx1->setValue(20);
     QCOMPARE(timer->interval(), 0); // a new delay starts nothing
     QTest::mouseClick(d2, Qt::LeftButton);
@@ -227,24 +207,24 @@ void tst_Bedienung::simulationStartStopp()
 
 void tst_Bedienung::simulationLaeuft()
 {
-    auto *tb1 = f->kind<TrackBar>("TB1");
-    QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
+    auto *tb1 = f->seite().balken(Parameter::Polygonzahl);
+    QTest::mouseClick(f->seite().simulation(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(tb1->position() >= 20, 5000);
-    QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
+    QTest::mouseClick(f->seite().simulation(), Qt::LeftButton);
     const int gestoppt = tb1->position();
     QTest::qWait(50);
     QCOMPARE(tb1->position(), gestoppt);
     QCOMPARE(f->w->zustand().parameter.Polygonzahl, gestoppt);
-    QCOMPARE(f->kind<Label>("L7")->text(), QString::number(gestoppt));
+    QCOMPARE(f->seite().wertLabel(Parameter::Polygonzahl)->text(), QString::number(gestoppt));
     QVERIFY(f->w->zustand().Aufwaerts);
 }
 
 void tst_Bedienung::neustartBehaeltRichtung()
 {
     // A sweep that turned at the top, stopped and started again, goes on down.
-    auto *tb1 = f->kind<TrackBar>("TB1");
-    auto *d2 = f->kind<QPushButton>("D2");
-    f->kind<SpinEdit>("Rx1")->setValue(50);
+    auto *tb1 = f->seite().balken(Parameter::Polygonzahl);
+    auto *d2 = f->seite().simulation();
+    f->seite().verzoegerung()->setValue(50);
     tb1->setPosition(199);
     QTest::mouseClick(d2, Qt::LeftButton);
     f->w->Timer1Timer();
@@ -292,7 +272,7 @@ void tst_Bedienung::schwenk()
     QFETCH(QList<int>, lagen);
     QFETCH(QList<bool>, richtungen);
 
-    auto *tb1 = f->kind<TrackBar>("TB1");
+    auto *tb1 = f->seite().balken(Parameter::Polygonzahl);
     if (!aufwaerts) {
         // A sweep turns downwards only at the top.
         tb1->setPosition(199);
@@ -300,7 +280,7 @@ void tst_Bedienung::schwenk()
         QVERIFY(!f->w->zustand().Aufwaerts);
     }
     tb1->setPosition(start);
-    f->kind<SpinEdit>("rx2")->setValue(schritt);
+    f->seite().schrittweite()->setValue(schritt);
     QCOMPARE(f->w->zustand().Schrittweite, schritt);
     QCOMPARE(f->w->zustand().Aufwaerts, aufwaerts);
     QSignalSpy dargestellt(f->w.get(), &TFInter::dargestellt);
@@ -333,10 +313,10 @@ void tst_Bedienung::schwenkImTakt()
     // however the ticks were bunched.
     QFETCH(int, start);
     QFETCH(int, schritt);
-    auto *tb1 = f->kind<TrackBar>("TB1");
-    auto *d2 = f->kind<QPushButton>("D2");
+    auto *tb1 = f->seite().balken(Parameter::Polygonzahl);
+    auto *d2 = f->seite().simulation();
     tb1->setPosition(start);
-    f->kind<SpinEdit>("rx2")->setValue(schritt);
+    f->seite().schrittweite()->setValue(schritt);
     QList<int> lagen;
     connect(tb1, &TrackBar::changed, this, [&] { lagen << tb1->position(); });
 
@@ -364,24 +344,24 @@ void tst_Bedienung::schwenkImTakt()
 
 void tst_Bedienung::verzoegerung()
 {
-    auto *timer = f->kind<Timer>("Timer1");
-    auto *rx1 = f->kind<SpinEdit>("Rx1");
+    auto *timer = f->seite().timer();
+    auto *rx1 = f->seite().verzoegerung();
     rx1->setFocus();
     QTest::keyClick(rx1, Qt::Key_Up);
     QCOMPARE(rx1->value(), 2);
     QCOMPARE(timer->interval(), 0);
-    QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
+    QTest::mouseClick(f->seite().simulation(), Qt::LeftButton);
     QCOMPARE(timer->interval(), 2);
     // Taken over at once while running.
     klicke(rx1->knopf(), QPoint(2, 2));
     QCOMPARE(rx1->value(), 3);
     QCOMPARE(timer->interval(), 3);
-    QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
+    QTest::mouseClick(f->seite().simulation(), Qt::LeftButton);
 }
 
 void tst_Bedienung::schrittweite()
 {
-    auto *rx2 = f->kind<SpinEdit>("rx2");
+    auto *rx2 = f->seite().schrittweite();
     rx2->setFocus();
     QTest::keyClick(rx2, Qt::Key_Down);
     QCOMPARE(f->w->zustand().Schrittweite, 0);
@@ -395,14 +375,14 @@ void tst_Bedienung::schrittweite()
 void tst_Bedienung::keinTimer()
 {
     // Without a timer the simulation does not claim to run.
-    auto *d2 = f->kind<QPushButton>("D2");
+    auto *d2 = f->seite().simulation();
     f->w->setzeTimerzuteilung([] { return false; });
     QTest::mouseClick(d2, Qt::LeftButton);
     QCOMPARE(f->fehler, QStringList{QString::fromUtf8("Nicht genügend Timer verfügbar.")});
     QCOMPARE(f->fehlertitel, QStringList{"Torlinen"});
     QVERIFY(!f->w->zustand().SimulationLaeuft);
     QCOMPARE(d2->text(), QStringLiteral("Simulation"));
-    QCOMPARE(f->kind<Timer>("Timer1")->interval(), 0);
+    QCOMPARE(f->seite().timer()->interval(), 0);
 
     // Once timers are to be had again, the next click starts it.
     f->w->setzeTimerzuteilung({});
@@ -415,17 +395,17 @@ void tst_Bedienung::keinTimerBeiNeuerVerzoegerung()
 {
     // The timer refused while the simulation runs and the delay changes: the
     // simulation stops and says so.
-    auto *d2 = f->kind<QPushButton>("D2");
+    auto *d2 = f->seite().simulation();
     QTest::mouseClick(d2, Qt::LeftButton);
     QVERIFY(f->w->zustand().SimulationLaeuft);
     f->w->setzeTimerzuteilung([] { return false; });
-    auto *rx1 = f->kind<SpinEdit>("Rx1");
+    auto *rx1 = f->seite().verzoegerung();
     rx1->setFocus();
     QTest::keyClick(rx1, Qt::Key_Up);
     QCOMPARE(f->fehler, QStringList{QString::fromUtf8("Nicht genügend Timer verfügbar.")});
     QVERIFY(!f->w->zustand().SimulationLaeuft);
     QCOMPARE(d2->text(), QStringLiteral("Simulation"));
-    QCOMPARE(f->kind<Timer>("Timer1")->interval(), 0);
+    QCOMPARE(f->seite().timer()->interval(), 0);
     QCOMPARE(rx1->value(), 2); // the user's new delay stays
 }
 
@@ -433,9 +413,9 @@ void tst_Bedienung::verzoegerungGehalten()
 {
     // The spin edit's own button held while the simulation runs: every step
     // is one change, and the timer takes each new delay at once.
-    auto *rx1 = f->kind<SpinEdit>("Rx1");
-    auto *timer = f->kind<Timer>("Timer1");
-    QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
+    auto *rx1 = f->seite().verzoegerung();
+    auto *timer = f->seite().timer();
+    QTest::mouseClick(f->seite().simulation(), Qt::LeftButton);
     QList<int> werte;
     QList<int> intervalle;
     connect(rx1, &QSpinBox::valueChanged, this, [&](int wert) {
@@ -451,7 +431,7 @@ void tst_Bedienung::verzoegerungGehalten()
     QCOMPARE(werte, schritte);
     QCOMPARE(intervalle, werte);
     QVERIFY(f->w->zustand().SimulationLaeuft);
-    QTest::mouseClick(f->kind<QPushButton>("D2"), Qt::LeftButton);
+    QTest::mouseClick(f->seite().simulation(), Qt::LeftButton);
 }
 
 void tst_Bedienung::radAufBalken()
@@ -460,7 +440,7 @@ void tst_Bedienung::radAufBalken()
     // whatever the desktop's scroll lines; the handler follows at every step:
     // the mirror, the label and the figure.
     QApplication::setWheelScrollLines(3);
-    auto *tb1 = f->kind<TrackBar>("TB1");
+    auto *tb1 = f->seite().balken(Parameter::Polygonzahl);
     const int vorher = tb1->position();
     QSignalSpy dargestellt(f->w.get(), &TFInter::dargestellt);
     const QPoint punkt(64, 15);
@@ -472,7 +452,8 @@ void tst_Bedienung::radAufBalken()
     drehe(QPoint(0, 120));
     QCOMPARE(tb1->position(), vorher + 1);
     QCOMPARE(f->w->zustand().parameter.Polygonzahl, tb1->position());
-    QCOMPARE(f->kind<Label>("L7")->text(), QString::number(tb1->position()));
+    QCOMPARE(f->seite().wertLabel(Parameter::Polygonzahl)->text(),
+             QString::number(tb1->position()));
     QCOMPARE(dargestellt.count(), 1);
     // Two notches at once are two steps, each drawn; half notches add up.
     drehe(QPoint(0, 240));

@@ -21,7 +21,7 @@ namespace {
 
 // Where a gesture goes: a control, and points in it as fractions of its size.
 struct Geste {
-    const char *element;
+    Seitenzugriff::Element element;
     QList<QPointF> weg; // press at the first, move through the rest, lift at the last
 };
 
@@ -32,7 +32,7 @@ QPoint punktIn(const QWidget *w, const QPointF &anteil)
 
 void mitMaus(Fenster &f, const Geste &g)
 {
-    QWidget *w = f.kind<QWidget>(g.element);
+    QWidget *w = f.seite().element(g.element);
     QTest::mousePress(w, Qt::LeftButton, {}, punktIn(w, g.weg.first()));
     for (const QPointF &p : g.weg.mid(1))
         QTest::mouseMove(w, punktIn(w, p));
@@ -48,7 +48,7 @@ QPointingDevice *finger()
 
 void mitFinger(Fenster &f, const Geste &g)
 {
-    QWidget *w = f.kind<QWidget>(g.element);
+    QWidget *w = f.seite().element(g.element);
     QTest::touchEvent(f.w.get(), finger()).press(0, w->mapTo(f.w.get(), punktIn(w, g.weg.first())));
     for (const QPointF &p : g.weg.mid(1))
         QTest::touchEvent(f.w.get(), finger()).move(0, w->mapTo(f.w.get(), punktIn(w, p)));
@@ -60,12 +60,12 @@ void mitFinger(Fenster &f, const Geste &g)
 QString stand(Fenster &f)
 {
     QStringList teile;
-    for (const char *balken : {"TB1", "TB2", "TB3"})
-        teile << QString::number(f.kind<QAbstractSlider>(balken)->value());
-    for (const char *kasten : {"CB2", "CB3"})
-        teile << (f.kind<QCheckBox>(kasten)->isChecked() ? QStringLiteral("an")
-                                                         : QStringLiteral("aus"));
-    teile << f.kind<QPushButton>("D2")->text();
+    for (const Parameter parameter : AlleParameter)
+        teile << QString::number(f.seite().balken(parameter)->value());
+    for (const auto kasten : {Seitenzugriff::Kasten::Rot, Seitenzugriff::Kasten::Farbig})
+        teile << (f.seite().kasten(kasten)->isChecked() ? QStringLiteral("an")
+                                                        : QStringLiteral("aus"));
+    teile << f.seite().simulation()->text();
     teile << QString::number(
         qHashBits(f.w->Figurbild().constBits(), f.w->Figurbild().sizeInBytes()));
     return teile.join(u' ');
@@ -88,27 +88,28 @@ private slots:
 
 void tst_Beruehrung::wieDieMaus_data()
 {
+    using E = Seitenzugriff::Element;
     QTest::addColumn<Geste>("geste");
 
     QTest::newRow("dragging the polygon count's thumb")
-        << Geste{"TB1", {{0.03, 0.3}, {0.2, 0.3}, {0.5, 0.3}, {0.75, 0.3}}};
-    QTest::newRow("a tap in the corner count's channel") << Geste{"TB2", {{0.8, 0.3}}};
+        << Geste{E::PolygonzahlBalken, {{0.03, 0.3}, {0.2, 0.3}, {0.5, 0.3}, {0.75, 0.3}}};
+    QTest::newRow("a tap in the corner count's channel") << Geste{E::EckenzahlBalken, {{0.8, 0.3}}};
     QTest::newRow("a tap in the shortening's channel, left of the thumb")
-        << Geste{"TB3", {{0.02, 0.3}}};
-    QTest::newRow("the upper half of a spin button") << Geste{"s13", {{0.2, 0.2}}};
-    QTest::newRow("the lower half of a spin button") << Geste{"s15", {{0.8, 0.8}}};
-    QTest::newRow("red polygons") << Geste{"CB2", {{0.1, 0.5}}};
-    QTest::newRow("coloured polygons") << Geste{"CB3", {{0.5, 0.5}}};
-    QTest::newRow("Simulation") << Geste{"D2", {{0.5, 0.5}}};
+        << Geste{E::VerkuerzungBalken, {{0.02, 0.3}}};
+    QTest::newRow("the upper half of a spin button") << Geste{E::PolygonzahlKnopf, {{0.2, 0.2}}};
+    QTest::newRow("the lower half of a spin button") << Geste{E::EckenzahlKnopf, {{0.8, 0.8}}};
+    QTest::newRow("red polygons") << Geste{E::Rot, {{0.1, 0.5}}};
+    QTest::newRow("coloured polygons") << Geste{E::Farbig, {{0.5, 0.5}}};
+    QTest::newRow("Simulation") << Geste{E::Simulation, {{0.5, 0.5}}};
 }
 
 void tst_Beruehrung::wieDieMaus()
 {
     QFETCH(Geste, geste);
     Fenster maus;
-    maus.zeige();
+    QVERIFY(maus.zeige());
     Fenster hand;
-    hand.zeige();
+    QVERIFY(hand.zeige());
     const QString vorher = stand(hand);
     mitMaus(maus, geste);
     mitFinger(hand, geste);
@@ -121,9 +122,9 @@ void tst_Beruehrung::spinButtonHalten()
     // Timing is the behaviour here: held well past the first repeat, and
     // quiet well past a repeat's interval after the lift.
     Fenster f;
-    f.zeige();
-    auto *balken = f.kind<QAbstractSlider>("TB1");
-    auto *knopf = f.kind<SpinButton>("s13");
+    QVERIFY(f.zeige());
+    auto *balken = f.seite().balken(Parameter::Polygonzahl);
+    auto *knopf = f.seite().spinKnopf(Parameter::Polygonzahl);
     const QPoint oben = knopf->mapTo(f.w.get(), QPoint(2, 2));
     QTest::touchEvent(f.w.get(), finger()).press(0, oben);
     QCOMPARE(balken->value(), 2);
@@ -152,8 +153,8 @@ void tst_Beruehrung::langerDruckOeffnetMenue()
     QFETCH(QPoint, rutschen);
     QFETCH(bool, menue);
     Fenster f;
-    f.zeige();
-    QWidget *flaeche = f.kind<QWidget>("PaintBox1");
+    QVERIFY(f.zeige());
+    QWidget *flaeche = f.seite().zeichenflaeche();
     const QPoint punkt = flaeche->mapTo(f.w.get(), QPoint(200, 150));
 
     // The menu runs its own loop: it is read and closed from inside it.

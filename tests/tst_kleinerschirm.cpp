@@ -19,12 +19,12 @@ void tst_KleinerSchirm::oeffnetMaximiert()
 {
     Fenster f;
     QCOMPARE(f.w->screen()->availableGeometry().size(), QSize(1280, 720));
-    f.zeige();
+    QVERIFY(f.zeige());
     QVERIFY(f.w->isMaximized());
     const QRect frei = f.w->screen()->availableGeometry();
     QTRY_VERIFY(frei.contains(f.w->frameGeometry()));
     // The figure follows the size it was given.
-    const QSize flaeche = f.kind<QWidget>("P12")->size();
+    const QSize flaeche = f.seite().zeichenbereich()->size();
     QCOMPARE(f.w->Figurbild().size(), flaeche);
     QCOMPARE(flaeche, f.w->size() - QSize(175, 29));
 }
@@ -34,7 +34,7 @@ void tst_KleinerSchirm::wiederhergestelltAufDemSchirm()
     // Brought back from maximised, the window keeps its title bar on the
     // screen and as much of itself as fits, wherever it was put.
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QVERIFY(f.w->isMaximized());
     const QRect frei = f.w->screen()->availableGeometry();
     f.w->showNormal();

@@ -55,7 +55,25 @@ constexpr int Geduld = 100;
 // A long press on the drawing area costs a second: only now and then.
 constexpr int LangerDruckJe = 30;
 
-const char *const Bedienelemente[] = {"TB1", "TB2", "TB3", "Rx1", "rx2", "D2", "CB2", "CB3"};
+// A check inside an action: a broken one is reported with where it happened,
+// and the action returns false, so that the test stops at its QVERIFY.
+bool stimmt(bool bedingung, const QByteArray &befund)
+{
+    if (!bedingung)
+        qWarning("%s", befund.constData());
+    return bedingung;
+}
+
+using Element = Seitenzugriff::Element;
+// The controls that take the focus.
+constexpr Element Bedienelemente[] = {Element::PolygonzahlBalken,
+                                      Element::EckenzahlBalken,
+                                      Element::VerkuerzungBalken,
+                                      Element::Verzoegerung,
+                                      Element::Schrittweite,
+                                      Element::Simulation,
+                                      Element::Rot,
+                                      Element::Farbig};
 const QString Marke = QStringLiteral("vorher");
 
 // The working folder and home the window runs in; whatever it writes lands here.
@@ -233,15 +251,16 @@ private:
 
     QWidget *fokusImFenster();
     void markiereAblage();
-    void pruefeKopie();
-    void kopiere();
-    void dialog(Qt::Key taste, const char *klasse);
-    void hilfe();
-    void vollbild();
-    void kontextmenue();
+    // The actions that check what they did return false where that broke.
+    bool pruefeKopie();
+    bool kopiere();
+    bool dialog(Qt::Key taste, const char *klasse);
+    bool hilfe();
+    bool vollbild();
+    bool kontextmenue();
     void rad();
     void beruehre();
-    void beende();
+    bool beende();
 
     std::unique_ptr<Fenster> m_f;
     std::unique_ptr<Aufpasser> m_aufpasser;
@@ -283,18 +302,19 @@ void tst_Monkey::cleanupTestCase()
 QString tst_Monkey::befund() const
 {
     const Fenster &f = *m_f;
+    const Seitenzugriff seite = f.seite();
     const Zustand &z = f.w->zustand();
     // The first broken invariant.
     const auto gleich = [](const auto &ist, const auto &soll, const char *was) {
         return ist == soll ? QString() : QString::fromLatin1(was);
     };
-    const QSize flaeche = f.kind<QWidget>("P12")->size();
+    const QSize flaeche = seite.zeichenbereich()->size();
     const Hilfefenster *hilfe = f.w->hilfefenster();
     const bool hilfeOffen = hilfe && hilfe->isVisible();
     const QString knopf =
         z.SimulationLaeuft ? QStringLiteral("Stopp") : QStringLiteral("Simulation");
     QAction *schwarzweiss = nullptr;
-    for (QAction *a : f.kind<QWidget>("PaintBox1")->actions())
+    for (QAction *a : seite.zeichenflaeche()->actions())
         if (a->text() == QStringLiteral("Schwarz-weiß"))
             schwarzweiss = a;
     QStringList offen;
@@ -304,20 +324,24 @@ QString tst_Monkey::befund() const
 
     const QString befunde[] = {
         gleich(z.Aktualisierung, false, "guard still raised"),
-        gleich(z.parameter.Polygonzahl, f.kind<TrackBar>("TB1")->position(),
-               "Polygonzahl differs from TB1"),
-        gleich(z.parameter.Eckenzahl, f.kind<TrackBar>("TB2")->position(),
-               "Eckenzahl differs from TB2"),
-        gleich(z.parameter.Verkuerzung, f.kind<TrackBar>("TB3")->position(),
-               "Verkuerzung differs from TB3"),
-        gleich(f.kind<Label>("L7")->text(), QString::number(z.parameter.Polygonzahl), "L7"),
-        gleich(f.kind<Label>("L8")->text(), QString::number(z.parameter.Eckenzahl), "L8"),
-        gleich(f.kind<Label>("L10")->text(),
-               QString::fromStdString(Verkuerzungstext(z.parameter.Verkuerzung)), "L10"),
-        gleich(z.Schrittweite, f.kind<SpinEdit>("rx2")->value(), "Schrittweite differs from rx2"),
-        gleich(f.kind<QPushButton>("D2")->text(), knopf, "D2's caption"),
-        gleich(f.kind<Timer>("Timer1")->interval(),
-               z.SimulationLaeuft ? f.kind<SpinEdit>("Rx1")->value() : 0, "timer interval"),
+        gleich(z.parameter.Polygonzahl, seite.balken(Parameter::Polygonzahl)->position(),
+               "Polygonzahl differs from its track bar"),
+        gleich(z.parameter.Eckenzahl, seite.balken(Parameter::Eckenzahl)->position(),
+               "Eckenzahl differs from its track bar"),
+        gleich(z.parameter.Verkuerzung, seite.balken(Parameter::Verkuerzung)->position(),
+               "Verkuerzung differs from its track bar"),
+        gleich(seite.wertLabel(Parameter::Polygonzahl)->text(),
+               QString::number(z.parameter.Polygonzahl), "the polygon count's label"),
+        gleich(seite.wertLabel(Parameter::Eckenzahl)->text(),
+               QString::number(z.parameter.Eckenzahl), "the corner count's label"),
+        gleich(seite.wertLabel(Parameter::Verkuerzung)->text(),
+               QString::fromStdString(Verkuerzungstext(z.parameter.Verkuerzung)),
+               "the shortening's label"),
+        gleich(z.Schrittweite, seite.schrittweite()->value(),
+               "Schrittweite differs from its spin edit"),
+        gleich(seite.simulation()->text(), knopf, "the sweep button's caption"),
+        gleich(seite.timer()->interval(), z.SimulationLaeuft ? seite.verzoegerung()->value() : 0,
+               "timer interval"),
         gleich(z.start.StartEcken, std::min(z.parameter.Eckenzahl, MaxStartEcken),
                "start polygon's corners"),
         // A drawing area without pixels has a null image.
@@ -336,9 +360,9 @@ QString tst_Monkey::befund() const
                "the figure for paper and files has the wrong colours"),
         gleich(hilfe ? hilfe->schrift() : m_schrift, m_schrift, "the help's text size"),
         hilfeOffen ? gleich(hilfewerte(*hilfe),
-                            hilfewerte(f.kind<TrackBar>("TB2")->position(),
-                                       f.kind<TrackBar>("TB3")->position(), flaeche,
-                                       f.kind<TrackBar>("TB1")->maximum()),
+                            hilfewerte(seite.balken(Parameter::Eckenzahl)->position(),
+                                       seite.balken(Parameter::Verkuerzung)->position(), flaeche,
+                                       seite.balken(Parameter::Polygonzahl)->maximum()),
                             "the help's values differ from the side panel's")
                    : QString(),
     };
@@ -371,21 +395,22 @@ QWidget *tst_Monkey::fokusImFenster()
 {
     // As a user who clicks into the main window before pressing a key there.
     QApplication::setActiveWindow(m_f->w.get());
-    m_f->kind<QWidget>(Bedienelemente[m_zufall.bounded(int(std::size(Bedienelemente)))])
+    m_f->seite()
+        .element(Bedienelemente[m_zufall.bounded(int(std::size(Bedienelemente)))])
         ->setFocus();
     QWidget *fokus = QApplication::focusWidget();
     return fokus ? fokus : m_f->w.get();
 }
 
-void tst_Monkey::pruefeKopie()
+bool tst_Monkey::pruefeKopie()
 {
     const QClipboard *ablage = QApplication::clipboard();
     if (m_f->w->Figurbild().isNull())
-        QVERIFY2(ablage->text() == Marke, m_wo + "a copy without pixels changed the clipboard");
-    else
-        QVERIFY2(!m_figurBeimKopieren.isNull() &&
-                     ablage->image().convertToFormat(QImage::Format_RGB32) == m_figurBeimKopieren,
-                 m_wo + "the clipboard does not hold the figure");
+        return stimmt(ablage->text() == Marke,
+                      m_wo + "a copy without pixels changed the clipboard");
+    return stimmt(!m_figurBeimKopieren.isNull() &&
+                      ablage->image().convertToFormat(QImage::Format_RGB32) == m_figurBeimKopieren,
+                  m_wo + "the clipboard does not hold the figure");
 }
 
 void tst_Monkey::markiereAblage()
@@ -394,32 +419,32 @@ void tst_Monkey::markiereAblage()
     m_figurBeimKopieren = QImage();
 }
 
-void tst_Monkey::kopiere()
+bool tst_Monkey::kopiere()
 {
     QWidget *ziel = fokusImFenster();
     markiereAblage();
     QTest::keyClick(ziel, Qt::Key_C, Qt::ControlModifier);
-    pruefeKopie();
+    return pruefeKopie();
 }
 
-void tst_Monkey::dialog(Qt::Key taste, const char *klasse)
+bool tst_Monkey::dialog(Qt::Key taste, const char *klasse)
 {
     QWidget *ziel = fokusImFenster();
     const qsizetype vorher = m_aufpasser->gesehen.size();
     QTest::keyClick(ziel, taste, Qt::ControlModifier);
-    QVERIFY2(m_aufpasser->gesehen.mid(vorher) == QStringList{QString::fromLatin1(klasse)},
-             m_wo + "no " + klasse + " opened");
+    return stimmt(m_aufpasser->gesehen.mid(vorher) == QStringList{QString::fromLatin1(klasse)},
+                  m_wo + "no " + klasse + " opened");
 }
 
-void tst_Monkey::hilfe()
+bool tst_Monkey::hilfe()
 {
     Hilfefenster *h = m_f->w->hilfefenster();
     if (!h || !h->isVisible() || m_zufall.bounded(4) == 0) {
         QTest::keyClick(fokusImFenster(), Qt::Key_F1);
         if (m_f->w->hilfekontext() == TFInter::LektionsHilfe)
-            QVERIFY2(m_f->w->hilfefenster() && m_f->w->hilfefenster()->isVisible(),
-                     m_wo + "F1 opened no help");
-        return;
+            return stimmt(m_f->w->hilfefenster() && m_f->w->hilfefenster()->isVisible(),
+                          m_wo + "F1 opened no help");
+        return true;
     }
     struct Taste {
         Qt::Key taste;
@@ -446,7 +471,8 @@ void tst_Monkey::hilfe()
     QTest::keyClick(fokus && h->isAncestorOf(fokus) ? fokus : h, t.taste, t.mit);
     switch (t.taste) {
     case Qt::Key_Escape:
-        QVERIFY2(!h->isVisible(), m_wo + "Esc left the help open");
+        if (!stimmt(!h->isVisible(), m_wo + "Esc left the help open"))
+            return false;
         break;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
@@ -461,40 +487,51 @@ void tst_Monkey::hilfe()
         m_schrift = Hilfefenster::Grundschrift;
         break;
     case Qt::Key_PageDown:
-        QVERIFY2(leiste->value() > vorher || vorher == leiste->maximum(),
-                 m_wo + "Page Down did not move the help's text");
+        if (!stimmt(leiste->value() > vorher || vorher == leiste->maximum(),
+                    m_wo + "Page Down did not move the help's text"))
+            return false;
         break;
     case Qt::Key_PageUp:
-        QVERIFY2(leiste->value() < vorher || vorher == leiste->minimum(),
-                 m_wo + "Page Up did not move the help's text");
+        if (!stimmt(leiste->value() < vorher || vorher == leiste->minimum(),
+                    m_wo + "Page Up did not move the help's text"))
+            return false;
         break;
     default:
         break;
     }
-    QVERIFY2(h->findChild<QLabel *>("Absatz1")->font().pixelSize() == m_schrift,
-             m_wo + "the help's text is not at its size");
+    return stimmt(h->findChild<QLabel *>("Absatz1")->font().pixelSize() == m_schrift,
+                  m_wo + "the help's text is not at its size");
 }
 
-void tst_Monkey::vollbild()
+bool tst_Monkey::vollbild()
 {
     TFInter *w = m_f->w.get();
     const Qt::WindowStates vorher = w->windowState();
     const QSize groesse = w->size();
     QTest::keyClick(fokusImFenster(), Qt::Key_F11);
-    QTRY_VERIFY2(w->isFullScreen() && w->geometry() == w->screen()->geometry(),
-                 m_wo + "F11 did not fill the screen");
+    // As long as Qt Test's own QTRY_ macros wait by default.
+    constexpr int Warten = 5000;
+    if (!stimmt(QTest::qWaitFor(
+                    [&] { return w->isFullScreen() && w->geometry() == w->screen()->geometry(); },
+                    Warten),
+                m_wo + "F11 did not fill the screen"))
+        return false;
     QTest::keyClick(fokusImFenster(), Qt::Key_F11);
-    QTRY_VERIFY2(w->windowState() == vorher, m_wo + "F11 again did not bring the window back");
+    if (!stimmt(QTest::qWaitFor([&] { return w->windowState() == vorher; }, Warten),
+                m_wo + "F11 again did not bring the window back"))
+        return false;
     if (vorher == Qt::WindowNoState)
-        QTRY_VERIFY2(w->size() == groesse, m_wo + "back from full screen at another size");
+        return stimmt(QTest::qWaitFor([&] { return w->size() == groesse; }, Warten),
+                      m_wo + "back from full screen at another size");
+    return true;
 }
 
-void tst_Monkey::kontextmenue()
+bool tst_Monkey::kontextmenue()
 {
     TFInter *w = m_f->w.get();
-    QWidget *flaeche = m_f->kind<QWidget>("PaintBox1");
+    QWidget *flaeche = m_f->seite().zeichenflaeche();
     if (flaeche->width() < 1 || flaeche->height() < 1)
-        return;
+        return true;
     m_aufpasser->planeMenue({m_zufall.bounded(-1, 6), m_zufall.bounded(2) == 0});
     const bool langerDruck = m_zufall.bounded(LangerDruckJe) == 0;
     const QPoint punkt = flaeche->mapTo(w, irgendwoIn(m_zufall, flaeche));
@@ -510,34 +547,42 @@ void tst_Monkey::kontextmenue()
     }
     m_aufpasser->vergissPlan();
     const QStringList gesehen = m_aufpasser->gesehen.mid(vorher);
-    QVERIFY2(gesehen.value(0) == QStringLiteral("QMenu"), m_wo + "no context menu opened");
-    QVERIFY2(m_aufpasser->schwarzweissImMenue == schwarzweiss,
-             m_wo + "the menu's black and white mark is not as last chosen");
+    if (!stimmt(gesehen.value(0) == QStringLiteral("QMenu"), m_wo + "no context menu opened"))
+        return false;
+    if (!stimmt(m_aufpasser->schwarzweissImMenue == schwarzweiss,
+                m_wo + "the menu's black and white mark is not as last chosen"))
+        return false;
     const QString &gewaehlt = m_aufpasser->gewaehlt;
-    if (gewaehlt == QStringLiteral("Figur kopieren")) {
-        pruefeKopie();
-    } else if (gewaehlt == QStringLiteral("Figur speichern …")) {
-        QVERIFY2(gesehen.value(1) == QStringLiteral("QFileDialog"), m_wo + "no file dialog");
-    } else if (gewaehlt == QStringLiteral("Drucken …")) {
-        QVERIFY2(gesehen.value(1) == QStringLiteral("QPrintDialog"), m_wo + "no print dialog");
-    } else if (gewaehlt == QStringLiteral("Schwarz-weiß")) {
+    if (gewaehlt == QStringLiteral("Figur kopieren"))
+        return pruefeKopie();
+    if (gewaehlt == QStringLiteral("Figur speichern …"))
+        return stimmt(gesehen.value(1) == QStringLiteral("QFileDialog"), m_wo + "no file dialog");
+    if (gewaehlt == QStringLiteral("Drucken …"))
+        return stimmt(gesehen.value(1) == QStringLiteral("QPrintDialog"), m_wo + "no print dialog");
+    if (gewaehlt == QStringLiteral("Schwarz-weiß")) {
         m_schwarzweiss = !m_schwarzweiss;
-    } else if (gewaehlt == QStringLiteral("Spirale zeigen")) {
-        m_spirale = !m_spirale;
-    } else if (gewaehlt == QStringLiteral("Hilfe")) {
-        if (w->hilfekontext() == TFInter::LektionsHilfe)
-            QVERIFY2(w->hilfefenster() && w->hilfefenster()->isVisible(),
-                     m_wo + "the menu opened no help");
-    } else {
-        QVERIFY2(gewaehlt.isEmpty(), m_wo + "an unknown entry: " + gewaehlt.toUtf8());
+        return true;
     }
+    if (gewaehlt == QStringLiteral("Spirale zeigen")) {
+        m_spirale = !m_spirale;
+        return true;
+    }
+    if (gewaehlt == QStringLiteral("Hilfe")) {
+        if (w->hilfekontext() == TFInter::LektionsHilfe)
+            return stimmt(w->hilfefenster() && w->hilfefenster()->isVisible(),
+                          m_wo + "the menu opened no help");
+        return true;
+    }
+    return stimmt(gewaehlt.isEmpty(), m_wo + "an unknown entry: " + gewaehlt.toUtf8());
 }
 
 void tst_Monkey::rad()
 {
     QList<QWidget *> ziele;
-    for (const char *name : {"TB1", "TB2", "TB3", "Rx1", "rx2"})
-        ziele << m_f->kind<QWidget>(name);
+    for (const Element element :
+         {Element::PolygonzahlBalken, Element::EckenzahlBalken, Element::VerkuerzungBalken,
+          Element::Verzoegerung, Element::Schrittweite})
+        ziele << m_f->seite().element(element);
     if (Hilfefenster *h = m_f->w->hilfefenster(); h && h->isVisible())
         ziele << h->findChild<QScrollArea *>("Rolle")->viewport();
     QWidget *ziel = ziele.at(m_zufall.bounded(int(ziele.size())));
@@ -556,9 +601,17 @@ void tst_Monkey::rad()
 void tst_Monkey::beruehre()
 {
     // A tap, a slide or two fingers on a control, as the window gets them.
-    const char *ziele[] = {"TB1", "TB2", "TB3", "s13", "s15", "Rx3", "CB2", "CB3", "D2"};
+    const Element ziele[] = {Element::PolygonzahlBalken,
+                             Element::EckenzahlBalken,
+                             Element::VerkuerzungBalken,
+                             Element::PolygonzahlKnopf,
+                             Element::EckenzahlKnopf,
+                             Element::VerkuerzungKnopf,
+                             Element::Rot,
+                             Element::Farbig,
+                             Element::Simulation};
     TFInter *w = m_f->w.get();
-    QWidget *ziel = m_f->kind<QWidget>(ziele[m_zufall.bounded(int(std::size(ziele)))]);
+    QWidget *ziel = m_f->seite().element(ziele[m_zufall.bounded(int(std::size(ziele)))]);
     const auto irgendwo = [&] { return ziel->mapTo(w, irgendwoIn(m_zufall, ziel)); };
     const bool zwei = m_zufall.bounded(5) == 0;
     QPoint eins = irgendwo();
@@ -580,7 +633,7 @@ void tst_Monkey::beruehre()
         QTest::touchEvent(w, finger()).release(0, eins);
 }
 
-void tst_Monkey::beende()
+bool tst_Monkey::beende()
 {
     Hilfefenster *h = m_f->w->hilfefenster();
     QWidget *ziel = fokusImFenster();
@@ -592,8 +645,8 @@ void tst_Monkey::beende()
                    : h;
     }
     QTest::keyClick(ziel, Qt::Key_Q, Qt::ControlModifier);
-    QVERIFY2(!m_f->w->isVisible(), m_wo + "Ctrl+Q left the window open");
-    QVERIFY2(!h || !h->isVisible(), m_wo + "Ctrl+Q left the help open");
+    return stimmt(!m_f->w->isVisible(), m_wo + "Ctrl+Q left the window open") &&
+           stimmt(!h || !h->isVisible(), m_wo + "Ctrl+Q left the help open");
 }
 
 void tst_Monkey::zufallsbedienung()
@@ -615,9 +668,7 @@ void tst_Monkey::zufallsbedienung()
     Fenster &f = *m_f;
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { m_figurBeimKopieren = m_f ? m_f->w->Figurbild() : QImage(); });
-    f.zeige();
-    const char *knoepfe[] = {"s13", "s15", "Rx3"};
-    const char *balken[] = {"TB1", "TB2", "TB3"};
+    QVERIFY(f.zeige());
     const Qt::Key tasten[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                               Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     int groessen = 0;
@@ -633,7 +684,7 @@ void tst_Monkey::zufallsbedienung()
         switch (zufall.bounded(17)) {
         case 0: {
             aktion = "spin button press";
-            auto *knopf = f.kind<SpinButton>(knoepfe[zufall.bounded(3)]);
+            auto *knopf = f.seite().spinKnopf(AlleParameter[zufall.bounded(3)]);
             const QPoint punkt(zufall.bounded(20), zufall.bounded(20));
             QTest::mousePress(knopf, Qt::LeftButton, {}, punkt);
             // Now and then a hold long enough to repeat.
@@ -643,7 +694,7 @@ void tst_Monkey::zufallsbedienung()
         }
         case 1: {
             aktion = "track bar drag";
-            auto *b = f.kind<TrackBar>(balken[zufall.bounded(3)]);
+            auto *b = f.seite().balken(AlleParameter[zufall.bounded(3)]);
             const int y = b->height() / 2;
             const QPoint von(zufall.bounded(b->width()), y);
             QTest::mousePress(b, Qt::LeftButton, {}, von);
@@ -653,19 +704,20 @@ void tst_Monkey::zufallsbedienung()
         }
         case 2: {
             aktion = "track bar key";
-            auto *b = f.kind<TrackBar>(balken[zufall.bounded(3)]);
+            auto *b = f.seite().balken(AlleParameter[zufall.bounded(3)]);
             b->setFocus();
             QTest::keyClick(b, tasten[zufall.bounded(8)]);
             break;
         }
         case 3:
             aktion = "check box click";
-            QTest::mouseClick(f.kind<QCheckBox>(zufall.bounded(2) ? "CB2" : "CB3"), Qt::LeftButton,
-                              {}, QPoint(6, 8));
+            QTest::mouseClick(f.seite().kasten(zufall.bounded(2) ? Seitenzugriff::Kasten::Rot
+                                                                 : Seitenzugriff::Kasten::Farbig),
+                              Qt::LeftButton, {}, QPoint(6, 8));
             break;
         case 4:
             aktion = "simulation button";
-            QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+            QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
             break;
         case 5:
             aktion = "timer ticks";
@@ -673,7 +725,7 @@ void tst_Monkey::zufallsbedienung()
             break;
         case 6: {
             aktion = "spin edit step";
-            auto *feld = f.kind<SpinEdit>(zufall.bounded(2) ? "Rx1" : "rx2");
+            auto *feld = zufall.bounded(2) ? f.seite().verzoegerung() : f.seite().schrittweite();
             if (zufall.bounded(2)) {
                 const QPoint punkt(zufall.bounded(feld->knopf()->width()),
                                    zufall.bounded(feld->knopf()->height()));
@@ -702,30 +754,30 @@ void tst_Monkey::zufallsbedienung()
             break;
         case 9:
             heisst("Ctrl+C");
-            kopiere();
+            QVERIFY(kopiere());
             break;
         case 10:
             heisst("Ctrl+S, cancelled");
-            dialog(Qt::Key_S, "QFileDialog");
+            QVERIFY(dialog(Qt::Key_S, "QFileDialog"));
             break;
         case 11:
             heisst("Ctrl+P, cancelled");
-            dialog(Qt::Key_P, "QPrintDialog");
+            QVERIFY(dialog(Qt::Key_P, "QPrintDialog"));
             break;
         case 12:
         case 13:
             heisst("F1 or a key in the help");
-            hilfe();
+            QVERIFY(hilfe());
             break;
         case 14:
             heisst("F11 there and back");
             if (zufall.bounded(4) != 0)
                 continue;
-            vollbild();
+            QVERIFY(vollbild());
             break;
         case 15:
             heisst("context menu");
-            kontextmenue();
+            QVERIFY(kontextmenue());
             break;
         default:
             if (zufall.bounded(2)) {
@@ -737,17 +789,13 @@ void tst_Monkey::zufallsbedienung()
             }
             break;
         }
-        if (QTest::currentTestFailed())
-            return;
         const QString b = befund();
         QVERIFY2(b.isEmpty(), qPrintable(QStringLiteral("after action %1 (%2): %3")
                                              .arg(schritt)
                                              .arg(QLatin1String(aktion), b)));
     }
     m_wo = "after Ctrl+Q: ";
-    beende();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(beende());
     const QString b = befund();
     QVERIFY2(b.isEmpty(), qPrintable(QStringLiteral("after Ctrl+Q: ") + b));
     m_f.reset();

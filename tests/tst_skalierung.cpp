@@ -180,10 +180,10 @@ void tst_Skalierung::fensterZiehtUm()
 {
     const Schirmskalierung schirme(m_wunsch, TFInter::Entwurfsgroesse);
     Fenster f;
-    f.zeige();
-    f.kind<QAbstractSlider>("TB1")->setValue(30);
-    f.kind<QAbstractSlider>("TB3")->setValue(25);
-    QWidget *flaeche = f.kind<QWidget>("PaintBox1");
+    QVERIFY(f.zeige());
+    f.seite().balken(Parameter::Polygonzahl)->setValue(30);
+    f.seite().balken(Parameter::Verkuerzung)->setValue(25);
+    QWidget *flaeche = f.seite().zeichenflaeche();
     QCOMPARE(f.w->devicePixelRatio(), 1.0);
     const QImage entwurf = f.w->Figurbild();
 

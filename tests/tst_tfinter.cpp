@@ -41,9 +41,14 @@
 
 namespace {
 
-QString textVon(const Fenster &f, const char *name)
+using Element = Seitenzugriff::Element;
+
+// Rows of a table, one per element.
+void jeElement(std::initializer_list<Element> elemente)
 {
-    return f.kind<QLabel>(name)->text();
+    QTest::addColumn<Element>("element");
+    for (const Element e : elemente)
+        QTest::newRow(Seitenzugriff::wort(e)) << e;
 }
 
 } // namespace
@@ -103,7 +108,7 @@ private slots:
 void tst_TFInter::startzustand()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     const Zustand &z = f.w->zustand();
     QVERIFY(!z.Aktualisierung);
     QCOMPARE(z.Schrittweite, 1);
@@ -114,7 +119,7 @@ void tst_TFInter::startzustand()
     QCOMPARE(z.parameter.Verkuerzung, 10);
     QVERIFY(z.Aufwaerts);
     QVERIFY(!z.SimulationLaeuft);
-    QCOMPARE(f.kind<Panel>("P14")->caption(), QStringLiteral("Torlinen"));
+    QCOMPARE(f.seite().kopfzeile()->caption(), QStringLiteral("Torlinen"));
     QCOMPARE(f.w->windowTitle(), QStringLiteral("Numerikon: Torlinen"));
     QCOMPARE(f.w->hilfekontext(), 153);
     QCOMPARE(f.w->size(), QSize(1001, 690));
@@ -129,55 +134,68 @@ void tst_TFInter::startzustand()
 void tst_TFInter::seitenleiste()
 {
     Fenster f;
-    f.zeige();
-    QCOMPARE(textVon(f, "L2"), QStringLiteral("Polygonzahl"));
-    QCOMPARE(textVon(f, "L7"), QStringLiteral("1"));
-    QCOMPARE(textVon(f, "L3"), QStringLiteral("Eckenzahl"));
-    QCOMPARE(textVon(f, "L8"), QStringLiteral("4"));
-    QCOMPARE(textVon(f, "L9"), QString::fromUtf8("Verkürzung"));
-    QCOMPARE(textVon(f, "L10"), QStringLiteral("0,1"));
-    QCOMPARE(f.kind<QCheckBox>("CB2")->text(), QStringLiteral("rote Polygone"));
-    QCOMPARE(f.kind<QCheckBox>("CB3")->text(), QStringLiteral("farbige Polygone"));
-    QVERIFY(!f.kind<QCheckBox>("CB2")->isChecked());
-    QVERIFY(!f.kind<QCheckBox>("CB3")->isChecked());
-    QCOMPARE(f.kind<QPushButton>("D2")->text(), QStringLiteral("Simulation"));
-    QCOMPARE(f.kind<QPlainTextEdit>("M2")->toPlainText(),
+    QVERIFY(f.zeige());
+    QCOMPARE(f.seite().namensLabel(Parameter::Polygonzahl)->text(), QStringLiteral("Polygonzahl"));
+    QCOMPARE(f.seite().wertLabel(Parameter::Polygonzahl)->text(), QStringLiteral("1"));
+    QCOMPARE(f.seite().namensLabel(Parameter::Eckenzahl)->text(), QStringLiteral("Eckenzahl"));
+    QCOMPARE(f.seite().wertLabel(Parameter::Eckenzahl)->text(), QStringLiteral("4"));
+    QCOMPARE(f.seite().namensLabel(Parameter::Verkuerzung)->text(),
+             QString::fromUtf8("Verkürzung"));
+    QCOMPARE(f.seite().wertLabel(Parameter::Verkuerzung)->text(), QStringLiteral("0,1"));
+    QCOMPARE(f.seite().kasten(Seitenzugriff::Kasten::Rot)->text(), QStringLiteral("rote Polygone"));
+    QCOMPARE(f.seite().kasten(Seitenzugriff::Kasten::Farbig)->text(),
+             QStringLiteral("farbige Polygone"));
+    QVERIFY(!f.seite().kasten(Seitenzugriff::Kasten::Rot)->isChecked());
+    QVERIFY(!f.seite().kasten(Seitenzugriff::Kasten::Farbig)->isChecked());
+    QCOMPARE(f.seite().simulation()->text(), QStringLiteral("Simulation"));
+    QCOMPARE(f.seite().beschreibung()->toPlainText(),
              QStringList({"Torlinen", " ", Beschreibungszeile}).join(u'\n'));
 
-    const auto bereich = [&](const char *name) {
-        const TrackBar *b = f.kind<TrackBar>(name);
+    const auto bereich = [&](Parameter p) {
+        const TrackBar *b = f.seite().balken(p);
         return QList<int>{b->minimum(), b->maximum(), b->frequency(), b->position()};
     };
-    QCOMPARE(bereich("TB1"), (QList<int>{1, 200, 10, 1}));
-    QCOMPARE(bereich("TB2"), (QList<int>{3, 16, 1, 4}));
-    QCOMPARE(bereich("TB3"), (QList<int>{1, 100, 20, 10}));
+    QCOMPARE(bereich(Parameter::Polygonzahl), (QList<int>{1, 200, 10, 1}));
+    QCOMPARE(bereich(Parameter::Eckenzahl), (QList<int>{3, 16, 1, 4}));
+    QCOMPARE(bereich(Parameter::Verkuerzung), (QList<int>{1, 100, 20, 10}));
 }
 
 void tst_TFInter::seitenleisteImEntwurf_data()
 {
-    QTest::addColumn<QString>("gruppe");
+    // Each part of the side panel, found by its place in the list below
+    // (the edit boxes, hidden by the lesson, are not among them).
+    QTest::addColumn<int>("teil");
     QTest::addColumn<int>("oben");
     QTest::addColumn<int>("unten");
 
-    QTest::newRow("P22") << "P22" << 0 << 8;
-    QTest::newRow("P23") << "P23" << 8 << 56;
-    QTest::newRow("P24") << "P24" << 56 << 104;
-    QTest::newRow("P21") << "P21" << 104 << 152;
-    QTest::newRow("P28") << "P28" << 152 << 232;
-    QTest::newRow("P19") << "P19" << 232 << 288;
-    QTest::newRow("P30") << "P30" << 288 << 661;
+    QTest::newRow("gap above") << 0 << 0 << 8;
+    QTest::newRow("polygon count") << 1 << 8 << 56;
+    QTest::newRow("corner count") << 2 << 56 << 104;
+    QTest::newRow("shortening") << 3 << 104 << 152;
+    QTest::newRow("sweep") << 4 << 152 << 232;
+    QTest::newRow("colours") << 5 << 232 << 288;
+    QTest::newRow("description") << 6 << 288 << 661;
 }
 
 void tst_TFInter::seitenleisteImEntwurf()
 {
-    QFETCH(QString, gruppe);
+    QFETCH(int, teil);
     QFETCH(int, oben);
     QFETCH(int, unten);
 
     Fenster f;
-    f.zeige();
-    QVERIFY(!f.kind<QWidget>("P25")->isVisible());
-    const QWidget *panel = f.kind<QWidget>(gruppe.toLatin1().constData());
+    QVERIFY(f.zeige());
+    const Seitenzugriff s = f.seite();
+    using Gruppe = Seitenzugriff::Gruppe;
+    QVERIFY(!s.gruppe(Gruppe::Eingaben)->isVisible());
+    const QWidget *teile[] = {s.obererAbstand(),
+                              s.gruppe(Gruppe::Polygonzahl),
+                              s.gruppe(Gruppe::Eckenzahl),
+                              s.gruppe(Gruppe::Verkuerzung),
+                              s.gruppe(Gruppe::Simulation),
+                              s.gruppe(Gruppe::Farben),
+                              s.beschreibungsgruppe()};
+    const QWidget *panel = teile[teil];
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->x(), 0);
     QCOMPARE(panel->width(), 175);
@@ -188,17 +206,17 @@ void tst_TFInter::seitenleisteImEntwurf()
 void tst_TFInter::maximiert()
 {
     Fenster f;
-    f.zeige();
-    const QWidget *p12 = f.kind<QWidget>("P12");
+    QVERIFY(f.zeige());
+    const QWidget *p12 = f.seite().zeichenbereich();
     QCOMPARE(p12->geometry(), QRect(0, 27, 826, 661));
     // The command line draws at this size when it is given none.
     QCOMPARE(p12->size(), Standardgroesse);
-    QCOMPARE(f.kind<QWidget>("PaintBox1")->size(), QSize(826, 661));
-    QCOMPARE(f.kind<QWidget>("P17")->geometry(), QRect(826, 27, 175, 661));
+    QCOMPARE(f.seite().zeichenflaeche()->size(), QSize(826, 661));
+    QCOMPARE(f.seite().seitenleiste()->geometry(), QRect(826, 27, 175, 661));
     f.w->resize(1400, 900); // what the window manager does on maximising
     QTRY_COMPARE(f.w->size(), QSize(1400, 900));
-    QCOMPARE(f.kind<QWidget>("P17")->width(), 175);
-    QCOMPARE(f.kind<QWidget>("P14")->height(), 27);
+    QCOMPARE(f.seite().seitenleiste()->width(), 175);
+    QCOMPARE(f.seite().kopfzeile()->height(), 27);
     QCOMPARE(p12->size(), QSize(1400 - 175, 900 - 29));
     QCOMPARE(f.w->Figurbild().size(), QSize(1400 - 175, 900 - 29));
 
@@ -212,17 +230,22 @@ void tst_TFInter::kleinsteGroesse()
     // Made as small as it goes, the window still shows every control of the
     // side panel, a few lines of the description and the whole figure.
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     f.w->resize(100, 100);
     QTRY_COMPARE(f.w->size(), TFInter::Mindestgroesse);
-    for (const char *name :
-         {"TB1", "s13", "TB2", "s15", "TB3", "Rx3", "Rx1", "rx2", "D2", "CB2", "CB3", "P16"}) {
-        const QWidget *kind = f.kind<QWidget>(name);
+    QList<const QWidget *> teile;
+    for (const Element e :
+         {Element::PolygonzahlBalken, Element::PolygonzahlKnopf, Element::EckenzahlBalken,
+          Element::EckenzahlKnopf, Element::VerkuerzungBalken, Element::VerkuerzungKnopf,
+          Element::Verzoegerung, Element::Schrittweite, Element::Simulation, Element::Rot,
+          Element::Farbig})
+        teile << f.seite().element(e);
+    teile << f.seite().beschreibungskopf();
+    for (const QWidget *kind : teile)
         QVERIFY2(kind->isVisible() &&
                      f.w->rect().contains(QRect(kind->mapTo(f.w.get(), QPoint()), kind->size())),
-                 name);
-    }
-    const auto *beschreibung = f.kind<QPlainTextEdit>("M2");
+                 qPrintable(kind->objectName()));
+    const auto *beschreibung = f.seite().beschreibung();
     QVERIFY(beschreibung->viewport()->height() >= 4 * beschreibung->fontMetrics().lineSpacing());
     // A square drawing area, the figure's blue square filling most of it.
     const QImage &bild = f.w->Figurbild();
@@ -239,7 +262,7 @@ void tst_TFInter::kleinsteGroesse()
 void tst_TFInter::startfigur()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     const QImage *bild = &f.w->Figurbild();
     QCOMPARE(bild->size(), QSize(826, 661));
     QCOMPARE(bild->format(), QImage::Format_RGB32);
@@ -249,19 +272,19 @@ void tst_TFInter::startfigur()
     QCOMPARE(bild->pixel(0, 0), Weiss);
     // The paint box shows the image.
     const QImage schirm =
-        f.kind<QWidget>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        f.seite().zeichenflaeche()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(schirm, *bild);
 }
 
 void tst_TFInter::waechterSchweigt()
 {
     Fenster f;
-    f.zeige();
-    auto *tb1 = f.kind<TrackBar>("TB1");
+    QVERIFY(f.zeige());
+    auto *tb1 = f.seite().balken(Parameter::Polygonzahl);
     QSignalSpy dargestellt(f.w.get(), &TFInter::dargestellt);
     tb1->setPosition(51);
     QCOMPARE(f.w->zustand().parameter.Polygonzahl, 51);
-    QCOMPARE(textVon(f, "L7"), QStringLiteral("51"));
+    QCOMPARE(f.seite().wertLabel(Parameter::Polygonzahl)->text(), QStringLiteral("51"));
     QCOMPARE(dargestellt.count(), 1);
 
     // The script pass moves every bar back while the guard is up: the
@@ -270,7 +293,7 @@ void tst_TFInter::waechterSchweigt()
     f.w->ladeSkript(Lektionsskript());
     QCOMPARE(tb1->position(), 1);
     QCOMPARE(f.w->zustand().parameter.Polygonzahl, 1);
-    QCOMPARE(textVon(f, "L7"), QStringLiteral("1"));
+    QCOMPARE(f.seite().wertLabel(Parameter::Polygonzahl)->text(), QStringLiteral("1"));
     QCOMPARE(dargestellt.count(), 2);
     QVERIFY(!f.w->zustand().Aktualisierung);
 }
@@ -278,7 +301,7 @@ void tst_TFInter::waechterSchweigt()
 void tst_TFInter::geschachtelteRuecksetzung()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     f.w->Neuwert();
     const Zustand eins = f.w->zustand();
     const Ansicht ansichtEins = f.w->ansicht();
@@ -297,30 +320,31 @@ void tst_TFInter::geschachtelteRuecksetzung()
 void tst_TFInter::groessenaenderungStopptSimulation()
 {
     Fenster f;
-    f.zeige();
-    f.kind<TrackBar>("TB1")->setPosition(30);
-    f.kind<TrackBar>("TB3")->setPosition(25);
-    QTest::mouseClick(f.kind<QCheckBox>("CB2"), Qt::LeftButton, {}, QPoint(6, 8));
-    f.kind<TrackBar>("TB1")->setPosition(199);
+    QVERIFY(f.zeige());
+    f.seite().balken(Parameter::Polygonzahl)->setPosition(30);
+    f.seite().balken(Parameter::Verkuerzung)->setPosition(25);
+    QTest::mouseClick(f.seite().kasten(Seitenzugriff::Kasten::Rot), Qt::LeftButton, {},
+                      QPoint(6, 8));
+    f.seite().balken(Parameter::Polygonzahl)->setPosition(199);
     f.w->Timer1Timer(); // turns the sweep downwards at the top
     QVERIFY(!f.w->zustand().Aufwaerts);
-    QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+    QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
     QVERIFY(f.w->zustand().SimulationLaeuft);
-    QCOMPARE(f.kind<QPushButton>("D2")->text(), QStringLiteral("Stopp"));
+    QCOMPARE(f.seite().simulation()->text(), QStringLiteral("Stopp"));
 
     f.w->resize(1200, 800);
-    QTRY_COMPARE(f.kind<QWidget>("P12")->width(), 1200 - 175);
+    QTRY_COMPARE(f.seite().zeichenbereich()->width(), 1200 - 175);
 
     QVERIFY(!f.w->zustand().SimulationLaeuft);
-    QCOMPARE(f.kind<Timer>("Timer1")->interval(), 0);
-    QCOMPARE(f.kind<QPushButton>("D2")->text(), QStringLiteral("Simulation"));
+    QCOMPARE(f.seite().timer()->interval(), 0);
+    QCOMPARE(f.seite().simulation()->text(), QStringLiteral("Simulation"));
     QVERIFY(!f.w->zustand().Aufwaerts);
-    const int position = f.kind<TrackBar>("TB1")->position();
+    const int position = f.seite().balken(Parameter::Polygonzahl)->position();
     QCOMPARE(f.w->zustand().parameter.Polygonzahl, position);
-    QCOMPARE(textVon(f, "L7"), QString::number(position));
-    QCOMPARE(f.kind<TrackBar>("TB3")->position(), 25);
-    QCOMPARE(textVon(f, "L10"), QStringLiteral("0,25"));
-    QVERIFY(f.kind<QCheckBox>("CB2")->isChecked());
+    QCOMPARE(f.seite().wertLabel(Parameter::Polygonzahl)->text(), QString::number(position));
+    QCOMPARE(f.seite().balken(Parameter::Verkuerzung)->position(), 25);
+    QCOMPARE(f.seite().wertLabel(Parameter::Verkuerzung)->text(), QStringLiteral("0,25"));
+    QVERIFY(f.seite().kasten(Seitenzugriff::Kasten::Rot)->isChecked());
 }
 
 void tst_TFInter::groessenaenderungBehaeltEcken_data()
@@ -335,16 +359,16 @@ void tst_TFInter::groessenaenderungBehaeltEcken()
 {
     QFETCH(int, ecken);
     Fenster f;
-    f.zeige();
-    f.kind<TrackBar>("TB2")->setPosition(ecken);
+    QVERIFY(f.zeige());
+    f.seite().balken(Parameter::Eckenzahl)->setPosition(ecken);
     QCOMPARE(f.w->zustand().start.StartEcken, ecken);
     f.w->resize(1300, 900);
-    QTRY_COMPARE(f.kind<QWidget>("P12")->height(), 900 - 29);
+    QTRY_COMPARE(f.seite().zeichenbereich()->height(), 900 - 29);
 
     const Zustand &z = f.w->zustand();
     QCOMPARE(z.parameter.Eckenzahl, ecken);
     QCOMPARE(z.start.StartEcken, ecken);
-    QCOMPARE(textVon(f, "L8"), QString::number(ecken));
+    QCOMPARE(f.seite().wertLabel(Parameter::Eckenzahl)->text(), QString::number(ecken));
     // The same polygon as the corner count builds for the new size.
     Startpolygon neu;
     BaueStartpolygon(neu, ecken, AnsichtFuer(1125, 871));
@@ -355,22 +379,22 @@ void tst_TFInter::groessenaenderungBehaeltEcken()
 void tst_TFInter::extremeFlaechen()
 {
     Fenster f;
-    f.zeige();
-    f.kind<TrackBar>("TB1")->setPosition(200);
-    f.kind<TrackBar>("TB2")->setPosition(16);
+    QVERIFY(f.zeige());
+    f.seite().balken(Parameter::Polygonzahl)->setPosition(200);
+    f.seite().balken(Parameter::Eckenzahl)->setPosition(16);
     // The narrowest window leaves the drawing area no width at all. Such a
     // size comes from a window manager that does not heed the window's
     // smallest size (a tiling one), so it is given through the window.
     for (const QSize groesse : {QSize(1, 1), QSize(4000, 3000), QSize(1001, 690)}) {
         // Each size change comes in the middle of a sweep, and ends it.
-        QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+        QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
         QVERIFY(f.w->zustand().SimulationLaeuft);
         f.w->windowHandle()->resize(groesse);
         QTRY_COMPARE(f.w->size(), groesse);
-        const QSize flaeche = f.kind<QWidget>("P12")->size();
+        const QSize flaeche = f.seite().zeichenbereich()->size();
         QCOMPARE(f.w->zustand().start.StartEcken, 16);
         QVERIFY(!f.w->zustand().SimulationLaeuft);
-        QCOMPARE(f.kind<Timer>("Timer1")->interval(), 0);
+        QCOMPARE(f.seite().timer()->interval(), 0);
         QCOMPARE(f.w->zustand().parameter.Eckenzahl, 16);
         if (groesse.width() == 1) {
             QCOMPARE(flaeche.width(), 0);
@@ -384,18 +408,20 @@ void tst_TFInter::extremeFlaechen()
 void tst_TFInter::kastenZeichnet()
 {
     Fenster f;
-    f.zeige();
-    f.kind<TrackBar>("TB3")->setPosition(100);
-    f.kind<TrackBar>("TB1")->setPosition(2);
+    QVERIFY(f.zeige());
+    f.seite().balken(Parameter::Verkuerzung)->setPosition(100);
+    f.seite().balken(Parameter::Polygonzahl)->setPosition(2);
     QCOMPARE(f.w->Figurbild().pixel(381, 31), Schwarz);
     QSignalSpy dargestellt(f.w.get(), &TFInter::dargestellt);
-    QTest::mouseClick(f.kind<QCheckBox>("CB2"), Qt::LeftButton, {}, QPoint(6, 8));
+    QTest::mouseClick(f.seite().kasten(Seitenzugriff::Kasten::Rot), Qt::LeftButton, {},
+                      QPoint(6, 8));
     QCOMPARE(dargestellt.count(), 1);
     QCOMPARE(f.w->Figurbild().pixel(381, 31), Rot);
-    QTest::mouseClick(f.kind<QCheckBox>("CB3"), Qt::LeftButton, {}, QPoint(6, 8));
+    QTest::mouseClick(f.seite().kasten(Seitenzugriff::Kasten::Farbig), Qt::LeftButton, {},
+                      QPoint(6, 8));
     QCOMPARE(f.w->Figurbild().pixel(381, 31), qRgb(0, 0, 128));
-    f.kind<QCheckBox>("CB3")->setFocus();
-    QTest::keyClick(f.kind<QCheckBox>("CB3"), Qt::Key_Space);
+    f.seite().kasten(Seitenzugriff::Kasten::Farbig)->setFocus();
+    QTest::keyClick(f.seite().kasten(Seitenzugriff::Kasten::Farbig), Qt::Key_Space);
     QCOMPARE(f.w->Figurbild().pixel(381, 31), Rot);
 }
 
@@ -403,15 +429,16 @@ void tst_TFInter::beschreibung()
 {
     // What a screen reader hears of the drawing area follows every change.
     Fenster f;
-    f.zeige();
-    auto *flaeche = f.kind<QWidget>("PaintBox1");
+    QVERIFY(f.zeige());
+    auto *flaeche = f.seite().zeichenflaeche();
     QTRY_COMPARE(flaeche->accessibleDescription(),
                  QStringLiteral("1 Polygon mit 4 Ecken, Verkürzung 0,1"));
-    auto *tb1 = f.kind<TrackBar>("TB1");
+    auto *tb1 = f.seite().balken(Parameter::Polygonzahl);
     tb1->setFocus();
     for (int i = 0; i < 7; ++i)
         QTest::keyClick(tb1, Qt::Key_Right);
-    QTest::mouseClick(f.kind<QCheckBox>("CB3"), Qt::LeftButton, {}, QPoint(6, 8));
+    QTest::mouseClick(f.seite().kasten(Seitenzugriff::Kasten::Farbig), Qt::LeftButton, {},
+                      QPoint(6, 8));
     QTRY_COMPARE(flaeche->accessibleDescription(),
                  QStringLiteral("8 Polygone mit 4 Ecken, Verkürzung 0,1, farbig"));
 }
@@ -428,7 +455,7 @@ void tst_TFInter::kastenbefehlZeichnetSofort()
     skript.insert(35, QStringLiteral("#C2"));
     f.mitSkript(skript);
     QVERIFY(f.fehler.isEmpty());
-    QVERIFY(f.kind<QCheckBox>("CB2")->isChecked());
+    QVERIFY(f.seite().kasten(Seitenzugriff::Kasten::Rot)->isChecked());
     QCOMPARE(dargestellt.count(), ohne + 1);
 }
 
@@ -443,23 +470,21 @@ void tst_TFInter::eingabeUndLabelbefehle()
     for (qsizetype i = befehle.size(); i-- > 0;)
         skript.insert(35, befehle.at(i));
     f.mitSkript(skript);
-    f.zeige();
+    QVERIFY(f.zeige());
     QVERIFY(f.fehler.isEmpty());
-    QVERIFY(f.kind<QWidget>("P25")->isVisible());
-    QCOMPARE(f.kind<QWidget>("P25")->height(), 60);
-    for (const auto &[name, text] :
-         {std::pair{"L4", "Name"}, {"L5", "Ort"}, {"L19", "Jahr"}, {"L13", "Alter"}})
-        QCOMPARE(textVon(f, name), QString::fromLatin1(text));
-    for (const auto &[name, text] :
-         {std::pair{"E1", "anna"}, {"E2", "Bonn"}, {"E3", "2026"}, {"E4", "17"}})
-        QCOMPARE(f.kind<QLineEdit>(name)->text(), QString::fromLatin1(text));
-    QCOMPARE(f.kind<QLineEdit>("E1")->geometry().left(), 48);
-    QCOMPARE(f.kind<QLineEdit>("E1")->width(), 116);
-    QCOMPARE(f.kind<QLineEdit>("E2")->geometry().left(), 64);
-    QCOMPARE(f.kind<QLineEdit>("E3")->width(), 100);
+    QVERIFY(f.seite().gruppe(Seitenzugriff::Gruppe::Eingaben)->isVisible());
+    QCOMPARE(f.seite().gruppe(Seitenzugriff::Gruppe::Eingaben)->height(), 60);
+    for (const auto &[nummer, text] : {std::pair{1, "Name"}, {2, "Ort"}, {3, "Jahr"}, {4, "Alter"}})
+        QCOMPARE(f.seite().eingabeName(nummer)->text(), QString::fromLatin1(text));
+    for (const auto &[nummer, text] : {std::pair{1, "anna"}, {2, "Bonn"}, {3, "2026"}, {4, "17"}})
+        QCOMPARE(f.seite().eingabe(nummer)->text(), QString::fromLatin1(text));
+    QCOMPARE(f.seite().eingabe(1)->geometry().left(), 48);
+    QCOMPARE(f.seite().eingabe(1)->width(), 116);
+    QCOMPARE(f.seite().eingabe(2)->geometry().left(), 64);
+    QCOMPARE(f.seite().eingabe(3)->width(), 100);
     // The label commands write the value labels, not the mirrors.
-    QCOMPARE(textVon(f, "L7"), QStringLiteral("eins"));
-    QCOMPARE(textVon(f, "L8"), QStringLiteral("vier"));
+    QCOMPARE(f.seite().wertLabel(Parameter::Polygonzahl)->text(), QStringLiteral("eins"));
+    QCOMPARE(f.seite().wertLabel(Parameter::Eckenzahl)->text(), QStringLiteral("vier"));
     QCOMPARE(f.w->zustand().parameter.Polygonzahl, 1);
     QCOMPARE(f.w->zustand().parameter.Eckenzahl, 4);
 }
@@ -471,15 +496,15 @@ void tst_TFInter::riesigeEckenzahl()
     skript[11] = QStringLiteral("100000"); // TB2's maximum
     skript[14] = QStringLiteral("100000"); // and position
     f.mitSkript(skript);
-    f.zeige();
+    QVERIFY(f.zeige());
     QCOMPARE(f.w->zustand().parameter.Eckenzahl, 100000);
     // The reset that follows the first one builds the corners the store holds.
     QCOMPARE(f.w->zustand().start.StartEcken, MaxStartEcken);
     QCOMPARE(f.w->Figurbild().pixel(381, 31), Blau);
-    f.kind<TrackBar>("TB2")->setPosition(99999);
+    f.seite().balken(Parameter::Eckenzahl)->setPosition(99999);
     QCOMPARE(f.w->zustand().start.StartEcken, MaxStartEcken);
     QSignalSpy dargestellt(f.w.get(), &TFInter::dargestellt);
-    f.kind<TrackBar>("TB1")->setPosition(200);
+    f.seite().balken(Parameter::Polygonzahl)->setPosition(200);
     QCOMPARE(dargestellt.count(), 1);
 }
 
@@ -511,16 +536,16 @@ void tst_TFInter::fehlerhafteSkripte()
     QFETCH(QString, kopf);
 
     Fenster f;
-    f.kind<Panel>("P14")->setCaption(QString());
+    f.seite().kopfzeile()->setCaption(QString());
     f.mitSkript(skript);
     QCOMPARE(f.fehler, QStringList{meldung});
     QCOMPARE(f.fehlertitel, QStringList{"Torlinen"});
-    QCOMPARE(f.kind<Panel>("P14")->caption(), kopf);
+    QCOMPARE(f.seite().kopfzeile()->caption(), kopf);
 
     // The window still opens and works.
-    f.zeige();
+    QVERIFY(f.zeige());
     QVERIFY(!f.w->zustand().Aktualisierung);
-    auto *tb1 = f.kind<TrackBar>("TB1");
+    auto *tb1 = f.seite().balken(Parameter::Polygonzahl);
     tb1->setMax(10);
     tb1->setPosition(tb1->position() == 3 ? 4 : 3);
     QCOMPARE(f.w->zustand().parameter.Polygonzahl, tb1->position());
@@ -532,24 +557,24 @@ void tst_TFInter::fehlerhafteSkripte()
 void tst_TFInter::formDestroy()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     f.w->hide();
     f.w->FormDestroy();
     QCOMPARE(f.w->titelliste().count(), std::size_t(0));
     QVERIFY(f.w->zustand().skript.Skript.empty());
     QVERIFY(f.w->zustand().skript.LetzterAbschnitt.empty());
     // A redraw after it draws without a fault; the window's end frees nothing twice.
-    f.kind<TrackBar>("TB1")->setPosition(5);
-    QCOMPARE(f.w->Figurbild().size(), f.kind<QWidget>("P12")->size());
+    f.seite().balken(Parameter::Polygonzahl)->setPosition(5);
+    QCOMPARE(f.w->Figurbild().size(), f.seite().zeichenbereich()->size());
     f.w.reset();
 }
 
 void tst_TFInter::tabReihenfolge()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QApplication::setActiveWindow(f.w.get());
-    f.kind<TrackBar>("TB1")->setFocus();
+    f.seite().balken(Parameter::Polygonzahl)->setFocus();
     QStringList reihe;
     for (int i = 0; i < 9; ++i) {
         QWidget *fokus = QApplication::focusWidget();
@@ -560,50 +585,57 @@ void tst_TFInter::tabReihenfolge()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // The hidden edit boxes and the read-only description are passed over.
-    QCOMPARE(reihe, (QStringList{"TB1", "TB2", "TB3", "Rx1", "rx2", "D2", "CB2", "CB3", "TB1"}));
+    QStringList erwartet;
+    for (const Element e :
+         {Element::PolygonzahlBalken, Element::EckenzahlBalken, Element::VerkuerzungBalken,
+          Element::Verzoegerung, Element::Schrittweite, Element::Simulation, Element::Rot,
+          Element::Farbig, Element::PolygonzahlBalken})
+        erwartet << f.seite().element(e)->objectName();
+    QCOMPARE(reihe, erwartet);
 }
 
 void tst_TFInter::schriften()
 {
     Fenster f;
-    f.zeige();
-    const QString familie = QFontInfo(f.kind<QLabel>("L2")->font()).family();
+    QVERIFY(f.zeige());
+    const QString familie =
+        QFontInfo(f.seite().namensLabel(Parameter::Polygonzahl)->font()).family();
     QVERIFY2(familie == u"Verdana" || familie == u"DejaVu Sans", qPrintable(familie));
-    QCOMPARE(QFontInfo(f.kind<QLabel>("L2")->font()).pixelSize(), 12);
-    QCOMPARE(QFontInfo(f.kind<QLabel>("L6")->font()).pixelSize(), 11);
+    QCOMPARE(QFontInfo(f.seite().namensLabel(Parameter::Polygonzahl)->font()).pixelSize(), 12);
+    QCOMPARE(QFontInfo(f.seite().simulationsLabel()->font()).pixelSize(), 11);
 
     // Names end before the values begin, and nothing is cut off.
-    for (const auto &[name, wert] : {std::pair{"L2", "L7"}, {"L3", "L8"}, {"L9", "L10"}}) {
-        const QLabel *l = f.kind<QLabel>(name);
+    for (const Parameter p : AlleParameter) {
+        const QLabel *l = f.seite().namensLabel(p);
         QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(l->text()));
-        QVERIFY2(l->geometry().right() < f.kind<QLabel>(wert)->x(), name);
+        QVERIFY2(l->geometry().right() < f.seite().wertLabel(p)->x(), qPrintable(l->text()));
     }
-    const QLabel *l6 = f.kind<QLabel>("L6");
+    const QLabel *l6 = f.seite().simulationsLabel();
     QVERIFY2(l6->fontMetrics().horizontalAdvance(l6->text()) <= l6->width(),
              qPrintable(QString::number(l6->fontMetrics().horizontalAdvance(l6->text()))));
-    for (const char *name : {"CB2", "CB3"}) {
-        const QCheckBox *kasten = f.kind<QCheckBox>(name);
-        QVERIFY2(kasten->sizeHint().width() <= kasten->width(), name);
+    for (const auto k : {Seitenzugriff::Kasten::Rot, Seitenzugriff::Kasten::Farbig}) {
+        const QCheckBox *kasten = f.seite().kasten(k);
+        QVERIFY2(kasten->sizeHint().width() <= kasten->width(), qPrintable(kasten->text()));
     }
-    const QPushButton *d2 = f.kind<QPushButton>("D2");
+    const QPushButton *d2 = f.seite().simulation();
     QVERIFY(d2->fontMetrics().horizontalAdvance(d2->text()) < d2->width());
 }
 
 void tst_TFInter::hilfeUndKopieVonJedemElement_data()
 {
-    QTest::addColumn<QString>("element");
-    for (const char *name : {"TB1", "TB2", "TB3", "Rx1", "rx2", "D2", "CB2", "CB3", "M2"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    jeElement({Element::PolygonzahlBalken, Element::EckenzahlBalken, Element::VerkuerzungBalken,
+               Element::Verzoegerung, Element::Schrittweite, Element::Simulation, Element::Rot,
+               Element::Farbig, Element::Beschreibung});
 }
 
 void tst_TFInter::hilfeUndKopieVonJedemElement()
 {
-    QFETCH(QString, element);
+    QFETCH(Element, element);
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QApplication::setActiveWindow(f.w.get());
-    f.kind<TrackBar>("TB1")->setPosition(12);
-    auto *widget = f.kind<QWidget>(element.toLatin1().constData());
+    f.seite().balken(Parameter::Polygonzahl)->setPosition(12);
+    auto *widget = f.seite().element(element);
     widget->setFocus();
     QWidget *fokus = QApplication::focusWidget();
     QVERIFY(fokus == widget || fokus->parentWidget() == widget);
@@ -650,17 +682,17 @@ void tst_TFInter::hilfeUndKopieVonJedemElement()
 void tst_TFInter::hilfeWerteFolgen()
 {
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QApplication::setActiveWindow(f.w.get());
-    auto *tb1 = f.kind<TrackBar>("TB1");
+    auto *tb1 = f.seite().balken(Parameter::Polygonzahl);
     tb1->setFocus();
     // A sweep runs on while the help opens.
-    QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+    QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
     QTest::keyClick(tb1, Qt::Key_F1);
     Hilfefenster *hilfe = f.w->hilfefenster();
     QVERIFY(hilfe->isVisible());
     QVERIFY(f.w->zustand().SimulationLaeuft);
-    QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+    QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
 
     const auto wert = [&](const char *titel) {
         return Hilfewert(*hilfe, QString::fromUtf8(titel));
@@ -675,8 +707,8 @@ void tst_TFInter::hilfeWerteFolgen()
     QCOMPARE(wert("Schritte für eine ganze Umdrehung"), QStringLiteral("56,8"));
 
     // Live: a new corner count and shortening change them at once.
-    f.kind<TrackBar>("TB2")->setPosition(3);
-    f.kind<TrackBar>("TB3")->setPosition(100);
+    f.seite().balken(Parameter::Eckenzahl)->setPosition(3);
+    f.seite().balken(Parameter::Verkuerzung)->setPosition(100);
     QCOMPARE(wert("Drehung einer Ecke je Schritt"), QStringLiteral("120,00°"));
     QCOMPARE(wert("Drehung, die das Auge sieht"), QStringLiteral("0,00°, keine Drehung"));
     QCOMPARE(wert("Polygone, bis der Radius"),
@@ -685,8 +717,8 @@ void tst_TFInter::hilfeWerteFolgen()
     QVERIFY(Hilfewert(*hilfe, QStringLiteral("Bei der Verkürzung 1 liegt jede neue Ecke"))
                 .contains(QStringLiteral("verdeckt das erste")));
     // 236 polygons at the hexagon and 0.95, more than the side panel's track bar goes to.
-    f.kind<TrackBar>("TB2")->setPosition(6);
-    f.kind<TrackBar>("TB3")->setPosition(95);
+    f.seite().balken(Parameter::Eckenzahl)->setPosition(6);
+    f.seite().balken(Parameter::Verkuerzung)->setPosition(95);
     QCOMPARE(wert("Polygone, bis der Radius"),
              QStringLiteral("236 (gezeichnet werden höchstens %1)").arg(tb1->maximum()));
     QCOMPARE(tb1->maximum(), 200);
@@ -709,7 +741,7 @@ void tst_TFInter::hilfeNurFuerDieLektion()
     QStringList skript = Lektionsskript();
     skript[34] = QStringLiteral("77");
     f.mitSkript(skript);
-    f.zeige();
+    QVERIFY(f.zeige());
     QTest::keyClick(f.w.get(), Qt::Key_F1);
     QVERIFY(!f.w->hilfefenster());
 }
@@ -718,8 +750,8 @@ void tst_TFInter::kopieOhneFlaeche()
 {
     // A drawing area without pixels copies nothing, and the context menu names the copy.
     Fenster f;
-    f.zeige();
-    auto *flaeche = f.kind<QWidget>("PaintBox1");
+    QVERIFY(f.zeige());
+    auto *flaeche = f.seite().zeichenflaeche();
     QCOMPARE(flaeche->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList eintraege;
     for (const QAction *aktion : flaeche->actions())
@@ -729,7 +761,7 @@ void tst_TFInter::kopieOhneFlaeche()
 
     // A size below the window's smallest, as a window manager may impose it.
     f.w->windowHandle()->resize(1, 1);
-    QTRY_COMPARE(f.kind<QWidget>("P12")->width(), 0);
+    QTRY_COMPARE(f.seite().zeichenbereich()->width(), 0);
     QApplication::clipboard()->setText(QStringLiteral("vorher"));
     f.w->kopiereFigur();
     f.w->kopiereFigur();
@@ -738,21 +770,22 @@ void tst_TFInter::kopieOhneFlaeche()
 
 void tst_TFInter::fokusSichtbar_data()
 {
-    QTest::addColumn<QString>("element");
-    for (const char *name : {"TB1", "TB2", "TB3", "Rx1", "rx2", "D2", "CB2", "CB3"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    jeElement({Element::PolygonzahlBalken, Element::EckenzahlBalken, Element::VerkuerzungBalken,
+               Element::Verzoegerung, Element::Schrittweite, Element::Simulation, Element::Rot,
+               Element::Farbig});
 }
 
 void tst_TFInter::fokusSichtbar()
 {
     // However the focus came (here by the program, as at start), the control
     // that has it looks different from the same control without it.
-    QFETCH(QString, element);
+    QFETCH(Element, element);
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QApplication::setActiveWindow(f.w.get());
-    auto *widget = f.kind<QWidget>(element.toLatin1().constData());
-    auto *anderes = f.kind<QWidget>(element == u"D2" ? "CB3" : "D2");
+    auto *widget = f.seite().element(element);
+    auto *anderes =
+        f.seite().element(element == Element::Simulation ? Element::Farbig : Element::Simulation);
     anderes->setFocus();
     QTRY_VERIFY(anderes->hasFocus());
     const QImage ohne = widget->grab().toImage();
@@ -764,9 +797,9 @@ void tst_TFInter::fokusSichtbar()
     for (int y = 0; y < mit.height(); ++y)
         for (int x = 0; x < mit.width(); ++x)
             anders += mit.pixel(x, y) != ohne.pixel(x, y);
-    QVERIFY2(
-        anders >= 40,
-        qPrintable(QStringLiteral("%1: %2 pixels differ with the focus").arg(element).arg(anders)));
+    QVERIFY2(anders >= 40, qPrintable(QStringLiteral("%1: %2 pixels differ with the focus")
+                                          .arg(QLatin1String(Seitenzugriff::wort(element)))
+                                          .arg(anders)));
 }
 
 void tst_TFInter::qtAufDeutsch()
@@ -775,9 +808,9 @@ void tst_TFInter::qtAufDeutsch()
     QTranslator *deutsch = LadeQtUebersetzung(*qApp, QLocale(QLocale::German, QLocale::Germany));
     QVERIFY2(deutsch, "Qt's German translation is not installed (qt6-translations-l10n)");
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QStringList kurz;
-    for (const QAction *aktion : f.kind<QWidget>("PaintBox1")->actions())
+    for (const QAction *aktion : f.seite().zeichenflaeche()->actions())
         kurz << aktion->shortcut().toString(QKeySequence::NativeText);
     QCOMPARE(kurz.first(), QStringLiteral("Strg+C"));
     QCoreApplication::removeTranslator(deutsch);
@@ -792,25 +825,26 @@ void tst_TFInter::qtAufDeutsch()
 
 void tst_TFInter::beendenMitStrgQ_data()
 {
-    QTest::addColumn<QString>("element");
+    QTest::addColumn<Element>("element");
     QTest::addColumn<bool>("simulation");
     QTest::addColumn<bool>("hilfe");
-    QTest::newRow("from a track bar") << "TB1" << false << false;
-    QTest::newRow("from a spin edit during a sweep") << "Rx1" << true << false;
-    QTest::newRow("from the help, during a sweep") << "" << true << true;
+    QTest::newRow("from a track bar") << Element::PolygonzahlBalken << false << false;
+    QTest::newRow("from a spin edit during a sweep") << Element::Verzoegerung << true << false;
+    // The element is not used: the help has the focus.
+    QTest::newRow("from the help, during a sweep") << Element::PolygonzahlBalken << true << true;
 }
 
 void tst_TFInter::beendenMitStrgQ()
 {
     // Ctrl+Q closes the window without a window manager's help, and ends a sweep.
-    QFETCH(QString, element);
+    QFETCH(Element, element);
     QFETCH(bool, simulation);
     QFETCH(bool, hilfe);
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QApplication::setActiveWindow(f.w.get());
     if (simulation)
-        QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+        QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
     QWidget *ziel = nullptr;
     if (hilfe) {
         for (int i = 0; i < 3; ++i)
@@ -818,13 +852,13 @@ void tst_TFInter::beendenMitStrgQ()
         ziel = f.w->hilfefenster();
         QApplication::setActiveWindow(ziel);
     } else {
-        ziel = f.kind<QWidget>(element.toLatin1().constData());
+        ziel = f.seite().element(element);
         ziel->setFocus();
     }
     QTest::keyClick(ziel, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!f.w->isVisible());
     QVERIFY(!f.w->zustand().SimulationLaeuft);
-    QCOMPARE(f.kind<Timer>("Timer1")->interval(), 0);
+    QCOMPARE(f.seite().timer()->interval(), 0);
     if (hilfe)
         QVERIFY(!f.w->hilfefenster()->isVisible());
 }
@@ -877,7 +911,7 @@ void tst_TFInter::speichernOhneFenster()
     e.groesse = groesse;
     Fenster f;
     f.w->stelleEin(e);
-    f.zeige();
+    QVERIFY(f.zeige());
     QTRY_COMPARE(f.w->Figurbild().size(), groesse);
     QCOMPARE(f.w->zustand().parameter.Eckenzahl, ecken);
     QVERIFY(gespeichert == f.w->Figurbild());
@@ -901,26 +935,30 @@ void tst_TFInter::hinweise_data()
 {
     // Resting the pointer on a control tells what it does and which keys
     // reach more: the help, the context menu, saving and printing.
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<Element>("control");
     QTest::addColumn<QStringList>("woerter");
-    QTest::newRow("drawing area") << "PaintBox1"
+    QTest::newRow("drawing area") << Element::Zeichenflaeche
                                   << QStringList{"Rechtsklick", "Strg+C", "Strg+S", "Strg+P", "F1"};
-    QTest::newRow("polygons") << "TB1" << QStringList{"Polygonzahl", "Mausrad", "F1"};
-    QTest::newRow("corners") << "TB2" << QStringList{"Eckenzahl", "F1"};
-    QTest::newRow("shortening") << "TB3" << QStringList{"Verkürzung", "0,1 sind 10 %", "F1"};
-    QTest::newRow("spin button") << "Rx3" << QStringList{"Obere Hälfte", "gedrückt"};
-    QTest::newRow("sweep") << "D2" << QStringList{"Simulation", "Stopp"};
-    QTest::newRow("step 0") << "rx2" << QStringList{"Schrittweite", "bei 0 steht sie still"};
-    QTest::newRow("coloured") << "CB3" << QStringList{"wechselnden Farben"};
+    QTest::newRow("polygons") << Element::PolygonzahlBalken
+                              << QStringList{"Polygonzahl", "Mausrad", "F1"};
+    QTest::newRow("corners") << Element::EckenzahlBalken << QStringList{"Eckenzahl", "F1"};
+    QTest::newRow("shortening") << Element::VerkuerzungBalken
+                                << QStringList{"Verkürzung", "0,1 sind 10 %", "F1"};
+    QTest::newRow("spin button") << Element::VerkuerzungKnopf
+                                 << QStringList{"Obere Hälfte", "gedrückt"};
+    QTest::newRow("sweep") << Element::Simulation << QStringList{"Simulation", "Stopp"};
+    QTest::newRow("step 0") << Element::Schrittweite
+                            << QStringList{"Schrittweite", "bei 0 steht sie still"};
+    QTest::newRow("coloured") << Element::Farbig << QStringList{"wechselnden Farben"};
 }
 
 void tst_TFInter::hinweise()
 {
-    QFETCH(QString, control);
+    QFETCH(Element, control);
     QFETCH(QStringList, woerter);
     Fenster f;
-    f.zeige();
-    auto *w = f.kind<QWidget>(qPrintable(control));
+    QVERIFY(f.zeige());
+    auto *w = f.seite().element(control);
     const QPoint mitte = w->rect().center();
     QHelpEvent frage(QEvent::ToolTip, mitte, w->mapToGlobal(mitte));
     QApplication::sendEvent(w, &frage);
@@ -1048,9 +1086,9 @@ void tst_TFInter::dialogVollePlatte()
     QVERIFY(platte.lasseFrei(4096));
 
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     QApplication::setActiveWindow(f.w.get());
-    auto *tb2 = f.kind<TrackBar>("TB2");
+    auto *tb2 = f.seite().balken(Parameter::Eckenzahl);
     tb2->setFocus();
     QTest::keyClick(tb2, Qt::Key_Right); // 5 corners
     // The dialog asks before it replaces a file: yes, as the user would.
@@ -1094,11 +1132,11 @@ void tst_TFInter::speichernImSchwenk()
     // Saving during a sweep saves that moment's figure and leaves the sweep
     // running; black and white, from the context menu, changes the file only.
     Fenster f;
-    f.zeige();
-    QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+    QVERIFY(f.zeige());
+    QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
     QTRY_VERIFY(f.w->zustand().parameter.Polygonzahl > 3);
     QAction *schwarzweiss = nullptr;
-    for (QAction *aktion : f.kind<QWidget>("PaintBox1")->actions())
+    for (QAction *aktion : f.seite().zeichenflaeche()->actions())
         if (aktion->text() == u"Schwarz-weiß")
             schwarzweiss = aktion;
     QVERIFY(schwarzweiss && schwarzweiss->isCheckable());
@@ -1108,12 +1146,12 @@ void tst_TFInter::speichernImSchwenk()
     const Figurparameter gespeichert = f.w->figurvorlage().parameter;
     QCOMPARE(f.w->speichereFigur(datei), QString());
     QVERIFY(f.w->zustand().SimulationLaeuft);
-    QCOMPARE(f.kind<QPushButton>("D2")->text(), QStringLiteral("Stopp"));
+    QCOMPARE(f.seite().simulation()->text(), QStringLiteral("Stopp"));
     QCOMPARE(gespeichert.farbmodus, Farbmodus::Schwarzweiss);
     const QImage bild(datei);
     QCOMPARE(bild.pixel(381, 31), Schwarz); // the first polygon's top corner, black on paper
     QCOMPARE(f.w->Figurbild().pixel(381, 31), Blau); // and still blue on the screen
-    QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+    QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
 }
 
 void tst_TFInter::spiraleUeberKontextmenueUndTaste()
@@ -1123,9 +1161,9 @@ void tst_TFInter::spiraleUeberKontextmenueUndTaste()
     // in the files, through the sweep; F2 takes it away again, and the
     // figure is as before.
     Fenster f;
-    f.zeige();
+    QVERIFY(f.zeige());
     const QImage ohne = f.w->Figurbild().copy();
-    QWidget *flaeche = f.kind<QWidget>("PaintBox1");
+    QWidget *flaeche = f.seite().zeichenflaeche();
     QAction *spirale = nullptr;
     for (QAction *aktion : flaeche->actions())
         if (aktion->text() == u"Spirale zeigen")
@@ -1165,9 +1203,9 @@ void tst_TFInter::spiraleUeberKontextmenueUndTaste()
     QCOMPARE(QImage(datei).convertToFormat(QImage::Format_RGB32), mit);
 
     // The sweep's every figure carries it.
-    QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+    QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
     QTRY_VERIFY(f.w->zustand().parameter.Polygonzahl > 3);
-    QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
+    QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
     Figuransicht erwartet;
     erwartet.setzeGroesse(f.w->ansicht().breite, f.w->ansicht().hoehe);
     Figurparameter parameter = f.w->zustand().parameter;
@@ -1175,7 +1213,7 @@ void tst_TFInter::spiraleUeberKontextmenueUndTaste()
     QCOMPARE(f.w->Figurbild(), erwartet.bild(parameter, f.w->zustand().start));
 
     // F2 from any control: off, and the figure is the one without the arm.
-    f.kind<QWidget>("TB3")->setFocus();
+    f.seite().balken(Parameter::Verkuerzung)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QVERIFY(!spirale->isChecked());
     QVERIFY(!f.w->figurvorlage().parameter.spirale);
@@ -1206,7 +1244,7 @@ void tst_TFInter::spiraleVonDerBefehlszeile()
     e.spirale = true;
     Fenster f;
     f.w->stelleEin(e);
-    f.zeige();
+    QVERIFY(f.zeige());
     QTRY_COMPARE(f.w->Figurbild().size(), Standardgroesse);
     QVERIFY(gespeichert == f.w->Figurbild());
     QCOMPARE(gespeichert.pixel(381, 31), Spiralfarbe);

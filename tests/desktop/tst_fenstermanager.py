@@ -19,7 +19,7 @@ draws, and survives the compositor's size change.
 Run inside its own session bus:
     dbus-run-session -- python3 tst_fenstermanager.py DESKTOP PROGRAM
 A desktop that cannot run here is reported in one line and the test exits 77
-(skipped), never as passed.
+(skipped), never as passed. The helpers come from tests/torlinen_test (on PYTHONPATH).
 """
 import os
 import shutil
@@ -30,8 +30,9 @@ import time
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zugang"))
-from atspi_fenster import anwendung, baum, beende_alle, finde, warte_auf, x  # noqa: E402
+from torlinen_test.anzeige import Sitzung, beende_alle, fenster_kennung, x
+from torlinen_test.atspi import ZUGANG_AN, anwendung, baum, finde
+from torlinen_test.pruefung import Pruefung, ueberspringe, warte_auf
 
 DESKTOP, PROGRAMM = sys.argv[1], sys.argv[2]
 BREITE, HOEHE = 1280, 900
@@ -40,7 +41,8 @@ KLEINSTE = (566, 420)
 # Screens too small for the window, and what the program is started with there.
 ZU_KLEIN = [((1280, 720), []), ((1920, 1080), ["--groesse", "1900x1000"])]
 R = pyatspi
-fehler = []
+pruefung = Pruefung(vorsatz=f"{DESKTOP}: ")
+pruefe = pruefung.pruefe
 
 # What each window manager offers for the window: maximise always; minimise and
 # drag-resizing only where it will not refuse maximise without them.
@@ -54,15 +56,8 @@ ERWARTET = {
 }
 
 
-def pruefe(bedingung, text):
-    print(("ok   " if bedingung else "FAIL ") + f"{DESKTOP}: {text}")
-    if not bedingung:
-        fehler.append(text)
-
-
 def nicht_hier(grund):
-    print(f"skipped: {DESKTOP} cannot run here: {grund}")
-    sys.exit(77)
+    ueberspringe(f"{DESKTOP} cannot run here: {grund}")
 
 
 def groesse(knoten):
@@ -105,55 +100,27 @@ def arbeitsflaeche(umgebung):
     return tuple(int(t) for t in text.split("=")[1].split(",")[:4])
 
 
-def fenster_von(umgebung):
-    """The program's window, once it is mapped, or None."""
-    fenster = []
-    warte_auf(lambda: fenster.append(x(["xdotool", "search", "--name", "^Numerikon: Torlinen$"],
-                                       umgebung).split()) or fenster[-1], 20)
-    return fenster[-1][0] if fenster and fenster[-1] else None
+FENSTERMANAGER = {
+    "openbox": ["openbox"],
+    "xfwm4": ["xfwm4", "--compositor=off"],
+    "metacity": ["metacity", "--no-composite"],
+    "mutter": ["mutter", "--x11", "--replace"],
+}
 
 
-def sitzung(breite, hoehe):
-    """Xvfb of that size with the window manager on it: the processes (to end)
-    and the environment for tools on that display."""
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{breite}x{hoehe}x24",
-                             "-nolisten", "tcp"], stdout=subprocess.PIPE)
-    anzeige = ":" + xvfb.stdout.readline().decode().strip()
-    umgebung = dict(os.environ, DISPLAY=anzeige)
-    umgebung.pop("WAYLAND_DISPLAY", None)
-    umgebung.pop("QT_QPA_PLATFORM", None)
-    wm_befehl = {
-        "openbox": ["openbox"],
-        "xfwm4": ["xfwm4", "--compositor=off"],
-        "metacity": ["metacity", "--no-composite"],
-        "mutter": ["mutter", "--x11", "--replace"],
-    }[DESKTOP]
-    wm = subprocess.Popen(wm_befehl, env=umgebung, stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL)
-    prozesse = [xvfb, wm]
-    if not warte_auf(lambda: "window id" in x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                              umgebung), 15):
-        for p in prozesse:
-            p.kill()
-        return None, umgebung
-    return prozesse, umgebung
-
-
-def programm_starten(umgebung, argumente=()):
-    return subprocess.Popen([PROGRAMM, *argumente], env=dict(
-        umgebung, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1"))
+def programm_starten(sitzung, argumente=()):
+    return sitzung.starte([PROGRAMM, *argumente], dict(sitzung.umgebung, **ZUGANG_AN))
 
 
 def x11(ordner):
     if not shutil.which(DESKTOP):
         nicht_hier(f"{DESKTOP} is not installed")
-    prozesse, umgebung = sitzung(BREITE, HOEHE)
-    if prozesse is None:
-        nicht_hier("no window manager came up on the display")
-    programm = programm_starten(umgebung)
-    prozesse.insert(0, programm)
-    try:
-        kennung = fenster_von(umgebung)
+    with Sitzung(BREITE, HOEHE) as sitzung:
+        if not sitzung.fenstermanager(FENSTERMANAGER[DESKTOP]):
+            nicht_hier("no window manager came up on the display")
+        umgebung = sitzung.umgebung
+        programm = programm_starten(sitzung)
+        kennung = fenster_kennung(umgebung)
         pruefe(kennung is not None, "the window is mapped")
         if kennung is None:
             return
@@ -301,22 +268,19 @@ def x11(ordner):
             pruefe(programm.returncode == 0, "closing the window ends the program")
         except subprocess.TimeoutExpired:
             pruefe(False, "closing the window ends the program")
-    finally:
-        beende_alle(prozesse)
 
 
 def zu_kleiner_schirm(breite, hoehe, argumente):
     """A screen too small for the framed window: it opens maximised, and its
     client area and frame fill the work area."""
     wie = f"{breite} × {hoehe}" + (f" with {' '.join(argumente)}" if argumente else "")
-    prozesse, umgebung = sitzung(breite, hoehe)
-    pruefe(prozesse is not None, f"{wie}: the window manager comes up")
-    if prozesse is None:
-        return
-    programm = programm_starten(umgebung, argumente)
-    prozesse.insert(0, programm)
-    try:
-        kennung = fenster_von(umgebung)
+    with Sitzung(breite, hoehe) as sitzung:
+        if not pruefe(sitzung.fenstermanager(FENSTERMANAGER[DESKTOP]),
+                      f"{wie}: the window manager comes up"):
+            return
+        umgebung = sitzung.umgebung
+        programm_starten(sitzung, argumente)
+        kennung = fenster_kennung(umgebung)
         pruefe(kennung is not None, f"{wie}: the window is mapped")
         if kennung is None:
             return
@@ -332,8 +296,6 @@ def zu_kleiner_schirm(breite, hoehe, argumente):
                f"{wie}: marked maximised")
         time.sleep(1)
         pruefe(fuellt(), f"{wie}: still filling it a second later")
-    finally:
-        beende_alle(prozesse)
 
 
 def wayland(ordner):
@@ -352,8 +314,7 @@ def wayland(ordner):
         weston.kill()
         nicht_hier("weston's headless backend did not start")
     programm = subprocess.Popen([PROGRAMM], env=dict(
-        umgebung, WAYLAND_DISPLAY="torlinen-0", QT_QPA_PLATFORM="wayland",
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1"))
+        umgebung, WAYLAND_DISPLAY="torlinen-0", QT_QPA_PLATFORM="wayland", **ZUGANG_AN))
     try:
         app = anwendung("Torlinen")
         pruefe(app is not None, "the program starts on Qt's wayland platform")
@@ -367,10 +328,7 @@ def wayland(ordner):
         time.sleep(1)
         pruefe(programm.poll() is None, "the program survives the size change")
     finally:
-        programm.terminate()
-        programm.wait(10)
-        weston.terminate()
-        weston.wait(10)
+        beende_alle([programm, weston])
 
 
 with tempfile.TemporaryDirectory() as ordner:
@@ -381,5 +339,4 @@ with tempfile.TemporaryDirectory() as ordner:
         for (breite, hoehe), argumente in ZU_KLEIN:
             zu_kleiner_schirm(breite, hoehe, argumente)
 
-print(f"{DESKTOP}: {len(fehler)} failed")
-sys.exit(1 if fehler else 0)
+sys.exit(pruefung.ergebnis())

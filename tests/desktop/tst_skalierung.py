@@ -20,6 +20,7 @@ scaled, X11 where it is not.
     python3 tst_skalierung.py [wayland] PROGRAM
 TORLINEN_TESTORDNER names a folder that keeps the pictures for a look.
 Exits 77 (skipped) where the display servers or the tools are missing.
+The helpers come from tests/torlinen_test (on PYTHONPATH).
 """
 import os
 import shutil
@@ -28,8 +29,8 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zugang"))
-from atspi_fenster import beende_alle, warte_auf, x  # noqa: E402
+from torlinen_test.anzeige import Sitzung, beende_alle, fenster_kennung, x
+from torlinen_test.pruefung import Pruefung, ueberspringe, warte_auf
 
 WAYLAND = sys.argv[1] == "wayland"
 PROGRAMM = sys.argv[-1]
@@ -64,14 +65,8 @@ ZEILEN = [
     ("200 % on a screen that holds only 1", 192, {}, (1920, 1200), 1, False),
 ]
 
-fehler = []
-
-
-def pruefe(bedingung, text):
-    print(("ok   " if bedingung else "FAIL ") + text, flush=True)
-    if not bedingung:
-        fehler.append(text)
-    return bedingung
+pruefung = Pruefung()
+pruefe = pruefung.pruefe
 
 
 def unterschied(a, b):
@@ -88,41 +83,30 @@ def tintenbreite(bild):
     return int(rand) if rand.strip().isdigit() else 0
 
 
-class Anzeige:
-    """Xvfb (kept from resetting, so that the resources stay) with openbox."""
+class Anzeige(Sitzung):
+    """Xvfb (kept from resetting, so that the resources stay) with openbox,
+    without any of Qt's scale variables of the caller."""
 
     def __init__(self, breite, hoehe, dpi=None, monitore=()):
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp",
-                                      "-screen", "0", f"{breite}x{hoehe}x24"],
-                                     stdout=subprocess.PIPE)
-        self.umgebung = dict(os.environ, DISPLAY=":" + self.xvfb.stdout.readline().decode().strip())
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
-                     "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"):
-            self.umgebung.pop(name, None)
-        if dpi is not None:
-            subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True,
-                           env=self.umgebung, check=True)
-        for i, monitor in enumerate(monitore):
-            subprocess.run(["xrandr", "--setmonitor", *monitor, "screen" if i == 0 else "none"],
-                           env=self.umgebung, capture_output=True, check=True)
-        self.wm = subprocess.Popen(["openbox"], env=self.umgebung, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        self.prozesse = [self.wm, self.xvfb]
-        self.bereit = warte_auf(lambda: "window id" in self.x(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]), 15)
+        super().__init__(breite, hoehe, noreset=True,
+                         ohne=("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
+                               "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"))
+        try:
+            if dpi is not None:
+                subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True,
+                               env=self.umgebung, check=True)
+            for i, monitor in enumerate(monitore):
+                subprocess.run(["xrandr", "--setmonitor", *monitor, "screen" if i == 0 else "none"],
+                               env=self.umgebung, capture_output=True, check=True)
+        except BaseException:
+            self.beende()
+            raise
+        self.bereit = self.fenstermanager(["openbox"])
 
-    def x(self, befehl):
-        return x(befehl, self.umgebung)
-
-    def starte(self, umgebung):
-        programm = subprocess.Popen([PROGRAMM, *EINSTELLUNGEN], env=dict(self.umgebung, **umgebung),
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        self.prozesse.insert(0, programm)
-        fenster = []
-        warte_auf(lambda: fenster.append(self.x(["xdotool", "search", "--name",
-                                                 "^Numerikon: Torlinen$"]).split()) or fenster[-1],
-                  20)
-        return programm, (fenster[-1][0] if fenster and fenster[-1] else None)
+    def starte_programm(self, umgebung):
+        programm = self.starte([PROGRAMM, *EINSTELLUNGEN], dict(self.umgebung, **umgebung),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        return programm, fenster_kennung(self.umgebung)
 
     def zentriert(self, kennung, schirm, s):
         """The whole frame centred on the screen, to the window's pixel (Qt
@@ -151,9 +135,6 @@ class Anzeige:
             if len(teile) == 2 and teile[1].strip().lstrip("-").isdigit():
                 werte[teile[0].strip()] = int(teile[1])
         return werte.get("Width"), werte.get("Height")
-
-    def beende(self):
-        beende_alle(self.prozesse)
 
 
 def logisch(anzeige, kennung, s):
@@ -227,11 +208,10 @@ def blockweise(anzeige, kennung, s, ordner):
 
 
 def zeile(ordner, name, dpi, umgebung, schirm, s, ganz, einfach_breite):
-    anzeige = Anzeige(*schirm, dpi=dpi)
-    try:
+    with Anzeige(*schirm, dpi=dpi) as anzeige:
         if not pruefe(anzeige.bereit, f"{name}: openbox is up"):
             return einfach_breite
-        programm, kennung = anzeige.starte(umgebung)
+        programm, kennung = anzeige.starte_programm(umgebung)
         if not pruefe(kennung is not None, f"{name}: the window is mapped"):
             return einfach_breite
         soll = (ENTWURF[0] * s, ENTWURF[1] * s)
@@ -269,19 +249,16 @@ def zeile(ordner, name, dpi, umgebung, schirm, s, ganz, einfach_breite):
                      if z.strip() and "XDG_RUNTIME_DIR" not in z]
         pruefe(not warnungen, f"{name}: nothing alarming on the terminal ({warnungen[:3]})")
         return einfach_breite
-    finally:
-        anzeige.beende()
 
 
 def zwei_schirme(ordner):
     # Left 1920 × 1200 at 1, right 2560 × 1600 at 2.
-    anzeige = Anzeige(4480, 1600, monitore=[("LINKS", "1920/508x1200/318+0+0"),
-                                            ("RECHTS", "2560/677x1600/423+1920+0")])
     name = "two screens"
-    try:
+    with Anzeige(4480, 1600, monitore=[("LINKS", "1920/508x1200/318+0+0"),
+                                       ("RECHTS", "2560/677x1600/423+1920+0")]) as anzeige:
         if not pruefe(anzeige.bereit, f"{name}: openbox is up"):
             return
-        programm, kennung = anzeige.starte({"QT_SCREEN_SCALE_FACTORS": "RECHTS=2"})
+        programm, kennung = anzeige.starte_programm({"QT_SCREEN_SCALE_FACTORS": "RECHTS=2"})
         if not pruefe(kennung is not None, f"{name}: the window is mapped"):
             return
         pruefe(warte_auf(lambda: anzeige.klient(kennung) == ENTWURF, 10),
@@ -311,8 +288,6 @@ def zwei_schirme(ordner):
         time.sleep(0.5)
         pruefe(blockweise(anzeige, kennung, 1, ordner), f"{name}: drawn again at 1")
         pruefe(programm.poll() is None, f"{name}: the program runs")
-    finally:
-        anzeige.beende()
 
 
 class Weston:
@@ -365,6 +340,13 @@ class Weston:
                 return True
         return False
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.beende()
+        return False
+
     def beende(self):
         beende_alle(self.prozesse)
 
@@ -392,11 +374,9 @@ def wayland(ordner):
     texte = {}
     for s in (1, 2):
         name = f"Wayland, output scale {s}"
-        weston = Weston(ordner, s, breite, hoehe)
-        try:
+        with Weston(ordner, s, breite, hoehe) as weston:
             if not weston.bereit:
-                print(f"skipped: weston's headless backend did not start ({name})")
-                return 77
+                ueberspringe(f"weston's headless backend did not start ({name})")
             programm = weston.starte({"QT_QPA_PLATFORM": "wayland"}, einstellungen)
             bild = os.path.join(ordner, f"wayland-{s}.png")
             erwartet = os.path.join(ordner, f"wayland-{s}-erwartet.png")
@@ -426,8 +406,6 @@ def wayland(ordner):
                                 f"{BESCHRIFTUNG[3] * s}+{xs}+{ys}", "+repage", texte[s]],
                                check=True)
             pruefe(programm.poll() is None, f"{name}: the program runs")
-        finally:
-            weston.beende()
     if len(texte) == 2:
         # Drawn at the output's resolution: twice as wide, and not the 1× text
         # with its pixels doubled.
@@ -442,10 +420,9 @@ def wayland(ordner):
     # Both platforms on offer, none chosen: the program picks.
     if not shutil.which("Xwayland"):
         print("skipped: Xwayland is not installed, the platform choice is not checked")
-        return 0
+        return
     for s, erwartet in ((2, "wayland"), (1, "xcb")):
-        weston = Weston(ordner, s, breite, hoehe, xwayland=True)
-        try:
+        with Weston(ordner, s, breite, hoehe, xwayland=True) as weston:
             if not pruefe(weston.bereit, f"XWayland at output scale {s}: up"):
                 continue
             programm = weston.starte({"DISPLAY": weston.x11})
@@ -455,36 +432,28 @@ def wayland(ordner):
             gewaehlt = "xcb" if x11_fenster else "wayland"
             pruefe(programm.poll() is None and gewaehlt == erwartet,
                    f"output scale {s} with XWayland there too: the program picks {gewaehlt}")
-        finally:
-            weston.beende()
-    return 0
 
 
 def main():
     if WAYLAND:
         for werkzeug in ("weston", "weston-screenshooter", "convert", "compare", "xdotool"):
             if not shutil.which(werkzeug):
-                print(f"skipped: {werkzeug} is not installed")
-                return 77
+                ueberspringe(f"{werkzeug} is not installed")
         with tempfile.TemporaryDirectory() as ordner:
             ordner = os.environ.get("TORLINEN_TESTORDNER", ordner)
-            if wayland(ordner) == 77:
-                return 77
-        print(f"{len(fehler)} failed")
-        return 1 if fehler else 0
+            wayland(ordner)
+        return pruefung.ergebnis()
     for werkzeug in ("Xvfb", "openbox", "xrdb", "xrandr", "xdotool", "xwininfo", "wmctrl",
                      "import", "compare"):
         if not shutil.which(werkzeug):
-            print(f"skipped: {werkzeug} is not installed")
-            return 77
+            ueberspringe(f"{werkzeug} is not installed")
     with tempfile.TemporaryDirectory() as ordner:
         ordner = os.environ.get("TORLINEN_TESTORDNER", ordner)
         einfach_breite = None
         for name, dpi, umgebung, schirm, s, ganz in ZEILEN:
             einfach_breite = zeile(ordner, name, dpi, umgebung, schirm, s, ganz, einfach_breite)
         zwei_schirme(ordner)
-    print(f"{len(fehler)} failed")
-    return 1 if fehler else 0
+    return pruefung.ergebnis()
 
 
 sys.exit(main())

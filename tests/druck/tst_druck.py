@@ -6,7 +6,8 @@ one A4 page in vectors (no picture in it), whose rendering shows the figure's
 corners where the screen has them, scaled.
 
 Run as root: python3 tst_druck.py PROGRAM. Exits 77 (skipped) where no CUPS
-server of its own can run here, and says why.
+server of its own can run here, and says why. The helpers come from
+tests/torlinen_test (on PYTHONPATH).
 """
 import os
 import shutil
@@ -15,28 +16,12 @@ import sys
 import tempfile
 import time
 
+from torlinen_test.anzeige import Sitzung, beende_alle
+from torlinen_test.pruefung import Pruefung, ueberspringe, warte_auf as warte
+
 PROGRAMM = sys.argv[1]
-fehler = []
-
-
-def ueberspringe(grund):
-    print(f"skipped: {grund}")
-    sys.exit(77)
-
-
-def pruefe(bedingung, text):
-    print(("ok   " if bedingung else "FAIL ") + text)
-    if not bedingung:
-        fehler.append(text)
-
-
-def warte(bedingung, sekunden):
-    ende = time.time() + sekunden
-    while time.time() < ende:
-        if bedingung():
-            return True
-        time.sleep(0.2)
-    return False
+pruefung = Pruefung()
+pruefe = pruefung.pruefe
 
 
 def lies_ppm(pfad):
@@ -113,13 +98,12 @@ einstellung = "/etc/cups/cups-pdf-torlinentest.conf"
 with open(einstellung, "w") as f:
     f.write(f"Out {ordner}/pdf\nAnonDirName {ordner}/pdf\nLabel 0\n")
 
-prozesse = []
+cupsd = None
 umgebung = dict(os.environ, CUPS_SERVER=sockel, QT_QPA_PLATFORM="xcb")
 umgebung.pop("WAYLAND_DISPLAY", None)
 try:
     cupsd = subprocess.Popen(["cupsd", "-f", "-c", f"{ordner}/cupsd.conf", "-s", f"{ordner}/cups-files.conf"],
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    prozesse.append(cupsd)
     if not warte(lambda: os.path.exists(sockel) or cupsd.poll() is not None, 10) or cupsd.poll() is not None:
         ueberspringe("cupsd does not start on this machine")
     ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"
@@ -128,66 +112,57 @@ try:
         ergebnis = subprocess.run(befehl, env=umgebung, capture_output=True, text=True)
         pruefe(ergebnis.returncode == 0, "queue: " + " ".join(befehl[:3]) + " " + ergebnis.stderr.strip())
 
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    prozesse.append(xvfb)
-    umgebung["DISPLAY"] = ":" + xvfb.stdout.readline().decode().strip()
-    prozesse.append(subprocess.Popen(["openbox"], env=umgebung, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL))
-    time.sleep(1)
-    programm = subprocess.Popen([PROGRAMM, "--eckenzahl", "6"], env=umgebung,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    prozesse.append(programm)
+    with Sitzung(1280, 900, dazu={"CUPS_SERVER": sockel, "QT_QPA_PLATFORM": "xcb"},
+                 stderr=subprocess.DEVNULL) as sitzung:
+        umgebung = sitzung.umgebung
+        sitzung.fenstermanager(["openbox"])
+        sitzung.starte([PROGRAMM, "--eckenzahl", "6"], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
 
-    def xdotool(*argumente):
-        return subprocess.run(["xdotool", *argumente], env=umgebung, capture_output=True, text=True,
-                              timeout=20).stdout.split()
+        def xdotool(*argumente):
+            return subprocess.run(["xdotool", *argumente], env=umgebung, capture_output=True, text=True,
+                                  timeout=20).stdout.split()
 
-    fenster = xdotool("search", "--sync", "--name", "^Numerikon: Torlinen$")[0]
-    xdotool("windowactivate", "--sync", fenster)
-    time.sleep(0.5)
-    subprocess.run(["import", "-window", fenster, "-depth", "8", f"{ordner}/schirm.ppm"], env=umgebung,
-                   check=True)
-    # The drawing area: below the 27-pixel header, left of the 175-pixel side panel.
-    schirm = form(blau(*lies_ppm(f"{ordner}/schirm.ppm"), (0, 27, 826, 688)))
+        fenster = xdotool("search", "--sync", "--name", "^Numerikon: Torlinen$")[0]
+        xdotool("windowactivate", "--sync", fenster)
+        time.sleep(0.5)
+        subprocess.run(["import", "-window", fenster, "-depth", "8", f"{ordner}/schirm.ppm"], env=umgebung,
+                       check=True)
+        # The drawing area: below the 27-pixel header, left of the 175-pixel side panel.
+        schirm = form(blau(*lies_ppm(f"{ordner}/schirm.ppm"), (0, 27, 826, 688)))
 
-    xdotool("key", "ctrl+p")
-    pruefe(warte(lambda: bool(xdotool("search", "--name", "^(Drucken|Print)$")), 15), "Ctrl+P opens the print dialog")
-    time.sleep(1)
-    xdotool("key", "Return")
-    def fertig():
-        # cups-pdf writes the file in place: complete once poppler reads it.
-        for name in os.listdir(f"{ordner}/pdf"):
-            if name.endswith(".pdf") and subprocess.run(
-                    ["pdfinfo", os.path.join(ordner, "pdf", name)], capture_output=True).returncode == 0:
-                return True
-        return False
+        xdotool("key", "ctrl+p")
+        pruefe(warte(lambda: bool(xdotool("search", "--name", "^(Drucken|Print)$")), 15), "Ctrl+P opens the print dialog")
+        time.sleep(1)
+        xdotool("key", "Return")
+        def fertig():
+            # cups-pdf writes the file in place: complete once poppler reads it.
+            for name in os.listdir(f"{ordner}/pdf"):
+                if name.endswith(".pdf") and subprocess.run(
+                        ["pdfinfo", os.path.join(ordner, "pdf", name)], capture_output=True).returncode == 0:
+                    return True
+            return False
 
-    pruefe(warte(fertig, 30), "the queue writes the printed page")
-    time.sleep(1)
-    dateien = [n for n in os.listdir(f"{ordner}/pdf") if n.endswith(".pdf")]
-    if dateien:
-        pdf = os.path.join(ordner, "pdf", dateien[0])
-        bilder = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True).stdout.splitlines()
-        pruefe(len(bilder) == 2, f"the page holds no picture, only vectors ({len(bilder) - 2} images)")
-        info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
-        pruefe("Pages:           1" in info and "(A4)" in info, "one A4 page")
-        subprocess.run(["pdftoppm", "-r", "100", pdf, f"{ordner}/seite"], capture_output=True, check=True)
-        seite = lies_ppm(f"{ordner}/seite-1.ppm")
-        papier = form(blau(*seite))
-        pruefe(all(abs(a - b) < 0.03 for a, b in zip(schirm[:3], papier[:3])),
-               f"the first polygon's corners stand as on the screen, scaled (screen {schirm[:3]}, paper {papier[:3]})")
-        pruefe(papier[3] > 2 * schirm[3] * 100 / 96 * 0.3 and papier[3] > seite[0] / 2,
-               f"the figure is as large as the page allows ({papier[3]} of {seite[0]} pixels across)")
+        pruefe(warte(fertig, 30), "the queue writes the printed page")
+        time.sleep(1)
+        dateien = [n for n in os.listdir(f"{ordner}/pdf") if n.endswith(".pdf")]
+        if dateien:
+            pdf = os.path.join(ordner, "pdf", dateien[0])
+            bilder = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True).stdout.splitlines()
+            pruefe(len(bilder) == 2, f"the page holds no picture, only vectors ({len(bilder) - 2} images)")
+            info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
+            pruefe("Pages:           1" in info and "(A4)" in info, "one A4 page")
+            subprocess.run(["pdftoppm", "-r", "100", pdf, f"{ordner}/seite"], capture_output=True, check=True)
+            seite = lies_ppm(f"{ordner}/seite-1.ppm")
+            papier = form(blau(*seite))
+            pruefe(all(abs(a - b) < 0.03 for a, b in zip(schirm[:3], papier[:3])),
+                   f"the first polygon's corners stand as on the screen, scaled (screen {schirm[:3]}, paper {papier[:3]})")
+            pruefe(papier[3] > 2 * schirm[3] * 100 / 96 * 0.3 and papier[3] > seite[0] / 2,
+                   f"the figure is as large as the page allows ({papier[3]} of {seite[0]} pixels across)")
 finally:
-    for p in reversed(prozesse):
-        p.terminate()
-        try:
-            p.wait(10)
-        except subprocess.TimeoutExpired:
-            p.kill()
+    if cupsd is not None:
+        beende_alle([cupsd])
     os.remove(einstellung)
     shutil.rmtree(ordner, ignore_errors=True)
 
-print(f"{len(fehler)} failed")
-sys.exit(1 if fehler else 0)
+sys.exit(pruefung.ergebnis())

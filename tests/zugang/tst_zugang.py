@@ -3,23 +3,19 @@
 AT-SPI, after start-up and after a few changes made with keys and clicks.
 
 Run inside its own session bus: dbus-run-session -- python3 tst_zugang.py PROGRAM
-It starts its own Xvfb.
+It starts its own Xvfb. The helpers come from tests/torlinen_test (on PYTHONPATH).
 """
 import subprocess
 import sys
 
 import pyatspi
 
-from atspi_fenster import anwendung as anwendung_namens, baum, beende, finde, starte, warte_auf
+from torlinen_test.atspi import ProgrammMitZugang, anwendung as anwendung_namens, baum, finde
+from torlinen_test.pruefung import Pruefung, warte_auf
 
 PROGRAMM = sys.argv[1]
-fehler = []
-
-
-def pruefe(bedingung, text):
-    print(("ok   " if bedingung else "FAIL ") + text)
-    if not bedingung:
-        fehler.append(text)
+pruefung = Pruefung()
+pruefe = pruefung.pruefe
 
 
 def wert(knoten):
@@ -33,9 +29,8 @@ def lies(anwendung):
     return list(baum(anwendung))
 
 
-xvfb, programm, umgebung = starte(PROGRAMM)
-
-try:
+with ProgrammMitZugang(PROGRAMM) as sitzung:
+    umgebung = sitzung.umgebung
     anwendung = anwendung_namens("Torlinen")
     pruefe(anwendung is not None, "the program is on the accessibility bus as 'Torlinen'")
     if anwendung is None:
@@ -136,8 +131,5 @@ try:
            "the help's text is read as plain text")
     pruefe(finde(hilfe, "6,34°") is not None or finde(hilfe, "−6,34°") is not None or
            any((k.name or "").endswith("°") for k in hilfe), "the turning angle of the current figure is read")
-finally:
-    beende(xvfb, programm)
 
-print(f"{len(fehler)} failed")
-sys.exit(1 if fehler else 0)
+sys.exit(pruefung.ergebnis())
