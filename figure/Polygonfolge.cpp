@@ -1,5 +1,6 @@
 #include "figure/Polygonfolge.h"
 
+#include "figure/Genau.h"
 #include "figure/Raster.h"
 
 #include <algorithm>
@@ -21,13 +22,7 @@ int GezeichneteEcken(int eckenzahl, const Startpolygon &start)
 
 void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, double f)
 {
-    const long double faktor = f;
-    for (int j = 0; j < n; ++j) {
-        const long double x0 = aktuell[j].x;
-        const long double y0 = aktuell[j].y;
-        naechstes[j].x = static_cast<double>((aktuell[j + 1].x - x0) * faktor + x0);
-        naechstes[j].y = static_cast<double>((aktuell[j + 1].y - y0) * faktor + y0);
-    }
+    NaechstesPolygonIn<Genau>(aktuell, naechstes, n, f);
 }
 
 void Polygonfolge(QImage &bild, const Figurparameter &parameter, const Startpolygon &start,
