@@ -1,9 +1,10 @@
 #include "ausgabe/Figurausgabe.h"
 
 #include "ausgabe/Dateischreiber.h"
+#include "ausgabe/Pixelfigur.h"
+#include "ausgabe/Spiralzeichnung.h"
 
 #include "figure/Dezimaltext.h"
-#include "figure/Figuransicht.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgfigur.h"
@@ -131,7 +132,7 @@ QByteArray KodiereFigur(Dateiformat format, const Figurvorlage &figur, const QFo
     puffer.open(QIODevice::WriteOnly);
     switch (format) {
     case Dateiformat::Png: {
-        Figuransicht ansicht;
+        Pixelfigur ansicht;
         ansicht.setzeGroesse(figur.ansicht.breite, figur.ansicht.hoehe);
         if (!ansicht.bild(figur.parameter, figur.start).save(&puffer, "PNG"))
             return {};
