@@ -4,7 +4,7 @@
 #include "ausgabe/Pixelfigur.h"
 #include "ausgabe/Spiralzeichnung.h"
 
-#include "figure/Dezimaltext.h"
+#include "figure/Bildtitel.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgfigur.h"
@@ -49,18 +49,12 @@ std::optional<Dateiformat> FormatFuer(const std::string &pfad)
 
 QString Dateivorschlag(const Figurparameter &p)
 {
-    return QStringLiteral("Torlinen-%1-Ecken-%2-%3")
-        .arg(p.Eckenzahl)
-        .arg(QString::fromStdString(Verkuerzungstext(p.Verkuerzung)))
-        .arg(p.Polygonzahl);
+    return QString::fromStdString(Figurdateiname(p));
 }
 
 QString Bildunterschrift(const Figurparameter &p)
 {
-    return QStringLiteral("Torlinen – %1 Ecken, Verkürzung %2, %3")
-        .arg(p.Eckenzahl)
-        .arg(QString::fromStdString(Verkuerzungstext(p.Verkuerzung)),
-             QString::fromStdString(Polygonanzahl(p.Polygonzahl)));
+    return QString::fromStdString(Figurunterschrift(p));
 }
 
 void ZeichneVektorfigur(QPainter &maler, const Figurvorlage &figur, qreal linienbreite,
