@@ -131,6 +131,13 @@
     }
   }
 
+  // The core's pixels where they lie in its memory, without a copy: valid
+  // until the core's next call, so they go onto the canvas at once.
+  function kernbild(a) {
+    const pixel = seite.kern.pixel();
+    return new ImageData(new Uint8ClampedArray(pixel.buffer, pixel.byteOffset, pixel.length), a.breite, a.hoehe);
+  }
+
   function zeichneBald() {
     seite.zeichnungFaellig = true;
   }
@@ -142,8 +149,7 @@
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.imageSmoothingEnabled = false;
     if (a.breite > 0 && a.hoehe > 0) {
-      const pixel = seite.kern.pixel();
-      const daten = new ImageData(new Uint8ClampedArray(pixel), a.breite, a.hoehe);
+      const daten = kernbild(a);
       if (canvas.width === a.breite && canvas.height === a.hoehe) {
         ctx.putImageData(daten, 0, 0);
       } else {
@@ -435,7 +441,7 @@
     c.height = a.hoehe;
     if (a.breite > 0 && a.hoehe > 0) {
       const ctx = c.getContext("2d");
-      ctx.putImageData(new ImageData(new Uint8ClampedArray(seite.kern.pixel()), a.breite, a.hoehe), 0, 0);
+      ctx.putImageData(kernbild(a), 0, 0);
       if (seite.spirale) zeichneSpirale(ctx, 1);
     }
     return c;
