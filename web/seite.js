@@ -538,6 +538,61 @@
   $("hilfeknopf").addEventListener("click", zeigeHilfe);
   $("hilfezu").addEventListener("click", () => hilfe.close());
 
+  // ----- the drawing area's context menu ----------------------------------
+  // A right click, a finger held on the figure, or the menu key opens the
+  // desktop's menu of the figure; its entries do what the keys do.
+  const menue = $("kontextmenue");
+  const eintraege = [...menue.querySelectorAll("button")];
+  let vorMenue = null;
+  function oeffneMenue(x, y) {
+    menue.querySelector('[data-aktion="schwarzweiss"]').setAttribute("aria-checked", String(seite.schwarzweiss));
+    menue.querySelector('[data-aktion="spirale"]').setAttribute("aria-checked", String(seite.spirale));
+    vorMenue = document.activeElement;
+    menue.hidden = false;
+    const b = menue.offsetWidth, h = menue.offsetHeight;
+    menue.style.left = Math.max(0, Math.min(x, window.innerWidth - b)) + "px";
+    menue.style.top = Math.max(0, Math.min(y, window.innerHeight - h)) + "px";
+    eintraege[0].focus();
+  }
+  function schliesseMenue() {
+    if (menue.hidden) return;
+    menue.hidden = true;
+    if (vorMenue && vorMenue.focus) vorMenue.focus();
+  }
+  canvas.addEventListener("contextmenu", (e) => {
+    e.preventDefault();
+    let x = e.clientX, y = e.clientY;
+    if (!x && !y) { const r = canvas.getBoundingClientRect(); x = r.left + 20; y = r.top + 20; }
+    oeffneMenue(x, y);
+  });
+  const aktionen = {
+    kopieren: () => kopiere(),
+    speichern: () => speichere(),
+    drucken: () => drucke(),
+    schwarzweiss: () => $("schwarzweiss").click(),
+    spirale: () => $("spirale").click(),
+    hilfe: () => zeigeHilfe(),
+  };
+  menue.addEventListener("click", (e) => {
+    const knopf = e.target.closest("button");
+    if (!knopf) return;
+    schliesseMenue();
+    aktionen[knopf.dataset.aktion]();
+  });
+  menue.addEventListener("keydown", (e) => {
+    const i = eintraege.indexOf(document.activeElement);
+    if (e.key === "ArrowDown" || e.key === "ArrowUp") {
+      e.preventDefault();
+      const n = eintraege.length;
+      eintraege[(i + (e.key === "ArrowDown" ? 1 : n - 1)) % n].focus();
+    } else if (e.key === "Escape" || e.key === "Tab") {
+      e.preventDefault();
+      e.stopPropagation();
+      schliesseMenue();
+    }
+  });
+  document.addEventListener("pointerdown", (e) => { if (!menue.contains(e.target)) schliesseMenue(); }, true);
+
   // ----- keys, wherever the focus is ---------------------------------------
   document.addEventListener("keydown", (e) => {
     const strg = e.ctrlKey || e.metaKey;
