@@ -31,6 +31,7 @@
     zeichnungFaellig: false,
     bildPuffer: null,
     hinweis: "",
+    listenfehler: "",
     adresseFaellig: false,
     letzteAdresse: "",
   };
@@ -84,7 +85,7 @@
       else absatz.appendChild(document.createTextNode(" "));
       absatz.appendChild(document.createTextNode(zeile));
     }
-    if (l.fehler) melde(l.fehler);
+    seite.listenfehler = l.fehler;
     zeigeWerte();
   }
 
@@ -421,7 +422,8 @@
     $("schwarzweiss").checked = w.schwarzweiss;
     seite.spirale = w.spirale;
     $("spirale").checked = w.spirale;
-    melde(seite.hinweis);
+    // A broken lesson file first, as the window shows it; then the address.
+    melde([seite.listenfehler, seite.hinweis].filter(Boolean).join(" – "));
     geaendert();
   }
 
@@ -648,6 +650,15 @@
 
   let TorlinenKernModul = null;
   TorlinenKern().then((modul) => {
+    try { starte(modul); }
+    catch (e) {
+      melde("Die Lektion ließ sich nicht starten (" + (e && e.message ? e.message : e) + "). Lade die Seite neu.");
+    }
+  }, (e) => {
+    melde("Die Seite konnte ihr Rechenwerk nicht starten (" + (e && e.message ? e.message : e) + "). Nimm einen aktuellen Browser.");
+  });
+
+  function starte(modul) {
     TorlinenKernModul = modul;
     seite.kern = new modul.Lektionsseite($("lektion").textContent);
     const w = liesAdresse();
@@ -658,7 +669,5 @@
     zeichne();
     seite.zeichnungFaellig = false;
     requestAnimationFrame(bild);
-  }, (e) => {
-    melde("Die Seite konnte ihr Rechenwerk nicht starten (" + (e && e.message ? e.message : e) + "). Nimm einen aktuellen Browser.");
-  });
+  }
 })();
