@@ -14,7 +14,7 @@ const T = require('../tests/web/treiber');
 
 const datei = T.seite(process.argv[2]);
 const benchRedraw = process.argv[3];
-const OEFFNUNGEN = 15;
+const OEFFNUNGEN = Number(process.env.TORLINEN_OEFFNUNGEN || 15);
 const NEUZEICHNUNGEN = 60;
 const GROESSEN = ['826x661', '1920x1080'];
 const VERKUERZUNGEN = [[1, '0,01'], [10, '0,1'], [50, '0,5'], [100, '1']];
@@ -49,11 +49,12 @@ async function ersteFigur(browser) {
     // The moment the page marks itself ready, on the page's own clock (0 is the navigation's start).
     await page.evaluateOnNewDocument(() => {
         new MutationObserver((_, beobachter) => {
-            if (document.documentElement.dataset.bereit === 'ja' && window.bereitMs === undefined) {
+            if (document.documentElement?.dataset.bereit === 'ja' && window.bereitMs === undefined) {
                 window.bereitMs = performance.now();
                 beobachter.disconnect();
             }
-        }).observe(document.documentElement, {attributes: true, attributeFilter: ['data-bereit']});
+        // The root element may not exist yet: watch the whole document.
+        }).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-bereit']});
     });
     const zeiten = [];
     for (let i = 0; i < OEFFNUNGEN; ++i) {
@@ -73,8 +74,10 @@ async function neuzeichnen(browser, groesse, verkuerzung) {
     await balken.focus();
     const zeiten = [];
     for (let i = 0; i < NEUZEICHNUNGEN; ++i) {
-        const vorher = (await T.stand(page)).zeichnungen;
-        await page.keyboard.press(i % 2 ? 'ArrowRight' : 'ArrowLeft');
+        const stand = await T.stand(page);
+        const vorher = stand.zeichnungen;
+        // Between 199 and 200 polygons: down from the top, up otherwise.
+        await page.keyboard.press(stand.polygonzahl >= 200 ? 'ArrowLeft' : 'ArrowRight');
         await page.waitForFunction((n) => window.torlinenStand().zeichnungen > n, {timeout: 10000}, vorher);
         zeiten.push((await T.stand(page)).letzteZeichnungMs);
     }

@@ -1,7 +1,9 @@
 // The page's canvas against the desktop program's PNG, pixel for pixel, at
 // devicePixelRatio 1: a table of scenes that walks every corner count,
-// shortening, polygon count, colour mode and drawing size of interest, and
-// seeded random scenes (TORLINEN_SEED=<seed> repeats a run).
+// shortening, polygon count, colour mode and drawing size of interest (black
+// and white, which is for paper, leaving the screen as it is), and seeded
+// random scenes (TORLINEN_SEED=<seed> repeats a run). At devicePixelRatios 2
+// and 3 every pixel of the PNG is a whole block of the canvas.
 //   node tst_pixel.js PAGE TORLINEN
 'use strict';
 
@@ -35,6 +37,11 @@ function tabelle() {
     // The heaviest figure at the largest size, and the smallest size with it.
     szenen.push({eckenzahl: 16, verkuerzung: '0,01', polygonzahl: 200, farbe: 'farbig', groesse: '1237x1000'});
     szenen.push({eckenzahl: 16, verkuerzung: '0,01', polygonzahl: 200, farbe: 'rot', groesse: '61x61'});
+    // Black and white is for paper and files: the screen keeps its colours.
+    szenen.push({eckenzahl: 6, verkuerzung: '0,05', polygonzahl: 120, farbe: 'farbig', groesse: '826x661',
+                 schwarzweiss: true});
+    szenen.push({eckenzahl: 5, verkuerzung: '0,1', polygonzahl: 61, farbe: 'schwarz', groesse: '400x400',
+                 schwarzweiss: true});
     return szenen;
 }
 
@@ -64,7 +71,20 @@ function zufallsszenen(saat, anzahl) {
 }
 
 function name(s) {
-    return `n=${s.eckenzahl} f=${s.verkuerzung} k=${s.polygonzahl} ${s.farbe} ${s.groesse}`;
+    return `n=${s.eckenzahl} f=${s.verkuerzung} k=${s.polygonzahl} ${s.farbe} ${s.groesse}` +
+           (s.schwarzweiss ? ' schwarzweiss' : '') + (s.skalierung ? ` devicePixelRatio ${s.skalierung}` : '');
+}
+
+// A picture enlarged into f × f blocks.
+function vergroessert(bild, f) {
+    const breite = bild.breite * f;
+    const hoehe = bild.hoehe * f;
+    const daten = Buffer.alloc(breite * hoehe * 4);
+    for (let y = 0; y < hoehe; ++y)
+        for (let x = 0; x < breite; ++x)
+            bild.daten.copy(daten, 4 * (y * breite + x), 4 * (Math.floor(y / f) * bild.breite + Math.floor(x / f)),
+                            4 * (Math.floor(y / f) * bild.breite + Math.floor(x / f)) + 4);
+    return {breite, hoehe, daten};
 }
 
 function desktopbild(s, ordner) {
@@ -88,18 +108,29 @@ async function main() {
                                            : Math.floor(Math.random() * 2 ** 31);
     console.log(`Saat der Zufallsszenen: ${saat} (TORLINEN_SEED=${saat} wiederholt sie)`);
     const szenen = [...tabelle(), ...zufallsszenen(saat, 12)];
+    const tabelleGross = [
+        {eckenzahl: 6, verkuerzung: '0,05', polygonzahl: 120, farbe: 'farbig', groesse: '400x300', skalierung: 2},
+        {eckenzahl: 16, verkuerzung: '0,01', polygonzahl: 200, farbe: 'rot', groesse: '301x207', skalierung: 3},
+    ];
 
     const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'torlinen-pixel-'));
     const browser = await T.starteBrowser();
     const abweichend = [];
     try {
         const page = await T.neueSeite(browser, {breite: 1700, hoehe: 1300});
-        for (const s of szenen) {
-            const soll = desktopbild(s, ordner);
+        const seiten = {1: page};
+        for (const s of [...szenen, ...tabelleGross]) {
+            const f = s.skalierung || 1;
+            if (!seiten[f])
+                seiten[f] = await T.neueSeite(browser, {breite: 1000, hoehe: 800, skalierung: f});
+            const page = seiten[f];
+            const soll = vergroessert(desktopbild(s, ordner), f);
             const einstellungen = {polygonzahl: s.polygonzahl, eckenzahl: s.eckenzahl,
                                    verkuerzung: s.verkuerzung, groesse: s.groesse};
             if (s.farbe !== 'schwarz')
                 einstellungen[s.farbe] = true;
+            if (s.schwarzweiss)
+                einstellungen.schwarzweiss = true;
             try {
                 await T.oeffne(page, T.adresse(datei, einstellungen));
             } catch (e) {
@@ -123,7 +154,7 @@ async function main() {
         fs.rmSync(ordner, {recursive: true, force: true});
     }
     if (abweichend.length)
-        console.error(`abweichende Szenen (${abweichend.length} von ${szenen.length}):\n  ` +
+        console.error(`abweichende Szenen (${abweichend.length} von ${szenen.length + tabelleGross.length}):\n  ` +
                       abweichend.join('\n  '));
     p.ende();
 }
