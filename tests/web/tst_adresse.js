@@ -1,6 +1,7 @@
 // Settings through the page's address: good ones take effect, bad ones leave
 // the start values and say in German, visibly, what was ignored; and the
-// address follows what the user changes.
+// address follows what the user changes. A browser without WebAssembly gets
+// a German message in the same place instead of a figure.
 //   node tst_adresse.js PAGE
 'use strict';
 
@@ -40,6 +41,32 @@ function teil(stand, schluessel) {
     for (const k of schluessel)
         t[k] = stand[k];
     return t;
+}
+
+async function ohneWebAssembly(p) {
+    const browser = await T.starteBrowser();
+    try {
+        const page = await T.neueSeite(browser);
+        // As in a browser that has none (or where a policy switched it off).
+        await page.evaluateOnNewDocument(() => {
+            delete globalThis.WebAssembly;
+        });
+        await page.goto(T.adresse(datei), {waitUntil: 'load'});
+        p.gleich(await page.evaluate(() => typeof WebAssembly), 'undefined', 'ohne WebAssembly: WebAssembly fehlt');
+        const gezeigt = await page.waitForFunction(() => {
+            const m = document.getElementById('meldung');
+            return m && m.textContent.trim() && m.getClientRects().length > 0;
+        }, {timeout: 10000}).then(() => true, () => false);
+        const m = await T.meldung(page);
+        if (p.pruefe(gezeigt && m && m.sichtbar, `ohne WebAssembly: sichtbare Meldung in #meldung (${JSON.stringify(m)})`)) {
+            p.pruefe(!ENGLISCH.test(m.text), `ohne WebAssembly: die Meldung ist deutsch: „${m.text}“`);
+            p.gleich(m.rolle, 'alert', 'ohne WebAssembly: Rolle der Meldung');
+        }
+        p.pruefe(await page.evaluate(() => document.documentElement.dataset.bereit !== 'ja'),
+                 'ohne WebAssembly: keine Figur als fertig gemeldet');
+    } finally {
+        await browser.close();
+    }
 }
 
 async function main() {
@@ -97,6 +124,7 @@ async function main() {
     } finally {
         await browser.close();
     }
+    await ohneWebAssembly(p);
     p.ende();
 }
 
