@@ -5,8 +5,9 @@
 #include <cmath>
 
 // View geometry of the figure in drawing-area pixels (x right, y down, origin
-// top left). The vertices are computed in x87 extended precision (long
-// double), stored as 64-bit doubles and rounded half to even.
+// top left). The vertices are computed in the x87's extended precision (long
+// double on x86-64, the same format in software elsewhere: Genau.h), stored
+// as 64-bit doubles and rounded half to even.
 
 // The bound of every pixel coordinate, far outside any drawing area.
 inline constexpr int Pixelgrenze = 100000;

@@ -1,5 +1,6 @@
 #include "figure/Polygonfolge.h"
 
+#include "figure/Genau.h"
 #include "figure/Raster.h"
 
 #include <algorithm>
@@ -21,22 +22,16 @@ int GezeichneteEcken(int eckenzahl, const Startpolygon &start)
 
 void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, double f)
 {
-    const long double faktor = f;
-    for (int j = 0; j < n; ++j) {
-        const long double x0 = aktuell[j].x;
-        const long double y0 = aktuell[j].y;
-        naechstes[j].x = static_cast<double>((aktuell[j + 1].x - x0) * faktor + x0);
-        naechstes[j].y = static_cast<double>((aktuell[j + 1].y - y0) * faktor + y0);
-    }
+    NaechstesPolygonIn<Genau>(aktuell, naechstes, n, f);
 }
 
-void Polygonfolge(QImage &bild, const Figurparameter &parameter, const Startpolygon &start,
+void Polygonfolge(Bild &bild, const Figurparameter &parameter, const Startpolygon &start,
                   int versatz, Polygonspeicher &speicher)
 {
     Raster raster(bild);
     FuerJedesPolygon(parameter, start, versatz, speicher,
                      [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
-                         const QRgb farbe = Farbe(k, parameter.farbmodus);
+                         const Farbwert farbe = Farbe(k, parameter.farbmodus);
                          const std::size_t n = ecken.size();
                          raster.linie(ecken[n - 1], ecken[0], farbe);
                          for (std::size_t j = 0; j + 1 < n; ++j)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ausgabe/Figurausgabe.h"
+#include "ausgabe/Pixelfigur.h"
 #include "controls/Fehleranzeige.h"
-#include "figure/Figuransicht.h"
 #include "interaction/Bedienung.h"
 #include "lesson/Seitenleiste.h"
 #include "lesson/Titelliste.h"
@@ -134,7 +134,7 @@ private:
     Fensterrahmen *m_rahmen;
     Fehleranzeige m_fehleranzeige;
     Bedienung m_bedienung;
-    Figuransicht m_figur;
+    Pixelfigur m_figur;
     Titelliste m_titelliste{LokaleTitelordnung()};
     Hilfefenster *m_hilfe = nullptr;
     QAction *m_schwarzweiss = nullptr;

@@ -4,6 +4,7 @@
 #include "KleinePlatte.h"
 #include "Skriptfixtures.h"
 
+#include "ausgabe/Pixelfigur.h"
 #include "controls/Label.h"
 #include "controls/Panel.h"
 #include "controls/Timer.h"
@@ -1168,7 +1169,7 @@ void tst_TFInter::spiraleUeberKontextmenueUndTaste()
     QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
     QTRY_VERIFY(f.w->zustand().parameter.Polygonzahl > 3);
     QTest::mouseClick(f.kind<QPushButton>("D2"), Qt::LeftButton);
-    Figuransicht erwartet;
+    Pixelfigur erwartet;
     erwartet.setzeGroesse(f.w->ansicht().breite, f.w->ansicht().hoehe);
     Figurparameter parameter = f.w->zustand().parameter;
     parameter.spirale = true;
