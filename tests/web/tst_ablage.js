@@ -1,7 +1,7 @@
 // The figure leaving the page: Ctrl+C puts the canvas's pixels on the
 // clipboard as a PNG, Ctrl+S downloads a PNG that arrives whole with those
-// pixels, and the print page is one page with the figure as SVG (a path per
-// polygon) and its caption.
+// pixels and an SVG with a path per polygon, and after Ctrl+P the print page
+// is one page with the figure as SVG (a path per polygon) and its caption.
 //   node tst_ablage.js PAGE
 'use strict';
 
@@ -61,51 +61,104 @@ async function zwischenablage(p, browser, page, leinwand) {
     vergleiche(p, 'Strg+C', lesePng(Buffer.from(gelesen.png, 'base64')), leinwand);
 }
 
-async function herunterladen(p, browser, page, leinwand) {
+// Ctrl+S, and where the page then asks which kind of file, the choice
+// clicked with the mouse: resolves with the finished download's event, its
+// suggested name and the folder it went to.
+async function herunterladen(browser, page, ordner, art) {
+    const sitzung = await browser.target().createCDPSession();
+    await sitzung.send('Browser.setDownloadBehavior',
+                       {behavior: 'allowAndName', downloadPath: ordner, eventsEnabled: true});
+    let name = null;
+    let begonnen = false;
+    const fertig = new Promise((erfuellt, abgelehnt) => {
+        const frist = setTimeout(() => abgelehnt(new Error('kein Download binnen 20 s')), 20000);
+        sitzung.on('Browser.downloadWillBegin', (e) => {
+            begonnen = true;
+            name = e.suggestedFilename;
+        });
+        sitzung.on('Browser.downloadProgress', (e) => {
+            if (e.state === 'completed' || e.state === 'canceled') {
+                clearTimeout(frist);
+                erfuellt(e);
+            }
+        });
+    });
+    fertig.catch(() => {});
+    await page.bringToFront();
+    await taste(page, 'KeyS');
+    await new Promise((r) => setTimeout(r, 1000));
+    if (!begonnen) {
+        // A choice of file kinds: the open dialog's button that names the kind.
+        const knopf = await page.evaluateHandle((art) => {
+            for (const d of document.querySelectorAll('dialog[open], [role="dialog"]'))
+                for (const b of d.querySelectorAll('button'))
+                    if (b.textContent.toUpperCase().includes(art) && b.getClientRects().length)
+                        return b;
+            return null;
+        }, art.toUpperCase());
+        const element = knopf.asElement();
+        if (!element)
+            throw new Error(`Strg+S lädt nichts herunter und bietet keinen Knopf „${art.toUpperCase()}“ an`);
+        await T.klicke(page, element);
+    }
+    const e = await fertig;
+    await sitzung.detach();
+    return {e, name};
+}
+
+async function speichern(p, browser, page, leinwand, szene) {
     const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'torlinen-download-'));
     try {
-        const sitzung = await browser.target().createCDPSession();
-        await sitzung.send('Browser.setDownloadBehavior',
-                           {behavior: 'allowAndName', downloadPath: ordner, eventsEnabled: true});
-        let name = null;
-        const fertig = new Promise((erfuellt, abgelehnt) => {
-            const frist = setTimeout(() => abgelehnt(new Error('kein Download binnen 20 s')), 20000);
-            sitzung.on('Browser.downloadWillBegin', (e) => { name = e.suggestedFilename; });
-            sitzung.on('Browser.downloadProgress', (e) => {
-                if (e.state === 'completed' || e.state === 'canceled') {
-                    clearTimeout(frist);
-                    erfuellt(e);
+        for (const art of ['png', 'svg']) {
+            let ergebnis;
+            try {
+                ergebnis = await herunterladen(browser, page, ordner, art);
+            } catch (fehler) {
+                p.pruefe(false, `Strg+S (${art}): ${fehler.message}`);
+                continue;
+            }
+            const {e, name} = ergebnis;
+            if (!p.gleich(e.state, 'completed', `Strg+S (${art}): Zustand des Downloads`))
+                continue;
+            p.pruefe(new RegExp(`\\.${art}$`, 'i').test(name || ''), `Strg+S (${art}): der Name endet auf .${art}: ${name}`);
+            const inhalt = fs.readFileSync(path.join(ordner, e.guid));
+            p.gleich([inhalt.length, e.receivedBytes], [e.totalBytes, e.totalBytes],
+                     `Strg+S (${art}): Bytes (Datei, empfangen) von allen`);
+            if (art === 'png') {
+                let bild;
+                try {
+                    bild = lesePng(inhalt);
+                } catch (fehler) {
+                    p.pruefe(false, `Strg+S: die Datei ist kein ganzes PNG: ${fehler.message}`);
+                    continue;
                 }
-            });
-        });
-        await page.bringToFront();
-        await taste(page, 'KeyS');
-        let e;
-        try {
-            e = await fertig;
-        } catch (fehler) {
-            p.pruefe(false, `Strg+S: ${fehler.message}`);
-            return;
+                vergleiche(p, 'Strg+S (png)', bild, leinwand);
+            } else {
+                const text = inhalt.toString('utf8');
+                p.pruefe(/<\/svg>\s*$/.test(text), 'Strg+S (svg): die Datei endet mit </svg>');
+                p.gleich((text.match(/<path\b/g) || []).length, szene.polygonzahl, 'Strg+S (svg): Pfade, einer je Polygon');
+                const [b, h] = szene.groesse.split('x');
+                p.pruefe(new RegExp(`viewBox="0 0 ${b} ${h}"`).test(text),
+                         `Strg+S (svg): die Zeichenfläche ${b} × ${h} als viewBox`);
+            }
         }
-        if (!p.gleich(e.state, 'completed', 'Strg+S: Zustand des Downloads'))
-            return;
-        p.pruefe(/\.png$/i.test(name || ''), `Strg+S: der Name endet auf .png: ${name}`);
-        const inhalt = fs.readFileSync(path.join(ordner, e.guid));
-        p.gleich([inhalt.length, e.receivedBytes], [e.totalBytes, e.totalBytes], 'Strg+S: Bytes (Datei, empfangen) von allen');
-        let bild;
-        try {
-            bild = lesePng(inhalt);
-        } catch (fehler) {
-            p.pruefe(false, `Strg+S: die Datei ist kein ganzes PNG: ${fehler.message}`);
-            return;
-        }
-        vergleiche(p, 'Strg+S', bild, leinwand);
     } finally {
         fs.rmSync(ordner, {recursive: true, force: true});
     }
 }
 
 async function drucken(p, page) {
+    // Ctrl+P as a user presses it. The print preview that window.print()
+    // opens is the browser's own and would hold the page (headless, nobody
+    // closes it): it is counted instead.
+    await page.evaluate(() => {
+        window.print = () => {
+            window.druckaufrufe = (window.druckaufrufe || 0) + 1;
+        };
+    });
+    await page.bringToFront();
+    await taste(page, 'KeyP');
+    p.gleich(await page.evaluate(() => window.druckaufrufe), 1, 'Strg+P: Aufrufe des Druckdialogs');
     await page.emulateMediaType('print');
     const druck = await page.evaluate(() => {
         const sichtbar = (e) => {
@@ -139,7 +192,7 @@ async function main() {
         await T.oeffne(page, T.adresse(datei, SZENE));
         const leinwand = await T.leinwand(page);
         await zwischenablage(p, browser, page, leinwand);
-        await herunterladen(p, browser, page, leinwand);
+        await speichern(p, browser, page, leinwand, SZENE);
         await drucken(p, page);
     } finally {
         await browser.close();
