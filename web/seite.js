@@ -197,7 +197,7 @@
   function geaendert() {
     zeigeWerte();
     zeichneBald();
-    seite.adresseFaellig = true;
+    folgeAdresse();
     aktualisiereHilfe();
   }
 
@@ -379,7 +379,7 @@
   rot.addEventListener("change", haken);
   farbig.addEventListener("change", haken);
   $("spirale").addEventListener("change", (e) => { seite.spirale = e.target.checked; geaendert(); });
-  $("schwarzweiss").addEventListener("change", (e) => { seite.schwarzweiss = e.target.checked; seite.adresseFaellig = true; });
+  $("schwarzweiss").addEventListener("change", (e) => { seite.schwarzweiss = e.target.checked; folgeAdresse(); });
 
   // ----- the address -------------------------------------------------------
   function wunsch() {
@@ -392,8 +392,23 @@
     return w;
   }
 
+  // The address follows at once, but a browser takes only so many address
+  // changes in a while (Chromium 200 in 10 s) and ignores the rest: a key
+  // held down goes on in the frame loop, a few times a second, and a sweep
+  // writes its last value when it stops.
+  const adresszeiten = [];
+  function adresseErlaubt(jetzt) {
+    while (adresszeiten.length && jetzt - adresszeiten[0] > 10000) adresszeiten.shift();
+    return adresszeiten.length < 150;
+  }
+  function folgeAdresse() {
+    if (seite.kern.stand().simulation || !adresseErlaubt(performance.now())) seite.adresseFaellig = true;
+    else schreibeAdresse();
+  }
+
   function schreibeAdresse() {
     seite.adresseFaellig = false;
+    adresszeiten.push(performance.now());
     const text = "#" + TorlinenKernModul.adresstext(wunsch());
     if (text === seite.letzteAdresse) return;
     seite.letzteAdresse = text;
@@ -625,7 +640,8 @@
       simuliere(jetzt);
       if (seite.zeichnungFaellig) { seite.zeichnungFaellig = false; zeichne(); }
       // The address follows, but not every frame of a sweep.
-      if (seite.adresseFaellig && !seite.kern.stand().simulation && jetzt - letzteAdresszeit > 200) {
+      if (seite.adresseFaellig && !seite.kern.stand().simulation && adresseErlaubt(jetzt) &&
+          jetzt - letzteAdresszeit > 250) {
         letzteAdresszeit = jetzt;
         schreibeAdresse();
       }
