@@ -72,6 +72,8 @@ val leiste(const Lektionsseite &seite)
     aus.set("titel", val(seite.titel()));
     aus.set("fehler", val(seite.fehler()));
     aus.set("hilfekontext", val(l.hilfe));
+    // F1 opens the help only in the context that has one, as on the desktop.
+    aus.set("hatHilfe", val(l.hilfe == LektionsHilfekontext));
     val gruppen = val::object();
     gruppen.set("polygonzahl", sichtbar(Gruppe::Polygonzahl));
     gruppen.set("eckenzahl", sichtbar(Gruppe::Eckenzahl));

@@ -531,6 +531,7 @@
   const hilfe = $("hilfe");
   let hilfeGebaut = false;
   function zeigeHilfe() {
+    if (!seite.kern.leiste().hatHilfe) return;
     if (!hilfeGebaut) {
       $("hilfeinhalt").innerHTML = TorlinenKernModul.hilfeHtml($("hilfequelle").textContent);
       hilfeGebaut = true;
