@@ -1,9 +1,10 @@
 #include "ausgabe/Figurausgabe.h"
 
 #include "ausgabe/Dateischreiber.h"
+#include "ausgabe/Pixelfigur.h"
+#include "ausgabe/Spiralzeichnung.h"
 
-#include "figure/Dezimaltext.h"
-#include "figure/Figuransicht.h"
+#include "figure/Bildtitel.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgfigur.h"
@@ -48,18 +49,12 @@ std::optional<Dateiformat> FormatFuer(const std::string &pfad)
 
 QString Dateivorschlag(const Figurparameter &p)
 {
-    return QStringLiteral("Torlinen-%1-Ecken-%2-%3")
-        .arg(p.Eckenzahl)
-        .arg(QString::fromStdString(Verkuerzungstext(p.Verkuerzung)))
-        .arg(p.Polygonzahl);
+    return QString::fromStdString(Figurdateiname(p));
 }
 
 QString Bildunterschrift(const Figurparameter &p)
 {
-    return QStringLiteral("Torlinen – %1 Ecken, Verkürzung %2, %3")
-        .arg(p.Eckenzahl)
-        .arg(QString::fromStdString(Verkuerzungstext(p.Verkuerzung)),
-             QString::fromStdString(Polygonanzahl(p.Polygonzahl)));
+    return QString::fromStdString(Figurunterschrift(p));
 }
 
 void ZeichneVektorfigur(QPainter &maler, const Figurvorlage &figur, qreal linienbreite,
@@ -131,7 +126,7 @@ QByteArray KodiereFigur(Dateiformat format, const Figurvorlage &figur, const QFo
     puffer.open(QIODevice::WriteOnly);
     switch (format) {
     case Dateiformat::Png: {
-        Figuransicht ansicht;
+        Pixelfigur ansicht;
         ansicht.setzeGroesse(figur.ansicht.breite, figur.ansicht.hoehe);
         if (!ansicht.bild(figur.parameter, figur.start).save(&puffer, "PNG"))
             return {};

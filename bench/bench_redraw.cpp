@@ -45,7 +45,7 @@ void redraw(benchmark::State &state, int prozent, int breite, int hoehe)
     const auto f = figur(prozent, breite, hoehe);
     for (auto _ : state) {
         f->ansicht.zeichne(f->parameter, f->start);
-        benchmark::DoNotOptimize(f->ansicht.bild(f->parameter, f->start).constBits());
+        benchmark::DoNotOptimize(f->ansicht.bild(f->parameter, f->start).daten());
     }
 }
 
@@ -85,13 +85,13 @@ void direkt(benchmark::State &state, int prozent, int breite, int hoehe)
 {
     const auto f = figur(prozent, breite, hoehe);
     const auto folge = schreibfolge(*f);
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    Bild bild(breite, hoehe);
     for (auto _ : state) {
         Raster(bild).fuelle(Weiss);
-        auto *ziel = reinterpret_cast<QRgb *>(bild.bits());
+        Farbwert *ziel = bild.daten();
         for (const auto &[stelle, farbe] : folge)
             ziel[stelle] = farbe;
-        benchmark::DoNotOptimize(bild.constBits());
+        benchmark::DoNotOptimize(bild.daten());
     }
     state.counters["pixels"] = double(folge.size());
 }

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "figure/Bild.h"
 #include "figure/Figurparameter.h"
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Startpolygon.h"
 
-#include <QImage>
-
 // The figure as a drawing area of a given size shows it: the view value
 // worked out from that size, and the picture, drawn into an image of that
-// size that the view owns. The screen, the clipboard, the tests and the
-// benchmarks all take their picture from here.
+// size that the view owns. Every front end takes its picture from here (the
+// desktop's screen, clipboard and PNG files through Pixelfigur), and the tests
+// and the benchmarks too.
 class Figuransicht {
 public:
     // The drawing area's size in pixels; the view value follows from it.
@@ -18,21 +18,28 @@ public:
     const Ansicht &ansicht() const { return m_ansicht; }
 
     // The picture of the figure with these parameters from this start
-    // polygon: white, with the polygon sequence on it, and the spiral arm over
-    // it when the parameters ask for it (Spiralbahn). Drawn anew only when
+    // polygon: white, with the polygon sequence on it. Drawn anew only when
     // the parameters, the start polygon or the size changed since the last
-    // picture. A null image when the area has no pixels.
-    const QImage &bild(const Figurparameter &parameter, const Startpolygon &start);
+    // picture. A null image when the area has no pixels. The spiral arm is a
+    // front end's to stroke over it (antialiased, from BerechneSpiralbahn):
+    // the core draws only whole pixels.
+    const Bild &bild(const Figurparameter &parameter, const Startpolygon &start);
 
-    // Draws the picture anew, whatever it showed before.
-    void zeichne(const Figurparameter &parameter, const Startpolygon &start);
+    // Whether the picture is the one bild() would give for these, so that a
+    // front end knows when to draw its part over it again.
+    bool zeigt(const Figurparameter &parameter, const Startpolygon &start) const;
 
-    // Gives the image's memory back; the next picture is drawn from scratch.
-    void gibFrei();
+    // Draws the picture anew, whatever it showed before, and hands it out
+    // for a front end to draw over, until the next drawing.
+    Bild &zeichne(const Figurparameter &parameter, const Startpolygon &start);
+
+    // The picture leaves the view with its memory: to the caller, who may
+    // keep it, or freed. The next picture is drawn from scratch.
+    Bild gibFrei();
 
 private:
     Ansicht m_ansicht;
-    QImage m_bild;
+    Bild m_bild;
     Polygonspeicher m_speicher;
     // What the image shows, when it is up to date.
     bool m_aktuell = false;

@@ -25,13 +25,13 @@ void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, d
     NaechstesPolygonIn<Genau>(aktuell, naechstes, n, f);
 }
 
-void Polygonfolge(QImage &bild, const Figurparameter &parameter, const Startpolygon &start,
+void Polygonfolge(Bild &bild, const Figurparameter &parameter, const Startpolygon &start,
                   int versatz, Polygonspeicher &speicher)
 {
     Raster raster(bild);
     FuerJedesPolygon(parameter, start, versatz, speicher,
                      [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
-                         const QRgb farbe = Farbe(k, parameter.farbmodus);
+                         const Farbwert farbe = Farbe(k, parameter.farbmodus);
                          const std::size_t n = ecken.size();
                          raster.linie(ecken[n - 1], ecken[0], farbe);
                          for (std::size_t j = 0; j + 1 < n; ++j)

@@ -1,36 +1,34 @@
 #pragma once
 
+#include "figure/Bild.h"
 #include "figure/Figurparameter.h"
 #include "figure/Geometrie.h"
 #include "figure/Punkt.h"
 #include "figure/Startpolygon.h"
 
-#include <QImage>
-#include <QRgb>
-
 #include <array>
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
 
 // The palette of the coloured mode: polygon k + 1 takes entry k mod 23.
-inline constexpr std::array<QRgb, 23> Farben = {
-    qRgb(0, 0, 0),     qRgb(0, 0, 128),     qRgb(255, 0, 0),     qRgb(255, 0, 255),
-    qRgb(0, 128, 0),   qRgb(128, 0, 128),   qRgb(255, 255, 0),   qRgb(64, 64, 64),
-    qRgb(0, 255, 0),   qRgb(204, 204, 204), qRgb(128, 128, 128), qRgb(0, 0, 255),
-    qRgb(128, 0, 0),   qRgb(0, 255, 255),   qRgb(128, 128, 0),   qRgb(192, 192, 192),
-    qRgb(0, 128, 128), qRgb(192, 0, 0),     qRgb(0, 192, 0),     qRgb(0, 0, 192),
-    qRgb(192, 192, 0), qRgb(192, 0, 192),   qRgb(0, 192, 192),
+inline constexpr std::array<Farbwert, 23> Farben = {
+    Rgb(0, 0, 0),       Rgb(0, 0, 128),   Rgb(255, 0, 0),   Rgb(255, 0, 255), Rgb(0, 128, 0),
+    Rgb(128, 0, 128),   Rgb(255, 255, 0), Rgb(64, 64, 64),  Rgb(0, 255, 0),   Rgb(204, 204, 204),
+    Rgb(128, 128, 128), Rgb(0, 0, 255),   Rgb(128, 0, 0),   Rgb(0, 255, 255), Rgb(128, 128, 0),
+    Rgb(192, 192, 192), Rgb(0, 128, 128), Rgb(192, 0, 0),   Rgb(0, 192, 0),   Rgb(0, 0, 192),
+    Rgb(192, 192, 0),   Rgb(192, 0, 192), Rgb(0, 192, 192),
 };
 
-inline constexpr QRgb Blau = qRgb(0, 0, 255);
-inline constexpr QRgb Rot = qRgb(255, 0, 0);
-inline constexpr QRgb Schwarz = qRgb(0, 0, 0);
-inline constexpr QRgb Weiss = qRgb(255, 255, 255);
+inline constexpr Farbwert Blau = Rgb(0, 0, 255);
+inline constexpr Farbwert Rot = Rgb(255, 0, 0);
+inline constexpr Farbwert Schwarz = Rgb(0, 0, 0);
+inline constexpr Farbwert Weiss = Rgb(255, 255, 255);
 
 // The pen colour of polygon k, counted from 1: the first is blue, the others
 // black, red, or palette entry (k − 1) mod 23; in black and white all black.
-constexpr QRgb Farbe(int k, Farbmodus modus)
+constexpr Farbwert Farbe(int k, Farbmodus modus)
 {
     if (modus == Farbmodus::Schwarzweiss)
         return Schwarz;
@@ -85,7 +83,8 @@ void FuerJedesPolygon(const Figurparameter &parameter, const Startpolygon &start
     Punkt *schirm = speicher.schirm.data();
     for (int i = 0; i < n; ++i) {
         const Punkt &ecke = start.StartPunkte[static_cast<std::size_t>(i)];
-        aktuell[i] = {static_cast<double>(qint64{ecke.x} + versatz), static_cast<double>(ecke.y)};
+        aktuell[i] = {static_cast<double>(std::int64_t{ecke.x} + versatz),
+                      static_cast<double>(ecke.y)};
     }
     const auto ecken = static_cast<std::size_t>(n);
     for (int k = 1; k <= parameter.Polygonzahl; ++k) {
@@ -101,5 +100,5 @@ void FuerJedesPolygon(const Figurparameter &parameter, const Startpolygon &start
 
 // Draws the polygon sequence into `bild` as closed 1-pixel outlines, each in
 // its colour (Farbe).
-void Polygonfolge(QImage &bild, const Figurparameter &parameter, const Startpolygon &start,
+void Polygonfolge(Bild &bild, const Figurparameter &parameter, const Startpolygon &start,
                   int versatz, Polygonspeicher &speicher);

@@ -55,29 +55,35 @@ constexpr int FestkommaBits = 44;
 
 } // namespace
 
-Raster::Raster(QImage &bild)
-    : m_bits(bild.bits())
-    , m_zeile(bild.bytesPerLine())
-    , m_breite(bild.width())
-    , m_hoehe(bild.height())
+Raster::Raster(Bild &bild)
+    : Raster(bild.daten(), bild.breite(), bild.hoehe(), bild.breite())
 {
 }
 
-void Raster::fuelle(QRgb farbe)
+Raster::Raster(Farbwert *pixel, int breite, int hoehe, std::ptrdiff_t zeilenlaenge)
+    : m_pixel(pixel)
+    , m_zeile(zeilenlaenge)
+    , m_breite(pixel ? breite : 0)
+    , m_hoehe(pixel ? hoehe : 0)
 {
+}
+
+void Raster::fuelle(Farbwert farbe)
+{
+    if (m_breite <= 0 || m_hoehe <= 0)
+        return;
     // Rows without padding are one block, filled in one go.
-    if (m_zeile == qsizetype(m_breite) * qsizetype(sizeof(QRgb))) {
-        auto *anfang = reinterpret_cast<QRgb *>(m_bits);
-        std::fill(anfang, anfang + qsizetype(m_breite) * m_hoehe, farbe);
+    if (m_zeile == m_breite) {
+        std::fill(m_pixel, m_pixel + std::ptrdiff_t(m_breite) * m_hoehe, farbe);
         return;
     }
     for (int y = 0; y < m_hoehe; ++y) {
-        auto *zeile = reinterpret_cast<QRgb *>(m_bits + y * m_zeile);
+        Farbwert *zeile = m_pixel + y * m_zeile;
         std::fill(zeile, zeile + m_breite, farbe);
     }
 }
 
-void Raster::linie(Punkt a, Punkt b, QRgb farbe)
+void Raster::linie(Punkt a, Punkt b, Farbwert farbe)
 {
     const std::int64_t dx = std::int64_t{b.x} - a.x;
     const std::int64_t dy = std::int64_t{b.y} - a.y;
@@ -117,10 +123,10 @@ void Raster::linie(Punkt a, Punkt b, QRgb farbe)
 
     const std::int64_t x = a.x + (xHaupt ? sx * von : sx * neben);
     const std::int64_t y = a.y + (xHaupt ? sy * neben : sy * von);
-    const qsizetype zeile = m_zeile / qsizetype(sizeof(QRgb));
-    QRgb *p = reinterpret_cast<QRgb *>(m_bits) + y * zeile + x;
-    const qsizetype hauptSchritt = xHaupt ? sx : sy * zeile;
-    const qsizetype nebenSchritt = xHaupt ? sy * zeile : sx;
+    const std::ptrdiff_t zeile = m_zeile;
+    Farbwert *p = m_pixel + y * zeile + x;
+    const std::ptrdiff_t hauptSchritt = xHaupt ? sx : sy * zeile;
+    const std::ptrdiff_t nebenSchritt = xHaupt ? sy * zeile : sx;
     const std::int64_t zuwachs = 2 * kurz;
     std::int64_t anzahl = bis - von + 1;
 
@@ -137,7 +143,7 @@ void Raster::linie(Punkt a, Punkt b, QRgb farbe)
         const std::uint64_t schritt = std::uint64_t(zuwachs) * m;
 #pragma GCC unroll 4
         for (; anzahl > 0; --anzahl) {
-            p[qsizetype(summe >> FestkommaBits) * nebenSchritt] = farbe;
+            p[std::ptrdiff_t(summe >> FestkommaBits) * nebenSchritt] = farbe;
             p += hauptSchritt;
             summe += schritt;
         }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "figure/Bild.h"
 #include "figure/Punkt.h"
 
-#include <QImage>
-#include <QRgb>
+#include <cstddef>
 
 // Draws solid 1-pixel lines straight into the scan lines of a 32-bit image,
 // clipped to it. A line covers its start point and not its end point, so the
@@ -15,15 +15,18 @@
 // from a.
 class Raster {
 public:
-    // The image must be Format_RGB32 or Format_ARGB32 and must outlive the raster.
-    explicit Raster(QImage &bild);
+    // The picture must outlive the raster.
+    explicit Raster(Bild &bild);
+    // Any rows of 32-bit pixels, `zeilenlaenge` pixels from the start of one
+    // row to the next (at least `breite`): a front end's own image memory.
+    Raster(Farbwert *pixel, int breite, int hoehe, std::ptrdiff_t zeilenlaenge);
 
-    void fuelle(QRgb farbe);
-    void linie(Punkt a, Punkt b, QRgb farbe);
+    void fuelle(Farbwert farbe);
+    void linie(Punkt a, Punkt b, Farbwert farbe);
 
 private:
-    uchar *m_bits;
-    qsizetype m_zeile;
+    Farbwert *m_pixel;
+    std::ptrdiff_t m_zeile; // in pixels
     int m_breite;
     int m_hoehe;
 };

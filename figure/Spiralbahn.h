@@ -1,15 +1,11 @@
 #pragma once
 
+#include "figure/Bild.h"
 #include "figure/Figurparameter.h"
 #include "figure/Punkt.h"
 #include "figure/Startpolygon.h"
 
-#include <QRgb>
-
 #include <vector>
-
-class QPainter;
-class QPainterPath;
 
 // The arm of the figure that the eye follows: the chain of corners that
 // starts at corner 0 of the first polygon and goes on to the corner of each
@@ -19,7 +15,7 @@ class QPainterPath;
 // at f = 1 nothing turns.
 
 // Orange, far from the palette's colours and from blue, red and black.
-inline constexpr QRgb Spiralfarbe = qRgb(255, 128, 0);
+inline constexpr Farbwert Spiralfarbe = Rgb(255, 128, 0);
 // The arm's line is this many times as wide as a polygon's. In black and
 // white it is black and dashed, so that it stays apart from the polygons on a
 // photocopy: dashes of Strichlaenge and gaps of Luecke, in line widths.
@@ -46,18 +42,3 @@ int Kettenecke(int k, int ecken, bool rueckwaerts);
 // and this start polygon, moved right by `versatz`.
 Spiralbahn BerechneSpiralbahn(const Figurparameter &parameter, const Startpolygon &start,
                               int versatz);
-
-// The arm as one path: the curve, then a ring about each corner of the chain.
-QPainterPath Spiralpfad(const Spiralbahn &bahn);
-
-// How the arm goes to the painter: as one path, Spiralpfad, so that a file
-// holds it as one drawing object; or piece by piece, the curve and each ring
-// on its own, which a raster image takes several times as fast (the rings of
-// a tight arm overlap, and one path makes every one of them part of one
-// large outline to fill).
-enum class Spiralzug { EinPfad, Stuecke };
-
-// Draws the arm over the figure, Spiralbreite times `polygonbreite` wide,
-// cosmetic or not as the polygons' pen.
-void ZeichneSpiralbahn(QPainter &maler, const Spiralbahn &bahn, Farbmodus modus,
-                       double polygonbreite, bool kosmetisch, Spiralzug zug);

@@ -3,11 +3,6 @@
 #include "figure/Dezimaltext.h"
 #include "interaction/Schwenk.h"
 
-std::string Werttext(Parameter parameter, int wert)
-{
-    return parameter == Parameter::Verkuerzung ? Verkuerzungstext(wert) : std::to_string(wert);
-}
-
 Bedienung::Waechter::Waechter(Zustand &zustand)
     : m_zustand(zustand)
 {

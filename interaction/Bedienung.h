@@ -1,14 +1,11 @@
 #pragma once
 
 #include "interaction/Zustand.h"
+#include "lesson/Werttext.h"
 
 #include <string>
 
 // The texts are UTF-8.
-
-// What a track bar's value label shows for its parameter's value: the number,
-// and the shortening as a decimal fraction with a comma ("0,1").
-std::string Werttext(Parameter parameter, int wert);
 
 // What a screen reader says of the drawing area: "61 Polygone mit 5 Ecken,
 // Verkürzung 0,1, farbig".

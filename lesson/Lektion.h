@@ -14,6 +14,9 @@
 // The section of the script that the lesson applies.
 inline constexpr int LektionsAbschnitt = 27;
 
+// The help context that has a help: the lesson's, as its script sets it ("#H").
+inline constexpr int LektionsHilfekontext = 153;
+
 // The items of a script text: one a line ("\n" or "\r\n"); a final line
 // break ends the last item rather than starting an empty one.
 Skripttext SkriptAusText(std::u16string_view text);

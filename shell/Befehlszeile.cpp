@@ -1,13 +1,12 @@
 #include "shell/Befehlszeile.h"
 
-#include "interaction/Bedienung.h"
+#include "lesson/Einstellungsleser.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <regex>
 #include <set>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -36,31 +35,24 @@ struct Beschreibung {
 
 constexpr std::size_t Optionenzahl = 11;
 
-// A parameter's range as its value label shows it: "3 bis 16", "0,01 bis 1".
-std::string bereichstext(const Lektionswerte &lektion, Parameter p)
-{
-    const Bereich &b = lektion.bereich(p);
-    return Werttext(p, b.minimum) + " bis " + Werttext(p, b.maximum);
-}
-
 std::array<Beschreibung, Optionenzahl> optionen(const Lektionswerte &lektion)
 {
     return {{
         {Option::Hilfe, "help", "-h", "", "Zeigt diese Hilfe."},
         {Option::Fassung, "version", "-v", "", "Zeigt die Version."},
-        {Option::Polygonzahl, "polygonzahl", "", "K",
-         "Zahl der Polygone, " + bereichstext(lektion, Parameter::Polygonzahl) + "."},
-        {Option::Eckenzahl, "eckenzahl", "", "N",
-         "Ecken jedes Polygons, " + bereichstext(lektion, Parameter::Eckenzahl) + "."},
-        {Option::Verkuerzung, "verkuerzung", "", "F",
-         "Verkürzung, " + bereichstext(lektion, Parameter::Verkuerzung) + " (Komma oder Punkt)."},
-        {Option::Rot, "rot", "", "", "Rote Polygone."},
-        {Option::Farbig, "farbig", "", "", "Farbige Polygone."},
-        {Option::Schwarzweiss, "schwarzweiss", "", "",
+        {Option::Polygonzahl, Einstellungsname(Einstellung::Polygonzahl), "", "K",
+         "Zahl der Polygone, " + Bereichstext(lektion, Parameter::Polygonzahl) + "."},
+        {Option::Eckenzahl, Einstellungsname(Einstellung::Eckenzahl), "", "N",
+         "Ecken jedes Polygons, " + Bereichstext(lektion, Parameter::Eckenzahl) + "."},
+        {Option::Verkuerzung, Einstellungsname(Einstellung::Verkuerzung), "", "F",
+         "Verkürzung, " + Bereichstext(lektion, Parameter::Verkuerzung) + " (Komma oder Punkt)."},
+        {Option::Rot, Einstellungsname(Einstellung::Rot), "", "", "Rote Polygone."},
+        {Option::Farbig, Einstellungsname(Einstellung::Farbig), "", "", "Farbige Polygone."},
+        {Option::Schwarzweiss, Einstellungsname(Einstellung::Schwarzweiss), "", "",
          "Alle Polygone schwarz, beim Speichern und Drucken."},
-        {Option::Spirale, "spirale", "", "",
+        {Option::Spirale, Einstellungsname(Einstellung::Spirale), "", "",
          "Zeichnet die Spirale, die das Auge sieht, mit ihren Ecken ein."},
-        {Option::Groesse, "groesse", "", "BREITExHOEHE",
+        {Option::Groesse, Einstellungsname(Einstellung::Groesse), "", "BREITExHOEHE",
          "Größe der Zeichenfläche in Bildpunkten, Standard " +
              std::to_string(Standardgroesse.width()) + "x" +
              std::to_string(Standardgroesse.height()) + "."},
@@ -102,57 +94,6 @@ Befehlszeile fehler(const std::string &text)
 std::string inAnfuehrung(std::string_view text)
 {
     return "„" + std::string(text) + "“";
-}
-
-std::string_view ohneRand(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::optional<int> ganzeZahl(std::string_view text, int von, int bis)
-{
-    text = ohneRand(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    int wert = 0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (text.empty() || fehler != std::errc() || ende != text.data() + text.size() || wert < von ||
-        wert > bis)
-        return std::nullopt;
-    return wert;
-}
-
-// "0,05", "0.05", "1": a fraction of at most two places, as percent.
-std::optional<int> verkuerzung(const std::string &text, const Bereich &bereich)
-{
-    static const std::regex form(R"(^\s*(\d{1,3})(?:[.,](\d{1,2}))?\s*$)");
-    std::smatch treffer;
-    if (!std::regex_match(text, treffer, form))
-        return std::nullopt;
-    std::string teil = treffer[2].str();
-    teil.resize(2, '0');
-    const int prozent = std::stoi(treffer[1].str()) * 100 + std::stoi(teil);
-    if (prozent < bereich.minimum || prozent > bereich.maximum)
-        return std::nullopt;
-    return prozent;
-}
-
-std::optional<QSize> groesse(const std::string &text)
-{
-    static const std::regex form(R"(^\s*(\d{1,9})(?:x|X|×)(\d{1,9})\s*$)");
-    std::smatch treffer;
-    if (!std::regex_match(text, treffer, form))
-        return std::nullopt;
-    const long long breite = std::stoll(treffer[1].str());
-    const long long hoehe = std::stoll(treffer[2].str());
-    if (breite < 1 || hoehe < 1 || breite > GroessteSeite || hoehe > GroessteSeite ||
-        breite * hoehe > GroessteFlaeche)
-        return std::nullopt;
-    return QSize(int(breite), int(hoehe));
 }
 
 // Qt's own options (-platform, -style, …) are Qt's business: they are left
@@ -225,34 +166,36 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
     if (wert(Option::Fassung))
         return {std::nullopt, "torlinen " + version + "\n", 0};
 
-    // A parameter's value within its range, or the message that says which.
-    const auto ganzzahlig = [&](Option o, Parameter p, std::optional<int> &ziel,
-                                const std::string &name) -> std::optional<Befehlszeile> {
-        const auto &t = wert(o);
-        const Bereich &bereich = lektion.bereich(p);
-        if (t && !(ziel = ganzeZahl(*t, bereich.minimum, bereich.maximum)))
-            return fehler(name + " " + inAnfuehrung(*t) + ": eine ganze Zahl von " +
-                          bereichstext(lektion, p) + ", bitte");
-        return std::nullopt;
-    };
+    // The settings through the core's reader, in this order, so that the
+    // first wrong value is the one reported.
+    Figurwunsch wunsch;
+    constexpr std::pair<Option, Einstellung> einstellungen[] = {
+        {Option::Polygonzahl, Einstellung::Polygonzahl},
+        {Option::Eckenzahl, Einstellung::Eckenzahl},
+        {Option::Verkuerzung, Einstellung::Verkuerzung},
+        {Option::Groesse, Einstellung::Groesse},
+        {Option::Rot, Einstellung::Rot},
+        {Option::Farbig, Einstellung::Farbig},
+        {Option::Schwarzweiss, Einstellung::Schwarzweiss},
+        {Option::Spirale, Einstellung::Spirale}};
+    for (const auto &[option, einstellung] : einstellungen) {
+        const auto &t = wert(option);
+        if (!t)
+            continue;
+        const std::string falsch = LiesEinstellung(einstellung, *t, wunsch, lektion);
+        if (!falsch.empty())
+            return fehler("--" + std::string(Einstellungsname(einstellung)) + " " + falsch);
+    }
     Einstellungen e;
-    if (auto f =
-            ganzzahlig(Option::Polygonzahl, Parameter::Polygonzahl, e.polygonzahl, "--polygonzahl"))
-        return *f;
-    if (auto f = ganzzahlig(Option::Eckenzahl, Parameter::Eckenzahl, e.eckenzahl, "--eckenzahl"))
-        return *f;
-    if (const auto &t = wert(Option::Verkuerzung);
-        t && !(e.verkuerzung = verkuerzung(*t, lektion.bereich(Parameter::Verkuerzung))))
-        return fehler("--verkuerzung " + inAnfuehrung(*t) + ": eine Zahl von " +
-                      bereichstext(lektion, Parameter::Verkuerzung) +
-                      " mit höchstens zwei Nachkommastellen, bitte");
-    if (const auto &t = wert(Option::Groesse); t && !(e.groesse = groesse(*t)))
-        return fehler("--groesse " + inAnfuehrung(*t) + ": BREITExHOEHE, jede Seite 1 bis " +
-                      std::to_string(GroessteSeite) + " Bildpunkte, bitte");
-    e.rot = wert(Option::Rot).has_value();
-    e.farbig = wert(Option::Farbig).has_value();
-    e.schwarzweiss = wert(Option::Schwarzweiss).has_value();
-    e.spirale = wert(Option::Spirale).has_value();
+    e.polygonzahl = wunsch.polygonzahl;
+    e.eckenzahl = wunsch.eckenzahl;
+    e.verkuerzung = wunsch.verkuerzung;
+    e.rot = wunsch.rot;
+    e.farbig = wunsch.farbig;
+    e.schwarzweiss = wunsch.schwarzweiss;
+    e.spirale = wunsch.spirale;
+    if (wunsch.groesse)
+        e.groesse = QSize(wunsch.groesse->breite, wunsch.groesse->hoehe);
     if (const auto &t = wert(Option::Speichern)) {
         if (t->empty())
             return fehler("--speichern braucht einen Dateinamen");

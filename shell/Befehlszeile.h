@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/Einstellungsleser.h"
 #include "lesson/Lektion.h"
 
 #include <QSize>
@@ -35,10 +36,8 @@ struct Befehlszeile {
 
 // The drawing area's size without --groesse: the form's drawing area (P12) in
 // the window's design size, which the lesson does not set. And the largest
-// it may have.
+// it may have (GroessteSeite, from the settings' reader).
 inline constexpr QSize Standardgroesse{826, 661};
-inline constexpr int GroessteSeite = 8192;
-inline constexpr qint64 GroessteFlaeche = 8192LL * 8192;
 
 // Reads `argumente` (the program's name first), each as the bytes it came as,
 // against the ranges of `lektion`, which the help names too. Qt's own options

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "ausgabe/Figurausgabe.h"
+#include "ausgabe/Pixelfigur.h"
 #include "controls/Fehleranzeige.h"
-#include "figure/Figuransicht.h"
 #include "interaction/Bedienung.h"
+#include "lesson/Lektion.h"
 #include "lesson/Seitenleiste.h"
 #include "lesson/Titelliste.h"
 #include "shell/Lektionsquelle.h"
@@ -42,7 +43,7 @@ public:
     // it is high (391), since the figure is drawn into a square.
     static constexpr QSize Mindestgroesse{566, 420};
     // The help context that has a help window: the lesson's.
-    static constexpr int LektionsHilfe = 153;
+    static constexpr int LektionsHilfe = LektionsHilfekontext;
 
     explicit TFInter(QWidget *parent = nullptr);
     ~TFInter() override;
@@ -134,7 +135,7 @@ private:
     Fensterrahmen *m_rahmen;
     Fehleranzeige m_fehleranzeige;
     Bedienung m_bedienung;
-    Figuransicht m_figur;
+    Pixelfigur m_figur;
     Titelliste m_titelliste{LokaleTitelordnung()};
     Hilfefenster *m_hilfe = nullptr;
     QAction *m_schwarzweiss = nullptr;

@@ -5,7 +5,7 @@
 #include "Englisch.h"
 #include "KleinePlatte.h"
 #include "ausgabe/Figurausgabe.h"
-#include "figure/Figuransicht.h"
+#include "ausgabe/Pixelfigur.h"
 #include "figure/Polygonfolge.h"
 
 #include <QFile>
@@ -15,6 +15,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -75,6 +77,8 @@ private slots:
     void svgWieDerRenderer_data();
     void svgWieDerRenderer();
     void pngWieDerSchirm();
+    void kopieBleibt_data();
+    void kopieBleibt();
     void pdfEineSeite();
     void bildunterschrift_data();
     void bildunterschrift();
@@ -166,10 +170,59 @@ void tst_Ausgabe::pngWieDerSchirm()
     const Figurvorlage figur = vorlage(7, 3, 90, QSize(700, 500), Farbmodus::Farbig);
     const QString pfad = m_ordner.filePath(QStringLiteral("figur.png"));
     QCOMPARE(SchreibeFigur(pfad, figur, QFont()), QString());
-    Figuransicht ansicht;
+    Pixelfigur ansicht;
     ansicht.setzeGroesse(700, 500);
     const QImage schirm = ansicht.bild(figur.parameter, figur.start);
     QCOMPARE(QImage(pfad).convertToFormat(QImage::Format_RGB32), schirm);
+}
+
+enum class Danach { AndereFigur, AndereGroesse, Freigegeben, AnsichtWeg };
+
+void tst_Ausgabe::kopieBleibt_data()
+{
+    QTest::addColumn<int>("danach");
+    QTest::newRow("another figure") << int(Danach::AndereFigur);
+    QTest::newRow("another size") << int(Danach::AndereGroesse);
+    QTest::newRow("the memory given back") << int(Danach::Freigegeben);
+    QTest::newRow("the view gone") << int(Danach::AnsichtWeg);
+}
+
+// The screen's picture shares the view's pixels; a copy that the clipboard
+// or a caller keeps is still the picture it was after the view has drawn
+// again, grown, let its memory go or gone itself.
+void tst_Ausgabe::kopieBleibt()
+{
+    QFETCH(int, danach);
+    Figurvorlage figur = vorlage(6, 5, 120, QSize(300, 200), Farbmodus::Farbig);
+    figur.parameter.spirale = true;
+    Pixelfigur vergleich;
+    vergleich.setzeGroesse(300, 200);
+    const QImage erwartet = vergleich.bild(figur.parameter, figur.start).copy();
+
+    auto ansicht = std::make_unique<Pixelfigur>();
+    ansicht->setzeGroesse(300, 200);
+    const QImage kopie = ansicht->bild(figur.parameter, figur.start);
+    QCOMPARE(kopie, erwartet);
+    Figurparameter andere = figur.parameter;
+    andere.Polygonzahl = 3;
+    switch (Danach(danach)) {
+    case Danach::AndereFigur:
+        QVERIFY(ansicht->bild(andere, figur.start) != erwartet);
+        break;
+    case Danach::AndereGroesse:
+        ansicht->setzeGroesse(600, 400);
+        QCOMPARE(ansicht->bild(andere, figur.start).size(), QSize(600, 400));
+        break;
+    case Danach::Freigegeben:
+        ansicht->gibFrei();
+        QCOMPARE(ansicht->bild(figur.parameter, figur.start), erwartet);
+        QVERIFY(ansicht->bild(andere, figur.start) != erwartet);
+        break;
+    case Danach::AnsichtWeg:
+        ansicht.reset();
+        break;
+    }
+    QCOMPARE(kopie, erwartet);
 }
 
 void tst_Ausgabe::pdfEineSeite()

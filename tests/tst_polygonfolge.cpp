@@ -1,3 +1,5 @@
+#include "Bildhilfe.h"
+
 #include "figure/Figuransicht.h"
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"
@@ -59,7 +61,7 @@ QImage zeichne(Figur z, bool rot, bool farbig)
     z.parameter.farbmodus = FarbmodusAus(rot, farbig);
     Figuransicht ansicht;
     ansicht.setzeGroesse(Breite, Hoehe);
-    return ansicht.bild(z.parameter, z.start);
+    return AlsQImage(ansicht.bild(z.parameter, z.start));
 }
 
 int farbigePixel(const QImage &bild)
@@ -203,7 +205,7 @@ void tst_Polygonfolge::randloseFlaechen()
     Figuransicht ansicht;
     for (const QSize groesse : {QSize(0, 0), QSize(1, 1), QSize(5, 700), QSize(900, 3)}) {
         ansicht.setzeGroesse(groesse.width(), groesse.height());
-        QCOMPARE(ansicht.bild(z.parameter, z.start).size(),
+        QCOMPARE(AlsQImage(ansicht.bild(z.parameter, z.start)).size(),
                  groesse.isEmpty() ? QSize(0, 0) : groesse);
     }
 }

@@ -1,8 +1,11 @@
+#include "Bildhilfe.h"
+
 #include "figure/Raster.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -43,6 +46,14 @@ QImage leeresBild(int breite, int hoehe)
 {
     QImage bild(breite, hoehe, QImage::Format_RGB32);
     bild.fill(Hintergrund);
+    return bild;
+}
+
+// The core's picture to draw into, on the background.
+Bild leeresKernbild(int breite, int hoehe)
+{
+    Bild bild(breite, hoehe);
+    std::fill(bild.daten(), bild.daten() + breite * hoehe, Hintergrund);
     return bild;
 }
 
@@ -89,12 +100,12 @@ void tst_Raster::linie()
     QFETCH(Punkt, b);
     QFETCH(QList<QPoint>, pixel);
 
-    QImage bild = leeresBild(6, 5);
+    Bild bild = leeresKernbild(6, 5);
     Raster(bild).linie(a, b, Stift);
     QImage erwartet = leeresBild(6, 5);
     for (const QPoint &p : pixel)
         erwartet.setPixel(p, Stift);
-    QCOMPARE(bild, erwartet);
+    QCOMPARE(AlsQImage(bild), erwartet);
 }
 
 void tst_Raster::zufaelligeStrecken_data()
@@ -129,11 +140,11 @@ void tst_Raster::zufaelligeStrecken()
         };
         const Punkt a{koordinate(breite), koordinate(hoehe)};
         const Punkt b{koordinate(breite), koordinate(hoehe)};
-        QImage bild = leeresBild(breite, hoehe);
+        Bild bild = leeresKernbild(breite, hoehe);
         QImage erwartet = leeresBild(breite, hoehe);
         Raster(bild).linie(a, b, Stift);
         referenzLinie(erwartet, a, b, Stift);
-        if (bild != erwartet)
+        if (AlsQImage(bild) != erwartet)
             QFAIL(qPrintable(QStringLiteral("line (%1, %2) to (%3, %4) differs")
                                  .arg(a.x)
                                  .arg(a.y)
@@ -159,11 +170,9 @@ void tst_Raster::fuellen()
     constexpr int Hoehe = 3;
     constexpr QRgb Rand = qRgb(1, 2, 3);
     const int zeile = Breite + randPixel;
-    std::vector<QRgb> speicher(std::size_t(zeile * Hoehe), Rand);
-    QImage bild(reinterpret_cast<uchar *>(speicher.data()), Breite, Hoehe,
-                zeile * int(sizeof(QRgb)), QImage::Format_RGB32);
+    std::vector<Farbwert> speicher(std::size_t(zeile * Hoehe), Rand);
 
-    Raster(bild).fuelle(Hintergrund);
+    Raster(speicher.data(), Breite, Hoehe, zeile).fuelle(Hintergrund);
 
     for (int y = 0; y < Hoehe; ++y)
         for (int x = 0; x < zeile; ++x)

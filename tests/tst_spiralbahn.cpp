@@ -3,8 +3,11 @@
 // them on the screen, in the SVG and in the vector drawing that makes the PDF
 // and the print. Off, every picture is the one without it.
 
+#include "Bildhilfe.h"
+
 #include "ausgabe/Figurausgabe.h"
-#include "figure/Figuransicht.h"
+#include "ausgabe/Pixelfigur.h"
+#include "ausgabe/Spiralzeichnung.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Raster.h"
 #include "figure/Spiralbahn.h"
@@ -110,11 +113,11 @@ double abstandZurLinie(const PunktGenau &p, const std::vector<PunktGenau> &linie
 // The picture as it was before there was an arm: white, and the polygons.
 QImage nurPolygone(const Aufbau &a)
 {
-    QImage bild(a.ansicht.breite, a.ansicht.hoehe, QImage::Format_RGB32);
+    Bild bild(a.ansicht.breite, a.ansicht.hoehe);
     Raster(bild).fuelle(Weiss);
     Polygonspeicher speicher;
     Polygonfolge(bild, a.parameter, a.start, a.ansicht.Versatz, speicher);
-    return bild;
+    return AlsQImage(bild);
 }
 
 // The first subpath of an SVG path's data: "M x,y L x,y …" up to the next M.
@@ -296,7 +299,7 @@ void tst_Spiralbahn::schirm()
     QFETCH(int, polygone);
     QFETCH(QSize, groesse);
     Aufbau a = aufbau(ecken, prozent, polygone, groesse, false, Farbmodus::Farbig);
-    Figuransicht ansicht;
+    Pixelfigur ansicht;
     ansicht.setzeGroesse(groesse.width(), groesse.height());
     // Off: the picture as it was before the arm.
     const QImage aus = ansicht.bild(a.parameter, a.start).copy();
@@ -347,7 +350,7 @@ void tst_Spiralbahn::keineSpirale()
     Aufbau a = aufbau(ecken, prozent, 40, QSize(826, 661), true);
     const Spiralbahn bahn = BerechneSpiralbahn(a.parameter, a.start, a.ansicht.Versatz);
     QVERIFY(bahn.kurve.empty() && bahn.kette.empty());
-    Figuransicht ansicht;
+    Pixelfigur ansicht;
     ansicht.setzeGroesse(826, 661);
     const QImage an = ansicht.bild(a.parameter, a.start).copy();
     const std::string svgAn = SvgFigur(a.parameter, a.start, a.ansicht, "t");

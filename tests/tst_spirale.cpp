@@ -1,3 +1,5 @@
+#include "Bildhilfe.h"
+
 #include "figure/Figuransicht.h"
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"
@@ -242,7 +244,7 @@ void tst_Spirale::gezeichneteFigur()
         }
 
         // And the drawing shows polygon k where the formula puts its first corner.
-        const QImage &bild = ansicht.bild(Figurparameter{k, ecken, prozent}, start);
+        const QImage bild = AlsQImage(ansicht.bild(Figurparameter{k, ecken, prozent}, start));
         const double x = ansicht.ansicht().Versatz + c + soll * std::sin((k - 1) * phi);
         const double y = c - soll * std::cos((k - 1) * phi);
         QVERIFY2(gezeichnetNahe(bild, x, y, 2),

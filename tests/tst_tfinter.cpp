@@ -4,6 +4,7 @@
 #include "KleinePlatte.h"
 #include "Skriptfixtures.h"
 
+#include "ausgabe/Pixelfigur.h"
 #include "controls/Label.h"
 #include "controls/Panel.h"
 #include "controls/Timer.h"
@@ -1206,7 +1207,7 @@ void tst_TFInter::spiraleUeberKontextmenueUndTaste()
     QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
     QTRY_VERIFY(f.w->zustand().parameter.Polygonzahl > 3);
     QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
-    Figuransicht erwartet;
+    Pixelfigur erwartet;
     erwartet.setzeGroesse(f.w->ansicht().breite, f.w->ansicht().hoehe);
     Figurparameter parameter = f.w->zustand().parameter;
     parameter.spirale = true;

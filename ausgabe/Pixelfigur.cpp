@@ -1,0 +1,77 @@
+#include "ausgabe/Pixelfigur.h"
+
+#include "ausgabe/Spiralzeichnung.h"
+
+#include "figure/Spiralbahn.h"
+
+#include <QPainter>
+
+namespace {
+
+// Qt calls this when the last copy of a picture is gone.
+void gibErbeFrei(void *erbe)
+{
+    delete static_cast<Bild *>(erbe);
+}
+
+} // namespace
+
+Pixelfigur::~Pixelfigur()
+{
+    loese();
+}
+
+void Pixelfigur::setzeGroesse(int breite, int hoehe)
+{
+    m_figur.setzeGroesse(breite, hoehe);
+}
+
+const QImage &Pixelfigur::bild(const Figurparameter &parameter, const Startpolygon &start)
+{
+    if (!m_figur.zeigt(parameter, start))
+        zeichne(parameter, start);
+    return m_bild;
+}
+
+void Pixelfigur::zeichne(const Figurparameter &parameter, const Startpolygon &start)
+{
+    loese();
+    Bild &bild = m_figur.zeichne(parameter, start);
+    if (bild.istLeer())
+        return;
+    m_erbe = new Bild;
+    m_bild = QImage(reinterpret_cast<uchar *>(bild.daten()), bild.breite(), bild.hoehe(),
+                    qsizetype(bild.breite()) * qsizetype(sizeof(Farbwert)), QImage::Format_RGB32,
+                    gibErbeFrei, m_erbe);
+    if (m_bild.isNull()) {
+        delete m_erbe;
+        m_erbe = nullptr;
+        return;
+    }
+    if (parameter.spirale) {
+        QPainter maler(&m_bild);
+        // The raster puts the point (x, y) into the pixel whose middle the
+        // painter calls (x + 0.5, y + 0.5).
+        maler.translate(0.5, 0.5);
+        ZeichneSpiralbahn(maler, BerechneSpiralbahn(parameter, start, ansicht().Versatz),
+                          parameter.farbmodus, 1.0, false, Spiralzug::Stuecke);
+    }
+}
+
+void Pixelfigur::gibFrei()
+{
+    loese();
+    m_figur.gibFrei();
+}
+
+void Pixelfigur::loese()
+{
+    if (m_bild.isNull())
+        return;
+    // A copy kept elsewhere reads these very pixels: they become its own,
+    // and the view draws its next picture into new memory.
+    if (!m_bild.isDetached())
+        *m_erbe = m_figur.gibFrei();
+    m_bild = QImage();
+    m_erbe = nullptr;
+}

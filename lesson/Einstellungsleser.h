@@ -1,0 +1,65 @@
+#pragma once
+
+#include "lesson/Lektion.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The settings a figure can be asked for by name: on the desktop's command
+// line ("--eckenzahl 6") and in the page's address ("#eckenzahl=6"). One
+// reader for both, so that a value means the same and is refused with the
+// same words wherever it is written. The values take the ranges the lesson
+// gives the side panel's track bars; texts are UTF-8.
+enum class Einstellung {
+    Polygonzahl,
+    Eckenzahl,
+    Verkuerzung,
+    Rot,
+    Farbig,
+    Schwarzweiss,
+    Spirale,
+    Groesse
+};
+
+// A drawing area's size in pixels.
+struct Flaeche {
+    int breite = 0;
+    int hoehe = 0;
+    friend bool operator==(const Flaeche &, const Flaeche &) = default;
+};
+
+// The largest drawing area that can be asked for: each side, and the whole.
+inline constexpr int GroessteSeite = 8192;
+inline constexpr long long GroessteFlaeche = 8192LL * 8192;
+
+// What was asked for; what was not stays empty or off.
+struct Figurwunsch {
+    std::optional<int> polygonzahl;
+    std::optional<int> eckenzahl;
+    std::optional<int> verkuerzung; // percent
+    bool rot = false;
+    bool farbig = false;
+    bool schwarzweiss = false;
+    bool spirale = false;
+    std::optional<Flaeche> groesse;
+};
+
+// The setting of that name ("eckenzahl", without any leading dashes), if there is one.
+std::optional<Einstellung> EinstellungNamens(std::string_view name);
+std::string_view Einstellungsname(Einstellung einstellung);
+// Whether it takes a value ("eckenzahl=6") or is a switch ("farbig").
+bool NimmtWert(Einstellung einstellung);
+
+// A parameter's range as its value label shows it: "3 bis 16", "0,01 bis 1".
+std::string Bereichstext(const Lektionswerte &lektion, Parameter parameter);
+
+// Reads the setting's value into `wunsch` (a switch is turned on, its value
+// not looked at). Returns an empty text when it was taken; otherwise what was
+// wrong, beginning with the value as given in quotes, e.g. "„2“: eine ganze
+// Zahl von 3 bis 16, bitte", and `wunsch` keeps what it held. A whole number
+// may carry blanks around it and a "+"; the shortening is a fraction of at
+// most two places with a comma or a point ("0,05", "0.05", "1"); a size is
+// BREITExHOEHE ("800x600", also with "X" or "×").
+std::string LiesEinstellung(Einstellung einstellung, std::string_view wert, Figurwunsch &wunsch,
+                            const Lektionswerte &lektion);

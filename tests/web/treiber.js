@@ -1,0 +1,226 @@
+// What every browser test shares: Debian's chromium started headless with the
+// network cut off, the page opened from file:// with its settings in the
+// address, a count of what it asked for, and the checks' reporting.
+//
+// Each test is a script of its own, run by CTest as
+//   node tests/web/<test>.js PAGE [more paths …]
+// It exits 0 when all its checks pass, 1 when one fails, and 77 (skipped)
+// only when chromium cannot start here.
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const SKIP = 77;
+const CHROMIUM = process.env.TORLINEN_CHROMIUM || '/usr/bin/chromium';
+
+let puppeteer;
+try {
+    puppeteer = require('puppeteer-core');
+} catch (e) {
+    console.error('puppeteer-core fehlt: tests/web/einrichten build/webtreiber ausführen (' +
+                  e.message + ')');
+    process.exit(1);
+}
+
+// The page the test opens; a missing page is a fault of the build, not a reason to skip.
+function seite(pfad) {
+    if (!pfad || !fs.existsSync(pfad)) {
+        console.error('build/web/torlinen.html fehlt: script/web bauen');
+        process.exit(1);
+    }
+    return path.resolve(pfad);
+}
+
+// Failed checks are collected, so that one run names every fault.
+class Pruefung {
+    constructor(name) {
+        this.name = name;
+        this.fehler = [];
+        this.anzahl = 0;
+    }
+    pruefe(bedingung, text) {
+        ++this.anzahl;
+        if (!bedingung) {
+            this.fehler.push(text);
+            console.error('FEHLER: ' + text);
+        }
+        return !!bedingung;
+    }
+    gleich(ist, soll, text) {
+        const a = JSON.stringify(ist);
+        const b = JSON.stringify(soll);
+        return this.pruefe(a === b, `${text}: ${a}, erwartet ${b}`);
+    }
+    ende() {
+        if (this.fehler.length) {
+            console.error(`${this.name}: ${this.fehler.length} von ${this.anzahl} Prüfungen fehlgeschlagen`);
+            process.exit(1);
+        }
+        console.log(`${this.name}: ${this.anzahl} Prüfungen bestanden`);
+        process.exit(0);
+    }
+}
+
+// Chromium as the tests need it: headless, a new empty profile, nothing
+// reaching the network (a proxy that answers nowhere, loopback included),
+// no background traffic of its own.
+async function starteBrowser(zusatz = []) {
+    const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'torlinen-chromium-'));
+    const args = [
+        '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync',
+        '--proxy-server=127.0.0.1:9', '--proxy-bypass-list=<-loopback>',
+        '--disable-default-apps', '--disable-extensions', '--mute-audio',
+        // Timers and frames at full pace although nobody looks at the screen.
+        '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+        '--disable-backgrounding-occluded-windows',
+        ...zusatz,
+    ];
+    let browser;
+    try {
+        browser = await puppeteer.launch({
+            executablePath: CHROMIUM,
+            headless: true,
+            pipe: true,
+            userDataDir: profil,
+            args,
+            ignoreDefaultArgs: ['--headless=new'],
+            defaultViewport: null,
+            timeout: 60000,
+        });
+    } catch (e) {
+        console.error(`chromium startet nicht (${CHROMIUM}): ${e.message.split('\n')[0]}`);
+        fs.rmSync(profil, {recursive: true, force: true});
+        process.exit(SKIP);
+    }
+    browser.profil = profil;
+    const schliesse = browser.close.bind(browser);
+    browser.close = async () => {
+        await schliesse().catch(() => {});
+        fs.rmSync(profil, {recursive: true, force: true});
+    };
+    return browser;
+}
+
+// A tab whose every request is counted and, unless it reads a file or
+// inline data, refused.
+async function neueSeite(browser, {breite = 1600, hoehe = 1200, skalierung = 1} = {}) {
+    const page = await browser.newPage();
+    page.anfragen = [];
+    page.meldungen = [];
+    await page.setViewport({width: breite, height: hoehe, deviceScaleFactor: skalierung});
+    await page.setRequestInterception(true);
+    page.on('request', (anfrage) => {
+        const url = anfrage.url();
+        page.anfragen.push(url);
+        if (/^(file|data|blob):/.test(url))
+            anfrage.continue();
+        else
+            anfrage.abort('blockedbyclient');
+    });
+    page.on('console', (m) => {
+        if (m.type() === 'error')
+            page.meldungen.push(m.text());
+    });
+    page.on('pageerror', (e) => page.meldungen.push(String(e)));
+    return page;
+}
+
+// The address of the page with its settings: {polygonzahl: 60, farbig: true, …}.
+function adresse(datei, einstellungen = {}) {
+    const teile = [];
+    for (const [name, wert] of Object.entries(einstellungen)) {
+        if (wert === true)
+            teile.push(name);
+        else if (wert !== false && wert !== undefined)
+            teile.push(`${name}=${wert}`);
+    }
+    return 'file://' + datei + (teile.length ? '#' + teile.join('&') : '');
+}
+
+// Opens the page afresh (a new document, not a jump within the old one) and
+// waits for the first figure.
+async function oeffne(page, url, wartezeit = 30000) {
+    await page.goto('about:blank');
+    const start = Date.now();
+    await page.goto(url, {waitUntil: 'load', timeout: wartezeit});
+    await page.waitForFunction(() => document.documentElement.dataset.bereit === 'ja',
+                               {timeout: Math.max(1000, wartezeit - (Date.now() - start))});
+}
+
+async function stand(page) {
+    return page.evaluate(() => window.torlinenStand());
+}
+
+async function meldung(page) {
+    return page.evaluate(() => {
+        const m = document.getElementById('meldung');
+        if (!m)
+            return null;
+        const stil = getComputedStyle(m);
+        const sichtbar = !m.hidden && stil.display !== 'none' && stil.visibility !== 'hidden' &&
+                         m.getClientRects().length > 0;
+        return {text: m.textContent.trim(), sichtbar, rolle: m.getAttribute('role')};
+    });
+}
+
+// A control by its accessible name, as a screen reader finds it.
+async function steuerelement(page, name, rolle) {
+    const sel = rolle ? `aria/${name}[role="${rolle}"]` : `aria/${name}`;
+    const el = await page.$(sel);
+    if (!el)
+        throw new Error(`kein Bedienelement „${name}“${rolle ? ' (' + rolle + ')' : ''} gefunden`);
+    return el;
+}
+
+// How a screen reader speaks a track bar's value. Chromium's DevTools tree
+// reports the control's own number as its value text, whatever aria-valuetext
+// says, while the platform's accessibility interface passes aria-valuetext
+// on: so it is read from the control a screen reader finds by that name.
+async function gesprochen(page, name) {
+    const el = await steuerelement(page, name, 'slider');
+    return el.evaluate((e) => e.getAttribute('aria-valuetext') ?? String(e.value ?? e.getAttribute('aria-valuenow')));
+}
+
+// Clicks the middle of an element with the mouse, as a user does: the
+// pointer moves there, presses and releases.
+async function klicke(page, element) {
+    await element.scrollIntoView();
+    const box = await element.boundingBox();
+    if (!box)
+        throw new Error('das Element ist nicht zu sehen');
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.up();
+}
+
+// The canvas's pixels, RGBA row by row, as getImageData reads them.
+async function leinwand(page) {
+    const r = await page.evaluate(() => {
+        const c = document.getElementById('figur');
+        let ctx = c.getContext('2d');
+        if (!ctx) {
+            // Drawn through another kind of context: read its picture through a copy.
+            const kopie = document.createElement('canvas');
+            kopie.width = c.width;
+            kopie.height = c.height;
+            ctx = kopie.getContext('2d');
+            ctx.imageSmoothingEnabled = false;
+            ctx.drawImage(c, 0, 0);
+        }
+        const d = ctx.getImageData(0, 0, c.width, c.height).data;
+        let s = '';
+        for (let i = 0; i < d.length; i += 0x8000)
+            s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+        const box = c.getBoundingClientRect();
+        return {breite: c.width, hoehe: c.height, daten: btoa(s), cssBreite: box.width,
+                cssHoehe: box.height};
+    });
+    r.daten = Buffer.from(r.daten, 'base64');
+    return r;
+}
+
+module.exports = {SKIP, seite, Pruefung, starteBrowser, neueSeite, adresse, oeffne, stand, meldung,
+                  steuerelement, gesprochen, klicke, leinwand};

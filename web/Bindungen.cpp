@@ -1,0 +1,299 @@
+// What the page's JavaScript may call: the lesson (Lektionsseite), the
+// address's reader, the help, and the figure's pixels, arm and SVG. Plain
+// values go out as JavaScript objects; nothing here decides anything.
+
+#include "figure/Bildtitel.h"
+#include "figure/Spiralbahn.h"
+#include "interaction/Bedienung.h"
+#include "lesson/Hilfetext.h"
+#include "lesson/Hilfewerte.h"
+#include "lesson/Lektion.h"
+#include "lesson/Text.h"
+#include "web/Adresse.h"
+#include "web/Hilfeseite.h"
+#include "web/Lektionsseite.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdio>
+
+using emscripten::val;
+using Feld = Seitenleiste::Feld;
+using Gruppe = Seitenleiste::Gruppe;
+using Kasten = Seitenleiste::Kasten;
+
+namespace {
+
+Parameter balken(int nummer)
+{
+    return nummer == 1   ? Parameter::Eckenzahl
+           : nummer == 2 ? Parameter::Verkuerzung
+                         : Parameter::Polygonzahl;
+}
+
+// Titles sorted as German readers expect, letter case aside, like the desktop's locale order.
+Titelordnung browserordnung()
+{
+    val optionen = val::object();
+    optionen.set("sensitivity", val("accent"));
+    auto vergleich =
+        std::make_shared<val>(val::global("Intl")["Collator"].new_(val("de"), optionen));
+    const auto vergleiche = [vergleich](std::u16string_view a, std::u16string_view b) {
+        return (*vergleich).call<int>("compare", val(Utf8(a)), val(Utf8(b)));
+    };
+    return {vergleiche, [vergleiche](std::u16string_view a, std::u16string_view b) {
+                return vergleiche(a, b) == 0;
+            }};
+}
+
+Lektionsseite *erzeuge(const std::string &skript)
+{
+    return new Lektionsseite(skript, browserordnung());
+}
+
+val optional(const std::optional<int> &wert)
+{
+    return wert ? val(*wert) : val::null();
+}
+
+val leiste(const Lektionsseite &seite)
+{
+    const Seitenprotokoll &l = seite.leiste();
+    const auto text = [&](Feld f) {
+        const auto i = l.text.find(f);
+        return val(i == l.text.end() ? std::string() : i->second);
+    };
+    const auto sichtbar = [&](Gruppe g) {
+        const auto i = l.sichtbar.find(g);
+        return val(i == l.sichtbar.end() || i->second);
+    };
+    val aus = val::object();
+    aus.set("titel", val(seite.titel()));
+    aus.set("fehler", val(seite.fehler()));
+    aus.set("hilfekontext", val(l.hilfe));
+    // F1 opens the help only in the context that has one, as on the desktop.
+    aus.set("hatHilfe", val(l.hilfe == LektionsHilfekontext));
+    val gruppen = val::object();
+    gruppen.set("polygonzahl", sichtbar(Gruppe::Polygonzahl));
+    gruppen.set("eckenzahl", sichtbar(Gruppe::Eckenzahl));
+    gruppen.set("verkuerzung", sichtbar(Gruppe::Verkuerzung));
+    gruppen.set("simulation", sichtbar(Gruppe::Simulation));
+    gruppen.set("eingaben", sichtbar(Gruppe::Eingaben));
+    gruppen.set("farben", sichtbar(Gruppe::Farben));
+    aus.set("sichtbar", gruppen);
+    val bars = val::array();
+    const Feld namen[] = {Feld::PolygonzahlName, Feld::EckenzahlName, Feld::VerkuerzungName};
+    for (int i = 0; i < 3; ++i) {
+        const Parameter p = balken(i);
+        const auto gefunden = l.balken.find(p);
+        const Seitenprotokoll::Bar bar =
+            gefunden == l.balken.end() ? Seitenprotokoll::Bar{} : gefunden->second;
+        val b = val::object();
+        b.set("minimum", val(bar.minimum));
+        b.set("maximum", val(bar.maximum));
+        b.set("frequenz", val(bar.frequenz));
+        b.set("position", val(bar.position));
+        b.set("name", text(namen[i]));
+        b.set("wert", val(Werttext(p, Wert(seite.zustand().parameter, p))));
+        bars.call<void>("push", b);
+    }
+    aus.set("balken", bars);
+    val eingaben = val::array();
+    const Feld felder[][2] = {{Feld::Eingabe1Name, Feld::Eingabe1},
+                              {Feld::Eingabe2Name, Feld::Eingabe2},
+                              {Feld::Eingabe3Name, Feld::Eingabe3},
+                              {Feld::Eingabe4Name, Feld::Eingabe4}};
+    for (const auto &f : felder) {
+        val e = val::object();
+        e.set("name", text(f[0]));
+        e.set("text", text(f[1]));
+        eingaben.call<void>("push", e);
+    }
+    aus.set("eingaben", eingaben);
+    aus.set("rotName", text(Feld::RotName));
+    aus.set("farbigName", text(Feld::FarbigName));
+    const auto haken = [&](Kasten k) {
+        const auto i = l.haken.find(k);
+        return val(i != l.haken.end() && i->second);
+    };
+    aus.set("rot", haken(Kasten::Rot));
+    aus.set("farbig", haken(Kasten::Farbig));
+    val zeilen = val::array();
+    for (const std::string &z : l.beschreibung)
+        zeilen.call<void>("push", val(z));
+    aus.set("beschreibung", zeilen);
+    return aus;
+}
+
+val stand(const Lektionsseite &seite)
+{
+    const Zustand &z = seite.zustand();
+    val aus = val::object();
+    aus.set("polygonzahl", val(z.parameter.Polygonzahl));
+    aus.set("eckenzahl", val(z.parameter.Eckenzahl));
+    aus.set("verkuerzung", val(z.parameter.Verkuerzung));
+    aus.set("simulation", val(z.SimulationLaeuft));
+    aus.set("schritte", val(double(seite.schritte())));
+    aus.set("schrittweite", val(z.Schrittweite));
+    return aus;
+}
+
+bool bewege(Lektionsseite &seite, int nummer, int lage)
+{
+    return seite.bewege(balken(nummer), lage);
+}
+
+bool stufe(Lektionsseite &seite, int nummer, int schritt)
+{
+    return seite.stufe(balken(nummer), schritt);
+}
+
+std::string werttext(const Lektionsseite &seite, int nummer)
+{
+    return Werttext(balken(nummer), Wert(seite.zustand().parameter, balken(nummer)));
+}
+
+val pixel(Lektionsseite &seite)
+{
+    const std::vector<std::uint8_t> &rgba = seite.rgba();
+    return val(emscripten::typed_memory_view(rgba.size(), rgba.data()));
+}
+
+val zahlen(const std::vector<double> &werte)
+{
+    // A copy: the view into the module's memory would not outlive the vector.
+    return val::global("Float64Array")
+        .new_(val(emscripten::typed_memory_view(werte.size(), werte.data())));
+}
+
+std::string farbtext(Farbwert farbe)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", unsigned(farbe & 0xffffffu));
+    return text;
+}
+
+val spirale(const Lektionsseite &seite)
+{
+    val aus = val::object();
+    aus.set("kurve", zahlen(seite.spiralkurve()));
+    aus.set("kette", zahlen(seite.spiralkette()));
+    aus.set("farbe", val(farbtext(Spiralfarbe)));
+    aus.set("breite", val(Spiralbreite));
+    aus.set("radius", val(Markierungsradius));
+    return aus;
+}
+
+val ansicht(const Lektionsseite &seite)
+{
+    val aus = val::object();
+    aus.set("breite", val(seite.ansicht().breite));
+    aus.set("hoehe", val(seite.ansicht().hoehe));
+    aus.set("radius", val(seite.ansicht().Radius));
+    return aus;
+}
+
+std::string unterschrift(const Lektionsseite &seite)
+{
+    return Figurunterschrift(seite.zustand().parameter);
+}
+
+std::string dateiname(const Lektionsseite &seite)
+{
+    return Figurdateiname(seite.zustand().parameter);
+}
+
+std::string beschreibung(const Lektionsseite &seite)
+{
+    return Figurbeschreibung(seite.zustand().parameter);
+}
+
+// The address against the lesson's start values and ranges.
+val adresse(const Lektionsseite &seite, const std::string &fragment)
+{
+    const Adresse a = LiesAdresse(fragment, LektionswerteAus(seite.zustand().skript.Skript));
+    val wunsch = val::object();
+    wunsch.set("polygonzahl", optional(a.wunsch.polygonzahl));
+    wunsch.set("eckenzahl", optional(a.wunsch.eckenzahl));
+    wunsch.set("verkuerzung", optional(a.wunsch.verkuerzung));
+    wunsch.set("rot", val(a.wunsch.rot));
+    wunsch.set("farbig", val(a.wunsch.farbig));
+    wunsch.set("schwarzweiss", val(a.wunsch.schwarzweiss));
+    wunsch.set("spirale", val(a.wunsch.spirale));
+    if (a.wunsch.groesse) {
+        wunsch.set("breite", val(a.wunsch.groesse->breite));
+        wunsch.set("hoehe", val(a.wunsch.groesse->hoehe));
+    }
+    val aus = val::object();
+    aus.set("wunsch", wunsch);
+    aus.set("hinweis", val(Adresshinweis(a)));
+    return aus;
+}
+
+std::optional<int> zahl(const val &v)
+{
+    return v.isNumber() ? std::optional<int>(v.as<int>()) : std::nullopt;
+}
+
+std::string adresstext(const val &w)
+{
+    Figurwunsch wunsch;
+    wunsch.polygonzahl = zahl(w["polygonzahl"]);
+    wunsch.eckenzahl = zahl(w["eckenzahl"]);
+    wunsch.verkuerzung = zahl(w["verkuerzung"]);
+    wunsch.rot = w["rot"].as<bool>();
+    wunsch.farbig = w["farbig"].as<bool>();
+    wunsch.schwarzweiss = w["schwarzweiss"].as<bool>();
+    wunsch.spirale = w["spirale"].as<bool>();
+    if (w["breite"].isNumber() && w["hoehe"].isNumber())
+        wunsch.groesse = Flaeche{w["breite"].as<int>(), w["hoehe"].as<int>()};
+    return Adresstext(wunsch);
+}
+
+std::string hilfeHtml(const std::string &quelle)
+{
+    return HilfeAlsHtml(LiesHilfetext(quelle, Hilfewertnamen()));
+}
+
+val hilfewerte(const Lektionsseite &seite)
+{
+    const Zustand &z = seite.zustand();
+    const auto bar = seite.leiste().balken.find(Parameter::Polygonzahl);
+    const int hoechste = bar == seite.leiste().balken.end() ? 0 : bar->second.maximum;
+    val aus = val::object();
+    for (const auto &[name, text] : Hilfewerte(z.parameter.Eckenzahl, z.parameter.Verkuerzung,
+                                               seite.ansicht().Radius, hoechste))
+        aus.set(name, val(text));
+    return aus;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(torlinen)
+{
+    emscripten::class_<Lektionsseite>("Lektionsseite")
+        .constructor(&erzeuge, emscripten::allow_raw_pointers())
+        .function("setzeGroesse", &Lektionsseite::setzeGroesse)
+        .function("leiste", &leiste)
+        .function("stand", &stand)
+        .function("bewege", &bewege)
+        .function("stufe", &stufe)
+        .function("werttext", &werttext)
+        .function("setzeHaken", &Lektionsseite::setzeHaken)
+        .function("setzeSchrittweite", &Lektionsseite::setzeSchrittweite)
+        .function("schalteSimulation", &Lektionsseite::schalteSimulation)
+        .function("stoppeSimulation", &Lektionsseite::stoppeSimulation)
+        .function("schwenke", &Lektionsseite::schwenke)
+        .function("pixel", &pixel)
+        .function("ansicht", &ansicht)
+        .function("spirale", &spirale)
+        .function("svg", &Lektionsseite::svg)
+        .function("unterschrift", &unterschrift)
+        .function("dateiname", &dateiname)
+        .function("beschreibung", &beschreibung)
+        .function("hilfewerte", &hilfewerte)
+        .function("adresse", &adresse);
+    emscripten::function("adresstext", &adresstext);
+    emscripten::function("hilfeHtml", &hilfeHtml);
+}

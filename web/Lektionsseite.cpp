@@ -1,0 +1,184 @@
+#include "web/Lektionsseite.h"
+
+#include "figure/Bildtitel.h"
+#include "figure/Spiralbahn.h"
+#include "figure/Svgfigur.h"
+#include "lesson/ListenFehler.h"
+#include "lesson/Skript.h"
+#include "lesson/Text.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// The header shows the title that sorts first.
+constexpr int Titelindex = 0;
+// Before the lesson has set the corner count, the start polygon is a square.
+constexpr int StartquadratEcken = 4;
+
+// The script file's bytes as the core's UTF-16 text; a broken sequence
+// becomes U+FFFD, so that a damaged file still reads.
+std::u16string utf16(const std::string &utf8)
+{
+    std::u16string aus;
+    const auto *b = reinterpret_cast<const unsigned char *>(utf8.data());
+    const std::size_t n = utf8.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned c = b[i];
+        int folge = c < 0x80             ? 0
+                    : (c & 0xe0) == 0xc0 ? 1
+                    : (c & 0xf0) == 0xe0 ? 2
+                    : (c & 0xf8) == 0xf0 ? 3
+                                         : -1;
+        char32_t z = folge == 0   ? c
+                     : folge == 1 ? (c & 0x1f)
+                     : folge == 2 ? (c & 0x0f)
+                                  : (c & 0x07);
+        bool gut = folge >= 0 && i + std::size_t(folge) < n + (folge == 0 ? 1 : 0);
+        for (int k = 1; gut && k <= folge; ++k) {
+            if (i + std::size_t(k) >= n || (b[i + std::size_t(k)] & 0xc0) != 0x80)
+                gut = false;
+            else
+                z = (z << 6) | (b[i + std::size_t(k)] & 0x3f);
+        }
+        if (!gut) {
+            aus += u'\ufffd';
+            ++i;
+            continue;
+        }
+        i += std::size_t(folge) + 1;
+        if (z >= 0x10000) {
+            z -= 0x10000;
+            aus += char16_t(0xd800 + (z >> 10));
+            aus += char16_t(0xdc00 + (z & 0x3ff));
+        } else {
+            aus += char16_t(z);
+        }
+    }
+    return aus;
+}
+
+} // namespace
+
+Lektionsseite::Lektionsseite(const std::string &skript, Titelordnung ordnung)
+    : m_titelliste(std::move(ordnung))
+{
+    const auto waechter = m_bedienung.hebeWaechter();
+    m_bedienung.beginne(SkriptAusText(utf16(skript)));
+    try {
+        listeerstellen(m_bedienung.skript(), m_titelliste);
+        m_bedienung.setzeSchrittweite(1);
+        m_bedienung.skript().Abschnitt = LektionsAbschnitt;
+    } catch (const ListenFehler &fehler) {
+        m_fehler = fehler.meldung();
+    }
+}
+
+void Lektionsseite::setzeGroesse(int breite, int hoehe)
+{
+    const auto waechter = m_bedienung.hebeWaechter();
+    try {
+        m_bedienung.stoppeSimulation();
+        m_figur.setzeGroesse(breite, hoehe);
+        m_titel = Utf8(m_titelliste.at(Titelindex));
+        // Before the lesson has set the corner count the start is the
+        // square; after it, a new size keeps the user's corner count.
+        Startpolygon &start = m_bedienung.start();
+        const bool ersterLauf = zustand().skript.LetzterAbschnitt.empty();
+        if (ersterLauf)
+            start = Startpolygon{};
+        BaueStartpolygon(start, ersterLauf ? StartquadratEcken : zustand().parameter.Eckenzahl,
+                         m_figur.ansicht());
+        Skriptlauf(m_bedienung.skript(), m_bedienung.parameter(), m_leiste);
+    } catch (const ListenFehler &e) {
+        m_fehler = e.meldung();
+    }
+}
+
+bool Lektionsseite::bewege(Parameter balken, int lage)
+{
+    m_leiste.setzePosition(balken, lage);
+    if (!m_bedienung.uebernimm(balken, m_leiste.balken[balken].position))
+        return false;
+    if (balken == Parameter::Eckenzahl)
+        BaueStartpolygon(m_bedienung.start(), zustand().parameter.Eckenzahl, m_figur.ansicht());
+    return true;
+}
+
+bool Lektionsseite::stufe(Parameter balken, int schritt)
+{
+    const long long lage = static_cast<long long>(m_leiste.balken[balken].position) + schritt;
+    return bewege(balken, static_cast<int>(std::clamp<long long>(lage, INT_MIN, INT_MAX)));
+}
+
+void Lektionsseite::setzeHaken(bool rot, bool farbig)
+{
+    m_leiste.haken[Seitenleiste::Kasten::Rot] = rot;
+    m_leiste.haken[Seitenleiste::Kasten::Farbig] = farbig;
+    m_bedienung.setzeFarbmodus(FarbmodusAus(rot, farbig));
+}
+
+int Lektionsseite::schwenke(int ticks)
+{
+    int getan = 0;
+    for (; getan < ticks && zustand().SimulationLaeuft; ++getan) {
+        const Seitenprotokoll::Bar &bar = m_leiste.balken[Parameter::Polygonzahl];
+        bewege(Parameter::Polygonzahl,
+               m_bedienung.schwenke(bar.position, bar.minimum, bar.maximum));
+    }
+    m_schritte += getan;
+    return getan;
+}
+
+const std::vector<std::uint8_t> &Lektionsseite::rgba()
+{
+    const Bild &bild = m_figur.bild(zustand().parameter, zustand().start);
+    const std::size_t pixel =
+        bild.istLeer() ? 0 : std::size_t(bild.breite()) * std::size_t(bild.hoehe());
+    m_rgba.resize(pixel * 4);
+    const Farbwert *quelle = bild.daten();
+    std::uint8_t *ziel = m_rgba.data();
+    for (std::size_t i = 0; i < pixel; ++i) {
+        const Farbwert f = quelle[i];
+        ziel[4 * i] = std::uint8_t(f >> 16);
+        ziel[4 * i + 1] = std::uint8_t(f >> 8);
+        ziel[4 * i + 2] = std::uint8_t(f);
+        ziel[4 * i + 3] = std::uint8_t(f >> 24);
+    }
+    return m_rgba;
+}
+
+namespace {
+
+std::vector<double> paare(const std::vector<PunktGenau> &punkte)
+{
+    std::vector<double> aus;
+    aus.reserve(punkte.size() * 2);
+    for (const PunktGenau &p : punkte) {
+        aus.push_back(p.x);
+        aus.push_back(p.y);
+    }
+    return aus;
+}
+
+} // namespace
+
+std::vector<double> Lektionsseite::spiralkurve() const
+{
+    return paare(BerechneSpiralbahn(zustand().parameter, zustand().start, ansicht().Versatz).kurve);
+}
+
+std::vector<double> Lektionsseite::spiralkette() const
+{
+    return paare(BerechneSpiralbahn(zustand().parameter, zustand().start, ansicht().Versatz).kette);
+}
+
+std::string Lektionsseite::svg(bool schwarzweiss, bool spirale) const
+{
+    Figurparameter p = zustand().parameter;
+    p.spirale = spirale;
+    if (schwarzweiss)
+        p.farbmodus = Farbmodus::Schwarzweiss;
+    return SvgFigur(p, zustand().start, ansicht(), Figurunterschrift(zustand().parameter));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "figure/Figuransicht.h"
+#include "interaction/Bedienung.h"
+#include "lesson/Lektion.h"
+#include "lesson/Seitenprotokoll.h"
+#include "lesson/Titelliste.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The lesson as the page runs it: the same core calls the desktop's window
+// makes, with a side panel that records what the script sets on it
+// (Seitenprotokoll, which keeps the track bars' rules) in place of widgets.
+// The page shows that record and reports its controls' moves back here; it
+// decides nothing itself. Texts are UTF-8.
+class Lektionsseite {
+public:
+    // `skript` is the lesson's script file (UTF-8); `ordnung` sorts its titles.
+    Lektionsseite(const std::string &skript, Titelordnung ordnung);
+
+    // The drawing area's size in CSS pixels: the reset, as on the desktop
+    // when the drawing area changes size (simulation stopped, view value,
+    // start polygon, the script's section, which sets the side panel).
+    void setzeGroesse(int breite, int hoehe);
+
+    const Seitenprotokoll &leiste() const { return m_leiste; }
+    const Zustand &zustand() const { return m_bedienung.zustand(); }
+    const std::string &titel() const { return m_titel; }
+    // A list error of the script (German), empty when it read through.
+    const std::string &fehler() const { return m_fehler; }
+
+    // A track bar moved to `lage`: clamped to its range as a track bar
+    // does, then taken as the mirror's value. True when the figure changed.
+    bool bewege(Parameter balken, int lage);
+    // A small diagonal button: one step up (+1) or down (−1).
+    bool stufe(Parameter balken, int schritt);
+    void setzeHaken(bool rot, bool farbig);
+    void setzeSchrittweite(int schritt) { m_bedienung.setzeSchrittweite(schritt); }
+    // Returns whether the simulation now runs.
+    bool schalteSimulation() { return m_bedienung.schalteSimulation(); }
+    void stoppeSimulation() { m_bedienung.stoppeSimulation(); }
+    // `ticks` steps of the sweep, one after the other; the number of steps done.
+    int schwenke(int ticks);
+    long long schritte() const { return m_schritte; }
+
+    // The figure's pixels for the drawing area, as RGBA bytes row after row
+    // (a canvas's ImageData), or empty for an area without pixels.
+    const std::vector<std::uint8_t> &rgba();
+    const Ansicht &ansicht() const { return m_figur.ansicht(); }
+    // The spiral arm of the current figure: curve and chain as x, y pairs.
+    std::vector<double> spiralkurve() const;
+    std::vector<double> spiralkette() const;
+    // The figure as SVG from the core's writer.
+    std::string svg(bool schwarzweiss, bool spirale) const;
+
+private:
+    void neuwert();
+
+    Bedienung m_bedienung;
+    Seitenprotokoll m_leiste;
+    Titelliste m_titelliste;
+    Figuransicht m_figur;
+    std::string m_titel;
+    std::string m_fehler;
+    std::vector<std::uint8_t> m_rgba;
+    long long m_schritte = 0;
+};

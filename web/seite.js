@@ -1,0 +1,690 @@
+// The page's controls connected to the lesson's core (Lektionsseite in
+// WebAssembly). The core decides every value and draws the figure; this
+// script only passes the user's moves in and puts what the core answers on
+// the screen.
+"use strict";
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const meldung = $("meldung");
+  const canvas = $("figur");
+  const flaeche = $("flaeche");
+
+  function melde(text) {
+    meldung.textContent = text;
+    meldung.hidden = !text;
+  }
+
+  if (typeof WebAssembly !== "object" || typeof TorlinenKern !== "function") {
+    melde("Dein Browser kann diese Seite nicht ausführen (WebAssembly fehlt). Nimm einen aktuellen Browser wie Firefox, Chrome, Edge oder Safari.");
+    return;
+  }
+
+  // What the page keeps beside the core: the switches that only concern
+  // files, print and the canvas, and the counts the tests read.
+  const seite = {
+    kern: null,
+    schwarzweiss: false,
+    spirale: false,
+    groesse: null, // {breite, hoehe} from the address, else the viewport decides
+    zeichnungen: 0,
+    letzteZeichnungMs: 0,
+    zeichnungFaellig: false,
+    bildPuffer: null,
+    hinweis: "",
+    listenfehler: "",
+    adresseFaellig: false,
+    letzteAdresse: "",
+  };
+
+  // Indices of the three track bars, as the core numbers them.
+  const BALKEN = [0, 1, 2];
+  const balken = BALKEN.map((i) => $("balken" + i));
+  const stufen = BALKEN.map((i) => $("stufe" + i));
+  const SEITENSCHRITT = 5; // Page Up/Down and a click in the channel
+  const ERSTE_WIEDERHOLUNG_MS = 400;
+  const WIEDERHOLUNG_MS = 100;
+  const verzoegerung = $("verzoegerung");
+  const schrittweite = $("schrittweite");
+  const simKnopf = $("simulation");
+  const rot = $("rot");
+  const farbig = $("farbig");
+
+  // ----- the side panel as the script set it -----------------------------
+  function zeigeLeiste() {
+    const l = seite.kern.leiste();
+    $("titel").textContent = l.titel || "Torlinen";
+    const gruppen = ["polygonzahl", "eckenzahl", "verkuerzung"];
+    for (const i of BALKEN) {
+      const b = l.balken[i];
+      $("gruppe" + i).hidden = !l.sichtbar[gruppen[i]];
+      const r = balken[i];
+      r.min = b.minimum;
+      r.max = b.maximum;
+      r.value = b.position;
+      $("name" + i).textContent = b.name;
+      r.setAttribute("aria-label", b.name);
+      stufen[i].setAttribute("aria-label", b.name + " ändern");
+    }
+    $("gruppe-eingaben").hidden = !l.sichtbar.eingaben;
+    l.eingaben.forEach((e, i) => {
+      $("eingabename" + i).textContent = e.name;
+      $("eingabe" + i).value = e.text;
+    });
+    $("gruppe-simulation").hidden = !l.sichtbar.simulation;
+    $("gruppe-farben").hidden = !l.sichtbar.farben;
+    $("rotname").textContent = l.rotName;
+    $("farbigname").textContent = l.farbigName;
+    rot.checked = l.rot;
+    farbig.checked = l.farbig;
+    const text = $("beschreibungstext");
+    text.replaceChildren();
+    let absatz = null;
+    for (const zeile of l.beschreibung) {
+      if (!zeile.trim()) { absatz = null; continue; }
+      if (!absatz) { absatz = document.createElement("p"); text.appendChild(absatz); }
+      else absatz.appendChild(document.createTextNode(" "));
+      absatz.appendChild(document.createTextNode(zeile));
+    }
+    seite.listenfehler = l.fehler;
+    zeigeWerte();
+  }
+
+  // The value labels and what a screen reader says of each bar.
+  function zeigeWerte() {
+    const l = seite.kern.leiste();
+    for (const i of BALKEN) {
+      const text = seite.kern.werttext(i);
+      $("wert" + i).textContent = text;
+      balken[i].value = l.balken[i].position;
+      balken[i].setAttribute("aria-valuetext", text);
+    }
+    canvas.setAttribute("aria-description", seite.kern.beschreibung());
+  }
+
+  // ----- drawing -----------------------------------------------------------
+  function flaechengroesse() {
+    if (seite.groesse) return seite.groesse;
+    return { breite: Math.max(0, flaeche.clientWidth), hoehe: Math.max(0, flaeche.clientHeight) };
+  }
+
+  let aktuelleGroesse = { breite: -1, hoehe: -1 };
+  const druckmedium = window.matchMedia("print");
+  function pruefeGroesse() {
+    // While printing the window's layout is hidden: that is no new size.
+    if (druckmedium.matches || flaeche.getClientRects().length === 0) return;
+    const g = flaechengroesse();
+    const dpr = window.devicePixelRatio || 1;
+    canvas.style.width = g.breite + "px";
+    canvas.style.height = g.hoehe + "px";
+    const bw = Math.round(g.breite * dpr), bh = Math.round(g.hoehe * dpr);
+    if (canvas.width !== bw || canvas.height !== bh) {
+      canvas.width = bw;
+      canvas.height = bh;
+      zeichneBald();
+    }
+    if (g.breite !== aktuelleGroesse.breite || g.hoehe !== aktuelleGroesse.hoehe) {
+      aktuelleGroesse = g;
+      // As on the desktop when the drawing area changes size.
+      stoppeSimulation();
+      seite.kern.setzeGroesse(g.breite, g.hoehe);
+      zeigeWerte();
+      zeichneBald();
+    }
+  }
+
+  // The core's pixels where they lie in its memory, without a copy: valid
+  // until the core's next call, so they go onto the canvas at once.
+  function kernbild(a) {
+    const pixel = seite.kern.pixel();
+    return new ImageData(new Uint8ClampedArray(pixel.buffer, pixel.byteOffset, pixel.length), a.breite, a.hoehe);
+  }
+
+  function zeichneBald() {
+    seite.zeichnungFaellig = true;
+  }
+
+  function zeichne() {
+    const beginn = performance.now();
+    const a = seite.kern.ansicht();
+    const ctx = canvas.getContext("2d");
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.imageSmoothingEnabled = false;
+    if (a.breite > 0 && a.hoehe > 0) {
+      const daten = kernbild(a);
+      if (canvas.width === a.breite && canvas.height === a.hoehe) {
+        ctx.putImageData(daten, 0, 0);
+      } else {
+        // Enlarged in whole blocks: the core's pixels at CSS size, each
+        // drawn as a block of device pixels, without smoothing.
+        if (!seite.bildPuffer) seite.bildPuffer = document.createElement("canvas");
+        const p = seite.bildPuffer;
+        if (p.width !== a.breite || p.height !== a.hoehe) { p.width = a.breite; p.height = a.hoehe; }
+        p.getContext("2d").putImageData(daten, 0, 0);
+        ctx.drawImage(p, 0, 0, canvas.width, canvas.height);
+      }
+      if (seite.spirale) zeichneSpirale(ctx, canvas.width / a.breite);
+    }
+    seite.zeichnungen++;
+    seite.letzteZeichnungMs = performance.now() - beginn;
+    if (!document.documentElement.dataset.bereit) document.documentElement.dataset.bereit = "ja";
+  }
+
+  // The arm the eye follows, from the core's numbers: antialiased, as the
+  // desktop paints it over the figure.
+  function zeichneSpirale(ctx, massstab) {
+    const s = seite.kern.spirale();
+    if (s.kurve.length < 2) return;
+    ctx.save();
+    ctx.imageSmoothingEnabled = true;
+    ctx.scale(massstab, massstab);
+    ctx.strokeStyle = s.farbe;
+    ctx.lineWidth = s.breite;
+    ctx.lineJoin = "round";
+    ctx.lineCap = "round";
+    ctx.beginPath();
+    ctx.moveTo(s.kurve[0], s.kurve[1]);
+    for (let i = 2; i < s.kurve.length; i += 2) ctx.lineTo(s.kurve[i], s.kurve[i + 1]);
+    ctx.stroke();
+    for (let i = 0; i < s.kette.length; i += 2) {
+      ctx.beginPath();
+      ctx.arc(s.kette[i], s.kette[i + 1], s.radius, 0, 2 * Math.PI);
+      ctx.stroke();
+    }
+    ctx.restore();
+  }
+
+  // ----- after every change ------------------------------------------------
+  function geaendert() {
+    zeigeWerte();
+    zeichneBald();
+    folgeAdresse();
+    aktualisiereHilfe();
+  }
+
+  function bewege(i, lage) {
+    if (seite.kern.bewege(i, lage)) geaendert();
+    else balken[i].value = seite.kern.leiste().balken[i].position;
+  }
+
+  function stufe(i, schritt) {
+    if (seite.kern.stufe(i, schritt)) geaendert();
+  }
+
+  // ----- track bars --------------------------------------------------------
+  for (const i of BALKEN) {
+    const r = balken[i];
+    r.addEventListener("input", () => bewege(i, Number(r.value)));
+    r.addEventListener("keydown", (e) => {
+      const schritte = {
+        ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1,
+        PageUp: SEITENSCHRITT, PageDown: -SEITENSCHRITT,
+      };
+      if (e.key in schritte && !e.altKey && !e.metaKey) {
+        e.preventDefault();
+        stufe(i, schritte[e.key]);
+      } else if (e.key === "Home" || e.key === "End") {
+        e.preventDefault();
+        bewege(i, Number(e.key === "Home" ? r.min : r.max));
+      }
+    });
+    // One notch of the wheel, one step, whatever the system's scroll lines.
+    let wheelRest = 0;
+    r.addEventListener("wheel", (e) => {
+      e.preventDefault();
+      const delta = e.deltaMode === 0 ? e.deltaY / 100 : e.deltaY / 3;
+      wheelRest += delta;
+      let n = Math.trunc(wheelRest);
+      if (n === 0 && Math.abs(delta) > 0 && Math.abs(wheelRest) >= 0.5) n = Math.sign(wheelRest);
+      if (n !== 0) { wheelRest = 0; for (let k = 0; k < Math.abs(n); k++) stufe(i, n < 0 ? 1 : -1); }
+    }, { passive: false });
+    // A press in the channel beside the handle moves five steps toward the
+    // pointer, and again while held; a press on the handle drags it.
+    r.addEventListener("pointerdown", (e) => {
+      if (e.pointerType !== "mouse" || e.button !== 0) return;
+      const box = r.getBoundingClientRect();
+      const griff = 16;
+      const anteil = (Number(r.value) - Number(r.min)) / Math.max(1, Number(r.max) - Number(r.min));
+      const griffMitte = box.left + griff / 2 + anteil * (box.width - griff);
+      if (Math.abs(e.clientX - griffMitte) <= griff / 2 + 1) return;
+      e.preventDefault();
+      r.focus();
+      const richtung = e.clientX > griffMitte ? 1 : -1;
+      const schritt = () => {
+        const b = r.getBoundingClientRect();
+        const a2 = (Number(r.value) - Number(r.min)) / Math.max(1, Number(r.max) - Number(r.min));
+        const mitte = b.left + griff / 2 + a2 * (b.width - griff);
+        if ((richtung > 0 && zeiger.x > mitte + griff / 2) || (richtung < 0 && zeiger.x < mitte - griff / 2))
+          stufe(i, richtung * SEITENSCHRITT);
+      };
+      const zeiger = { x: e.clientX };
+      const bewegt = (ev) => { zeiger.x = ev.clientX; };
+      stufe(i, richtung * SEITENSCHRITT);
+      halte(r, e, schritt, bewegt);
+    });
+  }
+
+  // Repeats `schritt` while the pointer stays down, as the desktop's buttons do.
+  function halte(element, e, schritt, bewegt) {
+    try { element.setPointerCapture(e.pointerId); } catch (_) { /* not every element */ }
+    let uhr = setTimeout(function wiederhole() {
+      schritt();
+      uhr = setTimeout(wiederhole, WIEDERHOLUNG_MS);
+    }, ERSTE_WIEDERHOLUNG_MS);
+    const ende = () => {
+      clearTimeout(uhr);
+      element.removeEventListener("pointerup", ende);
+      element.removeEventListener("pointercancel", ende);
+      element.removeEventListener("lostpointercapture", ende);
+      if (bewegt) element.removeEventListener("pointermove", bewegt);
+    };
+    element.addEventListener("pointerup", ende);
+    element.addEventListener("pointercancel", ende);
+    element.addEventListener("lostpointercapture", ende);
+    if (bewegt) element.addEventListener("pointermove", bewegt);
+  }
+
+  // The small diagonal buttons: the upper left half one step up, the lower
+  // right half one step down; held, they repeat. By keyboard: the arrow keys.
+  function haelfte(knopf, e) {
+    const box = knopf.getBoundingClientRect();
+    const x = (e.clientX - box.left) / box.width, y = (e.clientY - box.top) / box.height;
+    return x + y < 1 ? 1 : -1;
+  }
+  function diagonal(knopf, schritt) {
+    knopf.addEventListener("pointerdown", (e) => {
+      if (e.button !== 0) return;
+      e.preventDefault();
+      const richtung = haelfte(knopf, e);
+      schritt(richtung);
+      halte(knopf, e, () => schritt(richtung));
+    });
+    knopf.addEventListener("keydown", (e) => {
+      const r = { ArrowUp: 1, ArrowRight: 1, ArrowDown: -1, ArrowLeft: -1 }[e.key];
+      if (r) { e.preventDefault(); schritt(r); }
+    });
+  }
+  BALKEN.forEach((i) => diagonal(stufen[i], (r) => stufe(i, r)));
+
+  // ----- the simulation ----------------------------------------------------
+  // Counted from its start on a monotonic clock: every frame takes the steps
+  // owed since the last, however short the delay, at most 100 behind (an
+  // older backlog is dropped), and the figure is drawn once per frame.
+  const sim = { start: 0, getan: 0 };
+  const HOECHSTENS_RUECKSTAND = 100;
+
+  function zahlfeld(feld, min, max, geaendertFn) {
+    const setze = (wert) => {
+      const neu = Math.min(max, Math.max(min, Math.round(wert)));
+      if (Number.isNaN(neu)) return;
+      if (Number(feld.value) !== neu) feld.value = neu;
+      geaendertFn(neu);
+    };
+    feld.addEventListener("keydown", (e) => {
+      if (e.key === "ArrowUp" || e.key === "ArrowDown") {
+        e.preventDefault();
+        setze(Number(feld.value) + (e.key === "ArrowUp" ? 1 : -1));
+      } else if (e.key.length === 1 && !e.ctrlKey && !e.metaKey) {
+        // Typed numbers are not taken, as on the desktop.
+        e.preventDefault();
+      }
+    });
+    feld.addEventListener("wheel", (e) => {
+      e.preventDefault();
+      if (e.deltaY) setze(Number(feld.value) + (e.deltaY < 0 ? 1 : -1));
+    }, { passive: false });
+    feld.addEventListener("change", () => setze(Number(feld.value)));
+    return setze;
+  }
+  const setzeVerzoegerung = zahlfeld(verzoegerung, 1, 50, () => {
+    if (seite.kern.stand().simulation) { sim.start = performance.now(); sim.getan = 0; }
+  });
+  const setzeSchrittweite = zahlfeld(schrittweite, 0, 20, (n) => seite.kern.setzeSchrittweite(n));
+  diagonal($("stufe-verzoegerung"), (r) => setzeVerzoegerung(Number(verzoegerung.value) + r));
+  diagonal($("stufe-schrittweite"), (r) => setzeSchrittweite(Number(schrittweite.value) + r));
+
+  function stoppeSimulation() {
+    if (!seite.kern) return;
+    seite.kern.stoppeSimulation();
+    simKnopf.textContent = "Simulation";
+    seite.adresseFaellig = true;
+  }
+
+  simKnopf.addEventListener("click", () => {
+    if (!seite.kern.schalteSimulation()) { stoppeSimulation(); return; }
+    sim.start = performance.now();
+    sim.getan = 0;
+    simKnopf.textContent = "Stopp";
+  });
+
+  function simuliere(jetzt) {
+    if (!seite.kern.stand().simulation) return;
+    const ms = Math.max(1, Number(verzoegerung.value) || 1);
+    let faellig = Math.floor((jetzt - sim.start) / ms) - sim.getan;
+    if (faellig > HOECHSTENS_RUECKSTAND) {
+      sim.getan += faellig - HOECHSTENS_RUECKSTAND;
+      faellig = HOECHSTENS_RUECKSTAND;
+    }
+    if (faellig <= 0) return;
+    sim.getan += faellig;
+    const vorher = seite.kern.stand().polygonzahl;
+    seite.kern.schwenke(faellig);
+    if (seite.kern.stand().polygonzahl !== vorher) { zeigeWerte(); zeichneBald(); aktualisiereHilfe(); }
+  }
+
+  // ----- check boxes -------------------------------------------------------
+  function haken() {
+    seite.kern.setzeHaken(rot.checked, farbig.checked);
+    geaendert();
+  }
+  rot.addEventListener("change", haken);
+  farbig.addEventListener("change", haken);
+  $("spirale").addEventListener("change", (e) => { seite.spirale = e.target.checked; geaendert(); });
+  $("schwarzweiss").addEventListener("change", (e) => { seite.schwarzweiss = e.target.checked; folgeAdresse(); });
+
+  // ----- the address -------------------------------------------------------
+  function wunsch() {
+    const s = seite.kern.stand();
+    const w = {
+      polygonzahl: s.polygonzahl, eckenzahl: s.eckenzahl, verkuerzung: s.verkuerzung,
+      rot: rot.checked, farbig: farbig.checked, schwarzweiss: seite.schwarzweiss, spirale: seite.spirale,
+    };
+    if (seite.groesse) { w.breite = seite.groesse.breite; w.hoehe = seite.groesse.hoehe; }
+    return w;
+  }
+
+  // The address follows at once, but a browser takes only so many address
+  // changes in a while (Chromium 200 in 10 s) and ignores the rest: a key
+  // held down goes on in the frame loop, a few times a second, and a sweep
+  // writes its last value when it stops.
+  const adresszeiten = [];
+  function adresseErlaubt(jetzt) {
+    while (adresszeiten.length && jetzt - adresszeiten[0] > 10000) adresszeiten.shift();
+    return adresszeiten.length < 150;
+  }
+  function folgeAdresse() {
+    if (seite.kern.stand().simulation || !adresseErlaubt(performance.now())) seite.adresseFaellig = true;
+    else schreibeAdresse();
+  }
+
+  function schreibeAdresse() {
+    seite.adresseFaellig = false;
+    adresszeiten.push(performance.now());
+    const text = "#" + TorlinenKernModul.adresstext(wunsch());
+    if (text === seite.letzteAdresse) return;
+    seite.letzteAdresse = text;
+    try { history.replaceState(null, "", text); } catch (_) { /* file:// in some browsers */ }
+  }
+
+  function liesAdresse() {
+    const a = seite.kern.adresse(location.hash || "");
+    seite.hinweis = a.hinweis;
+    const w = a.wunsch;
+    seite.groesse = (typeof w.breite === "number") ? { breite: w.breite, hoehe: w.hoehe } : null;
+    return w;
+  }
+
+  // As the desktop takes its command line: the size first, then the corners,
+  // the shortening and the number, then the boxes.
+  function stelleEin(w) {
+    pruefeGroesse();
+    if (w.eckenzahl !== null) seite.kern.bewege(1, w.eckenzahl);
+    if (w.verkuerzung !== null) seite.kern.bewege(2, w.verkuerzung);
+    if (w.polygonzahl !== null) seite.kern.bewege(0, w.polygonzahl);
+    rot.checked = w.rot;
+    farbig.checked = w.farbig;
+    seite.kern.setzeHaken(w.rot, w.farbig);
+    seite.schwarzweiss = w.schwarzweiss;
+    $("schwarzweiss").checked = w.schwarzweiss;
+    seite.spirale = w.spirale;
+    $("spirale").checked = w.spirale;
+    // A broken lesson file first, as the window shows it; then the address.
+    melde([seite.listenfehler, seite.hinweis].filter(Boolean).join(" – "));
+    geaendert();
+  }
+
+  window.addEventListener("hashchange", () => {
+    if (location.hash === seite.letzteAdresse) return;
+    stoppeSimulation();
+    stelleEin(liesAdresse());
+  });
+
+  // ----- copy, save, print -------------------------------------------------
+  // The figure at the drawing area's size, pixel for pixel, with the arm
+  // when it is shown: what goes to the clipboard and into a PNG file.
+  function figurCanvas() {
+    const a = seite.kern.ansicht();
+    const c = document.createElement("canvas");
+    c.width = a.breite;
+    c.height = a.hoehe;
+    if (a.breite > 0 && a.hoehe > 0) {
+      const ctx = c.getContext("2d");
+      ctx.putImageData(kernbild(a), 0, 0);
+      if (seite.spirale) zeichneSpirale(ctx, 1);
+    }
+    return c;
+  }
+
+  function alsPng() {
+    return new Promise((fertig, fehler) =>
+      figurCanvas().toBlob((b) => (b ? fertig(b) : fehler(new Error("leer"))), "image/png"));
+  }
+
+  async function kopiere() {
+    try {
+      if (!navigator.clipboard || typeof ClipboardItem === "undefined")
+        throw new Error("keine Zwischenablage");
+      await navigator.clipboard.write([new ClipboardItem({ "image/png": alsPng() })]);
+      melde("");
+    } catch (e) {
+      melde("Der Browser lässt die Figur nicht in die Zwischenablage. Speichere sie stattdessen mit Strg+S.");
+    }
+  }
+
+  function lade(blob, name) {
+    try {
+      const url = URL.createObjectURL(blob);
+      const a = document.createElement("a");
+      a.href = url;
+      a.download = name;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(() => URL.revokeObjectURL(url), 10000);
+    } catch (e) {
+      melde("Der Browser lässt die Datei „" + name + "“ nicht herunterladen.");
+    }
+  }
+
+  function svgText() {
+    return seite.kern.svg(seite.schwarzweiss, seite.spirale);
+  }
+
+  const speicherdialog = $("speicherdialog");
+  function speichere() {
+    if (typeof speicherdialog.showModal === "function") speicherdialog.showModal();
+    else melde("Der Browser kann keinen Dialog öffnen; die Figur wird als PNG gespeichert."), speicherePng();
+  }
+  async function speicherePng() {
+    speicherdialog.open && speicherdialog.close();
+    try { lade(await alsPng(), seite.kern.dateiname() + ".png"); }
+    catch (e) { melde("Die Figur konnte nicht als PNG gespeichert werden."); }
+  }
+  $("alspng").addEventListener("click", speicherePng);
+  $("alssvg").addEventListener("click", () => {
+    speicherdialog.close();
+    lade(new Blob([svgText()], { type: "image/svg+xml" }), seite.kern.dateiname() + ".svg");
+  });
+  $("speichernabbrechen").addEventListener("click", () => speicherdialog.close());
+
+  function drucke() {
+    // The figure as a drawing, from the core's SVG writer; the caption below.
+    $("druckfigur").innerHTML = svgText();
+    $("druckunterschrift").textContent = seite.kern.unterschrift();
+    try { window.print(); } catch (e) { melde("Der Browser lässt die Seite nicht drucken."); }
+  }
+
+  $("kopieren").addEventListener("click", kopiere);
+  $("speichern").addEventListener("click", speichere);
+  $("drucken").addEventListener("click", drucke);
+
+  // ----- the help ----------------------------------------------------------
+  const hilfe = $("hilfe");
+  let hilfeGebaut = false;
+  function zeigeHilfe() {
+    if (!seite.kern.leiste().hatHilfe) return;
+    if (!hilfeGebaut) {
+      $("hilfeinhalt").innerHTML = TorlinenKernModul.hilfeHtml($("hilfequelle").textContent);
+      hilfeGebaut = true;
+    }
+    aktualisiereHilfe(true);
+    if (!hilfe.open) {
+      if (typeof hilfe.showModal === "function") hilfe.show();
+      else hilfe.setAttribute("open", "");
+    }
+    $("hilfezu").focus();
+  }
+  let letzteWerte = "";
+  function aktualisiereHilfe(immer) {
+    if (!hilfeGebaut || (!hilfe.open && !immer)) return;
+    const werte = seite.kern.hilfewerte();
+    const schluessel = JSON.stringify(werte);
+    if (schluessel === letzteWerte) return;
+    letzteWerte = schluessel;
+    for (const span of hilfe.querySelectorAll("[data-wert]"))
+      span.textContent = werte[span.dataset.wert] ?? "";
+  }
+  $("hilfeknopf").addEventListener("click", zeigeHilfe);
+  $("hilfezu").addEventListener("click", () => hilfe.close());
+
+  // ----- the drawing area's context menu ----------------------------------
+  // A right click, a finger held on the figure, or the menu key opens the
+  // desktop's menu of the figure; its entries do what the keys do.
+  const menue = $("kontextmenue");
+  const eintraege = [...menue.querySelectorAll("button")];
+  let vorMenue = null;
+  function oeffneMenue(x, y) {
+    menue.querySelector('[data-aktion="schwarzweiss"]').setAttribute("aria-checked", String(seite.schwarzweiss));
+    menue.querySelector('[data-aktion="spirale"]').setAttribute("aria-checked", String(seite.spirale));
+    vorMenue = document.activeElement;
+    menue.hidden = false;
+    const b = menue.offsetWidth, h = menue.offsetHeight;
+    menue.style.left = Math.max(0, Math.min(x, window.innerWidth - b)) + "px";
+    menue.style.top = Math.max(0, Math.min(y, window.innerHeight - h)) + "px";
+    eintraege[0].focus();
+  }
+  function schliesseMenue() {
+    if (menue.hidden) return;
+    menue.hidden = true;
+    if (vorMenue && vorMenue.focus) vorMenue.focus();
+  }
+  canvas.addEventListener("contextmenu", (e) => {
+    e.preventDefault();
+    let x = e.clientX, y = e.clientY;
+    if (!x && !y) { const r = canvas.getBoundingClientRect(); x = r.left + 20; y = r.top + 20; }
+    oeffneMenue(x, y);
+  });
+  const aktionen = {
+    kopieren: () => kopiere(),
+    speichern: () => speichere(),
+    drucken: () => drucke(),
+    schwarzweiss: () => $("schwarzweiss").click(),
+    spirale: () => $("spirale").click(),
+    hilfe: () => zeigeHilfe(),
+  };
+  menue.addEventListener("click", (e) => {
+    const knopf = e.target.closest("button");
+    if (!knopf) return;
+    schliesseMenue();
+    aktionen[knopf.dataset.aktion]();
+  });
+  menue.addEventListener("keydown", (e) => {
+    const i = eintraege.indexOf(document.activeElement);
+    if (e.key === "ArrowDown" || e.key === "ArrowUp") {
+      e.preventDefault();
+      const n = eintraege.length;
+      eintraege[(i + (e.key === "ArrowDown" ? 1 : n - 1)) % n].focus();
+    } else if (e.key === "Escape" || e.key === "Tab") {
+      e.preventDefault();
+      e.stopPropagation();
+      schliesseMenue();
+    }
+  });
+  document.addEventListener("pointerdown", (e) => { if (!menue.contains(e.target)) schliesseMenue(); }, true);
+
+  // ----- keys, wherever the focus is ---------------------------------------
+  document.addEventListener("keydown", (e) => {
+    const strg = e.ctrlKey || e.metaKey;
+    if (e.key === "F1") { e.preventDefault(); zeigeHilfe(); }
+    else if (e.key === "F2") { e.preventDefault(); $("spirale").click(); }
+    else if (e.key === "Escape" && hilfe.open) { e.preventDefault(); hilfe.close(); }
+    else if (strg && !e.altKey && (e.key === "c" || e.key === "C")) {
+      // Selected text keeps its own copy.
+      const auswahl = window.getSelection();
+      if (auswahl && !auswahl.isCollapsed && auswahl.toString()) return;
+      e.preventDefault();
+      kopiere();
+    } else if (strg && !e.altKey && (e.key === "s" || e.key === "S")) { e.preventDefault(); speichere(); }
+    else if (strg && !e.altKey && (e.key === "p" || e.key === "P")) { e.preventDefault(); drucke(); }
+  });
+  window.addEventListener("beforeprint", () => {
+    if (!$("druckfigur").firstChild) {
+      $("druckfigur").innerHTML = svgText();
+      $("druckunterschrift").textContent = seite.kern.unterschrift();
+    }
+  });
+
+  // ----- the frame loop ----------------------------------------------------
+  let letzteAdresszeit = 0;
+  function bild(jetzt) {
+    try {
+      pruefeGroesse();
+      simuliere(jetzt);
+      if (seite.zeichnungFaellig) { seite.zeichnungFaellig = false; zeichne(); }
+      // The address follows, but not every frame of a sweep.
+      if (seite.adresseFaellig && !seite.kern.stand().simulation && adresseErlaubt(jetzt) &&
+          jetzt - letzteAdresszeit > 250) {
+        letzteAdresszeit = jetzt;
+        schreibeAdresse();
+      }
+    } catch (e) {
+      melde("Ein Fehler ist aufgetreten: " + (e && e.message ? e.message : e) + ". Lade die Seite neu.");
+      throw e;
+    }
+    requestAnimationFrame(bild);
+  }
+
+  // Read-only status for tests and measurements.
+  window.torlinenStand = function () {
+    if (!seite.kern) return null;
+    const s = seite.kern.stand();
+    return {
+      polygonzahl: s.polygonzahl, eckenzahl: s.eckenzahl, verkuerzung: s.verkuerzung,
+      rot: rot.checked, farbig: farbig.checked, schwarzweiss: seite.schwarzweiss, spirale: seite.spirale,
+      simulation: s.simulation, schritte: s.schritte,
+      zeichnungen: seite.zeichnungen, letzteZeichnungMs: seite.letzteZeichnungMs,
+    };
+  };
+
+  let TorlinenKernModul = null;
+  TorlinenKern().then((modul) => {
+    try { starte(modul); }
+    catch (e) {
+      melde("Die Lektion ließ sich nicht starten (" + (e && e.message ? e.message : e) + "). Lade die Seite neu.");
+    }
+  }, (e) => {
+    melde("Die Seite konnte ihr Rechenwerk nicht starten (" + (e && e.message ? e.message : e) + "). Nimm einen aktuellen Browser.");
+  });
+
+  function starte(modul) {
+    TorlinenKernModul = modul;
+    seite.kern = new modul.Lektionsseite($("lektion").textContent);
+    const w = liesAdresse();
+    pruefeGroesse();
+    zeigeLeiste();
+    stelleEin(w);
+    seite.kern.setzeSchrittweite(Number(schrittweite.value));
+    zeichne();
+    seite.zeichnungFaellig = false;
+    requestAnimationFrame(bild);
+  }
+})();
