@@ -1,5 +1,7 @@
 #include "web/Hilfeseite.h"
 
+#include "lesson/Hilfewerte.h"
+
 namespace {
 
 std::string html(std::string_view text)
@@ -57,17 +59,43 @@ std::string zeichen(const std::vector<Formelzeichen> &liste)
     return aus;
 }
 
-// Each part that never breaks in a span of its own; a line breaks between parts.
+// The spoken form as the core makes it, with a mark in place of each value,
+// which becomes the value's span: the page fills it as it fills the others.
+std::string gesprochen(const Hilfeformel &f)
+{
+    static const std::map<std::string, std::string> marken = [] {
+        std::map<std::string, std::string> m;
+        for (const std::string &name : Hilfewertnamen())
+            m[name] = "\x01" + name + "\x02";
+        return m;
+    }();
+    const std::string text = html(Gesprochen(f, marken));
+    std::string aus;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t anfang = text.find('\x01', i);
+        const std::size_t ende = anfang == std::string::npos ? anfang : text.find('\x02', anfang);
+        if (ende == std::string::npos) {
+            aus += text.substr(i);
+            break;
+        }
+        aus += text.substr(i, anfang - i) + wert(text.substr(anfang + 1, ende - anfang - 1));
+        i = ende + 1;
+    }
+    return aus;
+}
+
+// Each part that never breaks in a span of its own; a line breaks between
+// parts. A screen reader hears the spoken form instead of the signs.
 std::string formel(const Hilfeformel &f)
 {
-    std::string aus = "<span class=\"formel\">";
+    std::string aus = "<span class=\"formel\"><span class=\"zeichen\" aria-hidden=\"true\">";
     for (std::size_t i = 0; i < f.stuecke.size(); ++i) {
         const Formelstueck &s = f.stuecke[i];
         if (i > 0 || s.leerDavor)
             aus += ' ';
         aus += "<span class=\"teil\">" + zeichen(s.zeichen) + "</span>";
     }
-    return aus + "</span>";
+    return aus + "</span><span class=\"gesprochen\">" + gesprochen(f) + "</span></span>";
 }
 
 std::string text(const Fliesstext &stuecke)

@@ -31,6 +31,7 @@
     zeichnungFaellig: false,
     bildPuffer: null,
     hinweis: "",
+    listenfehler: "",
     adresseFaellig: false,
     letzteAdresse: "",
   };
@@ -84,7 +85,7 @@
       else absatz.appendChild(document.createTextNode(" "));
       absatz.appendChild(document.createTextNode(zeile));
     }
-    if (l.fehler) melde(l.fehler);
+    seite.listenfehler = l.fehler;
     zeigeWerte();
   }
 
@@ -131,6 +132,13 @@
     }
   }
 
+  // The core's pixels where they lie in its memory, without a copy: valid
+  // until the core's next call, so they go onto the canvas at once.
+  function kernbild(a) {
+    const pixel = seite.kern.pixel();
+    return new ImageData(new Uint8ClampedArray(pixel.buffer, pixel.byteOffset, pixel.length), a.breite, a.hoehe);
+  }
+
   function zeichneBald() {
     seite.zeichnungFaellig = true;
   }
@@ -142,8 +150,7 @@
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.imageSmoothingEnabled = false;
     if (a.breite > 0 && a.hoehe > 0) {
-      const pixel = seite.kern.pixel();
-      const daten = new ImageData(new Uint8ClampedArray(pixel), a.breite, a.hoehe);
+      const daten = kernbild(a);
       if (canvas.width === a.breite && canvas.height === a.hoehe) {
         ctx.putImageData(daten, 0, 0);
       } else {
@@ -190,7 +197,7 @@
   function geaendert() {
     zeigeWerte();
     zeichneBald();
-    seite.adresseFaellig = true;
+    folgeAdresse();
     aktualisiereHilfe();
   }
 
@@ -372,7 +379,7 @@
   rot.addEventListener("change", haken);
   farbig.addEventListener("change", haken);
   $("spirale").addEventListener("change", (e) => { seite.spirale = e.target.checked; geaendert(); });
-  $("schwarzweiss").addEventListener("change", (e) => { seite.schwarzweiss = e.target.checked; seite.adresseFaellig = true; });
+  $("schwarzweiss").addEventListener("change", (e) => { seite.schwarzweiss = e.target.checked; folgeAdresse(); });
 
   // ----- the address -------------------------------------------------------
   function wunsch() {
@@ -385,8 +392,23 @@
     return w;
   }
 
+  // The address follows at once, but a browser takes only so many address
+  // changes in a while (Chromium 200 in 10 s) and ignores the rest: a key
+  // held down goes on in the frame loop, a few times a second, and a sweep
+  // writes its last value when it stops.
+  const adresszeiten = [];
+  function adresseErlaubt(jetzt) {
+    while (adresszeiten.length && jetzt - adresszeiten[0] > 10000) adresszeiten.shift();
+    return adresszeiten.length < 150;
+  }
+  function folgeAdresse() {
+    if (seite.kern.stand().simulation || !adresseErlaubt(performance.now())) seite.adresseFaellig = true;
+    else schreibeAdresse();
+  }
+
   function schreibeAdresse() {
     seite.adresseFaellig = false;
+    adresszeiten.push(performance.now());
     const text = "#" + TorlinenKernModul.adresstext(wunsch());
     if (text === seite.letzteAdresse) return;
     seite.letzteAdresse = text;
@@ -415,7 +437,8 @@
     $("schwarzweiss").checked = w.schwarzweiss;
     seite.spirale = w.spirale;
     $("spirale").checked = w.spirale;
-    melde(seite.hinweis);
+    // A broken lesson file first, as the window shows it; then the address.
+    melde([seite.listenfehler, seite.hinweis].filter(Boolean).join(" – "));
     geaendert();
   }
 
@@ -435,7 +458,7 @@
     c.height = a.hoehe;
     if (a.breite > 0 && a.hoehe > 0) {
       const ctx = c.getContext("2d");
-      ctx.putImageData(new ImageData(new Uint8ClampedArray(seite.kern.pixel()), a.breite, a.hoehe), 0, 0);
+      ctx.putImageData(kernbild(a), 0, 0);
       if (seite.spirale) zeichneSpirale(ctx, 1);
     }
     return c;
@@ -532,6 +555,61 @@
   $("hilfeknopf").addEventListener("click", zeigeHilfe);
   $("hilfezu").addEventListener("click", () => hilfe.close());
 
+  // ----- the drawing area's context menu ----------------------------------
+  // A right click, a finger held on the figure, or the menu key opens the
+  // desktop's menu of the figure; its entries do what the keys do.
+  const menue = $("kontextmenue");
+  const eintraege = [...menue.querySelectorAll("button")];
+  let vorMenue = null;
+  function oeffneMenue(x, y) {
+    menue.querySelector('[data-aktion="schwarzweiss"]').setAttribute("aria-checked", String(seite.schwarzweiss));
+    menue.querySelector('[data-aktion="spirale"]').setAttribute("aria-checked", String(seite.spirale));
+    vorMenue = document.activeElement;
+    menue.hidden = false;
+    const b = menue.offsetWidth, h = menue.offsetHeight;
+    menue.style.left = Math.max(0, Math.min(x, window.innerWidth - b)) + "px";
+    menue.style.top = Math.max(0, Math.min(y, window.innerHeight - h)) + "px";
+    eintraege[0].focus();
+  }
+  function schliesseMenue() {
+    if (menue.hidden) return;
+    menue.hidden = true;
+    if (vorMenue && vorMenue.focus) vorMenue.focus();
+  }
+  canvas.addEventListener("contextmenu", (e) => {
+    e.preventDefault();
+    let x = e.clientX, y = e.clientY;
+    if (!x && !y) { const r = canvas.getBoundingClientRect(); x = r.left + 20; y = r.top + 20; }
+    oeffneMenue(x, y);
+  });
+  const aktionen = {
+    kopieren: () => kopiere(),
+    speichern: () => speichere(),
+    drucken: () => drucke(),
+    schwarzweiss: () => $("schwarzweiss").click(),
+    spirale: () => $("spirale").click(),
+    hilfe: () => zeigeHilfe(),
+  };
+  menue.addEventListener("click", (e) => {
+    const knopf = e.target.closest("button");
+    if (!knopf) return;
+    schliesseMenue();
+    aktionen[knopf.dataset.aktion]();
+  });
+  menue.addEventListener("keydown", (e) => {
+    const i = eintraege.indexOf(document.activeElement);
+    if (e.key === "ArrowDown" || e.key === "ArrowUp") {
+      e.preventDefault();
+      const n = eintraege.length;
+      eintraege[(i + (e.key === "ArrowDown" ? 1 : n - 1)) % n].focus();
+    } else if (e.key === "Escape" || e.key === "Tab") {
+      e.preventDefault();
+      e.stopPropagation();
+      schliesseMenue();
+    }
+  });
+  document.addEventListener("pointerdown", (e) => { if (!menue.contains(e.target)) schliesseMenue(); }, true);
+
   // ----- keys, wherever the focus is ---------------------------------------
   document.addEventListener("keydown", (e) => {
     const strg = e.ctrlKey || e.metaKey;
@@ -562,7 +640,8 @@
       simuliere(jetzt);
       if (seite.zeichnungFaellig) { seite.zeichnungFaellig = false; zeichne(); }
       // The address follows, but not every frame of a sweep.
-      if (seite.adresseFaellig && !seite.kern.stand().simulation && jetzt - letzteAdresszeit > 200) {
+      if (seite.adresseFaellig && !seite.kern.stand().simulation && adresseErlaubt(jetzt) &&
+          jetzt - letzteAdresszeit > 250) {
         letzteAdresszeit = jetzt;
         schreibeAdresse();
       }
@@ -587,6 +666,15 @@
 
   let TorlinenKernModul = null;
   TorlinenKern().then((modul) => {
+    try { starte(modul); }
+    catch (e) {
+      melde("Die Lektion ließ sich nicht starten (" + (e && e.message ? e.message : e) + "). Lade die Seite neu.");
+    }
+  }, (e) => {
+    melde("Die Seite konnte ihr Rechenwerk nicht starten (" + (e && e.message ? e.message : e) + "). Nimm einen aktuellen Browser.");
+  });
+
+  function starte(modul) {
     TorlinenKernModul = modul;
     seite.kern = new modul.Lektionsseite($("lektion").textContent);
     const w = liesAdresse();
@@ -597,7 +685,5 @@
     zeichne();
     seite.zeichnungFaellig = false;
     requestAnimationFrame(bild);
-  }, (e) => {
-    melde("Die Seite konnte ihr Rechenwerk nicht starten (" + (e && e.message ? e.message : e) + "). Nimm einen aktuellen Browser.");
-  });
+  }
 })();
