@@ -111,6 +111,9 @@ async function main() {
         await page.keyboard.press('ArrowRight');
         const nachher = (await T.stand(page)).polygonzahl;
         p.gleich(nachher, vorher + 2, 'Polygonzahl nach zwei Pfeiltasten');
+        // The page may write the address a moment later (not every frame of a change).
+        await page.waitForFunction((n) => new RegExp(`(^#|&)polygonzahl=${n}(&|$)`).test(decodeURIComponent(location.hash)),
+                                   {timeout: 5000}, nachher).catch(() => {});
         const hash = decodeURIComponent(await page.evaluate(() => location.hash));
         p.pruefe(new RegExp(`(^#|&)polygonzahl=${nachher}(&|$)`).test(hash),
                  `die Adresse nennt polygonzahl=${nachher}: ${hash}`);
