@@ -3,6 +3,7 @@
 #include "controls/Zugang.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -107,4 +108,14 @@ Lesefeld::Lesefeld(QWidget *parent)
     if (bisher && !dynamic_cast<LesefeldZugang *>(bisher))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(bisher));
     setReadOnly(true);
+}
+
+bool Lesefeld::event(QEvent *event)
+{
+    // Not taken: the shortcut of the window (or of a parent) runs instead.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) &&
+        !textCursor().hasSelection())
+        return true;
+    return QPlainTextEdit::event(event);
 }
