@@ -112,10 +112,22 @@ Lesefeld::Lesefeld(QWidget *parent)
 
 bool Lesefeld::event(QEvent *event)
 {
-    // Not taken: the shortcut of the window (or of a parent) runs instead.
+    // Ctrl+C is this box's own while text is selected; otherwise a shortcut
+    // of the window (or of a parent) runs instead.
     if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) &&
-        !textCursor().hasSelection())
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        event->setAccepted(textCursor().hasSelection());
         return true;
+    }
     return QPlainTextEdit::event(event);
+}
+
+void Lesefeld::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
