@@ -3,6 +3,7 @@
 #include "controls/Zugang.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -107,4 +108,26 @@ Lesefeld::Lesefeld(QWidget *parent)
     if (bisher && !dynamic_cast<LesefeldZugang *>(bisher))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(bisher));
     setReadOnly(true);
+}
+
+bool Lesefeld::event(QEvent *event)
+{
+    // Ctrl+C is this box's own while text is selected; otherwise a shortcut
+    // of the window (or of a parent) runs instead.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        event->setAccepted(textCursor().hasSelection());
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void Lesefeld::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }

@@ -61,6 +61,32 @@ void PaintBox::setBildquelle(Bildquelle quelle)
     update();
 }
 
+void PaintBox::setBeschreibungsquelle(Beschreibungsquelle quelle)
+{
+    m_beschreibung = std::move(quelle);
+}
+
+void PaintBox::zeigeNeu()
+{
+    // A sweep handles several ticks in one pass of the event loop: described
+    // once, when the burst is over.
+    if (!m_beschreibungAusstehend) {
+        m_beschreibungAusstehend = true;
+        QMetaObject::invokeMethod(this, &PaintBox::beschreibe, Qt::QueuedConnection);
+    }
+    update();
+}
+
+void PaintBox::beschreibe()
+{
+    m_beschreibungAusstehend = false;
+    if (!m_beschreibung)
+        return;
+    const QString text = m_beschreibung();
+    if (accessibleDescription() != text)
+        setAccessibleDescription(text);
+}
+
 namespace {
 
 // `bereich` of `quelle` with every pixel as an s × s block, at device pixel

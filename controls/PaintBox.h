@@ -13,6 +13,10 @@
 // shows a changed image; Qt paints once for all the changes of one pass of
 // the event loop.
 //
+// What a screen reader hears of the picture comes from a second source
+// function, asked once the current burst of changes is over (beschreibe):
+// every new description is an event that a screen reader must process.
+//
 // A finger held still on the box for the platform's press-and-hold time asks
 // for the context menu where it rests, as a right click does.
 class PaintBox : public QWidget {
@@ -20,11 +24,16 @@ class PaintBox : public QWidget {
 
 public:
     using Bildquelle = std::function<const QImage &()>;
+    using Beschreibungsquelle = std::function<QString()>;
 
     explicit PaintBox(QWidget *parent = nullptr);
 
     // Without a source the box shows white.
     void setBildquelle(Bildquelle quelle);
+    void setBeschreibungsquelle(Beschreibungsquelle quelle);
+    // The picture changed: a repaint, and the accessible description anew on
+    // the next pass of the event loop (set only when its text differs).
+    void zeigeNeu();
 
 protected:
     bool event(QEvent *event) override;
@@ -32,8 +41,11 @@ protected:
 
 private:
     void langerDruck();
+    void beschreibe();
 
     Bildquelle m_quelle;
+    Beschreibungsquelle m_beschreibung;
+    bool m_beschreibungAusstehend = false;
     QTimer m_halten;
     QPointF m_druckpunkt;
     QImage m_bloecke; // the figure in device pixels, on a screen of whole scale above 1

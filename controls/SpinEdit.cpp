@@ -1,5 +1,6 @@
 #include "controls/SpinEdit.h"
 
+#include "controls/Gestaltung.h"
 #include "controls/SpinButton.h"
 
 #include <QKeyEvent>
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int Knopfbreite = 15;
-constexpr QColor Grau(240, 240, 240);
 
 } // namespace
 
@@ -28,7 +28,7 @@ SpinEdit::SpinEdit(QWidget *parent)
     lineEdit()->setAcceptDrops(false);
     connect(m_knopf, &SpinButton::topClick, this, [this] { stepBy(1); });
     connect(m_knopf, &SpinButton::bottomClick, this, [this] { stepBy(-1); });
-    setzeGrund(Grau);
+    setzeGrund(Seitengrau);
     ordneAn();
 }
 
@@ -47,7 +47,7 @@ void SpinEdit::focusInEvent(QFocusEvent *event)
 
 void SpinEdit::focusOutEvent(QFocusEvent *event)
 {
-    setzeGrund(Grau);
+    setzeGrund(Seitengrau);
     QSpinBox::focusOutEvent(event);
 }
 

@@ -47,4 +47,5 @@ void Timer::faellig()
         if (m_lauf != lauf)
             return;
     }
+    emit eingeholt();
 }

@@ -41,6 +41,10 @@ public:
 
 signals:
     void tick();
+    // The ticks owed at one wake are delivered (not sent when a handler
+    // stopped or retimed the timer on the way): what only the screen shows
+    // can follow once a batch instead of once a tick.
+    void eingeholt();
 
 private:
     void faellig();

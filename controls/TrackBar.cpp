@@ -7,6 +7,8 @@
 #include <QStylePainter>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Seitengroesse = 5;
@@ -57,7 +59,11 @@ TrackBar::TrackBar(QWidget *parent)
     setTickInterval(1);
     setTracking(true);
 
-    connect(this, &QAbstractSlider::valueChanged, this, &TrackBar::changed);
+    connect(this, &QAbstractSlider::valueChanged, this, [this] {
+        // Set from outside (a screen reader, the style): that is the position now.
+        m_zurueckgehalten = false;
+        emit changed();
+    });
     connect(this, &QAbstractSlider::actionTriggered, this, &TrackBar::nachAktion);
     // The user lets go of the thumb: a scroll notification even where it did not move.
     connect(this, &QAbstractSlider::sliderReleased, this, &TrackBar::changed);
@@ -88,11 +94,60 @@ void TrackBar::paintEvent(QPaintEvent *event)
 
 void TrackBar::setPosition(int position)
 {
+    zeigeLage();
     setValue(position);
+}
+
+void TrackBar::schiebe(int position)
+{
+    position = std::clamp(position, minimum(), maximum());
+    if (position == this->position())
+        return;
+    m_lage = position;
+    m_zurueckgehalten = true;
+    if (!m_anzeigeGeplant) {
+        m_anzeigeGeplant = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_anzeigeGeplant = false;
+                zeigeLage();
+            },
+            Qt::QueuedConnection);
+    }
+    emit changed();
+}
+
+void TrackBar::zeigeLage()
+{
+    if (!m_zurueckgehalten)
+        return;
+    m_zurueckgehalten = false;
+    // The handlers heard of this position when it was set.
+    const QSignalBlocker still(this);
+    setValue(m_lage);
+}
+
+bool TrackBar::event(QEvent *event)
+{
+    // The user moves on from the position the program set, not from the
+    // one the thumb still shows.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+        zeigeLage();
+        break;
+    default:
+        break;
+    }
+    return QSlider::event(event);
 }
 
 void TrackBar::setMin(int minimum)
 {
+    zeigeLage();
     if (minimum > maximum())
         return;
     setMinimum(minimum);
@@ -100,6 +155,7 @@ void TrackBar::setMin(int minimum)
 
 void TrackBar::setMax(int maximum)
 {
+    zeigeLage();
     if (maximum < minimum())
         return;
     setMaximum(maximum);

@@ -12,7 +12,11 @@
 //   thumb released where it was taken);
 // - page size 5, arrow step 1, an 18-pixel thumb, tick marks below;
 // - one notch of the mouse wheel is one step, each its own change, whatever
-//   the desktop's scroll lines (a touchpad's small deltas add up to notches).
+//   the desktop's scroll lines (a touchpad's small deltas add up to notches);
+// - a position the program sets many times in a row (schiebe) is the
+//   position at once, with its changed(), but the thumb and a screen
+//   reader's value show it only on zeigeLage() or the next pass of the event
+//   loop; the user's own input shows it first and goes on from there.
 class TrackBar : public QSlider {
     Q_OBJECT
     Q_PROPERTY(int position READ position WRITE setPosition)
@@ -21,8 +25,10 @@ class TrackBar : public QSlider {
 public:
     explicit TrackBar(QWidget *parent = nullptr);
 
-    int position() const { return value(); }
+    int position() const { return m_zurueckgehalten ? m_lage : value(); }
     void setPosition(int position);
+    void schiebe(int position);
+    void zeigeLage();
     void setMin(int minimum);
     void setMax(int maximum);
     int frequency() const { return tickInterval(); }
@@ -32,6 +38,7 @@ signals:
     void changed();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
@@ -39,4 +46,8 @@ private:
     void nachAktion(int aktion);
 
     int m_rad = 0; // wheel turned but not yet a whole notch, in eighths of a degree
+    // The position set by schiebe that the thumb does not show yet.
+    int m_lage = 0;
+    bool m_zurueckgehalten = false;
+    bool m_anzeigeGeplant = false;
 };

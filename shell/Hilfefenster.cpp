@@ -31,7 +31,7 @@ QString stil(int pixel)
 {
     return QStringLiteral("* { font-family: \"Verdana\"; font-size: %1px; color: black; }\n"
                           "Ueberschrift { font-size: %2px; font-weight: bold; "
-                          "color: rgb(0, 0, 128); margin-top: 6px; }\n"
+                          "color: %5; margin-top: 6px; }\n"
                           "Ueberschrift[ebene=\"2\"] { font-size: %3px; }\n"
                           "Formel { font-size: %4px; }\n"
                           "#Hilfefehler { color: rgb(160, 0, 0); }\n"
@@ -39,7 +39,8 @@ QString stil(int pixel)
         .arg(pixel)
         .arg(pixel * 4 / 3)
         .arg(pixel * 7 / 6)
-        .arg(pixel * 7 / 6);
+        .arg(pixel * 7 / 6)
+        .arg(Marineblau.name());
 }
 
 QString html(std::string_view text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/Gestaltung.h"
+
 #include <QWidget>
 
 #include <array>
@@ -26,7 +28,7 @@ class Hilfefenster : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int Grundschrift = 12; // pixels, as the main window's
+    static constexpr int Grundschrift = ::Grundschrift; // pixels, as the main window's
     static constexpr int KleinsteSchrift = 8;
     static constexpr int GroessteSchrift = 32;
     static constexpr int Schriftschritt = 2;

@@ -1,9 +1,18 @@
 #include "shell/Seitenpanel.h"
-#include "ui_TFInter.h"
+#include "ui_Seitenpanel.h"
+
+#include "controls/FokusStil.h"
+#include "controls/Gestaltung.h"
+#include "shell/Aussehen.h"
+#include "shell/Befehlszeile.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
+
+// The simulation's label and the description, a size below the window's text.
+constexpr int KleineSchrift = 11; // pixels
 
 // A spin button is named after the parameter it changes, which the lesson
 // script names.
@@ -18,25 +27,110 @@ template <typename... F> struct Ueberladen : F... {
 
 } // namespace
 
-Seitenpanel::Seitenpanel(Ui::TFInter &ui)
-    : ui(ui)
-    // In the order of the enumerations in Seitenleiste.
-    , m_gruppe{ui.P23, ui.P24, ui.P21, ui.P28, ui.P25, ui.P19}
-    , m_balken{ui.TB1, ui.TB2, ui.TB3}
-    , m_knopf{ui.s13, ui.s15, ui.Rx3}
-    , m_feld{ui.L2, ui.L7, ui.L3,  ui.L8, ui.L9,  ui.L10, ui.L4,  ui.E1,
-             ui.L5, ui.E2, ui.L19, ui.E3, ui.L13, ui.E4,  ui.CB2, ui.CB3}
-    , m_kasten{ui.CB2, ui.CB3}
+Seitenpanel::Seitenpanel(QWidget *parent)
+    : Panel(parent)
+    , ui(std::make_unique<Ui::Seitenpanel>())
 {
+    ui->setupUi(this);
+    // In the order of the enumerations in Seitenleiste.
+    m_gruppe = {ui->P23, ui->P24, ui->P21, ui->P28, ui->P25, ui->P19};
+    m_balken = {ui->TB1, ui->TB2, ui->TB3};
+    m_knopf = {ui->s13, ui->s15, ui->Rx3};
+    m_feld = {ui->L2, ui->L7, ui->L3,  ui->L8, ui->L9,  ui->L10, ui->L4,  ui->E1,
+              ui->L5, ui->E2, ui->L19, ui->E3, ui->L13, ui->E4,  ui->CB2, ui->CB3};
+    m_kasten = {ui->CB2, ui->CB3};
+    gestalte();
+    verbinde();
+}
+
+Seitenpanel::~Seitenpanel() = default;
+
+void Seitenpanel::gestalte()
+{
+    for (Panel *grau : {static_cast<Panel *>(this), ui->P22, ui->P23, ui->P24, ui->P21, ui->P25,
+                        ui->P28, ui->P19, ui->P16, ui->P10, ui->P30Rand})
+        grau->setColor(Seitengrau);
+    SetzeFarbe(*ui->P16, QPalette::WindowText, Marineblau);
+    ui->L6->setFont(Verdana(KleineSchrift));
+    ui->M2->setFont(Verdana(KleineSchrift));
+    SetzeFarbe(*ui->M2, QPalette::Base, Seitengrau);
+    // The track bars' tick marks take the highlight's shade only by way of a
+    // style sheet; on three controls it costs next to nothing.
+    for (QWidget *balken : m_balken)
+        balken->setStyleSheet(QStringLiteral("color: black"));
+    // The button and the check boxes show their focus however it came.
+    auto *fokus = new FokusStil(this);
+    for (QWidget *element : {static_cast<QWidget *>(ui->D2), static_cast<QWidget *>(ui->CB2),
+                             static_cast<QWidget *>(ui->CB3)})
+        element->setStyle(fokus);
     // The buttons of the spin edits, named after them as the track bars' are.
-    for (SpinEdit *feld : {ui.Rx1, ui.rx2})
+    for (SpinEdit *feld : {ui->Rx1, ui->rx2})
         feld->knopf()->setAccessibleName(spinknopfName(feld->accessibleName()));
+}
+
+void Seitenpanel::verbinde()
+{
+    connect(ui->TB1, &TrackBar::changed, this,
+            [this] { emit polygonzahlGeaendert(ui->TB1->position()); });
+    connect(ui->TB2, &TrackBar::changed, this,
+            [this] { emit eckenzahlGeaendert(ui->TB2->position()); });
+    connect(ui->TB3, &TrackBar::changed, this,
+            [this] { emit verkuerzungGeaendert(ui->TB3->position()); });
+    // A spin button moves its track bar by one; the track bar clamps the
+    // position, and its change says the rest.
+    for (std::size_t b = 0; b < m_knopf.size(); ++b) {
+        TrackBar *bar = m_balken[b];
+        const auto schiebe = [bar](int schritt) {
+            bar->setPosition(static_cast<int>(
+                std::clamp<qint64>(qint64{bar->position()} + schritt, INT_MIN, INT_MAX)));
+        };
+        connect(m_knopf[b], &SpinButton::topClick, bar, [schiebe] { schiebe(+1); });
+        connect(m_knopf[b], &SpinButton::bottomClick, bar, [schiebe] { schiebe(-1); });
+    }
+    for (QCheckBox *kasten : m_kasten)
+        connect(kasten, &QCheckBox::toggled, this,
+                [this] { emit farbeGeaendert(ui->CB2->isChecked(), ui->CB3->isChecked()); });
+    connect(ui->D2, &QPushButton::clicked, this, &Seitenpanel::simulationGeklickt);
+    connect(ui->Rx1, &QSpinBox::valueChanged, this, &Seitenpanel::verzoegerungGeaendert);
+    connect(ui->rx2, &QSpinBox::valueChanged, this, &Seitenpanel::schrittweiteGeaendert);
     // Letters typed into the first edit box turn to upper case.
-    QObject::connect(ui.E1, &QLineEdit::textEdited, ui.E1, [e1 = ui.E1](const QString &text) {
+    connect(ui->E1, &QLineEdit::textEdited, ui->E1, [e1 = ui->E1](const QString &text) {
         const int cursor = e1->cursorPosition();
         e1->setText(text.toUpper());
         e1->setCursorPosition(cursor);
     });
+}
+
+Label *Seitenpanel::wertLabel(Balken b) const
+{
+    constexpr Feld werte[] = {Feld::PolygonzahlWert, Feld::EckenzahlWert, Feld::VerkuerzungWert};
+    return std::get<Label *>(m_feld[index(werte[index(b)])]);
+}
+
+QLineEdit *Seitenpanel::eingabe(int nummer) const
+{
+    const std::array<QLineEdit *, 4> felder{ui->E1, ui->E2, ui->E3, ui->E4};
+    return nummer >= 1 && nummer <= 4 ? felder[std::size_t(nummer - 1)] : nullptr;
+}
+
+SpinEdit *Seitenpanel::verzoegerungsFeld() const
+{
+    return ui->Rx1;
+}
+
+SpinEdit *Seitenpanel::schrittweitenFeld() const
+{
+    return ui->rx2;
+}
+
+QPushButton *Seitenpanel::simulationsKnopf() const
+{
+    return ui->D2;
+}
+
+Lesefeld *Seitenpanel::beschreibung() const
+{
+    return ui->M2;
 }
 
 void Seitenpanel::zeigeWert(Balken b, const std::string &text)
@@ -46,10 +140,54 @@ void Seitenpanel::zeigeWert(Balken b, const std::string &text)
 
 void Seitenpanel::zeigeWert(Balken b, const QString &text)
 {
-    constexpr Feld werte[] = {Feld::PolygonzahlWert, Feld::EckenzahlWert, Feld::VerkuerzungWert};
-    std::get<Label *>(m_feld[index(werte[index(b)])])->setCaption(text);
+    if (b == Balken::Polygonzahl) {
+        if (m_imSchwenk) {
+            m_schwenkWert = text;
+            if (!m_schwenkAusstehend) {
+                m_schwenkAusstehend = true;
+                QMetaObject::invokeMethod(this, &Seitenpanel::zeigeSchwenk, Qt::QueuedConnection);
+            }
+            return;
+        }
+        // Whatever else sets the label has the last word over a sweep's step.
+        m_schwenkAusstehend = false;
+    }
+    wertLabel(b)->setCaption(text);
     if (b == Balken::Verkuerzung)
         balken(b)->setAccessibleDescription(text);
+}
+
+void Seitenpanel::zeigeSimulation(bool laeuft)
+{
+    ui->D2->setText(laeuft ? QStringLiteral("Stopp") : QStringLiteral("Simulation"));
+}
+
+void Seitenpanel::schwenkeZu(int lage)
+{
+    m_imSchwenk = true;
+    ui->TB1->schiebe(lage);
+    m_imSchwenk = false;
+}
+
+void Seitenpanel::zeigeSchwenk()
+{
+    ui->TB1->zeigeLage();
+    if (!m_schwenkAusstehend)
+        return;
+    m_schwenkAusstehend = false;
+    wertLabel(Balken::Polygonzahl)->setCaption(m_schwenkWert);
+}
+
+void Seitenpanel::stelleEin(const Einstellungen &e)
+{
+    if (e.eckenzahl)
+        ui->TB2->setPosition(*e.eckenzahl);
+    if (e.verkuerzung)
+        ui->TB3->setPosition(*e.verkuerzung);
+    if (e.polygonzahl)
+        ui->TB1->setPosition(*e.polygonzahl);
+    ui->CB2->setChecked(e.rot);
+    ui->CB3->setChecked(e.farbig);
 }
 
 void Seitenpanel::setzeSichtbar(Gruppe gruppe, bool sichtbar)
@@ -82,6 +220,8 @@ void Seitenpanel::setzeText(Feld feld, const std::string &utf8)
     const QString text = QString::fromStdString(utf8);
     if (feld == Feld::VerkuerzungWert)
         return zeigeWert(Balken::Verkuerzung, text);
+    if (feld == Feld::PolygonzahlWert)
+        m_schwenkAusstehend = false;
     std::visit(Ueberladen{[&](Label *l) { l->setCaption(text); },
                           [&](QLineEdit *e) { e->setText(text); },
                           [&](QCheckBox *c) { c->setText(text); }},
@@ -94,10 +234,10 @@ void Seitenpanel::setzeText(Feld feld, const std::string &utf8)
 
 void Seitenpanel::setzeEingabegruppe(int hoehe)
 {
-    ui.E1->setGeometry(48, ui.E1->y(), 116, ui.E1->height());
-    ui.E2->setGeometry(64, ui.E2->y(), 100, ui.E2->height());
-    ui.E3->setGeometry(64, ui.E3->y(), 100, ui.E3->height());
-    ui.P25->setFixedHeight(std::clamp(hoehe, 0, QWIDGETSIZE_MAX));
+    ui->E1->setGeometry(48, ui->E1->y(), 116, ui->E1->height());
+    ui->E2->setGeometry(64, ui->E2->y(), 100, ui->E2->height());
+    ui->E3->setGeometry(64, ui->E3->y(), 100, ui->E3->height());
+    ui->P25->setFixedHeight(std::clamp(hoehe, 0, QWIDGETSIZE_MAX));
 }
 
 void Seitenpanel::setzeHaken(Kasten kasten, bool an)
@@ -107,10 +247,10 @@ void Seitenpanel::setzeHaken(Kasten kasten, bool an)
 
 void Seitenpanel::leereBeschreibung()
 {
-    ui.M2->clear();
+    ui->M2->clear();
 }
 
 void Seitenpanel::fuegeBeschreibungAn(const std::string &zeile)
 {
-    ui.M2->appendPlainText(QString::fromStdString(zeile));
+    ui->M2->appendPlainText(QString::fromStdString(zeile));
 }

@@ -1,40 +1,72 @@
 #pragma once
 
+#include "controls/Panel.h"
 #include "lesson/Seitenleiste.h"
 
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <variant>
 
 namespace Ui {
-class TFInter;
+class Seitenpanel;
 }
+struct Einstellungen;
 class Label;
-class Panel;
+class Lesefeld;
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class SpinButton;
+class SpinEdit;
 class TrackBar;
 
-// The side panel of the main window as the lesson sees it: each name of the
-// lesson mapped to its control in the form, in one table. The script pass
-// sets the panel through it, and the window's handlers find their controls
-// here. It also keeps the help context number that the script sets.
-class Seitenpanel : public Seitenleiste {
+// The side panel right of the drawing area, built from its own form: the
+// three track bars with their spin buttons and value labels, the edit boxes,
+// the simulation's group, the two colour check boxes and the description.
+// The lesson sets it through Seitenleiste, each of the lesson's names mapped
+// to its control in one table; the window hears through its signals what the
+// user meant. It also keeps the help context number that the script sets.
+class Seitenpanel : public Panel, public Seitenleiste {
+    Q_OBJECT
+
 public:
     // The form's help context number until the script sets the lesson's.
     static constexpr int EntwurfsHilfekontext = 101;
 
-    explicit Seitenpanel(Ui::TFInter &ui);
+    explicit Seitenpanel(QWidget *parent = nullptr);
+    ~Seitenpanel() override;
 
+    // The controls, for the window's wiring and for tests.
     TrackBar *balken(Balken balken) const { return m_balken[index(balken)]; }
-    SpinButton *knopf(Balken balken) const { return m_knopf[index(balken)]; }
+    SpinButton *spinKnopf(Balken balken) const { return m_knopf[index(balken)]; }
+    Label *wertLabel(Balken balken) const;
+    QLineEdit *eingabe(int nummer) const; // 1 to 4
+    SpinEdit *verzoegerungsFeld() const;
+    SpinEdit *schrittweitenFeld() const;
+    QPushButton *simulationsKnopf() const;
+    QCheckBox *rotBox() const { return m_kasten[index(Kasten::Rot)]; }
+    QCheckBox *farbigBox() const { return m_kasten[index(Kasten::Farbig)]; }
+    Lesefeld *beschreibung() const;
+    int hilfekontext() const { return m_hilfekontext; }
+
     // Shows a track bar's value in its label (UTF-8). The shortening's track
     // bar counts in percent, so a screen reader is given the label's text too.
     void zeigeWert(Balken balken, const std::string &text);
-    int hilfekontext() const { return m_hilfekontext; }
+    // The button's caption: "Stopp" while the simulation runs.
+    void zeigeSimulation(bool laeuft);
+    // One step of the sweep: the polygon count's track bar goes to `lage`
+    // and its handler runs at once, but the bar and its label show it only
+    // when the burst of steps is over (zeigeSchwenk, or the next pass of the
+    // event loop). A sweep at 1 ms takes sixteen steps a frame, and each shown
+    // value is work for the screen and an event for a screen reader.
+    void schwenkeZu(int lage);
+    void zeigeSchwenk();
+    // Settings from the command line, made as a user makes them: the three
+    // track bars (the corner count first) and the two check boxes.
+    void stelleEin(const Einstellungen &einstellungen);
 
     void setzeSichtbar(Gruppe gruppe, bool sichtbar) override;
     void setzeHilfekontext(int nummer) override { m_hilfekontext = nummer; }
@@ -48,17 +80,35 @@ public:
     void leereBeschreibung() override;
     void fuegeBeschreibungAn(const std::string &zeile) override;
 
+signals:
+    // A track bar moved or was told it moved (also a step at a bound); the
+    // argument is its position.
+    void polygonzahlGeaendert(int lage);
+    void eckenzahlGeaendert(int lage);
+    void verkuerzungGeaendert(int lage);
+    // A colour check box changed; both boxes' states.
+    void farbeGeaendert(bool rot, bool farbig);
+    void simulationGeklickt();
+    void verzoegerungGeaendert(int ms);
+    void schrittweiteGeaendert(int schritt);
+
 private:
     template <typename E> static std::size_t index(E e) { return static_cast<std::size_t>(e); }
     void zeigeWert(Balken balken, const QString &text);
+    void gestalte();
+    void verbinde();
 
     using Textfeld = std::variant<Label *, QLineEdit *, QCheckBox *>;
 
-    Ui::TFInter &ui;
+    std::unique_ptr<Ui::Seitenpanel> ui;
     std::array<Panel *, 6> m_gruppe;
     std::array<TrackBar *, 3> m_balken;
     std::array<SpinButton *, 3> m_knopf;
     std::array<Textfeld, 16> m_feld;
     std::array<QCheckBox *, 2> m_kasten;
     int m_hilfekontext = EntwurfsHilfekontext;
+    // The sweep's latest value text while the label still shows an older one.
+    QString m_schwenkWert;
+    bool m_imSchwenk = false;
+    bool m_schwenkAusstehend = false;
 };

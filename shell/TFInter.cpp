@@ -1,7 +1,10 @@
 #include "shell/TFInter.h"
 #include "ui_TFInter.h"
 
+#include "controls/SpinEdit.h"
 #include "controls/Timer.h"
+#include "controls/TrackBar.h"
+#include "controls/Zugang.h"
 #include "lesson/Lektion.h"
 #include "lesson/ListenFehler.h"
 #include "lesson/Skript.h"
@@ -9,42 +12,16 @@
 #include "shell/Aussehen.h"
 #include "shell/Befehlszeile.h"
 #include "shell/Hilfefenster.h"
-#include "shell/Seitenpanel.h"
 
-#include <QAccessibleWidget>
 #include <QAction>
-#include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QShowEvent>
-#include <QStandardPaths>
-
-#include <algorithm>
-#include <climits>
 
 namespace {
-
-using Balken = Seitenleiste::Balken;
 
 // The header shows the title that sorts first.
 constexpr int Titelindex = 0;
 // Before the lesson has set the corner count, the start polygon is a square.
 constexpr int StartquadratEcken = 4;
-
-// Screen readers announce the main window and the help as frames, not as plain areas.
-QAccessibleInterface *fensterZugang(const QString &klasse, QObject *objekt)
-{
-    if ((klasse == QLatin1String("TFInter") || klasse == QLatin1String("Hilfefenster")) && objekt &&
-        objekt->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(objekt), QAccessible::Window);
-    return nullptr;
-}
 
 } // namespace
 
@@ -53,78 +30,69 @@ TFInter::TFInter(QWidget *parent)
     // here, before the form exists: set later, it rebuilds the whole tree.
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
-    , ui(std::make_unique<Ui::TFInter>())
     , Timer1(new Timer(this))
     , m_rahmen(new Fensterrahmen(this))
     , m_fehleranzeige(this)
 {
-    static const bool zugang = (QAccessible::installFactory(fensterZugang), true);
-    Q_UNUSED(zugang);
+    MeldeFensterAn<TFInter>();
+    MeldeFensterAn<Hilfefenster>();
     GestalteFenster(*this);
-    ui->setupUi(this);
-    GestalteHauptfenster(*ui);
-    m_seitenpanel = std::make_unique<Seitenpanel>(*ui);
+    Ui::TFInter ui;
+    ui.setupUi(this);
+    m_kopf = ui.P14;
+    m_flaeche = ui.P12;
+    m_bild = ui.PaintBox1;
+    m_seitenpanel = ui.P17;
+    GestalteKopf(*m_kopf);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    const auto schirm = [this] {
+        return Figurvorlage{figurparameter(), zustand().start, ansicht()};
+    };
+    m_export = new Figurexport(*this, m_fehleranzeige, schirm,
+                               [this]() -> const QImage & { return Figurbild(); });
 
     resize(Entwurfsgroesse);
     setMinimumSize(Mindestgroesse);
-
-    // Screen readers name each track bar after the label above it.
-    ui->L2->setBuddy(ui->TB1);
-    ui->L3->setBuddy(ui->TB2);
-    ui->L9->setBuddy(ui->TB3);
 
     verbinde();
     richteAktionenEin();
     ladeSkript(Lektionsskript());
 }
 
-TFInter::~TFInter()
-{
-    FormDestroy();
-}
-
 void TFInter::verbinde()
 {
-    connect(ui->P12, &Panel::sizeChanged, this, &TFInter::Neuwert);
-    ui->PaintBox1->setBildquelle([this]() -> const QImage & { return Figurbild(); });
-    connect(ui->TB1, &TrackBar::changed, this, &TFInter::TB1C);
-    connect(ui->TB2, &TrackBar::changed, this, &TFInter::TB2C);
-    connect(ui->TB3, &TrackBar::changed, this, &TFInter::TB3C);
-    for (const Balken balken : {Balken::Polygonzahl, Balken::Eckenzahl, Balken::Verkuerzung}) {
-        SpinButton *knopf = m_seitenpanel->knopf(balken);
-        connect(knopf, &SpinButton::topClick, this, [this, balken] { Spinklick(balken, +1); });
-        connect(knopf, &SpinButton::bottomClick, this, [this, balken] { Spinklick(balken, -1); });
-    }
-    connect(ui->CB2, &QCheckBox::toggled, this, &TFInter::CBC);
-    connect(ui->CB3, &QCheckBox::toggled, this, &TFInter::CBC);
-    connect(ui->D2, &QPushButton::clicked, this, &TFInter::S2C);
+    connect(m_flaeche, &Panel::sizeChanged, this, &TFInter::Neuwert);
+    m_bild->setBildquelle([this]() -> const QImage & { return Figurbild(); });
+    m_bild->setBeschreibungsquelle(
+        [this] { return QString::fromStdString(Figurbeschreibung(zustand().parameter)); });
+    connect(m_seitenpanel, &Seitenpanel::polygonzahlGeaendert, this, &TFInter::TB1C);
+    connect(m_seitenpanel, &Seitenpanel::eckenzahlGeaendert, this, &TFInter::TB2C);
+    connect(m_seitenpanel, &Seitenpanel::verkuerzungGeaendert, this, &TFInter::TB3C);
+    connect(m_seitenpanel, &Seitenpanel::farbeGeaendert, this, &TFInter::CBC);
+    connect(m_seitenpanel, &Seitenpanel::simulationGeklickt, this, &TFInter::S2C);
+    connect(m_seitenpanel, &Seitenpanel::verzoegerungGeaendert, this, &TFInter::Rx1C);
+    connect(m_seitenpanel, &Seitenpanel::schrittweiteGeaendert, this, &TFInter::Rx2C);
     connect(Timer1, &Timer::tick, this, &TFInter::Timer1Timer);
-    connect(ui->Rx1, &QSpinBox::valueChanged, this, &TFInter::Rx1C);
-    connect(ui->rx2, &QSpinBox::valueChanged, this, &TFInter::Rx2C);
+    // The side panel shows the sweep's position once a batch of ticks, a frame.
+    connect(Timer1, &Timer::eingeholt, m_seitenpanel, &Seitenpanel::zeigeSchwenk);
     connect(this, &TFInter::dargestellt, this, &TFInter::aktualisiereHilfe);
 }
 
 void TFInter::richteAktionenEin()
 {
-    // Window-wide, so that the keys work from whichever control has the focus.
+    // Copy, save and print first, as the drawing area's menu lists them.
+    for (QAction *a : m_export->aktionen())
+        if (!a->shortcut().isEmpty())
+            addAction(a);
     const auto aktion = [this](const QString &text, const QKeySequence &taste, auto handler) {
         auto *neu = new QAction(text, this);
         neu->setShortcut(taste);
+        // Window-wide, so that the keys work from whichever control has the focus.
         neu->setShortcutContext(Qt::WindowShortcut);
         connect(neu, &QAction::triggered, this, handler);
         addAction(neu);
         return neu;
     };
-    QAction *kopieren =
-        aktion(QStringLiteral("Figur kopieren"), QKeySequence::Copy, &TFInter::kopiereFigur);
-    QAction *speichern = aktion(QStringLiteral("Figur speichern …"),
-                                QKeySequence(Qt::CTRL | Qt::Key_S), &TFInter::speichereFigurUnter);
-    QAction *drucken = aktion(QStringLiteral("Drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                              &TFInter::druckeFigur);
-    // For photocopies: saving and printing draw every polygon black.
-    m_schwarzweiss = new QAction(QStringLiteral("Schwarz-weiß"), this);
-    m_schwarzweiss->setCheckable(true);
     // The arm the eye follows, drawn over the figure on the screen and in
     // every copy of it.
     m_spirale =
@@ -135,25 +103,12 @@ void TFInter::richteAktionenEin()
     aktion(QStringLiteral("Vollbild"), QKeySequence(Qt::Key_F11),
            [this] { m_rahmen->schalteVollbild(); });
     // Closes the window where no window manager offers to; from the help too.
-    aktion(QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), &TFInter::S1C)
+    // The platform's key, Ctrl+Q where its scheme has none (Windows', offscreen).
+    const QKeySequence beenden =
+        QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    aktion(QStringLiteral("Beenden"), beenden, &TFInter::S1C)
         ->setShortcutContext(Qt::ApplicationShortcut);
-    ui->PaintBox1->addActions({kopieren, speichern, drucken, m_schwarzweiss, m_spirale, hilfe});
-    // The description keeps its own copy of selected text.
-    ui->M2->installEventFilter(this);
-}
-
-bool TFInter::eventFilter(QObject *objekt, QEvent *event)
-{
-    if (objekt == ui->M2 && event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) &&
-        !ui->M2->textCursor().hasSelection())
-        return true;
-    return QWidget::eventFilter(objekt, event);
-}
-
-void TFInter::ladeSkript(const QStringList &skript)
-{
-    FormCreate(skript);
+    m_bild->addActions(m_export->aktionen() + QList<QAction *>{m_spirale, hilfe});
 }
 
 void TFInter::FormCreate(const QStringList &skript)
@@ -181,8 +136,8 @@ void TFInter::Neuwert()
         const auto waechter = m_bedienung.hebeWaechter();
         try {
             stoppeSimulation();
-            m_figur.setzeGroesse(ui->P12->width(), ui->P12->height());
-            ui->P14->setCaption(QString::fromStdU16String(m_titelliste.at(Titelindex)));
+            m_figur.setzeGroesse(m_flaeche->width(), m_flaeche->height());
+            m_kopf->setCaption(QString::fromStdU16String(m_titelliste.at(Titelindex)));
             // Before the lesson has set the corner count the start is the
             // square; after it, a resize keeps the user's corner count.
             Startpolygon &start = m_bedienung.start();
@@ -219,14 +174,7 @@ void TFInter::FormDestroy()
 
 void TFInter::Darstellung()
 {
-    // Described once the burst of changes is over: a sweep handles several
-    // ticks in one pass of the event loop, and every new description is an
-    // event that a screen reader must process.
-    if (!m_beschreibungAusstehend) {
-        m_beschreibungAusstehend = true;
-        QMetaObject::invokeMethod(this, &TFInter::beschreibeFigur, Qt::QueuedConnection);
-    }
-    ui->PaintBox1->update();
+    m_bild->zeigeNeu();
     emit dargestellt();
 }
 
@@ -237,58 +185,37 @@ Figurparameter TFInter::figurparameter() const
     return parameter;
 }
 
-const QImage &TFInter::Figurbild()
+bool TFInter::uebernimm(Parameter parameter, int lage)
 {
-    return m_figur.bild(figurparameter(), zustand().start);
-}
-
-void TFInter::beschreibeFigur()
-{
-    m_beschreibungAusstehend = false;
-    const QString text = QString::fromStdString(Figurbeschreibung(zustand().parameter));
-    if (ui->PaintBox1->accessibleDescription() != text)
-        ui->PaintBox1->setAccessibleDescription(text);
-}
-
-bool TFInter::uebernimm(Balken balken)
-{
-    if (!m_bedienung.uebernimm(balken, m_seitenpanel->balken(balken)->position()))
+    if (!m_bedienung.uebernimm(parameter, lage))
         return false;
-    m_seitenpanel->zeigeWert(balken, Werttext(balken, m_bedienung.wert(balken)));
+    m_seitenpanel->zeigeWert(parameter, Werttext(parameter, m_bedienung.wert(parameter)));
     return true;
 }
 
-void TFInter::TB1C()
+void TFInter::TB1C(int lage)
 {
-    if (uebernimm(Balken::Polygonzahl))
+    if (uebernimm(Parameter::Polygonzahl, lage))
         Darstellung();
 }
 
-void TFInter::TB2C()
+void TFInter::TB2C(int lage)
 {
-    if (!uebernimm(Balken::Eckenzahl))
+    if (!uebernimm(Parameter::Eckenzahl, lage))
         return;
     BaueStartpolygon(m_bedienung.start(), zustand().parameter.Eckenzahl, m_figur.ansicht());
     Darstellung();
 }
 
-void TFInter::TB3C()
+void TFInter::TB3C(int lage)
 {
-    if (uebernimm(Balken::Verkuerzung))
+    if (uebernimm(Parameter::Verkuerzung, lage))
         Darstellung();
 }
 
-void TFInter::Spinklick(Balken balken, int schritt)
+void TFInter::CBC(bool rot, bool farbig)
 {
-    // The track bar clamps the position; its own handler does the rest.
-    TrackBar *bar = m_seitenpanel->balken(balken);
-    bar->setPosition(
-        static_cast<int>(std::clamp<qint64>(qint64{bar->position()} + schritt, INT_MIN, INT_MAX)));
-}
-
-void TFInter::CBC()
-{
-    m_bedienung.setzeFarbmodus(FarbmodusAus(ui->CB2->isChecked(), ui->CB3->isChecked()));
+    m_bedienung.setzeFarbmodus(FarbmodusAus(rot, farbig));
     Darstellung();
 }
 
@@ -298,26 +225,22 @@ void TFInter::S2C()
         stoppeSimulation();
         return;
     }
-    if (starteTimer(ui->Rx1->value()))
-        ui->D2->setText(QStringLiteral("Stopp"));
+    if (starteTimer(m_seitenpanel->verzoegerungsFeld()->value()))
+        m_seitenpanel->zeigeSimulation(true);
 }
 
 void TFInter::Timer1Timer()
 {
-    ui->TB1->setPosition(
-        m_bedienung.schwenke(ui->TB1->position(), ui->TB1->minimum(), ui->TB1->maximum()));
+    const TrackBar *bar = m_seitenpanel->balken(Parameter::Polygonzahl);
+    m_seitenpanel->schwenkeZu(
+        m_bedienung.schwenke(bar->position(), bar->minimum(), bar->maximum()));
 }
 
-void TFInter::Rx1C()
+void TFInter::Rx1C(int ms)
 {
     // While stopped, the new delay is taken at the next start.
     if (Timer1->interval() != 0)
-        starteTimer(ui->Rx1->value());
-}
-
-void TFInter::Rx2C()
-{
-    m_bedienung.setzeSchrittweite(ui->rx2->value());
+        starteTimer(ms);
 }
 
 void TFInter::S1C()
@@ -332,7 +255,8 @@ void TFInter::stoppeSimulation()
 {
     m_bedienung.stoppeSimulation();
     Timer1->setInterval(0);
-    ui->D2->setText(QStringLiteral("Simulation"));
+    m_seitenpanel->zeigeSchwenk();
+    m_seitenpanel->zeigeSimulation(false);
 }
 
 bool TFInter::starteTimer(int ms)
@@ -344,11 +268,6 @@ bool TFInter::starteTimer(int ms)
     stoppeSimulation();
     m_fehleranzeige.zeige(QStringLiteral("Nicht genügend Timer verfügbar"));
     return false;
-}
-
-int TFInter::hilfekontext() const
-{
-    return m_seitenpanel->hilfekontext();
 }
 
 void TFInter::zeigeHilfe()
@@ -365,111 +284,17 @@ void TFInter::aktualisiereHilfe()
 {
     if (m_hilfe && m_hilfe->isVisible())
         m_hilfe->zeigeWerte(zustand().parameter.Eckenzahl, zustand().parameter.Verkuerzung,
-                            ansicht().Radius, ui->TB1->maximum());
-}
-
-void TFInter::kopiereFigur()
-{
-    const QImage &bild = Figurbild();
-    if (!bild.isNull())
-        QGuiApplication::clipboard()->setImage(bild);
-}
-
-Figurvorlage TFInter::figurvorlage() const
-{
-    Figurvorlage figur{figurparameter(), zustand().start, ansicht()};
-    if (m_schwarzweiss->isChecked())
-        figur.parameter.farbmodus = Farbmodus::Schwarzweiss;
-    return figur;
-}
-
-QString TFInter::speichereFigur(const QString &pfad) const
-{
-    return SchreibeFigur(pfad, figurvorlage(), Papierschrift());
-}
-
-void TFInter::speichereFigurUnter()
-{
-    // The pictures folder at first, then where the last figure went.
-    QString ordner = m_letzterOrdner;
-    if (ordner.isEmpty()) {
-        ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        if (!QFileInfo(ordner).isDir())
-            ordner = QDir::homePath();
-    }
-    QFileDialog dialog(this, QStringLiteral("Figur speichern"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("PNG-Bild (*.png)"),
-                           QStringLiteral("SVG-Zeichnung (*.svg)"),
-                           QStringLiteral("PDF-Dokument (*.pdf)")});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.setDirectory(ordner);
-    dialog.selectFile(Dateivorschlag(zustand().parameter) + QStringLiteral(".png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-        const QString endung = filter.section(u'.', -1).chopped(1);
-        dialog.setDefaultSuffix(endung);
-        // The suggested name follows the format, as long as it is ours.
-        const QStringList gewaehlt = dialog.selectedFiles();
-        if (!gewaehlt.isEmpty()) {
-            const QFileInfo name(gewaehlt.constFirst());
-            if (name.fileName().startsWith(QStringLiteral("Torlinen-")))
-                dialog.selectFile(name.completeBaseName() + u'.' + endung);
-        }
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString pfad = dialog.selectedFiles().constFirst();
-    m_letzterOrdner = QFileInfo(pfad).absolutePath();
-    const QString fehler = speichereFigur(pfad);
-    if (!fehler.isEmpty())
-        m_fehleranzeige.zeige(fehler);
-}
-
-void TFInter::druckeFigur()
-{
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setDocName(Bildunterschrift(zustand().parameter));
-    QPrintDialog dialog(&drucker, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPainter maler;
-    if (!maler.begin(&drucker)) {
-        m_fehleranzeige.zeige(
-            QStringLiteral("Der Drucker „%1“ nimmt keinen Auftrag an").arg(drucker.printerName()));
-        return;
-    }
-    const QRectF seite = drucker.pageRect(QPrinter::DevicePixel);
-    ZeichneSeite(maler, seite.translated(-seite.topLeft()), figurvorlage(), Papierschrift());
-    if (!maler.end() || drucker.printerState() == QPrinter::Error)
-        m_fehleranzeige.zeige(
-            QStringLiteral("Der Druck auf „%1“ ist fehlgeschlagen").arg(drucker.printerName()));
+                            ansicht().Radius,
+                            m_seitenpanel->balken(Parameter::Polygonzahl)->maximum());
 }
 
 void TFInter::stelleEin(const Einstellungen &e)
 {
     if (e.groesse)
-        resize(width() - ui->P12->width() + e.groesse->width(),
-               height() - ui->P12->height() + e.groesse->height());
-    if (e.eckenzahl)
-        ui->TB2->setPosition(*e.eckenzahl);
-    if (e.verkuerzung)
-        ui->TB3->setPosition(*e.verkuerzung);
-    if (e.polygonzahl)
-        ui->TB1->setPosition(*e.polygonzahl);
-    ui->CB2->setChecked(e.rot);
-    ui->CB3->setChecked(e.farbig);
-    m_schwarzweiss->setChecked(e.schwarzweiss);
+        resize(width() - m_flaeche->width() + e.groesse->width(),
+               height() - m_flaeche->height() + e.groesse->height());
+    m_seitenpanel->stelleEin(e);
+    m_export->schwarzweiss()->setChecked(e.schwarzweiss);
     if (m_spirale->isChecked() != e.spirale)
         m_spirale->trigger();
-}
-
-void TFInter::setzeFehlerausgabe(Fehleranzeige::Ausgabe ausgabe)
-{
-    m_fehleranzeige.setzeAusgabe(std::move(ausgabe));
-}
-
-void TFInter::setzeTimerzuteilung(std::function<bool()> zuteilung)
-{
-    Timer1->setZuteilung(std::move(zuteilung));
 }

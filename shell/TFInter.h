@@ -3,33 +3,50 @@
 #include "ausgabe/Figurausgabe.h"
 #include "ausgabe/Pixelfigur.h"
 #include "controls/Fehleranzeige.h"
+#include "controls/Timer.h"
 #include "interaction/Bedienung.h"
 #include "lesson/Lektion.h"
 #include "lesson/Seitenleiste.h"
 #include "lesson/Titelliste.h"
+#include "shell/Figurexport.h"
 #include "shell/Lektionsquelle.h"
+#include "shell/Seitenpanel.h"
 
 #include <QImage>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
-namespace Ui {
-class TFInter;
-}
 class Fensterrahmen;
 class Hilfefenster;
+class PaintBox;
 class QAction;
 struct Einstellungen;
-class Seitenpanel;
-class Timer;
 
 // The main window: the drawing area on the left, the header strip on top and
 // the side panel on the right, as the form TFInter.ui lays them out. It builds
-// the form, owns the pieces and connects them: the side panel's controls to
-// the rules in Bedienung, the state to the figure view, the lesson script to
-// the side panel. Its handlers carry the names of the controls they serve.
+// the form, owns the pieces and connects them: the side panel to the rules in
+// Bedienung, the state to the figure view, the lesson script to the side
+// panel, the drawing area's menu to the export and the help.
+//
+// Its handlers carry the names of the controls they serve:
+//
+// | Handler       | Control              | Event                       | Meaning |
+// |---------------|----------------------|-----------------------------|-------------------------------------------|
+// | `TB1C`        | side panel, `TB1`    | `polygonzahlGeaendert`      | the polygon count moved |
+// | `TB2C`        | side panel, `TB2`    | `eckenzahlGeaendert`        | the corner count moved:
+// new start polygon | | `TB3C`        | side panel, `TB3`    | `verkuerzungGeaendert`      | the
+// shortening moved                      | | `CBC`         | side panel, `CB2/3`  | `farbeGeaendert`
+// | red or coloured polygons                  | | `S2C`         | side panel, `D2`     |
+// `simulationGeklickt`        | start or stop the sweep                   | | `Rx1C`        | side
+// panel, `Rx1`    | `verzoegerungGeaendert`     | the sweep's delay, taken at once if running | |
+// `Rx2C`        | side panel, `rx2`    | `schrittweiteGeaendert`     | the sweep's step | |
+// `Timer1Timer` | `Timer1`             | `tick`                      | one step of the sweep | |
+// `S1C`         | the window           | Ctrl+Q                      | stop, close the help and the
+// window       | | `Neuwert`     | drawing area, `P12`  | `sizeChanged`               | the reset:
+// new view, script pass          | | `FormCreate`  | the window           | creation, `ladeSkript`
+// | a lesson script from the start            | | `Darstellung` | (the handlers), F2   | a changed
+// figure, a show    | repaint, describe, `dargestellt`          |
 class TFInter : public QWidget {
     Q_OBJECT
 
@@ -46,37 +63,32 @@ public:
     static constexpr int LektionsHilfe = LektionsHilfekontext;
 
     explicit TFInter(QWidget *parent = nullptr);
-    ~TFInter() override;
+    ~TFInter() override { FormDestroy(); }
 
     // The one way in for a lesson script: builds the window's state anew
     // from it, as at creation. The window loads the lesson's own script.
-    void ladeSkript(const QStringList &skript);
+    void ladeSkript(const QStringList &skript) { FormCreate(skript); }
 
     // What the window shows.
     const Zustand &zustand() const { return m_bedienung.zustand(); }
     const Ansicht &ansicht() const { return m_figur.ansicht(); }
     const Titelliste &titelliste() const { return m_titelliste; }
-    int hilfekontext() const;
+    int hilfekontext() const { return m_seitenpanel->hilfekontext(); }
     // The picture the drawing area shows, brought up to date first.
-    const QImage &Figurbild();
+    const QImage &Figurbild() { return m_figur.bild(figurparameter(), zustand().start); }
     // The help window, once F1 has opened it.
     Hilfefenster *hilfefenster() const { return m_hilfe; }
+    Seitenpanel *seitenpanel() const { return m_seitenpanel; }
+    Figurexport *figurexport() const { return m_export; }
 
     // F1: opens the lesson's help, when the window carries its context.
     void zeigeHilfe();
-    // Ctrl+C: puts the drawing area's picture on the clipboard (nothing when
-    // the area has no pixels).
-    void kopiereFigur();
-    // Ctrl+S and Ctrl+P: the platform's file and print dialogs; problems are
-    // shown in the error display. A running sweep goes on.
-    void speichereFigurUnter();
-    void druckeFigur();
-
-    // The figure as it goes onto paper and into files, in black and white when
-    // the context menu says so, with the spiral arm when the screen shows it.
-    Figurvorlage figurvorlage() const;
-    // Writes it to `pfad` (PNG, SVG or PDF by the name); what went wrong, or empty.
-    QString speichereFigur(const QString &pfad) const;
+    // Ctrl+C: the drawing area's picture on the clipboard (Figurexport).
+    void kopiereFigur() { m_export->kopiereFigur(); }
+    // The figure as it goes onto paper and into files, and written to `pfad`
+    // (what went wrong, or empty), as Figurexport makes them.
+    Figurvorlage figurvorlage() const { return m_export->figurvorlage(); }
+    QString speichereFigur(const QString &pfad) const { return m_export->speichereFigur(pfad); }
 
     // Settings from the command line, made as a user makes them with the
     // controls: the drawing area's size, the three track bars, the check
@@ -93,8 +105,14 @@ public:
     // Seams for tests, owned by the window: where its error messages go in
     // place of the message box, and whether the platform grants the
     // simulation's timer a start (an empty function restores the platform).
-    void setzeFehlerausgabe(Fehleranzeige::Ausgabe ausgabe);
-    void setzeTimerzuteilung(std::function<bool()> zuteilung);
+    void setzeFehlerausgabe(Fehleranzeige::Ausgabe ausgabe)
+    {
+        m_fehleranzeige.setzeAusgabe(std::move(ausgabe));
+    }
+    void setzeTimerzuteilung(std::function<bool()> zuteilung)
+    {
+        Timer1->setZuteilung(std::move(zuteilung));
+    }
 
 signals:
     // The figure changed, and the drawing area will show it.
@@ -102,7 +120,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *objekt, QEvent *event) override;
 
 private:
     void FormCreate(const QStringList &skript);
@@ -110,36 +127,35 @@ private:
     // The state's parameters with the context menu's spiral arm.
     Figurparameter figurparameter() const;
 
-    // The side panel's handlers.
-    void TB1C();
-    void TB2C();
-    void TB3C();
-    void Spinklick(Seitenleiste::Balken balken, int schritt);
-    void CBC();
+    void TB1C(int lage);
+    void TB2C(int lage);
+    void TB3C(int lage);
+    void CBC(bool rot, bool farbig);
     void S2C();
-    void Rx1C();
-    void Rx2C();
+    void Rx1C(int ms);
+    void Rx2C(int schritt) { m_bedienung.setzeSchrittweite(schritt); }
     void S1C();
 
     void verbinde();
     void richteAktionenEin();
-    bool uebernimm(Seitenleiste::Balken balken);
+    bool uebernimm(Parameter parameter, int lage);
     void stoppeSimulation();
     bool starteTimer(int ms);
-    void beschreibeFigur();
     void aktualisiereHilfe();
 
-    std::unique_ptr<Ui::TFInter> ui;
-    std::unique_ptr<Seitenpanel> m_seitenpanel;
+    // The form's parts the window works with; the form's widgets are owned
+    // by the window as their parent.
+    Panel *m_kopf;
+    Panel *m_flaeche;
+    PaintBox *m_bild;
+    Seitenpanel *m_seitenpanel;
     Timer *Timer1;
     Fensterrahmen *m_rahmen;
     Fehleranzeige m_fehleranzeige;
     Bedienung m_bedienung;
     Pixelfigur m_figur;
     Titelliste m_titelliste{LokaleTitelordnung()};
+    Figurexport *m_export = nullptr;
     Hilfefenster *m_hilfe = nullptr;
-    QAction *m_schwarzweiss = nullptr;
     QAction *m_spirale = nullptr;
-    QString m_letzterOrdner;
-    bool m_beschreibungAusstehend = false;
 };

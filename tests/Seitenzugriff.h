@@ -9,6 +9,7 @@
 #include "controls/Timer.h"
 #include "controls/TrackBar.h"
 #include "lesson/Seitenleiste.h"
+#include "shell/Seitenpanel.h"
 #include "shell/TFInter.h"
 
 #include <QCheckBox>
@@ -19,8 +20,9 @@
 
 // The main window's controls as the tests reach them: by what they are for
 // (the parameter a track bar sets, the colour a check box chooses), never by
-// their names in the form. This is the one place that knows those names, so
-// that a new layout of the side panel changes this file and no test.
+// their names in the form. The side panel's controls come from its own typed
+// accessors; this is the one place that knows the names of the rest, so that
+// a new layout changes this file and no test.
 class Seitenzugriff {
 public:
     using Kasten = Seitenleiste::Kasten;
@@ -51,32 +53,31 @@ public:
 
     // Each parameter's track bar, its spin button, and the labels with its
     // name and its value.
-    TrackBar *balken(Parameter p) const
-    {
-        return kind<TrackBar>(nachParameter(p, "TB1", "TB2", "TB3"));
-    }
-    SpinButton *spinKnopf(Parameter p) const
-    {
-        return kind<SpinButton>(nachParameter(p, "s13", "s15", "Rx3"));
-    }
+    TrackBar *balken(Parameter p) const { return panel().balken(p); }
+    SpinButton *spinKnopf(Parameter p) const { return panel().spinKnopf(p); }
     Label *namensLabel(Parameter p) const
     {
         return kind<Label>(nachParameter(p, "L2", "L3", "L9"));
     }
-    Label *wertLabel(Parameter p) const { return kind<Label>(nachParameter(p, "L7", "L8", "L10")); }
+    Label *wertLabel(Parameter p) const { return panel().wertLabel(p); }
 
     // The sweep: its button, the delay and the step, and the label above both.
-    QPushButton *simulation() const { return kind<QPushButton>("D2"); }
-    SpinEdit *verzoegerung() const { return kind<SpinEdit>("Rx1"); }
-    SpinEdit *schrittweite() const { return kind<SpinEdit>("rx2"); }
+    QPushButton *simulation() const { return panel().simulationsKnopf(); }
+    SpinEdit *verzoegerung() const { return panel().verzoegerungsFeld(); }
+    SpinEdit *schrittweite() const { return panel().schrittweitenFeld(); }
     Label *simulationsLabel() const { return kind<Label>("L6"); }
 
-    QCheckBox *kasten(Kasten k) const { return kind<QCheckBox>(k == Kasten::Rot ? "CB2" : "CB3"); }
+    QCheckBox *kasten(Kasten k) const
+    {
+        return k == Kasten::Rot ? panel().rotBox() : panel().farbigBox();
+    }
 
     // The four edit boxes (1 to 4) and their names.
     QLineEdit *eingabe(int nummer) const
     {
-        return kind<QLineEdit>(nachNummer(nummer, {"E1", "E2", "E3", "E4"}));
+        if (nummer < 1 || nummer > 4)
+            qFatal("no edit box %d", nummer);
+        return panel().eingabe(nummer);
     }
     Label *eingabeName(int nummer) const
     {
@@ -94,12 +95,12 @@ public:
     }
     Panel *beschreibungsgruppe() const { return kind<Panel>("P30"); }
     Panel *beschreibungskopf() const { return kind<Panel>("P16"); }
-    Lesefeld *beschreibung() const { return kind<Lesefeld>("M2"); }
+    Lesefeld *beschreibung() const { return panel().beschreibung(); }
 
     // The window's parts: the header strip, the side panel, the drawing
     // area's panel and the paint box in it, and the sweep's timer.
     Panel *kopfzeile() const { return kind<Panel>("P14"); }
-    Panel *seitenleiste() const { return kind<Panel>("P17"); }
+    Panel *seitenleiste() const { return &panel(); }
     Panel *zeichenbereich() const { return kind<Panel>("P12"); }
     PaintBox *zeichenflaeche() const { return kind<PaintBox>("PaintBox1"); }
     Timer *timer() const { return kind<Timer>("Timer1"); }
@@ -182,6 +183,15 @@ private:
         if (!gefunden)
             qFatal("no control %s", name);
         return gefunden;
+    }
+
+    // The side panel's own accessors where it has them; the rest of the
+    // window by the names in its forms.
+    Seitenpanel &panel() const
+    {
+        if (!m_fenster.seitenpanel())
+            qFatal("no side panel");
+        return *m_fenster.seitenpanel();
     }
 
     const TFInter &m_fenster;

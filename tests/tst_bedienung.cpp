@@ -49,6 +49,7 @@ private slots:
     void schwenk();
     void schwenkImTakt_data();
     void schwenkImTakt();
+    void schwenkZeigtNachDemStapel();
     void verzoegerung();
     void schrittweite();
     void keinTimer();
@@ -340,6 +341,36 @@ void tst_Bedienung::schwenkImTakt()
     QCOMPARE(lagen, erwartet);
     QCOMPARE(f->w->zustand().parameter.Polygonzahl, lagen.last());
     QCOMPARE(f->w->zustand().Aufwaerts, lage.aufwaerts);
+}
+
+void tst_Bedienung::schwenkZeigtNachDemStapel()
+{
+    // Ticks handled in one pass of the event loop: the state follows each
+    // one, the thumb and the label show the last once the pass is over, and
+    // the user's own key goes on from the sweep's position and shows at once.
+    auto *tb1 = f->seite().balken(Parameter::Polygonzahl);
+    auto *l7 = f->seite().wertLabel(Parameter::Polygonzahl);
+    tb1->setPosition(10);
+    QSignalSpy dargestellt(f->w.get(), &TFInter::dargestellt);
+    for (int i = 0; i < 5; ++i)
+        f->w->Timer1Timer();
+    QCOMPARE(dargestellt.count(), 5);
+    QCOMPARE(tb1->position(), 15);
+    QCOMPARE(f->w->zustand().parameter.Polygonzahl, 15);
+    QCOMPARE(tb1->value(), 10);
+    QCOMPARE(l7->text(), QStringLiteral("10"));
+    QCoreApplication::processEvents();
+    QCOMPARE(tb1->value(), 15);
+    QCOMPARE(l7->text(), QStringLiteral("15"));
+
+    f->w->Timer1Timer();
+    f->w->Timer1Timer();
+    tb1->setFocus();
+    QTest::keyClick(tb1, Qt::Key_Right);
+    QCOMPARE(tb1->position(), 18);
+    QCOMPARE(tb1->value(), 18);
+    QCOMPARE(f->w->zustand().parameter.Polygonzahl, 18);
+    QCOMPARE(l7->text(), QStringLiteral("18"));
 }
 
 void tst_Bedienung::verzoegerung()

@@ -1,9 +1,12 @@
 #include "controls/Fehleranzeige.h"
+#include "controls/Label.h"
+#include "controls/Lesefeld.h"
 #include "controls/SpinButton.h"
 #include "controls/SpinEdit.h"
 #include "controls/Timer.h"
 #include "controls/TrackBar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -35,6 +38,8 @@ private slots:
     void trackDaumenlaenge();
     void trackRinne_data();
     void trackRinne();
+    void trackSchieben_data();
+    void trackSchieben();
 
     void spinEditSchritte_data();
     void spinEditSchritte();
@@ -45,6 +50,9 @@ private slots:
     void timerErschoepft();
 
     void kastenKlick();
+    void labelGroesse();
+    void lesefeldKopieren_data();
+    void lesefeldKopieren();
 
     void fehlertext_data();
     void fehlertext();
@@ -339,6 +347,77 @@ void tst_Controls::trackRinne()
     QTest::mouseRelease(&balken, Qt::LeftButton, {}, punkt);
 }
 
+void tst_Controls::trackSchieben_data()
+{
+    QTest::addColumn<QList<int>>("schritte"); // positions set by schiebe, from 10
+    QTest::addColumn<QString>("danach");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("gezeigt"); // what the thumb (and a screen reader) shows
+    QTest::addColumn<int>("aenderungen");
+
+    const QList<int> lauf{11, 12, 13};
+    QTest::newRow("a burst, not shown yet") << lauf << "nichts" << 13 << 10 << 3;
+    QTest::newRow("shown on the next pass") << lauf << "Ereignisse" << 13 << 13 << 3;
+    QTest::newRow("shown when asked") << lauf << "zeigen" << 13 << 13 << 3;
+    QTest::newRow("a key goes on from the set position") << lauf << "Taste" << 14 << 14 << 4;
+    QTest::newRow("a wheel notch too") << lauf << "Rad" << 14 << 14 << 4;
+    QTest::newRow("a smaller maximum clamps the set position")
+        << lauf << "Maximum 12" << 12 << 12 << 4;
+    QTest::newRow("a screen reader's value wins") << lauf << "Wert 5" << 5 << 5 << 4;
+    QTest::newRow("clamped into the range") << QList<int>{25} << "nichts" << 20 << 10 << 1;
+    QTest::newRow("the same position is no change")
+        << QList<int>{10} << "Ereignisse" << 10 << 10 << 0;
+    QTest::newRow("back where the thumb is") << QList<int>{11, 10} << "Ereignisse" << 10 << 10 << 2;
+}
+
+void tst_Controls::trackSchieben()
+{
+    QFETCH(QList<int>, schritte);
+    QFETCH(QString, danach);
+    QFETCH(int, position);
+    QFETCH(int, gezeigt);
+    QFETCH(int, aenderungen);
+
+    TrackBar balken;
+    balken.setRange(1, 20);
+    balken.setPosition(10);
+    balken.resize(128, 30);
+    balken.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&balken));
+    QSignalSpy geaendert(&balken, &TrackBar::changed);
+    QList<int> gehoert; // the position each change reports
+    connect(&balken, &TrackBar::changed, this, [&] { gehoert << balken.position(); });
+    for (const int lage : schritte)
+        balken.schiebe(lage);
+    if (danach == u"Ereignisse") {
+        QCoreApplication::processEvents();
+    } else if (danach == u"zeigen") {
+        balken.zeigeLage();
+    } else if (danach == u"Taste") {
+        QTest::keyClick(&balken, Qt::Key_Right);
+    } else if (danach == u"Rad") {
+        QWheelEvent rad(QPointF(64, 15), balken.mapToGlobal(QPointF(64, 15)), {}, QPoint(0, 120),
+                        Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&balken, &rad);
+    } else if (danach == u"Maximum 12") {
+        balken.setMax(12);
+    } else if (danach == u"Wert 5") {
+        balken.QAbstractSlider::setValue(5);
+    }
+    QCOMPARE(balken.position(), position);
+    QCOMPARE(balken.value(), gezeigt);
+    QCOMPARE(geaendert.count(), aenderungen);
+    // Every change was heard with the position it brought, in order.
+    QList<int> erwartet;
+    for (const int lage : schritte)
+        if (erwartet.value(erwartet.size() - 1, 10) != std::clamp(lage, 1, 20))
+            erwartet << std::clamp(lage, 1, 20);
+    erwartet.resize(std::min<qsizetype>(erwartet.size(), aenderungen));
+    if (aenderungen > erwartet.size())
+        erwartet << position;
+    QCOMPARE(gehoert, erwartet);
+}
+
 void tst_Controls::spinEditSchritte_data()
 {
     QTest::addColumn<int>("start");
@@ -507,6 +586,67 @@ void tst_Controls::kastenKlick()
     QTest::mouseClick(&kasten, Qt::LeftButton, {}, QPoint(8, 10));
     QCOMPARE(klicks.count(), 2);
     QVERIFY(!kasten.isChecked());
+}
+
+void tst_Controls::labelGroesse()
+{
+    // The label fits its caption: a caption shown before gets its size
+    // back, and a new font measures anew.
+    QWidget fenster;
+    auto *label = new Label(&fenster);
+    fenster.show();
+    const auto groesseFuer = [label](const QString &text) {
+        label->setCaption(text);
+        QCoreApplication::processEvents();
+        return label->size();
+    };
+    const QSize eins = groesseFuer(QStringLiteral("1"));
+    const QSize zweihundert = groesseFuer(QStringLiteral("200"));
+    QVERIFY2(zweihundert.width() > eins.width(), qPrintable(QString::number(eins.width())));
+    QCOMPARE(groesseFuer(QStringLiteral("1")), eins);
+    QCOMPARE(eins, label->sizeHint());
+    QFont gross = label->font();
+    gross.setPixelSize(3 * QFontInfo(gross).pixelSize());
+    label->setFont(gross);
+    const QSize groesser = groesseFuer(QStringLiteral("1"));
+    QVERIFY2(groesser.height() > eins.height(), qPrintable(QString::number(groesser.height())));
+    QCOMPARE(groesser, label->sizeHint());
+}
+
+void tst_Controls::lesefeldKopieren_data()
+{
+    QTest::addColumn<bool>("markiert");
+    QTest::addColumn<int>("fensterKopien"); // the window's own Ctrl+C
+    QTest::addColumn<QString>("ablage");
+
+    QTest::newRow("nothing selected: the window's copy") << false << 1 << "vorher";
+    QTest::newRow("text selected: the box copies it") << true << 0 << "Zeile";
+}
+
+void tst_Controls::lesefeldKopieren()
+{
+    QFETCH(bool, markiert);
+    QFETCH(int, fensterKopien);
+    QFETCH(QString, ablage);
+
+    QWidget fenster;
+    auto *feld = new Lesefeld(&fenster);
+    feld->setPlainText(QStringLiteral("Zeile"));
+    auto *kopieren = new QAction(&fenster);
+    kopieren->setShortcut(QKeySequence::Copy);
+    kopieren->setShortcutContext(Qt::WindowShortcut);
+    fenster.addAction(kopieren);
+    QSignalSpy kopiert(kopieren, &QAction::triggered);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    feld->setFocus();
+    if (markiert)
+        feld->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    QTest::keySequence(feld, QKeySequence::Copy);
+    QCOMPARE(kopiert.count(), fensterKopien);
+    QCOMPARE(QGuiApplication::clipboard()->text(), ablage);
 }
 
 void tst_Controls::fehlertext_data()

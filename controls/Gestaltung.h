@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+
+// The program's own colours and its base font size, in one place: the forms
+// leave these out and the code sets them from here, so a change of shade
+// reaches every panel, edit box and heading at once.
+
+// The side panel, the header strip and the inactive edit boxes.
+inline constexpr QColor Seitengrau(240, 240, 240);
+// The header's title, the description's caption and the help's headings.
+inline constexpr QColor Marineblau(0, 0, 128);
+// The window's text, and the help's at its normal size, in pixels.
+inline constexpr int Grundschrift = 12;

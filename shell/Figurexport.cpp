@@ -1,0 +1,130 @@
+#include "shell/Figurexport.h"
+
+#include "controls/Fehleranzeige.h"
+#include "shell/Aussehen.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace {
+
+QAction *neueAktion(QWidget &fenster, const QString &text, const QKeySequence &taste)
+{
+    auto *aktion = new QAction(text, &fenster);
+    aktion->setShortcut(taste);
+    // Window-wide, so that the keys work from whichever control has the focus.
+    aktion->setShortcutContext(Qt::WindowShortcut);
+    return aktion;
+}
+
+} // namespace
+
+Figurexport::Figurexport(QWidget &fenster, Fehleranzeige &fehleranzeige, Bildschirmfigur figur,
+                         Bildschirmbild bild)
+    : QObject(&fenster)
+    , m_fenster(fenster)
+    , m_fehleranzeige(fehleranzeige)
+    , m_figur(std::move(figur))
+    , m_bild(std::move(bild))
+    , m_kopieren(neueAktion(fenster, QStringLiteral("Figur kopieren"), QKeySequence::Copy))
+    , m_speichern(neueAktion(fenster, QStringLiteral("Figur speichern …"), QKeySequence::Save))
+    , m_drucken(neueAktion(fenster, QStringLiteral("Drucken …"), QKeySequence::Print))
+    // For photocopies: saving and printing draw every polygon black.
+    , m_schwarzweiss(new QAction(QStringLiteral("Schwarz-weiß"), &fenster))
+{
+    m_schwarzweiss->setCheckable(true);
+    connect(m_kopieren, &QAction::triggered, this, &Figurexport::kopiereFigur);
+    connect(m_speichern, &QAction::triggered, this, &Figurexport::speichereFigurUnter);
+    connect(m_drucken, &QAction::triggered, this, &Figurexport::druckeFigur);
+}
+
+QList<QAction *> Figurexport::aktionen() const
+{
+    return {m_kopieren, m_speichern, m_drucken, m_schwarzweiss};
+}
+
+Figurvorlage Figurexport::figurvorlage() const
+{
+    Figurvorlage figur = m_figur();
+    if (m_schwarzweiss->isChecked())
+        figur.parameter.farbmodus = Farbmodus::Schwarzweiss;
+    return figur;
+}
+
+QString Figurexport::speichereFigur(const QString &pfad) const
+{
+    return SchreibeFigur(pfad, figurvorlage(), Papierschrift());
+}
+
+void Figurexport::kopiereFigur()
+{
+    const QImage &bild = m_bild();
+    if (!bild.isNull())
+        QGuiApplication::clipboard()->setImage(bild);
+}
+
+void Figurexport::speichereFigurUnter()
+{
+    // The pictures folder at first, then where the last figure went.
+    QString ordner = m_letzterOrdner;
+    if (ordner.isEmpty()) {
+        ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (!QFileInfo(ordner).isDir())
+            ordner = QDir::homePath();
+    }
+    QFileDialog dialog(&m_fenster, QStringLiteral("Figur speichern"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("PNG-Bild (*.png)"),
+                           QStringLiteral("SVG-Zeichnung (*.svg)"),
+                           QStringLiteral("PDF-Dokument (*.pdf)")});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDirectory(ordner);
+    dialog.selectFile(Dateivorschlag(m_figur().parameter) + QStringLiteral(".png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        const QString endung = filter.section(u'.', -1).chopped(1);
+        dialog.setDefaultSuffix(endung);
+        // The suggested name follows the format, as long as it is ours.
+        const QStringList gewaehlt = dialog.selectedFiles();
+        if (!gewaehlt.isEmpty()) {
+            const QFileInfo name(gewaehlt.constFirst());
+            if (name.fileName().startsWith(QStringLiteral("Torlinen-")))
+                dialog.selectFile(name.completeBaseName() + u'.' + endung);
+        }
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString pfad = dialog.selectedFiles().constFirst();
+    m_letzterOrdner = QFileInfo(pfad).absolutePath();
+    const QString fehler = speichereFigur(pfad);
+    if (!fehler.isEmpty())
+        m_fehleranzeige.zeige(fehler);
+}
+
+void Figurexport::druckeFigur()
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setDocName(Bildunterschrift(m_figur().parameter));
+    QPrintDialog dialog(&drucker, &m_fenster);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter maler;
+    if (!maler.begin(&drucker)) {
+        m_fehleranzeige.zeige(
+            QStringLiteral("Der Drucker „%1“ nimmt keinen Auftrag an").arg(drucker.printerName()));
+        return;
+    }
+    const QRectF seite = drucker.pageRect(QPrinter::DevicePixel);
+    ZeichneSeite(maler, seite.translated(-seite.topLeft()), figurvorlage(), Papierschrift());
+    if (!maler.end() || drucker.printerState() == QPrinter::Error)
+        m_fehleranzeige.zeige(
+            QStringLiteral("Der Druck auf „%1“ ist fehlgeschlagen").arg(drucker.printerName()));
+}

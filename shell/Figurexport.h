@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ausgabe/Figurausgabe.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class Fehleranzeige;
+class QAction;
+class QWidget;
+
+// The figure leaving the screen: onto the clipboard, into a file and onto
+// paper, in black and white when the user asks for it (for photocopies).
+// It makes the window's actions for these, with their keys, and keeps what
+// they need between two uses: the "Schwarz-weiß" choice and the folder the
+// last figure went to. Problems go to the window's error display; a running
+// sweep goes on while a dialog is open.
+class Figurexport : public QObject {
+    Q_OBJECT
+
+public:
+    // The figure as the screen shows it (with the spiral arm when the screen
+    // has it), and the picture the drawing area shows, brought up to date.
+    using Bildschirmfigur = std::function<Figurvorlage()>;
+    using Bildschirmbild = std::function<const QImage &()>;
+
+    Figurexport(QWidget &fenster, Fehleranzeige &fehleranzeige, Bildschirmfigur figur,
+                Bildschirmbild bild);
+
+    // Copy, save, print and the "Schwarz-weiß" check, in the context menu's order.
+    QList<QAction *> aktionen() const;
+    QAction *schwarzweiss() const { return m_schwarzweiss; }
+
+    // The figure as it goes onto paper and into files.
+    Figurvorlage figurvorlage() const;
+    // Writes it to `pfad` (PNG, SVG or PDF by the name); what went wrong, or empty.
+    QString speichereFigur(const QString &pfad) const;
+
+    // Ctrl+C: the drawing area's picture on the clipboard (nothing when the
+    // area has no pixels).
+    void kopiereFigur();
+    // Ctrl+S and Ctrl+P: the platform's file and print dialogs.
+    void speichereFigurUnter();
+    void druckeFigur();
+
+private:
+    QWidget &m_fenster;
+    Fehleranzeige &m_fehleranzeige;
+    Bildschirmfigur m_figur;
+    Bildschirmbild m_bild;
+    QAction *m_kopieren;
+    QAction *m_speichern;
+    QAction *m_drucken;
+    QAction *m_schwarzweiss;
+    QString m_letzterOrdner;
+};
