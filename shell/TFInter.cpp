@@ -2,7 +2,7 @@
 #include "ui_TFInter.h"
 
 #include "controls/SpinEdit.h"
-#include "controls/Timer.h"
+#include "controls/Taktgeber.h"
 #include "controls/TrackBar.h"
 #include "controls/Zugang.h"
 #include "lesson/Lektion.h"
@@ -30,7 +30,7 @@ TFInter::TFInter(QWidget *parent)
     // here, before the form exists: set later, it rebuilds the whole tree.
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
-    , Timer1(new Timer(this))
+    , Timer1(new Taktgeber(this))
     , m_rahmen(new Fensterrahmen(this))
     , m_fehleranzeige(this)
 {
@@ -65,16 +65,16 @@ void TFInter::verbinde()
     m_bild->setBildquelle([this]() -> const QImage & { return Figurbild(); });
     m_bild->setBeschreibungsquelle(
         [this] { return QString::fromStdString(Figurbeschreibung(zustand().parameter)); });
-    connect(m_seitenpanel, &Seitenpanel::polygonzahlGeaendert, this, &TFInter::TB1C);
-    connect(m_seitenpanel, &Seitenpanel::eckenzahlGeaendert, this, &TFInter::TB2C);
-    connect(m_seitenpanel, &Seitenpanel::verkuerzungGeaendert, this, &TFInter::TB3C);
-    connect(m_seitenpanel, &Seitenpanel::farbeGeaendert, this, &TFInter::CBC);
-    connect(m_seitenpanel, &Seitenpanel::simulationGeklickt, this, &TFInter::S2C);
-    connect(m_seitenpanel, &Seitenpanel::verzoegerungGeaendert, this, &TFInter::Rx1C);
-    connect(m_seitenpanel, &Seitenpanel::schrittweiteGeaendert, this, &TFInter::Rx2C);
-    connect(Timer1, &Timer::tick, this, &TFInter::Timer1Timer);
+    connect(m_seitenpanel, &Seitenleistenwidget::polygonzahlGeaendert, this, &TFInter::TB1C);
+    connect(m_seitenpanel, &Seitenleistenwidget::eckenzahlGeaendert, this, &TFInter::TB2C);
+    connect(m_seitenpanel, &Seitenleistenwidget::verkuerzungGeaendert, this, &TFInter::TB3C);
+    connect(m_seitenpanel, &Seitenleistenwidget::farbeGeaendert, this, &TFInter::CBC);
+    connect(m_seitenpanel, &Seitenleistenwidget::simulationGeklickt, this, &TFInter::S2C);
+    connect(m_seitenpanel, &Seitenleistenwidget::verzoegerungGeaendert, this, &TFInter::Rx1C);
+    connect(m_seitenpanel, &Seitenleistenwidget::schrittweiteGeaendert, this, &TFInter::Rx2C);
+    connect(Timer1, &Taktgeber::tick, this, &TFInter::Timer1Timer);
     // The side panel shows the sweep's position once a batch of ticks, a frame.
-    connect(Timer1, &Timer::eingeholt, m_seitenpanel, &Seitenpanel::zeigeSchwenk);
+    connect(Timer1, &Taktgeber::eingeholt, m_seitenpanel, &Seitenleistenwidget::zeigeSchwenk);
     connect(this, &TFInter::dargestellt, this, &TFInter::aktualisiereHilfe);
 }
 
@@ -266,7 +266,7 @@ bool TFInter::starteTimer(int ms)
     // No timer to be had: the simulation does not claim to run, says so, and
     // the next click tries again.
     stoppeSimulation();
-    m_fehleranzeige.zeige(QStringLiteral("Nicht genügend Timer verfügbar"));
+    m_fehleranzeige.zeige(QStringLiteral("Nicht genügend Taktgeber verfügbar"));
     return false;
 }
 

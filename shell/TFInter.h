@@ -3,14 +3,14 @@
 #include "ausgabe/Figurausgabe.h"
 #include "ausgabe/Pixelfigur.h"
 #include "controls/Fehleranzeige.h"
-#include "controls/Timer.h"
+#include "controls/Taktgeber.h"
 #include "interaction/Bedienung.h"
 #include "lesson/Lektion.h"
 #include "lesson/Seitenleiste.h"
 #include "lesson/Titelliste.h"
 #include "shell/Figurexport.h"
 #include "shell/Lektionsquelle.h"
-#include "shell/Seitenpanel.h"
+#include "shell/Seitenleistenwidget.h"
 
 #include <QImage>
 #include <QWidget>
@@ -78,7 +78,7 @@ public:
     const QImage &Figurbild() { return m_figur.bild(figurparameter(), zustand().start); }
     // The help window, once F1 has opened it.
     Hilfefenster *hilfefenster() const { return m_hilfe; }
-    Seitenpanel *seitenpanel() const { return m_seitenpanel; }
+    Seitenleistenwidget *seitenpanel() const { return m_seitenpanel; }
     Figurexport *figurexport() const { return m_export; }
 
     // F1: opens the lesson's help, when the window carries its context.
@@ -148,8 +148,8 @@ private:
     Panel *m_kopf;
     Panel *m_flaeche;
     PaintBox *m_bild;
-    Seitenpanel *m_seitenpanel;
-    Timer *Timer1;
+    Seitenleistenwidget *m_seitenpanel;
+    Taktgeber *Timer1;
     Fensterrahmen *m_rahmen;
     Fehleranzeige m_fehleranzeige;
     Bedienung m_bedienung;

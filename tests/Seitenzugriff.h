@@ -1,15 +1,15 @@
 #pragma once
 
-#include "controls/Label.h"
+#include "controls/Aufschrift.h"
 #include "controls/Lesefeld.h"
 #include "controls/PaintBox.h"
 #include "controls/Panel.h"
 #include "controls/SpinButton.h"
 #include "controls/SpinEdit.h"
-#include "controls/Timer.h"
+#include "controls/Taktgeber.h"
 #include "controls/TrackBar.h"
 #include "lesson/Seitenleiste.h"
-#include "shell/Seitenpanel.h"
+#include "shell/Seitenleistenwidget.h"
 #include "shell/TFInter.h"
 
 #include <QCheckBox>
@@ -55,17 +55,17 @@ public:
     // name and its value.
     TrackBar *balken(Parameter p) const { return panel().balken(p); }
     SpinButton *spinKnopf(Parameter p) const { return panel().spinKnopf(p); }
-    Label *namensLabel(Parameter p) const
+    Aufschrift *namensLabel(Parameter p) const
     {
-        return kind<Label>(nachParameter(p, "L2", "L3", "L9"));
+        return kind<Aufschrift>(nachParameter(p, "L2", "L3", "L9"));
     }
-    Label *wertLabel(Parameter p) const { return panel().wertLabel(p); }
+    Aufschrift *wertLabel(Parameter p) const { return panel().wertLabel(p); }
 
     // The sweep: its button, the delay and the step, and the label above both.
     QPushButton *simulation() const { return panel().simulationsKnopf(); }
     SpinEdit *verzoegerung() const { return panel().verzoegerungsFeld(); }
     SpinEdit *schrittweite() const { return panel().schrittweitenFeld(); }
-    Label *simulationsLabel() const { return kind<Label>("L6"); }
+    Aufschrift *simulationsLabel() const { return kind<Aufschrift>("L6"); }
 
     QCheckBox *kasten(Kasten k) const
     {
@@ -79,9 +79,9 @@ public:
             qFatal("no edit box %d", nummer);
         return panel().eingabe(nummer);
     }
-    Label *eingabeName(int nummer) const
+    Aufschrift *eingabeName(int nummer) const
     {
-        return kind<Label>(nachNummer(nummer, {"L4", "L5", "L19", "L13"}));
+        return kind<Aufschrift>(nachNummer(nummer, {"L4", "L5", "L19", "L13"}));
     }
 
     // The side panel's groups, top to bottom: the gap above the first bar,
@@ -103,7 +103,7 @@ public:
     Panel *seitenleiste() const { return &panel(); }
     Panel *zeichenbereich() const { return kind<Panel>("P12"); }
     PaintBox *zeichenflaeche() const { return kind<PaintBox>("PaintBox1"); }
-    Timer *timer() const { return kind<Timer>("Timer1"); }
+    Taktgeber *timer() const { return kind<Taktgeber>("Timer1"); }
 
     // What a test reports an element as: a row's name, a failure's subject.
     static const char *wort(Element e)
@@ -187,7 +187,7 @@ private:
 
     // The side panel's own accessors where it has them; the rest of the
     // window by the names in its forms.
-    Seitenpanel &panel() const
+    Seitenleistenwidget &panel() const
     {
         if (!m_fenster.seitenpanel())
             qFatal("no side panel");

@@ -1,9 +1,9 @@
 #include "Fensterhilfe.h"
 
-#include "controls/Label.h"
+#include "controls/Aufschrift.h"
 #include "controls/SpinButton.h"
 #include "controls/SpinEdit.h"
-#include "controls/Timer.h"
+#include "controls/Taktgeber.h"
 #include "controls/TrackBar.h"
 #include "interaction/Schwenk.h"
 
@@ -409,7 +409,7 @@ void tst_Bedienung::keinTimer()
     auto *d2 = f->seite().simulation();
     f->w->setzeTimerzuteilung([] { return false; });
     QTest::mouseClick(d2, Qt::LeftButton);
-    QCOMPARE(f->fehler, QStringList{QString::fromUtf8("Nicht genügend Timer verfügbar.")});
+    QCOMPARE(f->fehler, QStringList{QString::fromUtf8("Nicht genügend Taktgeber verfügbar.")});
     QCOMPARE(f->fehlertitel, QStringList{"Torlinen"});
     QVERIFY(!f->w->zustand().SimulationLaeuft);
     QCOMPARE(d2->text(), QStringLiteral("Simulation"));
@@ -433,7 +433,7 @@ void tst_Bedienung::keinTimerBeiNeuerVerzoegerung()
     auto *rx1 = f->seite().verzoegerung();
     rx1->setFocus();
     QTest::keyClick(rx1, Qt::Key_Up);
-    QCOMPARE(f->fehler, QStringList{QString::fromUtf8("Nicht genügend Timer verfügbar.")});
+    QCOMPARE(f->fehler, QStringList{QString::fromUtf8("Nicht genügend Taktgeber verfügbar.")});
     QVERIFY(!f->w->zustand().SimulationLaeuft);
     QCOMPARE(d2->text(), QStringLiteral("Simulation"));
     QCOMPARE(f->seite().timer()->interval(), 0);

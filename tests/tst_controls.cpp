@@ -1,9 +1,9 @@
+#include "controls/Aufschrift.h"
 #include "controls/Fehleranzeige.h"
-#include "controls/Label.h"
 #include "controls/Lesefeld.h"
 #include "controls/SpinButton.h"
 #include "controls/SpinEdit.h"
-#include "controls/Timer.h"
+#include "controls/Taktgeber.h"
 #include "controls/TrackBar.h"
 
 #include <QAction>
@@ -510,8 +510,8 @@ void tst_Controls::spinEditVerweigertEingaben()
 
 void tst_Controls::timerIntervall()
 {
-    Timer uhr;
-    QSignalSpy ticks(&uhr, &Timer::tick);
+    Taktgeber uhr;
+    QSignalSpy ticks(&uhr, &Taktgeber::tick);
     QVERIFY(uhr.setInterval(40));
     QCOMPARE(uhr.interval(), 40);
     QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 2000);
@@ -536,19 +536,20 @@ void tst_Controls::timerIntervall()
 void tst_Controls::timerNachholen()
 {
     // A long stall is not paid back in full: at most MaxNachzuholen ticks follow it.
-    Timer uhr;
-    QSignalSpy ticks(&uhr, &Timer::tick);
+    Taktgeber uhr;
+    QSignalSpy ticks(&uhr, &Taktgeber::tick);
     QVERIFY(uhr.setInterval(1));
     QThread::msleep(200);
     QCoreApplication::processEvents();
     QVERIFY(ticks.count() >= 1);
-    QVERIFY2(ticks.count() <= Timer::MaxNachzuholen, qPrintable(QString::number(ticks.count())));
+    QVERIFY2(ticks.count() <= Taktgeber::MaxNachzuholen,
+             qPrintable(QString::number(ticks.count())));
 
     // A handler that stops or retimes the timer ends the catch-up at once.
     for (const int neu : {0, 7}) {
         QVERIFY(uhr.setInterval(1));
         int imHandler = 0;
-        const auto verbindung = connect(&uhr, &Timer::tick, [&] {
+        const auto verbindung = connect(&uhr, &Taktgeber::tick, [&] {
             ++imHandler;
             uhr.setInterval(neu);
         });
@@ -563,7 +564,7 @@ void tst_Controls::timerNachholen()
 
 void tst_Controls::timerErschoepft()
 {
-    Timer uhr;
+    Taktgeber uhr;
     uhr.setZuteilung([] { return false; });
     QVERIFY(!uhr.setInterval(5));
     QCOMPARE(uhr.interval(), 0);
@@ -593,7 +594,7 @@ void tst_Controls::labelGroesse()
     // The label fits its caption: a caption shown before gets its size
     // back, and a new font measures anew.
     QWidget fenster;
-    auto *label = new Label(&fenster);
+    auto *label = new Aufschrift(&fenster);
     fenster.show();
     const auto groesseFuer = [label](const QString &text) {
         label->setCaption(text);
@@ -657,8 +658,8 @@ void tst_Controls::fehlertext_data()
     QTest::newRow("ends in a bracket")
         << QString::fromUtf8("Listenindex überschreitet das Maximum (40)")
         << QString::fromUtf8("Listenindex überschreitet das Maximum (40)");
-    QTest::newRow("ends in a letter") << QString::fromUtf8("Nicht genügend Timer verfügbar")
-                                      << QString::fromUtf8("Nicht genügend Timer verfügbar.");
+    QTest::newRow("ends in a letter") << QString::fromUtf8("Nicht genügend Taktgeber verfügbar")
+                                      << QString::fromUtf8("Nicht genügend Taktgeber verfügbar.");
     QTest::newRow("ends in a full stop") << "Fehler."
                                          << "Fehler.";
     QTest::newRow("ends in a slash") << "a/"

@@ -10,10 +10,10 @@
 #include "Fensterhilfe.h"
 #include "Hilfewert.h"
 
-#include "controls/Label.h"
+#include "controls/Aufschrift.h"
 #include "controls/SpinButton.h"
 #include "controls/SpinEdit.h"
-#include "controls/Timer.h"
+#include "controls/Taktgeber.h"
 #include "controls/TrackBar.h"
 #include "figure/Dezimaltext.h"
 #include "figure/Geometrie.h"

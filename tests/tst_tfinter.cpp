@@ -5,9 +5,9 @@
 #include "Skriptfixtures.h"
 
 #include "ausgabe/Pixelfigur.h"
-#include "controls/Label.h"
+#include "controls/Aufschrift.h"
 #include "controls/Panel.h"
-#include "controls/Timer.h"
+#include "controls/Taktgeber.h"
 #include "controls/TrackBar.h"
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"

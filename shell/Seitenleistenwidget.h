@@ -11,10 +11,10 @@
 #include <variant>
 
 namespace Ui {
-class Seitenpanel;
+class Seitenleistenwidget;
 }
 struct Einstellungen;
-class Label;
+class Aufschrift;
 class Lesefeld;
 class QCheckBox;
 class QLineEdit;
@@ -29,20 +29,20 @@ class TrackBar;
 // The lesson sets it through Seitenleiste, each of the lesson's names mapped
 // to its control in one table; the window hears through its signals what the
 // user meant. It also keeps the help context number that the script sets.
-class Seitenpanel : public Panel, public Seitenleiste {
+class Seitenleistenwidget : public Panel, public Seitenleiste {
     Q_OBJECT
 
 public:
     // The form's help context number until the script sets the lesson's.
     static constexpr int EntwurfsHilfekontext = 101;
 
-    explicit Seitenpanel(QWidget *parent = nullptr);
-    ~Seitenpanel() override;
+    explicit Seitenleistenwidget(QWidget *parent = nullptr);
+    ~Seitenleistenwidget() override;
 
     // The controls, for the window's wiring and for tests.
     TrackBar *balken(Balken balken) const { return m_balken[index(balken)]; }
     SpinButton *spinKnopf(Balken balken) const { return m_knopf[index(balken)]; }
-    Label *wertLabel(Balken balken) const;
+    Aufschrift *wertLabel(Balken balken) const;
     QLineEdit *eingabe(int nummer) const; // 1 to 4
     SpinEdit *verzoegerungsFeld() const;
     SpinEdit *schrittweitenFeld() const;
@@ -98,9 +98,9 @@ private:
     void gestalte();
     void verbinde();
 
-    using Textfeld = std::variant<Label *, QLineEdit *, QCheckBox *>;
+    using Textfeld = std::variant<Aufschrift *, QLineEdit *, QCheckBox *>;
 
-    std::unique_ptr<Ui::Seitenpanel> ui;
+    std::unique_ptr<Ui::Seitenleistenwidget> ui;
     std::array<Panel *, 6> m_gruppe;
     std::array<TrackBar *, 3> m_balken;
     std::array<SpinButton *, 3> m_knopf;

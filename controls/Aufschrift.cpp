@@ -1,8 +1,8 @@
-#include "controls/Label.h"
+#include "controls/Aufschrift.h"
 
 #include <QEvent>
 
-Label::Label(QWidget *parent)
+Aufschrift::Aufschrift(QWidget *parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -10,16 +10,16 @@ Label::Label(QWidget *parent)
     setIndent(0);
 }
 
-void Label::setCaption(const QString &caption)
+void Aufschrift::setCaption(const QString &caption)
 {
     setText(caption);
     if (m_anpassungAusstehend)
         return;
     m_anpassungAusstehend = true;
-    QMetaObject::invokeMethod(this, &Label::passeAn, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &Aufschrift::passeAn, Qt::QueuedConnection);
 }
 
-void Label::passeAn()
+void Aufschrift::passeAn()
 {
     m_anpassungAusstehend = false;
     // A label that is not a window takes its size hint as its size.
@@ -37,7 +37,7 @@ void Label::passeAn()
         resize(*gemessen);
 }
 
-bool Label::event(QEvent *event)
+bool Aufschrift::event(QEvent *event)
 {
     // What a caption measures follows the font, the style and the screen.
     switch (event->type()) {

@@ -18,7 +18,7 @@
 // screen shows as one picture. A handler or a paint that held the event loop
 // is caught up the same way, at most MaxNachzuholen ticks behind; an older
 // backlog is dropped, so a slow handler cannot cause a storm.
-class Timer : public QObject {
+class Taktgeber : public QObject {
     Q_OBJECT
 
 public:
@@ -28,7 +28,7 @@ public:
     static constexpr int MinWeckMs = 16;
     static constexpr int MaxNachzuholen = 100;
 
-    explicit Timer(QObject *parent = nullptr);
+    explicit Taktgeber(QObject *parent = nullptr);
 
     int interval() const { return m_interval; }
     // False when the timer could not be started; it is then stopped and its

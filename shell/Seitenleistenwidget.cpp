@@ -1,5 +1,5 @@
-#include "shell/Seitenpanel.h"
-#include "ui_Seitenpanel.h"
+#include "shell/Seitenleistenwidget.h"
+#include "ui_Seitenleistenwidget.h"
 
 #include "controls/FokusStil.h"
 #include "controls/Gestaltung.h"
@@ -27,9 +27,9 @@ template <typename... F> struct Ueberladen : F... {
 
 } // namespace
 
-Seitenpanel::Seitenpanel(QWidget *parent)
+Seitenleistenwidget::Seitenleistenwidget(QWidget *parent)
     : Panel(parent)
-    , ui(std::make_unique<Ui::Seitenpanel>())
+    , ui(std::make_unique<Ui::Seitenleistenwidget>())
 {
     ui->setupUi(this);
     // In the order of the enumerations in Seitenleiste.
@@ -43,9 +43,9 @@ Seitenpanel::Seitenpanel(QWidget *parent)
     verbinde();
 }
 
-Seitenpanel::~Seitenpanel() = default;
+Seitenleistenwidget::~Seitenleistenwidget() = default;
 
-void Seitenpanel::gestalte()
+void Seitenleistenwidget::gestalte()
 {
     for (Panel *grau : {static_cast<Panel *>(this), ui->P22, ui->P23, ui->P24, ui->P21, ui->P25,
                         ui->P28, ui->P19, ui->P16, ui->P10, ui->P30Rand})
@@ -68,7 +68,7 @@ void Seitenpanel::gestalte()
         feld->knopf()->setAccessibleName(spinknopfName(feld->accessibleName()));
 }
 
-void Seitenpanel::verbinde()
+void Seitenleistenwidget::verbinde()
 {
     connect(ui->TB1, &TrackBar::changed, this,
             [this] { emit polygonzahlGeaendert(ui->TB1->position()); });
@@ -90,9 +90,9 @@ void Seitenpanel::verbinde()
     for (QCheckBox *kasten : m_kasten)
         connect(kasten, &QCheckBox::toggled, this,
                 [this] { emit farbeGeaendert(ui->CB2->isChecked(), ui->CB3->isChecked()); });
-    connect(ui->D2, &QPushButton::clicked, this, &Seitenpanel::simulationGeklickt);
-    connect(ui->Rx1, &QSpinBox::valueChanged, this, &Seitenpanel::verzoegerungGeaendert);
-    connect(ui->rx2, &QSpinBox::valueChanged, this, &Seitenpanel::schrittweiteGeaendert);
+    connect(ui->D2, &QPushButton::clicked, this, &Seitenleistenwidget::simulationGeklickt);
+    connect(ui->Rx1, &QSpinBox::valueChanged, this, &Seitenleistenwidget::verzoegerungGeaendert);
+    connect(ui->rx2, &QSpinBox::valueChanged, this, &Seitenleistenwidget::schrittweiteGeaendert);
     // Letters typed into the first edit box turn to upper case.
     connect(ui->E1, &QLineEdit::textEdited, ui->E1, [e1 = ui->E1](const QString &text) {
         const int cursor = e1->cursorPosition();
@@ -101,51 +101,52 @@ void Seitenpanel::verbinde()
     });
 }
 
-Label *Seitenpanel::wertLabel(Balken b) const
+Aufschrift *Seitenleistenwidget::wertLabel(Balken b) const
 {
     constexpr Feld werte[] = {Feld::PolygonzahlWert, Feld::EckenzahlWert, Feld::VerkuerzungWert};
-    return std::get<Label *>(m_feld[index(werte[index(b)])]);
+    return std::get<Aufschrift *>(m_feld[index(werte[index(b)])]);
 }
 
-QLineEdit *Seitenpanel::eingabe(int nummer) const
+QLineEdit *Seitenleistenwidget::eingabe(int nummer) const
 {
     const std::array<QLineEdit *, 4> felder{ui->E1, ui->E2, ui->E3, ui->E4};
     return nummer >= 1 && nummer <= 4 ? felder[std::size_t(nummer - 1)] : nullptr;
 }
 
-SpinEdit *Seitenpanel::verzoegerungsFeld() const
+SpinEdit *Seitenleistenwidget::verzoegerungsFeld() const
 {
     return ui->Rx1;
 }
 
-SpinEdit *Seitenpanel::schrittweitenFeld() const
+SpinEdit *Seitenleistenwidget::schrittweitenFeld() const
 {
     return ui->rx2;
 }
 
-QPushButton *Seitenpanel::simulationsKnopf() const
+QPushButton *Seitenleistenwidget::simulationsKnopf() const
 {
     return ui->D2;
 }
 
-Lesefeld *Seitenpanel::beschreibung() const
+Lesefeld *Seitenleistenwidget::beschreibung() const
 {
     return ui->M2;
 }
 
-void Seitenpanel::zeigeWert(Balken b, const std::string &text)
+void Seitenleistenwidget::zeigeWert(Balken b, const std::string &text)
 {
     zeigeWert(b, QString::fromStdString(text));
 }
 
-void Seitenpanel::zeigeWert(Balken b, const QString &text)
+void Seitenleistenwidget::zeigeWert(Balken b, const QString &text)
 {
     if (b == Balken::Polygonzahl) {
         if (m_imSchwenk) {
             m_schwenkWert = text;
             if (!m_schwenkAusstehend) {
                 m_schwenkAusstehend = true;
-                QMetaObject::invokeMethod(this, &Seitenpanel::zeigeSchwenk, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, &Seitenleistenwidget::zeigeSchwenk,
+                                          Qt::QueuedConnection);
             }
             return;
         }
@@ -157,19 +158,19 @@ void Seitenpanel::zeigeWert(Balken b, const QString &text)
         balken(b)->setAccessibleDescription(text);
 }
 
-void Seitenpanel::zeigeSimulation(bool laeuft)
+void Seitenleistenwidget::zeigeSimulation(bool laeuft)
 {
     ui->D2->setText(laeuft ? QStringLiteral("Stopp") : QStringLiteral("Simulation"));
 }
 
-void Seitenpanel::schwenkeZu(int lage)
+void Seitenleistenwidget::schwenkeZu(int lage)
 {
     m_imSchwenk = true;
     ui->TB1->schiebe(lage);
     m_imSchwenk = false;
 }
 
-void Seitenpanel::zeigeSchwenk()
+void Seitenleistenwidget::zeigeSchwenk()
 {
     ui->TB1->zeigeLage();
     if (!m_schwenkAusstehend)
@@ -178,7 +179,7 @@ void Seitenpanel::zeigeSchwenk()
     wertLabel(Balken::Polygonzahl)->setCaption(m_schwenkWert);
 }
 
-void Seitenpanel::stelleEin(const Einstellungen &e)
+void Seitenleistenwidget::stelleEin(const Einstellungen &e)
 {
     if (e.eckenzahl)
         ui->TB2->setPosition(*e.eckenzahl);
@@ -190,39 +191,39 @@ void Seitenpanel::stelleEin(const Einstellungen &e)
     ui->CB3->setChecked(e.farbig);
 }
 
-void Seitenpanel::setzeSichtbar(Gruppe gruppe, bool sichtbar)
+void Seitenleistenwidget::setzeSichtbar(Gruppe gruppe, bool sichtbar)
 {
     m_gruppe[index(gruppe)]->setVisible(sichtbar);
 }
 
-void Seitenpanel::setzeMinimum(Balken b, int wert)
+void Seitenleistenwidget::setzeMinimum(Balken b, int wert)
 {
     balken(b)->setMin(wert);
 }
 
-void Seitenpanel::setzeMaximum(Balken b, int wert)
+void Seitenleistenwidget::setzeMaximum(Balken b, int wert)
 {
     balken(b)->setMax(wert);
 }
 
-void Seitenpanel::setzeFrequenz(Balken b, int wert)
+void Seitenleistenwidget::setzeFrequenz(Balken b, int wert)
 {
     balken(b)->setFrequency(wert);
 }
 
-void Seitenpanel::setzePosition(Balken b, int wert)
+void Seitenleistenwidget::setzePosition(Balken b, int wert)
 {
     balken(b)->setPosition(wert);
 }
 
-void Seitenpanel::setzeText(Feld feld, const std::string &utf8)
+void Seitenleistenwidget::setzeText(Feld feld, const std::string &utf8)
 {
     const QString text = QString::fromStdString(utf8);
     if (feld == Feld::VerkuerzungWert)
         return zeigeWert(Balken::Verkuerzung, text);
     if (feld == Feld::PolygonzahlWert)
         m_schwenkAusstehend = false;
-    std::visit(Ueberladen{[&](Label *l) { l->setCaption(text); },
+    std::visit(Ueberladen{[&](Aufschrift *l) { l->setCaption(text); },
                           [&](QLineEdit *e) { e->setText(text); },
                           [&](QCheckBox *c) { c->setText(text); }},
                m_feld[index(feld)]);
@@ -232,7 +233,7 @@ void Seitenpanel::setzeText(Feld feld, const std::string &utf8)
             m_knopf[b]->setAccessibleName(spinknopfName(text));
 }
 
-void Seitenpanel::setzeEingabegruppe(int hoehe)
+void Seitenleistenwidget::setzeEingabegruppe(int hoehe)
 {
     ui->E1->setGeometry(48, ui->E1->y(), 116, ui->E1->height());
     ui->E2->setGeometry(64, ui->E2->y(), 100, ui->E2->height());
@@ -240,17 +241,17 @@ void Seitenpanel::setzeEingabegruppe(int hoehe)
     ui->P25->setFixedHeight(std::clamp(hoehe, 0, QWIDGETSIZE_MAX));
 }
 
-void Seitenpanel::setzeHaken(Kasten kasten, bool an)
+void Seitenleistenwidget::setzeHaken(Kasten kasten, bool an)
 {
     m_kasten[index(kasten)]->setChecked(an);
 }
 
-void Seitenpanel::leereBeschreibung()
+void Seitenleistenwidget::leereBeschreibung()
 {
     ui->M2->clear();
 }
 
-void Seitenpanel::fuegeBeschreibungAn(const std::string &zeile)
+void Seitenleistenwidget::fuegeBeschreibungAn(const std::string &zeile)
 {
     ui->M2->appendPlainText(QString::fromStdString(zeile));
 }

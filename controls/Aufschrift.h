@@ -9,12 +9,12 @@
 // measured once; and a caption it has shown before is not measured again
 // (a sweep's value label comes back to the same numbers every few seconds)
 // until the font, the style or the screen changes.
-class Label : public QLabel {
+class Aufschrift : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString caption READ text WRITE setCaption)
 
 public:
-    explicit Label(QWidget *parent = nullptr);
+    explicit Aufschrift(QWidget *parent = nullptr);
 
     void setCaption(const QString &caption);
 

@@ -1,16 +1,16 @@
-#include "controls/Timer.h"
+#include "controls/Taktgeber.h"
 
 #include <algorithm>
 
-Timer::Timer(QObject *parent)
+Taktgeber::Taktgeber(QObject *parent)
     : QObject(parent)
 {
     // The simulation runs at 1 ms; a coarse timer would stretch it.
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &Timer::faellig);
+    connect(&m_timer, &QTimer::timeout, this, &Taktgeber::faellig);
 }
 
-bool Timer::setInterval(int ms)
+bool Taktgeber::setInterval(int ms)
 {
     if (ms == m_interval)
         return true;
@@ -30,7 +30,7 @@ bool Timer::setInterval(int ms)
     return true;
 }
 
-void Timer::faellig()
+void Taktgeber::faellig()
 {
     // A timeout already on its way when the timer was stopped owes nothing.
     if (m_interval == 0)
