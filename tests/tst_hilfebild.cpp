@@ -29,6 +29,21 @@ bool endlich(QPointF p)
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
+QPointF qt(PunktGenau p)
+{
+    return {p.x, p.y};
+}
+
+QRectF qt(const Rechteck &r)
+{
+    return {r.x, r.y, r.breite, r.hoehe};
+}
+
+QString qt(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
 } // namespace
 
 class tst_Hilfebild : public QObject {
@@ -94,12 +109,12 @@ void tst_Hilfebild::geometrie()
     // The corners as the brief draws them: P0 on top, P1 clockwise after it,
     // and the triangle's sides are the distances between its corners.
     const double r = std::abs(radius);
-    QVERIFY(nahe(g.p0.x(), 0) && nahe(g.p0.y(), -r));
-    QVERIFY(g.p1.x() > 0);
-    QVERIFY(nahe(QLineF(g.p1, g.w0).length(), g.rests));
-    QVERIFY(nahe(QLineF(g.p1, g.w1).length(), g.fs));
-    QVERIFY(nahe(QLineF(g.p0, g.p1).length(), g.s));
-    QVERIFY(nahe(QLineF(g.wVor, g.w0).length(), g.s2));
+    QVERIFY(nahe(g.p0.x, 0) && nahe(g.p0.y, -r));
+    QVERIFY(g.p1.x > 0);
+    QVERIFY(nahe(QLineF(qt(g.p1), qt(g.w0)).length(), g.rests));
+    QVERIFY(nahe(QLineF(qt(g.p1), qt(g.w1)).length(), g.fs));
+    QVERIFY(nahe(QLineF(qt(g.p0), qt(g.p1)).length(), g.s));
+    QVERIFY(nahe(QLineF(qt(g.wVor), qt(g.w0)).length(), g.s2));
     // s' = q s with the figure's own q.
     QVERIFY(nahe(g.s2, Spirale(ecken, prozent, radius).schrumpfung * g.s));
 }
@@ -223,28 +238,29 @@ void tst_Hilfebild::jedeEinstellung()
                 const Eckengeometrie g = EckeDerFigur(ecken, prozent, radius);
                 for (const double x : {g.s, g.fs, g.rests, g.s2, g.alphaGrad})
                     QVERIFY2(std::isfinite(x) && x >= 0, qPrintable(wo));
-                for (const QPointF &p : {g.p0, g.p1, g.p2, g.w0, g.w1, g.wVor})
-                    QVERIFY2(endlich(p), qPrintable(wo));
+                for (const PunktGenau &p : {g.p0, g.p1, g.p2, g.w0, g.w1, g.wVor})
+                    QVERIFY2(endlich(qt(p)), qPrintable(wo));
                 for (const auto art : {Hilfebild::Art::Dreieck, Hilfebild::Art::Drehung}) {
                     const Bildinhalt b =
                         BaueHilfebild(art, ecken, prozent, radius, schrift, groesse);
-                    QVERIFY2(!b.beschreibung.isEmpty(), qPrintable(wo));
-                    QVERIFY2(
-                        !b.beschreibung.contains(QLatin1String("nan"), Qt::CaseInsensitive) &&
-                            !b.beschreibung.contains(QLatin1String("inf"), Qt::CaseInsensitive),
-                        qPrintable(wo + b.beschreibung));
+                    const QString beschreibung = qt(b.beschreibung);
+                    QVERIFY2(!beschreibung.isEmpty(), qPrintable(wo));
+                    QVERIFY2(!beschreibung.contains(QLatin1String("nan"), Qt::CaseInsensitive) &&
+                                 !beschreibung.contains(QLatin1String("inf"), Qt::CaseInsensitive),
+                             qPrintable(wo + beschreibung));
                     for (const auto &l : b.linien)
-                        QVERIFY2(rahmen.contains(l.strecke.p1()) && rahmen.contains(l.strecke.p2()),
+                        QVERIFY2(rahmen.contains(qt(l.strecke.p1)) &&
+                                     rahmen.contains(qt(l.strecke.p2)),
                                  qPrintable(wo));
                     for (const auto &p : b.punkte)
-                        QVERIFY2(rahmen.contains(p.ort), qPrintable(wo));
+                        QVERIFY2(rahmen.contains(qt(p.ort)), qPrintable(wo));
                     for (const auto &t : b.beschriftungen) {
-                        QVERIFY2(rahmen.contains(t.rechteck),
-                                 qPrintable(wo + QStringLiteral(": ") + t.text));
+                        QVERIFY2(rahmen.contains(qt(t.rechteck)),
+                                 qPrintable(wo + QStringLiteral(": ") + qt(t.text)));
                         for (const auto &u : b.beschriftungen)
-                            QVERIFY2(&t == &u || !t.rechteck.intersects(u.rechteck),
-                                     qPrintable(wo + QStringLiteral(": ") + t.text +
-                                                QStringLiteral(" / ") + u.text));
+                            QVERIFY2(&t == &u || !qt(t.rechteck).intersects(qt(u.rechteck)),
+                                     qPrintable(wo + QStringLiteral(": ") + qt(t.text) +
+                                                QStringLiteral(" / ") + qt(u.text)));
                     }
                 }
             }

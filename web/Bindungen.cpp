@@ -5,6 +5,7 @@
 #include "figure/Bildtitel.h"
 #include "figure/Spiralbahn.h"
 #include "interaction/Bedienung.h"
+#include "lesson/Bildinhalt.h"
 #include "lesson/Hilfetext.h"
 #include "lesson/Hilfewerte.h"
 #include "lesson/Lektion.h"
@@ -16,6 +17,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 using emscripten::val;
@@ -268,6 +271,31 @@ val hilfewerte(const Lektionsseite &seite)
     return aus;
 }
 
+// One of the help's pictures for the figure's values now, its labels
+// measured by the browser: `messen(text, kursiv)` is a piece of text's width
+// in the help's font, which the page gives from a canvas.
+std::string hilfebild(const Lektionsseite &seite, const std::string &art, int pixel, double hoehe,
+                      double oberlaenge, double zeilenabstand, const std::string &schriftart,
+                      val messen)
+{
+    Schriftmass schrift;
+    schrift.pixel = std::clamp(pixel, 4, 200);
+    schrift.hoehe = hoehe;
+    schrift.oberlaenge = oberlaenge;
+    schrift.zeilenabstand = zeilenabstand;
+    schrift.breite = [messen](std::string_view text, bool kursiv) {
+        const double b = messen(std::string(text), kursiv).as<double>();
+        return std::isfinite(b) && b > 0 ? b : 0.0;
+    };
+    // As large as the desktop lays it out: 25 by 14 lines of its text.
+    const Groesse groesse{25.0 * schrift.pixel, 14.0 * schrift.pixel};
+    const Zustand &z = seite.zustand();
+    const Bildinhalt inhalt =
+        BaueHilfebild(art == "dreieck" ? Bildart::Dreieck : Bildart::Drehung, z.parameter.Eckenzahl,
+                      z.parameter.Verkuerzung, seite.ansicht().Radius, schrift, groesse);
+    return HilfebildAlsSvg(inhalt, schrift, schriftart);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(torlinen)
@@ -293,6 +321,7 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("dateiname", &dateiname)
         .function("beschreibung", &beschreibung)
         .function("hilfewerte", &hilfewerte)
+        .function("hilfebild", &hilfebild)
         .function("adresse", &adresse);
     emscripten::function("adresstext", &adresstext);
     emscripten::function("hilfeHtml", &hilfeHtml);

@@ -2,6 +2,9 @@
 
 #include "lesson/Hilfewerte.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace {
 
 std::string html(std::string_view text)
@@ -123,7 +126,122 @@ std::string text(const Fliesstext &stuecke)
     return aus;
 }
 
+std::string zahl(double x)
+{
+    char puffer[32];
+    std::snprintf(puffer, sizeof puffer, "%.2f", x);
+    return puffer;
+}
+
+std::string farbe(Farbwert f)
+{
+    char puffer[8];
+    std::snprintf(puffer, sizeof puffer, "#%06x", unsigned(f & 0xffffffu));
+    return puffer;
+}
+
+bool endlich(PunktGenau p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+std::string punkt(PunktGenau p)
+{
+    return zahl(p.x) + "," + zahl(p.y);
+}
+
+// A point on an arc about `mitte`, at a screen angle (clockwise, y down).
+PunktGenau aufBogen(const Bildinhalt::Bogen &b, double grad)
+{
+    const double w = grad * std::acos(-1.0) / 180;
+    return {b.mitte.x + b.radius * std::cos(w), b.mitte.y + b.radius * std::sin(w)};
+}
+
+// In two halves, so that no half is a full turn, which SVG would not draw.
+std::string bogen(const Bildinhalt::Bogen &b)
+{
+    const double halbe = b.spanneGrad / 2;
+    const char *richtung = b.spanneGrad < 0 ? "0" : "1";
+    const std::string r = zahl(b.radius);
+    std::string d = "M" + punkt(aufBogen(b, b.vonGrad));
+    for (int i = 1; i <= 2; ++i)
+        d += " A" + r + "," + r + " 0 0 " + richtung + " " +
+             punkt(aufBogen(b, b.vonGrad + i * halbe));
+    return d;
+}
+
 } // namespace
+
+std::string HilfebildAlsSvg(const Bildinhalt &inhalt, const Schriftmass &schrift,
+                            std::string_view schriftart)
+{
+    const double px = schrift.pixel;
+    const std::string breite = zahl(inhalt.groesse.breite), hoehe = zahl(inhalt.groesse.hoehe);
+    std::string aus = "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" aria-label=\"" +
+                      html(inhalt.beschreibung) + "\" viewBox=\"0 0 " + breite + " " + hoehe +
+                      "\" width=\"" + breite + "\" height=\"" + hoehe + "\" font-family=\"" +
+                      html(schriftart) + "\" font-size=\"" + std::to_string(schrift.pixel) +
+                      "px\"><rect width=\"" + breite + "\" height=\"" + hoehe +
+                      "\" fill=\"#ffffff\"/>";
+    for (const auto &f : inhalt.flaechen) {
+        bool gut = !f.empty();
+        std::string punkte;
+        for (const PunktGenau &p : f) {
+            gut = gut && endlich(p);
+            punkte += (punkte.empty() ? "" : " ") + punkt(p);
+        }
+        if (gut)
+            aus += "<polygon class=\"flaeche\" points=\"" + punkte + "\" fill=\"" +
+                   farbe(Dreiecksflaeche) + "\"/>";
+    }
+    for (const auto &l : inhalt.linien) {
+        if (!endlich(l.strecke.p1) || !endlich(l.strecke.p2) || !std::isfinite(l.breite))
+            continue;
+        aus += "<line x1=\"" + zahl(l.strecke.p1.x) + "\" y1=\"" + zahl(l.strecke.p1.y) +
+               "\" x2=\"" + zahl(l.strecke.p2.x) + "\" y2=\"" + zahl(l.strecke.p2.y) +
+               "\" stroke=\"" + farbe(l.farbe) + "\" stroke-width=\"" + zahl(l.breite) +
+               "\" stroke-linecap=\"round\"";
+        // Dashes as long as the desktop's: four widths on, two off.
+        if (l.gestrichelt)
+            aus += " stroke-dasharray=\"" + zahl(4 * l.breite) + " " + zahl(2 * l.breite) + "\"";
+        aus += "/>";
+    }
+    for (const auto &b : inhalt.boegen) {
+        if (!endlich(b.mitte) || !std::isfinite(b.radius) || !std::isfinite(b.spanneGrad) ||
+            !std::isfinite(b.vonGrad))
+            continue;
+        aus += "<path class=\"bogen\" d=\"" + bogen(b) + "\" fill=\"none\" stroke=\"" +
+               farbe(b.farbe) + "\" stroke-width=\"" + zahl(px * Bogenstrich) + "\"/>";
+    }
+    for (const auto &p : inhalt.punkte) {
+        if (!endlich(p.ort))
+            continue;
+        aus += "<circle cx=\"" + zahl(p.ort.x) + "\" cy=\"" + zahl(p.ort.y) + "\" r=\"" +
+               zahl(px * Punktradius) + "\" fill=\"" + farbe(p.farbe) + "\"/>";
+    }
+    for (const auto &b : inhalt.beschriftungen) {
+        if (!endlich({b.rechteck.x, b.rechteck.y}))
+            continue;
+        std::size_t anfang = 0;
+        for (int i = 0;; ++i) {
+            const std::size_t ende = b.text.find('\n', anfang);
+            const std::string_view zeile = std::string_view(b.text).substr(
+                anfang, ende == std::string::npos ? ende : ende - anfang);
+            const double x = b.rechteck.x + (b.rechteck.breite - Zeilenbreite(zeile, schrift)) / 2;
+            const double y = b.rechteck.y + schrift.oberlaenge + i * schrift.zeilenabstand;
+            aus += "<text x=\"" + zahl(x) + "\" y=\"" + zahl(y) + "\" fill=\"" + farbe(b.farbe) +
+                   "\" style=\"white-space:pre\">";
+            for (const Textlauf &lauf : Textlaeufe(zeile))
+                aus += lauf.kursiv ? "<tspan font-style=\"italic\">" + html(lauf.text) + "</tspan>"
+                                   : "<tspan>" + html(lauf.text) + "</tspan>";
+            aus += "</text>";
+            if (ende == std::string::npos)
+                break;
+            anfang = ende + 1;
+        }
+    }
+    return aus + "</svg>";
+}
 
 std::string HilfeAlsHtml(const Hilfetext &hilfe)
 {
@@ -155,7 +273,10 @@ std::string HilfeAlsHtml(const Hilfetext &hilfe)
             aus += "<p class=\"formelzeile\">" + formel(b.formel) + "</p>";
             break;
         case Blockart::Bild:
-            aus += "<p class=\"bild\">" + text(b.inhalt) + "</p>";
+            aus += std::string("<div class=\"hilfebild\" data-bild=\"") +
+                   (b.bild == Bildart::Dreieck ? "dreieck" : "drehung") + "\"></div>";
+            if (!b.inhalt.empty())
+                aus += "<p class=\"bild\">" + text(b.inhalt) + "</p>";
             break;
         case Blockart::Aufgabe:
             aus += "<div class=\"aufgabe\"><p><strong>Probier es aus:</strong> " + text(b.inhalt) +

@@ -547,11 +547,33 @@
   function aktualisiereHilfe(immer) {
     if (!hilfeGebaut || (!hilfe.open && !immer)) return;
     const werte = seite.kern.hilfewerte();
-    const schluessel = JSON.stringify(werte);
+    const schrift = hilfeschrift();
+    const schluessel = JSON.stringify(werte) + schrift.familie + schrift.pixel;
     if (schluessel === letzteWerte) return;
     letzteWerte = schluessel;
     for (const span of hilfe.querySelectorAll("[data-wert]"))
       span.textContent = werte[span.dataset.wert] ?? "";
+    for (const ort of hilfe.querySelectorAll("[data-bild]"))
+      ort.innerHTML = seite.kern.hilfebild(ort.dataset.bild, schrift.pixel, schrift.hoehe,
+        schrift.oberlaenge, schrift.hoehe, schrift.familie, schrift.messen);
+  }
+  // The help's pictures are laid out by the core; their labels' widths come
+  // from the browser, in the font the pictures' SVG then names.
+  const messleinwand = document.createElement("canvas").getContext("2d");
+  function hilfeschrift() {
+    const stil = getComputedStyle($("hilfeinhalt"));
+    const pixel = Math.max(4, Math.round(parseFloat(stil.fontSize) || 14));
+    const familie = stil.fontFamily || "sans-serif";
+    const font = kursiv => (kursiv ? "italic " : "") + pixel + "px " + familie;
+    messleinwand.font = font(false);
+    const m = messleinwand.measureText("Hg");
+    const oberlaenge = m.fontBoundingBoxAscent || pixel * 0.8;
+    const hoehe = oberlaenge + (m.fontBoundingBoxDescent || pixel * 0.25);
+    const messen = (text, kursiv) => {
+      messleinwand.font = font(kursiv);
+      return messleinwand.measureText(text).width;
+    };
+    return { pixel, familie, oberlaenge, hoehe, messen };
   }
   $("hilfeknopf").addEventListener("click", zeigeHilfe);
   $("hilfezu").addEventListener("click", () => hilfe.close());
