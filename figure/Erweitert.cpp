@@ -45,7 +45,10 @@ struct Gerundet {
     std::uint64_t mantisse;
 };
 
-int Laenge(Breit m)
+// Inlined where they are used, the format's numbers become constants: every
+// figure's corner goes through these (in software in WebAssembly), and there
+// a call with a general format costs more than the arithmetic.
+[[gnu::always_inline]] inline int Laenge(Breit m)
 {
     const auto oben = static_cast<std::uint64_t>(m >> 64);
     const auto unten = static_cast<std::uint64_t>(m);
@@ -56,7 +59,8 @@ int Laenge(Breit m)
 // where m > 0 and s, the bits below m, is either 0 or (`klebend`) strictly
 // between 0 and 1. Callers keep at least one bit below the rounding position
 // whenever s is not 0, so that s only ever breaks a tie.
-Gerundet Runde(bool negativ, Breit m, std::int64_t e, bool klebend, const Format &format)
+[[gnu::always_inline]] inline Gerundet Runde(bool negativ, Breit m, std::int64_t e, bool klebend,
+                                             const Format &format)
 {
     const std::int64_t oben = e + Laenge(m) - 1;
     std::int64_t q = std::max(oben, format.kleinsterExponent) - format.stellen + 1;
@@ -111,7 +115,7 @@ Erweitert::Erweitert(double x)
 
 namespace {
 
-Erweitert AusGerundet(const Gerundet &g)
+[[gnu::always_inline]] inline Erweitert AusGerundet(const Gerundet &g)
 {
     switch (g.art) {
     case Art::Endlich: {

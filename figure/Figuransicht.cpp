@@ -9,6 +9,13 @@ void Figuransicht::setzeGroesse(int breite, int hoehe)
     m_ansicht = AnsichtFuer(breite, hoehe);
 }
 
+void Figuransicht::setzeKanalfolge(Kanalfolge folge)
+{
+    if (folge != m_kanalfolge)
+        m_aktuell = false;
+    m_kanalfolge = folge;
+}
+
 bool Figuransicht::zeigt(const Figurparameter &parameter, const Startpolygon &start) const
 {
     return m_aktuell && m_bild.breite() == m_ansicht.breite && m_bild.hoehe() == m_ansicht.hoehe &&
@@ -36,8 +43,8 @@ Bild &Figuransicht::zeichne(const Figurparameter &parameter, const Startpolygon 
     m_aktuell = true;
     if (m_bild.istLeer())
         return m_bild;
-    Raster(m_bild).fuelle(Weiss);
-    Polygonfolge(m_bild, parameter, start, m_ansicht.Versatz, m_speicher);
+    Raster(m_bild).fuelle(InKanalfolge(Weiss, m_kanalfolge));
+    Polygonfolge(m_bild, parameter, start, m_ansicht.Versatz, m_speicher, m_kanalfolge);
     return m_bild;
 }
 

@@ -17,6 +17,10 @@ public:
     void setzeGroesse(int breite, int hoehe);
     const Ansicht &ansicht() const { return m_ansicht; }
 
+    // The channel order of the pictures' words (Argb unless a front end
+    // wants its own); a change draws the next picture anew.
+    void setzeKanalfolge(Kanalfolge folge);
+
     // The picture of the figure with these parameters from this start
     // polygon: white, with the polygon sequence on it. Drawn anew only when
     // the parameters, the start polygon or the size changed since the last
@@ -41,6 +45,7 @@ private:
     Ansicht m_ansicht;
     Bild m_bild;
     Polygonspeicher m_speicher;
+    Kanalfolge m_kanalfolge = Kanalfolge::Argb;
     // What the image shows, when it is up to date.
     bool m_aktuell = false;
     Figurparameter m_parameter;

@@ -29,6 +29,22 @@ inline int RundeBegrenzt(long double x)
     return static_cast<int>(std::lrint(x));
 }
 
+// The same for a stored corner. Every double is exactly a long double, and
+// both roundings go half to even, so this gives the same pixel; it matters
+// where long double is binary128 in software (WebAssembly), which made the
+// rounding of every corner cost several library calls.
+inline int RundeBegrenzt(double x)
+{
+    constexpr double grenze = Pixelgrenze;
+    if (x < -grenze)
+        return -Pixelgrenze;
+    if (x > grenze)
+        return Pixelgrenze;
+    if (x != x)
+        return 0;
+    return static_cast<int>(std::lrint(x));
+}
+
 // The view scale for a drawing area: the smaller of width / 400 and height /
 // 400, as a double. (The quotient formed in extended precision and stored
 // gives the same double for every width up to millions of pixels.)

@@ -26,12 +26,12 @@ void NaechstesPolygon(const PunktGenau *aktuell, PunktGenau *naechstes, int n, d
 }
 
 void Polygonfolge(Bild &bild, const Figurparameter &parameter, const Startpolygon &start,
-                  int versatz, Polygonspeicher &speicher)
+                  int versatz, Polygonspeicher &speicher, Kanalfolge folge)
 {
     Raster raster(bild);
     FuerJedesPolygon(parameter, start, versatz, speicher,
                      [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
-                         const Farbwert farbe = Farbe(k, parameter.farbmodus);
+                         const Farbwert farbe = InKanalfolge(Farbe(k, parameter.farbmodus), folge);
                          const std::size_t n = ecken.size();
                          raster.linie(ecken[n - 1], ecken[0], farbe);
                          for (std::size_t j = 0; j + 1 < n; ++j)

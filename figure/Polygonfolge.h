@@ -46,6 +46,20 @@ constexpr Farbwert Farbe(int k, Farbmodus modus)
     return Schwarz;
 }
 
+// How a picture's words hold a colour: 0xAARRGGBB (the core's and Qt's
+// ARGB32), or red and blue swapped, 0xAABBGGRR, which on a little-endian
+// machine lies in memory as the bytes R, G, B, A of a canvas's ImageData, so
+// that a page hands the pixels over as they are instead of converting each
+// one every picture.
+enum class Kanalfolge { Argb, Rgba };
+
+constexpr Farbwert InKanalfolge(Farbwert farbe, Kanalfolge folge)
+{
+    if (folge == Kanalfolge::Argb)
+        return farbe;
+    return (farbe & 0xff00ff00u) | ((farbe >> 16) & 0xffu) | ((farbe & 0xffu) << 16);
+}
+
 // Working arrays of one drawing. They grow to the corner count once and are
 // reused, so a redraw allocates nothing.
 struct Polygonspeicher {
@@ -99,6 +113,6 @@ void FuerJedesPolygon(const Figurparameter &parameter, const Startpolygon &start
 }
 
 // Draws the polygon sequence into `bild` as closed 1-pixel outlines, each in
-// its colour (Farbe).
+// its colour (Farbe), written in the channel order `folge`.
 void Polygonfolge(Bild &bild, const Figurparameter &parameter, const Startpolygon &start,
-                  int versatz, Polygonspeicher &speicher);
+                  int versatz, Polygonspeicher &speicher, Kanalfolge folge = Kanalfolge::Argb);

@@ -58,13 +58,17 @@ void tst_Geometrie::runden_data()
     QTest::newRow("far above") << 1e300 << 100000;
     QTest::newRow("lower bound") << -100000.0 << -100000;
     QTest::newRow("far below") << -1e300 << -100000;
+    QTest::newRow("not a number") << std::nan("") << 0;
 }
 
 void tst_Geometrie::runden()
 {
     QFETCH(double, x);
     QFETCH(int, erwartet);
+    // A stored corner (double) and an extended number of the same value
+    // must give the same pixel.
     QCOMPARE(RundeBegrenzt(x), erwartet);
+    QCOMPARE(RundeBegrenzt(static_cast<long double>(x)), erwartet);
 }
 
 void tst_Geometrie::ansicht_data()

@@ -88,6 +88,8 @@ private slots:
     void sechzigEcken();
     void randloseFlaechen();
     void keineAnforderungen();
+    void kanalfolge_data();
+    void kanalfolge();
 };
 
 void tst_Polygonfolge::startquadrat()
@@ -225,6 +227,42 @@ void tst_Polygonfolge::keineAnforderungen()
     ansicht.zeichne(z.parameter, z.start);
     zaehleAnforderungen = false;
     QCOMPARE(anforderungen.load(), 0L);
+}
+
+void tst_Polygonfolge::kanalfolge_data()
+{
+    QTest::addColumn<int>("modus");
+    QTest::newRow("coloured") << int(Farbmodus::Farbig);
+    QTest::newRow("red") << int(Farbmodus::Rot);
+    QTest::newRow("black and white") << int(Farbmodus::Schwarzweiss);
+}
+
+void tst_Polygonfolge::kanalfolge()
+{
+    // The canvas's order is the same picture with red and blue swapped in
+    // every word, and switching the order in one view draws anew (both ways).
+    QFETCH(int, modus);
+    Figur z = entwurf(60, 7);
+    z.parameter.Eckenzahl = 16;
+    z.parameter.farbmodus = static_cast<Farbmodus>(modus);
+    BaueStartpolygon(z.start, 16, AnsichtFuer(Breite, Hoehe));
+    Figuransicht ansicht;
+    ansicht.setzeGroesse(Breite, Hoehe);
+    const QImage argb = AlsQImage(ansicht.bild(z.parameter, z.start));
+    ansicht.setzeKanalfolge(Kanalfolge::Rgba);
+    const Bild &rgba = ansicht.bild(z.parameter, z.start);
+    QCOMPARE(QSize(rgba.breite(), rgba.hoehe()), argb.size());
+    int abweichungen = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb f = argb.pixel(x, y);
+            const Farbwert erwartet = (f & 0xff00ff00u) | qBlue(f) << 16 | qRed(f);
+            abweichungen += rgba.daten()[y * rgba.breite() + x] != erwartet;
+        }
+    QCOMPARE(abweichungen, 0);
+    QCOMPARE(InKanalfolge(Rgb(1, 2, 3), Kanalfolge::Rgba), Rgb(3, 2, 1));
+    ansicht.setzeKanalfolge(Kanalfolge::Argb);
+    QCOMPARE(AlsQImage(ansicht.bild(z.parameter, z.start)), argb);
 }
 
 QTEST_APPLESS_MAIN(tst_Polygonfolge)

@@ -159,7 +159,7 @@ std::string werttext(const Lektionsseite &seite, int nummer)
 
 val pixel(Lektionsseite &seite)
 {
-    const std::vector<std::uint8_t> &rgba = seite.rgba();
+    const std::span<const std::uint8_t> rgba = seite.rgba();
     return val(emscripten::typed_memory_view(rgba.size(), rgba.data()));
 }
 

@@ -8,6 +8,7 @@
 #include "lesson/Text.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 namespace {
@@ -64,6 +65,8 @@ std::u16string utf16(const std::string &utf8)
 Lektionsseite::Lektionsseite(const std::string &skript, Titelordnung ordnung)
     : m_titelliste(std::move(ordnung))
 {
+    // The canvas takes the picture's memory as it is.
+    m_figur.setzeKanalfolge(Kanalfolge::Rgba);
     const auto waechter = m_bedienung.hebeWaechter();
     m_bedienung.beginne(SkriptAusText(utf16(skript)));
     try {
@@ -131,22 +134,16 @@ int Lektionsseite::schwenke(int ticks)
     return getan;
 }
 
-const std::vector<std::uint8_t> &Lektionsseite::rgba()
+std::span<const std::uint8_t> Lektionsseite::rgba()
 {
+    // Drawn as 0xAABBGGRR: on a little-endian machine (WebAssembly is one)
+    // the bytes R, G, B, A.
+    static_assert(sizeof(Farbwert) == 4 && std::endian::native == std::endian::little);
     const Bild &bild = m_figur.bild(zustand().parameter, zustand().start);
-    const std::size_t pixel =
-        bild.istLeer() ? 0 : std::size_t(bild.breite()) * std::size_t(bild.hoehe());
-    m_rgba.resize(pixel * 4);
-    const Farbwert *quelle = bild.daten();
-    std::uint8_t *ziel = m_rgba.data();
-    for (std::size_t i = 0; i < pixel; ++i) {
-        const Farbwert f = quelle[i];
-        ziel[4 * i] = std::uint8_t(f >> 16);
-        ziel[4 * i + 1] = std::uint8_t(f >> 8);
-        ziel[4 * i + 2] = std::uint8_t(f);
-        ziel[4 * i + 3] = std::uint8_t(f >> 24);
-    }
-    return m_rgba;
+    if (bild.istLeer())
+        return {};
+    const std::size_t pixel = std::size_t(bild.breite()) * std::size_t(bild.hoehe());
+    return {reinterpret_cast<const std::uint8_t *>(bild.daten()), pixel * 4};
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "lesson/Titelliste.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,9 @@ public:
     long long schritte() const { return m_schritte; }
 
     // The figure's pixels for the drawing area, as RGBA bytes row after row
-    // (a canvas's ImageData), or empty for an area without pixels.
-    const std::vector<std::uint8_t> &rgba();
+    // (a canvas's ImageData), or empty for an area without pixels: the
+    // picture's own memory, valid until the next call that changes it.
+    std::span<const std::uint8_t> rgba();
     const Ansicht &ansicht() const { return m_figur.ansicht(); }
     // The spiral arm of the current figure: curve and chain as x, y pairs.
     std::vector<double> spiralkurve() const;
@@ -64,6 +66,5 @@ private:
     Figuransicht m_figur;
     std::string m_titel;
     std::string m_fehler;
-    std::vector<std::uint8_t> m_rgba;
     long long m_schritte = 0;
 };
