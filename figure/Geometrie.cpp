@@ -13,8 +13,9 @@ constexpr int Versatzraster = 50;
 
 double Massstab(int breite, int hoehe)
 {
-    const double m = breite / 400.0;
-    const double s = hoehe / 400.0;
+    constexpr double einheiten = Quadrateinheiten;
+    const double m = breite / einheiten;
+    const double s = hoehe / einheiten;
     return s < m ? s : m;
 }
 

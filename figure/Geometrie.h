@@ -13,7 +13,8 @@
 inline constexpr int Pixelgrenze = 100000;
 
 // The figure is laid out in a square of 400 units; its centre lies at 200.
-inline constexpr int Mitteneinheiten = 200;
+inline constexpr int Quadrateinheiten = 400;
+inline constexpr int Mitteneinheiten = Quadrateinheiten / 2;
 
 // Nearest integer, ties to even, bounded to [-Pixelgrenze, Pixelgrenze]; NaN
 // gives 0. Inline: the renderer rounds every corner of every polygon with it.

@@ -34,6 +34,8 @@ public:
     };
     // The two colour check boxes.
     enum class Kasten { Rot, Farbig };
+    // The help context a side panel carries until the script sets one ("#H").
+    static constexpr int EntwurfsHilfekontext = 101;
 
     virtual ~Seitenleiste() = default;
 

@@ -21,7 +21,7 @@ public:
     };
 
     std::map<Gruppe, bool> sichtbar;
-    int hilfe = 101;
+    int hilfe = EntwurfsHilfekontext;
     std::map<Balken, Bar> balken;
     std::map<Feld, std::string> text;
     int eingabehoehe = -1;

@@ -33,9 +33,6 @@ class Seitenleistenwidget : public Panel, public Seitenleiste {
     Q_OBJECT
 
 public:
-    // The form's help context number until the script sets the lesson's.
-    static constexpr int EntwurfsHilfekontext = 101;
-
     explicit Seitenleistenwidget(QWidget *parent = nullptr);
     ~Seitenleistenwidget() override;
 
