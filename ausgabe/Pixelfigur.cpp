@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 // Qt calls this when the last copy of a picture is gone.
@@ -28,15 +30,28 @@ void Pixelfigur::setzeGroesse(int breite, int hoehe)
 
 const QImage &Pixelfigur::bild(const Figurparameter &parameter, const Startpolygon &start)
 {
+    // A sweep changes only the polygon count: the core draws only what changed.
     if (!m_figur.zeigt(parameter, start))
-        zeichne(parameter, start);
+        bringe(parameter, start, false);
     return m_bild;
 }
 
 void Pixelfigur::zeichne(const Figurparameter &parameter, const Startpolygon &start)
 {
+    bringe(parameter, start, true);
+}
+
+QRect Pixelfigur::nimmGeaendert()
+{
+    return std::exchange(m_geaendert, QRect());
+}
+
+void Pixelfigur::bringe(const Figurparameter &parameter, const Startpolygon &start, bool ganz)
+{
     loese();
-    Bild &bild = m_figur.zeichne(parameter, start);
+    Bild &bild = ganz ? m_figur.zeichne(parameter, start) : m_figur.erneuere(parameter, start);
+    const Rechteck teil = m_figur.geaendert();
+    m_geaendert |= QRect(teil.links, teil.oben, teil.breite, teil.hoehe);
     if (bild.istLeer())
         return;
     m_erbe = new Bild;

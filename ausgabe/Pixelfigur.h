@@ -3,6 +3,7 @@
 #include "figure/Figuransicht.h"
 
 #include <QImage>
+#include <QRect>
 
 // The figure in pixels as the desktop shows, copies and saves it: the core's
 // picture (Figuransicht) seen as a QImage where its pixels lie, without a
@@ -31,10 +32,15 @@ public:
     // Draws the picture anew, whatever it showed before.
     void zeichne(const Figurparameter &parameter, const Startpolygon &start);
 
+    // The part of the image that changed since the last call (or since the
+    // start): a screen that showed the image then need show only this anew.
+    QRect nimmGeaendert();
+
     // Gives the image's memory back; the next picture is drawn from scratch.
     void gibFrei();
 
 private:
+    void bringe(const Figurparameter &parameter, const Startpolygon &start, bool ganz);
     void loese();
 
     Figuransicht m_figur;
@@ -43,4 +49,6 @@ private:
     // Where copies of m_bild keep the pixels once the view has let them go;
     // freed with the last copy.
     Bild *m_erbe = nullptr;
+    // What the drawings since the last nimmGeaendert changed, together.
+    QRect m_geaendert;
 };

@@ -1,6 +1,6 @@
 // The cost of one redraw of the figure: white fill plus the nested polygons,
-// against the floor (the same pixels written one by one from a ready list)
-// and against QPainter's own aliased line drawing.
+// a sweep's frame that draws only what changed, against the floor (the same pixels written one by
+// one from a ready list) and against QPainter's own aliased line drawing.
 
 #include "figure/Figuransicht.h"
 #include "figure/Geometrie.h"
@@ -45,6 +45,24 @@ void redraw(benchmark::State &state, int prozent, int breite, int hoehe)
     const auto f = figur(prozent, breite, hoehe);
     for (auto _ : state) {
         f->ansicht.zeichne(f->parameter, f->start);
+        benchmark::DoNotOptimize(f->ansicht.bild(f->parameter, f->start).daten());
+    }
+}
+
+// One display frame of a sweep at the shortest delay: the polygon count about
+// 16 steps further, bouncing between 1 and 200, and one picture; the view
+// draws only the part that changed.
+void sweep(benchmark::State &state, int prozent, int breite, int hoehe)
+{
+    const auto f = figur(prozent, breite, hoehe);
+    int richtung = -16;
+    for (auto _ : state) {
+        int zahl = f->parameter.Polygonzahl + richtung;
+        if (zahl < 1 || zahl > Polygone) {
+            richtung = -richtung;
+            zahl = f->parameter.Polygonzahl + richtung;
+        }
+        f->parameter.Polygonzahl = zahl;
         benchmark::DoNotOptimize(f->ansicht.bild(f->parameter, f->start).daten());
     }
 }
@@ -126,6 +144,9 @@ void registriere()
                                       std::to_string(prozent) + "/" + std::to_string(breite) + "x" +
                                       std::to_string(hoehe);
             benchmark::RegisterBenchmark(("redraw/" + figur).c_str(), redraw, prozent, breite,
+                                         hoehe)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("sweepframe/" + figur).c_str(), sweep, prozent, breite,
                                          hoehe)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("direct/" + figur).c_str(), direkt, prozent, breite,

@@ -66,15 +66,34 @@ void PaintBox::setBeschreibungsquelle(Beschreibungsquelle quelle)
     m_beschreibung = std::move(quelle);
 }
 
+void PaintBox::setBereichsquelle(Bereichsquelle quelle)
+{
+    m_bereich = std::move(quelle);
+}
+
 void PaintBox::zeigeNeu()
 {
-    // A sweep handles several ticks in one pass of the event loop: described
-    // once, when the burst is over.
+    // A sweep handles several ticks in one pass of the event loop: drawn and
+    // described once, when the burst is over.
     if (!m_beschreibungAusstehend) {
         m_beschreibungAusstehend = true;
-        QMetaObject::invokeMethod(this, &PaintBox::beschreibe, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &PaintBox::nachDenAenderungen, Qt::QueuedConnection);
     }
-    update();
+}
+
+void PaintBox::nachDenAenderungen()
+{
+    // The image is brought up to date here rather than in the paint, so that
+    // the part it changed is known before Qt decides what to repaint.
+    if (m_quelle && m_bereich && isVisible()) {
+        m_quelle();
+        const QRect teil = m_bereich();
+        if (!teil.isEmpty())
+            update(teil);
+    } else {
+        update();
+    }
+    beschreibe();
 }
 
 void PaintBox::beschreibe()

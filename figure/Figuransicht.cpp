@@ -2,6 +2,7 @@
 
 #include "figure/Raster.h"
 
+#include <algorithm>
 #include <utility>
 
 void Figuransicht::setzeGroesse(int breite, int hoehe)
@@ -28,7 +29,7 @@ const Bild &Figuransicht::bild(const Figurparameter &parameter, const Startpolyg
     // A sweep changes the figure far more often than a picture is wanted, so
     // the picture is drawn on demand and only when it would differ.
     if (!zeigt(parameter, start))
-        zeichne(parameter, start);
+        erneuere(parameter, start);
     return m_bild;
 }
 
@@ -41,10 +42,59 @@ Bild &Figuransicht::zeichne(const Figurparameter &parameter, const Startpolygon 
     m_startEcken = start.StartEcken;
     m_startPunkte = start.StartPunkte;
     m_aktuell = true;
+    m_geaendert = {0, 0, m_bild.breite(), m_bild.hoehe()};
     if (m_bild.istLeer())
         return m_bild;
     Raster(m_bild).fuelle(InKanalfolge(Weiss, m_kanalfolge));
     Polygonfolge(m_bild, parameter, start, m_ansicht.Versatz, m_speicher, m_kanalfolge);
+    return m_bild;
+}
+
+bool Figuransicht::nurPolygonzahlAnders(const Figurparameter &parameter,
+                                        const Startpolygon &start) const
+{
+    Figurparameter gleich = parameter;
+    gleich.Polygonzahl = m_parameter.Polygonzahl;
+    return m_aktuell && !m_bild.istLeer() && m_bild.breite() == m_ansicht.breite &&
+           m_bild.hoehe() == m_ansicht.hoehe && gleich == m_parameter && !parameter.spirale &&
+           start.StartEcken == m_startEcken && start.StartPunkte == m_startPunkte;
+}
+
+Bild &Figuransicht::erneuere(const Figurparameter &parameter, const Startpolygon &start)
+{
+    if (!nurPolygonzahlAnders(parameter, start))
+        return zeichne(parameter, start);
+
+    // Outside the bounding box of the polygons after the first m both
+    // pictures are made of polygons 1 … m alone, drawn in the same order:
+    // their pixels agree there. Inside it, a fresh white box with every
+    // polygon drawn clipped to it is exactly what a whole drawing puts there.
+    const int m = std::max(0, std::min(parameter.Polygonzahl, m_parameter.Polygonzahl));
+    Figurparameter weiteste = parameter;
+    weiteste.Polygonzahl = std::max(parameter.Polygonzahl, m_parameter.Polygonzahl);
+    int links = Pixelgrenze, oben = Pixelgrenze, rechts = -Pixelgrenze, unten = -Pixelgrenze;
+    FuerJedesPolygon(weiteste, start, m_ansicht.Versatz, m_speicher,
+                     [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
+                         if (k <= m)
+                             return;
+                         for (const Punkt &p : ecken) {
+                             links = std::min(links, p.x);
+                             rechts = std::max(rechts, p.x);
+                             oben = std::min(oben, p.y);
+                             unten = std::max(unten, p.y);
+                         }
+                     });
+    m_parameter = parameter;
+    m_geaendert = {};
+    if (links <= rechts && oben <= unten)
+        m_geaendert = Schnitt({links, oben, rechts - links + 1, unten - oben + 1},
+                              {0, 0, m_bild.breite(), m_bild.hoehe()});
+    if (m_geaendert.istLeer())
+        return m_bild;
+    Raster raster(m_bild);
+    raster.beschraenke(m_geaendert);
+    raster.fuelle(InKanalfolge(Weiss, m_kanalfolge));
+    Polygonfolge(raster, parameter, start, m_ansicht.Versatz, m_speicher, m_kanalfolge);
     return m_bild;
 }
 

@@ -4,6 +4,7 @@
 #include "figure/Figurparameter.h"
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"
+#include "figure/Rechteck.h"
 #include "figure/Startpolygon.h"
 
 // The figure as a drawing area of a given size shows it: the view value
@@ -24,7 +25,7 @@ public:
     // The picture of the figure with these parameters from this start
     // polygon: white, with the polygon sequence on it. Drawn anew only when
     // the parameters, the start polygon or the size changed since the last
-    // picture. A null image when the area has no pixels. The spiral arm is a
+    // picture (through erneuere). A null image when the area has no pixels. The spiral arm is a
     // front end's to stroke over it (antialiased, from BerechneSpiralbahn):
     // the core draws only whole pixels.
     const Bild &bild(const Figurparameter &parameter, const Startpolygon &start);
@@ -37,11 +38,26 @@ public:
     // for a front end to draw over, until the next drawing.
     Bild &zeichne(const Figurparameter &parameter, const Startpolygon &start);
 
+    // Brings the picture to these parameters and hands it out as zeichne
+    // does. When only the polygon count changed since the last picture (and
+    // neither picture has the spiral arm, which a front end draws over it),
+    // only the part where the two pictures can differ is drawn: the bounding
+    // box of the polygons that one of them has and the other has not. The
+    // result is the same, pixel for pixel, as a whole drawing.
+    Bild &erneuere(const Figurparameter &parameter, const Startpolygon &start);
+
+    // The part of the image the last drawing changed: all of it after a
+    // whole drawing, empty when nothing changed; a front end need show only
+    // this part anew.
+    Rechteck geaendert() const { return m_geaendert; }
+
     // The picture leaves the view with its memory: to the caller, who may
     // keep it, or freed. The next picture is drawn from scratch.
     Bild gibFrei();
 
 private:
+    bool nurPolygonzahlAnders(const Figurparameter &parameter, const Startpolygon &start) const;
+
     Ansicht m_ansicht;
     Bild m_bild;
     Polygonspeicher m_speicher;
@@ -51,4 +67,5 @@ private:
     Figurparameter m_parameter;
     int m_startEcken = 0;
     std::array<Punkt, MaxStartEcken> m_startPunkte{};
+    Rechteck m_geaendert;
 };

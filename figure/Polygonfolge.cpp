@@ -29,6 +29,12 @@ void Polygonfolge(Bild &bild, const Figurparameter &parameter, const Startpolygo
                   int versatz, Polygonspeicher &speicher, Kanalfolge folge)
 {
     Raster raster(bild);
+    Polygonfolge(raster, parameter, start, versatz, speicher, folge);
+}
+
+void Polygonfolge(Raster &raster, const Figurparameter &parameter, const Startpolygon &start,
+                  int versatz, Polygonspeicher &speicher, Kanalfolge folge)
+{
     FuerJedesPolygon(parameter, start, versatz, speicher,
                      [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
                          const Farbwert farbe = InKanalfolge(Farbe(k, parameter.farbmodus), folge);

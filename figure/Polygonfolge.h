@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+class Raster;
+
 // The palette of the coloured mode: polygon k + 1 takes entry k mod 23.
 inline constexpr std::array<Farbwert, 23> Farben = {
     Rgb(0, 0, 0),       Rgb(0, 0, 128),   Rgb(255, 0, 0),   Rgb(255, 0, 255), Rgb(0, 128, 0),
@@ -115,4 +117,7 @@ void FuerJedesPolygon(const Figurparameter &parameter, const Startpolygon &start
 // Draws the polygon sequence into `bild` as closed 1-pixel outlines, each in
 // its colour (Farbe), written in the channel order `folge`.
 void Polygonfolge(Bild &bild, const Figurparameter &parameter, const Startpolygon &start,
+                  int versatz, Polygonspeicher &speicher, Kanalfolge folge = Kanalfolge::Argb);
+// The same through a raster, which may confine the drawing to part of the image.
+void Polygonfolge(Raster &raster, const Figurparameter &parameter, const Startpolygon &start,
                   int versatz, Polygonspeicher &speicher, Kanalfolge folge = Kanalfolge::Argb);

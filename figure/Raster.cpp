@@ -44,11 +44,6 @@ Schritte querImBereich(std::int64_t anfang, int richtung, std::int64_t kurz, std
     return {von, bis};
 }
 
-bool innen(Punkt p, int breite, int hoehe)
-{
-    return unsigned(p.x) < unsigned(breite) && unsigned(p.y) < unsigned(hoehe);
-}
-
 // Lines up to this many steps take the fixed-point loop; see Raster::linie.
 constexpr std::int64_t FestkommaLaenge = 8192;
 constexpr int FestkommaBits = 44;
@@ -65,21 +60,28 @@ Raster::Raster(Farbwert *pixel, int breite, int hoehe, std::ptrdiff_t zeilenlaen
     , m_zeile(zeilenlaenge)
     , m_breite(pixel ? breite : 0)
     , m_hoehe(pixel ? hoehe : 0)
+    , m_bereich{0, 0, m_breite, m_hoehe}
 {
+}
+
+void Raster::beschraenke(Rechteck bereich)
+{
+    m_bereich = Schnitt(bereich, {0, 0, m_breite, m_hoehe});
 }
 
 void Raster::fuelle(Farbwert farbe)
 {
-    if (m_breite <= 0 || m_hoehe <= 0)
+    if (m_bereich.istLeer())
         return;
-    // Rows without padding are one block, filled in one go.
-    if (m_zeile == m_breite) {
-        std::fill(m_pixel, m_pixel + std::ptrdiff_t(m_breite) * m_hoehe, farbe);
+    // Whole rows without padding are one block, filled in one go.
+    if (m_zeile == m_breite && m_bereich.breite == m_breite) {
+        Farbwert *anfang = m_pixel + std::ptrdiff_t(m_bereich.oben) * m_zeile;
+        std::fill(anfang, anfang + std::ptrdiff_t(m_breite) * m_bereich.hoehe, farbe);
         return;
     }
-    for (int y = 0; y < m_hoehe; ++y) {
-        Farbwert *zeile = m_pixel + y * m_zeile;
-        std::fill(zeile, zeile + m_breite, farbe);
+    for (int y = m_bereich.oben; y < m_bereich.oben + m_bereich.hoehe; ++y) {
+        Farbwert *zeile = m_pixel + y * m_zeile + m_bereich.links;
+        std::fill(zeile, zeile + m_bereich.breite, farbe);
     }
 }
 
@@ -95,23 +97,35 @@ void Raster::linie(Punkt a, Punkt b, Farbwert farbe)
     const bool xHaupt = adx >= ady;
     const std::int64_t lang = xHaupt ? adx : ady;
     const std::int64_t kurz = xHaupt ? ady : adx;
-    if (lang == 0 || m_breite <= 0 || m_hoehe <= 0)
+    if (lang == 0 || m_bereich.istLeer())
         return;
     const int hauptRichtung = xHaupt ? sx : sy;
     const int nebenRichtung = xHaupt ? sy : sx;
 
-    // Clip once: the steps inside the image along both axes, then a loop
-    // without bounds checks. A line with both ends inside needs no clipping.
+    // Clip once: the steps inside the drawing's part of the image along both
+    // axes, then a loop without bounds checks. A line with both ends inside
+    // needs no clipping. The steps are those of the whole line, so a part
+    // drawn on its own matches the whole line pixel for pixel.
     std::int64_t von = 0;
     std::int64_t bis = lang - 1;
     std::int64_t neben = 0;
     std::int64_t rest = lang;
     const std::int64_t nenner = 2 * lang;
-    if (!innen(a, m_breite, m_hoehe) || !innen(b, m_breite, m_hoehe)) {
-        const Schritte haupt =
-            imBereich(xHaupt ? a.x : a.y, hauptRichtung, lang, xHaupt ? m_breite : m_hoehe);
-        const Schritte quer = querImBereich(xHaupt ? a.y : a.x, nebenRichtung, kurz, lang,
-                                            xHaupt ? m_hoehe : m_breite);
+    if (!m_bereich.enthaelt(a) || !m_bereich.enthaelt(b)) {
+        // The line lies within its ends' bounding box: one that misses the
+        // part has nothing to draw.
+        const Rechteck r = m_bereich;
+        const int rechts = r.links + r.breite - 1; // inside the image: no overflow
+        const int unten = r.oben + r.hoehe - 1;
+        if ((a.x < r.links && b.x < r.links) || (a.y < r.oben && b.y < r.oben) ||
+            (a.x > rechts && b.x > rechts) || (a.y > unten && b.y > unten))
+            return;
+        const std::int64_t ax = std::int64_t{a.x} - m_bereich.links;
+        const std::int64_t ay = std::int64_t{a.y} - m_bereich.oben;
+        const Schritte haupt = imBereich(xHaupt ? ax : ay, hauptRichtung, lang,
+                                         xHaupt ? m_bereich.breite : m_bereich.hoehe);
+        const Schritte quer = querImBereich(xHaupt ? ay : ax, nebenRichtung, kurz, lang,
+                                            xHaupt ? m_bereich.hoehe : m_bereich.breite);
         von = std::max(haupt.von, quer.von);
         bis = std::min(haupt.bis, quer.bis);
         if (von > bis)

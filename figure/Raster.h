@@ -2,6 +2,7 @@
 
 #include "figure/Bild.h"
 #include "figure/Punkt.h"
+#include "figure/Rechteck.h"
 
 #include <cstddef>
 
@@ -21,6 +22,11 @@ public:
     // row to the next (at least `breite`): a front end's own image memory.
     Raster(Farbwert *pixel, int breite, int hoehe, std::ptrdiff_t zeilenlaenge);
 
+    // Confines fuelle and linie to this part of the image: a line then sets
+    // exactly those of its pixels that lie inside, as if drawn whole and the
+    // rest of the image left as it was. The whole image until set.
+    void beschraenke(Rechteck bereich);
+
     void fuelle(Farbwert farbe);
     void linie(Punkt a, Punkt b, Farbwert farbe);
 
@@ -29,4 +35,5 @@ private:
     std::ptrdiff_t m_zeile; // in pixels
     int m_breite;
     int m_hoehe;
+    Rechteck m_bereich; // inside the image
 };

@@ -68,7 +68,7 @@ double laengeVon(P a, P b)
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-bool enthaelt(const Rechteck &r, P p)
+bool enthaelt(const Bildrechteck &r, P p)
 {
     double l = r.x, re = r.x;
     if (r.breite < 0)
@@ -85,7 +85,7 @@ bool enthaelt(const Rechteck &r, P p)
     return !(o == u || p.y < o || p.y > u);
 }
 
-bool trifft(const Rechteck &a, const Rechteck &b)
+bool trifft(const Bildrechteck &a, const Bildrechteck &b)
 {
     const auto spanne = [](double von, double weite, double &l, double &r) {
         l = r = von;
@@ -108,12 +108,12 @@ bool trifft(const Rechteck &a, const Rechteck &b)
     return !(l2 == r2 || l1 >= r2 || l2 >= r1);
 }
 
-Rechteck erweitert(const Rechteck &r, double um)
+Bildrechteck erweitert(const Bildrechteck &r, double um)
 {
     return {r.x - um, r.y - um, r.breite + um + um, r.hoehe + um + um};
 }
 
-Rechteck vereint(const Rechteck &a, const Rechteck &b)
+Bildrechteck vereint(const Bildrechteck &a, const Bildrechteck &b)
 {
     if (a.breite == 0 && a.hoehe == 0)
         return b;
@@ -140,7 +140,7 @@ Rechteck vereint(const Rechteck &a, const Rechteck &b)
     return {l, o, r - l, u - o};
 }
 
-Rechteck umgebend(const std::vector<P> &punkte)
+Bildrechteck umgebend(const std::vector<P> &punkte)
 {
     if (punkte.empty())
         return {};
@@ -321,7 +321,7 @@ Groesse textgroesse(const std::string &text, const Schriftmass &schrift)
 }
 
 // The label's rectangle touching the anchor from the side of its direction.
-Rechteck kasten(const Anker &a, Groesse g)
+Bildrechteck kasten(const Anker &a, Groesse g)
 {
     const P d = einheit(a.richtung);
     const double t = 1 / std::max(std::fabs(d.x), std::fabs(d.y));
@@ -329,7 +329,7 @@ Rechteck kasten(const Anker &a, Groesse g)
     return {mitte.x - g.breite / 2, mitte.y - g.hoehe / 2, g.breite, g.hoehe};
 }
 
-bool schneidet(const Strecke &l, const Rechteck &r)
+bool schneidet(const Strecke &l, const Bildrechteck &r)
 {
     if (enthaelt(r, l.p1) || enthaelt(r, l.p2))
         return true;
@@ -354,7 +354,7 @@ std::vector<P> bogenpunkte(const Bildinhalt::Bogen &b)
 }
 
 // How badly a label at `r` would cover what is already there.
-int kosten(const Rechteck &r, const Bildinhalt &inhalt, double punktgroesse)
+int kosten(const Bildrechteck &r, const Bildinhalt &inhalt, double punktgroesse)
 {
     int k = 0;
     for (const auto &b : inhalt.beschriftungen)
@@ -386,14 +386,14 @@ int beschrifte(Entwurf &e, const Schriftmass &schrift)
     int summe = 0;
     for (const Wunsch &w : e.wuensche) {
         const Groesse g = textgroesse(w.text, schrift);
-        Rechteck bester;
+        Bildrechteck bester;
         int besteKosten = INT_MAX;
         for (const double dreh :
              {0., 25., -25., 50., -50., 80., -80., 115., -115., 150., -150., 180.}) {
             for (const Anker &a : w.anker) {
                 for (const double mehr : {0., 0.6 * h}) {
                     const Anker b{a.punkt, gedreht(a.richtung, dreh), a.abstand + mehr};
-                    const Rechteck r = kasten(b, g);
+                    const Bildrechteck r = kasten(b, g);
                     const int k = kosten(erweitert(r, luft), e.inhalt, h * 0.15);
                     if (k < besteKosten) {
                         besteKosten = k;
@@ -414,7 +414,7 @@ int beschrifte(Entwurf &e, const Schriftmass &schrift)
     return summe;
 }
 
-Rechteck umriss(const Bildinhalt &inhalt)
+Bildrechteck umriss(const Bildinhalt &inhalt)
 {
     std::vector<P> alle;
     for (const auto &f : inhalt.flaechen)
@@ -429,7 +429,7 @@ Rechteck umriss(const Bildinhalt &inhalt)
     }
     for (const auto &p : inhalt.punkte)
         alle.push_back(p.ort);
-    Rechteck r = umgebend(alle);
+    Bildrechteck r = umgebend(alle);
     for (const auto &b : inhalt.beschriftungen)
         r = vereint(r, b.rechteck);
     return r;
@@ -469,7 +469,7 @@ Bildinhalt ordne(const std::function<Entwurf(double)> &entwurf, double start, Gr
     for (int versuch = 0; versuch < Versuche; ++versuch, k *= Schrumpfschritt) {
         Entwurf e = entwurf(k);
         const int kost = beschrifte(e, schrift);
-        const Rechteck u = umriss(e.inhalt);
+        const Bildrechteck u = umriss(e.inhalt);
         const bool hier = u.breite <= platz.breite && u.hoehe <= platz.hoehe;
         if ((hier && !passt) || (hier == passt && kost < besteKosten)) {
             bestes = e.inhalt;
@@ -479,7 +479,7 @@ Bildinhalt ordne(const std::function<Entwurf(double)> &entwurf, double start, Gr
         if (hier && kost == 0)
             break;
     }
-    const Rechteck u = umriss(bestes);
+    const Bildrechteck u = umriss(bestes);
     verschiebe(bestes,
                P{groesse.breite / 2, groesse.hoehe / 2} - P{u.x + u.breite / 2, u.y + u.hoehe / 2});
     bestes.groesse = groesse;
@@ -553,7 +553,7 @@ Bildinhalt dreieck(int ecken, int prozent, int radius, const Schriftmass &schrif
     const double dreh = -360.0 / e.ecken;
     const P p0 = drehe(e.p0, dreh), p1 = drehe(e.p1, dreh), p2 = drehe(e.p2, dreh);
     const P w0 = drehe(e.w0, dreh), w1 = drehe(e.w1, dreh);
-    const Rechteck form = umgebend({p0, p1, p2});
+    const Bildrechteck form = umgebend({p0, p1, p2});
     const double px = schrift.pixel;
     const double u = px / 12;
     const double rand = Rand * px;
@@ -662,7 +662,7 @@ Bildinhalt drehung(int ecken, int prozent, int radius, const Schriftmass &schrif
     std::vector<P> form{P{0, 0}, e.p0, e.w0, kantenende};
     if (zweite)
         form.push_back(e.wVor);
-    const Rechteck umr = umgebend(form);
+    const Bildrechteck umr = umgebend(form);
     const double px = schrift.pixel;
     const double u = px / 12;
     const double rand = Rand * px;

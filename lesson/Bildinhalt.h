@@ -39,7 +39,7 @@ struct Groesse {
 
 // x and y are the top left corner; a rectangle of no width or height holds
 // nothing and meets nothing.
-struct Rechteck {
+struct Bildrechteck {
     double x = 0;
     double y = 0;
     double breite = 0;
@@ -92,7 +92,7 @@ struct Bildinhalt {
     };
     struct Beschriftung {
         std::string text; // lines split by '\n'; single letters are set in italics
-        Rechteck rechteck;
+        Bildrechteck rechteck;
         Farbwert farbe = 0;
     };
     Groesse groesse;

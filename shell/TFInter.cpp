@@ -63,6 +63,7 @@ void TFInter::verbinde()
 {
     connect(m_flaeche, &Panel::sizeChanged, this, &TFInter::Neuwert);
     m_bild->setBildquelle([this]() -> const QImage & { return Figurbild(); });
+    m_bild->setBereichsquelle([this] { return m_figur.nimmGeaendert(); });
     m_bild->setBeschreibungsquelle(
         [this] { return QString::fromStdString(Figurbeschreibung(zustand().parameter)); });
     connect(m_seitenpanel, &Seitenleistenwidget::polygonzahlGeaendert, this, &TFInter::TB1C);

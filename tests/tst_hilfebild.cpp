@@ -34,7 +34,7 @@ QPointF qt(PunktGenau p)
     return {p.x, p.y};
 }
 
-QRectF qt(const Rechteck &r)
+QRectF qt(const Bildrechteck &r)
 {
     return {r.x, r.y, r.breite, r.hoehe};
 }

@@ -5,8 +5,10 @@
 #include "figure/Polygonfolge.h"
 #include "figure/Raster.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -90,6 +92,8 @@ private slots:
     void keineAnforderungen();
     void kanalfolge_data();
     void kanalfolge();
+    void teilweiseWieGanz_data();
+    void teilweiseWieGanz();
 };
 
 void tst_Polygonfolge::startquadrat()
@@ -263,6 +267,99 @@ void tst_Polygonfolge::kanalfolge()
     QCOMPARE(InKanalfolge(Rgb(1, 2, 3), Kanalfolge::Rgba), Rgb(3, 2, 1));
     ansicht.setzeKanalfolge(Kanalfolge::Argb);
     QCOMPARE(AlsQImage(ansicht.bild(z.parameter, z.start)), argb);
+}
+
+void tst_Polygonfolge::teilweiseWieGanz_data()
+{
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<quint32>("saat");
+
+    QTest::newRow("design size") << Breite << Hoehe << 1u;
+    QTest::newRow("odd, taller than wide") << 301 << 457 << 2u;
+    QTest::newRow("odd, wide") << 999 << 333 << 3u;
+    QTest::newRow("barely big enough") << 61 << 60 << 4u;
+}
+
+// A sweep changes the polygon count step by step, and between the sweeps the
+// user changes the rest. Whatever the way there, the picture equals a fresh
+// whole drawing pixel for pixel, and every pixel that changed lies in the
+// part the view reports as changed.
+void tst_Polygonfolge::teilweiseWieGanz()
+{
+    QFETCH(int, breite);
+    QFETCH(int, hoehe);
+    QFETCH(quint32, saat);
+
+    QRandomGenerator zufall(saat);
+    Figur z;
+    int ecken = 4;
+    BaueStartpolygon(z.start, ecken, AnsichtFuer(breite, hoehe));
+    z.parameter = {100, ecken, 10};
+    int b = breite;
+    int h = hoehe;
+    Figuransicht ansicht;
+    ansicht.setzeGroesse(b, h);
+    QImage vorher = AlsQImage(ansicht.bild(z.parameter, z.start));
+    QCOMPARE(ansicht.geaendert(), (Rechteck{0, 0, b, h}));
+
+    for (int schritt = 0; schritt < 120; ++schritt) {
+        const int art = int(zufall.bounded(20));
+        QString was;
+        if (art < 15) {
+            const int weite = int(zufall.bounded(1, 21));
+            z.parameter.Polygonzahl =
+                std::clamp(z.parameter.Polygonzahl + (zufall.bounded(2) ? weite : -weite), 0, 200);
+            was = QStringLiteral("count %1").arg(z.parameter.Polygonzahl);
+        } else if (art == 15) {
+            ecken = int(zufall.bounded(3, 17));
+            z.parameter.Eckenzahl = ecken;
+            BaueStartpolygon(z.start, ecken, AnsichtFuer(b, h));
+            was = QStringLiteral("corners %1").arg(ecken);
+        } else if (art == 16) {
+            z.parameter.Verkuerzung = int(zufall.bounded(1, 101));
+            was = QStringLiteral("shortening %1").arg(z.parameter.Verkuerzung);
+        } else if (art == 17) {
+            z.parameter.farbmodus = Farbmodus(zufall.bounded(4));
+            was = QStringLiteral("colour mode");
+        } else if (art == 18) {
+            z.parameter.spirale = !z.parameter.spirale;
+            was = QStringLiteral("arm");
+        } else {
+            // Back and forth between the size and an odd one next to it.
+            b = b == breite ? breite + 3 : breite;
+            h = h == hoehe ? hoehe - 1 : hoehe;
+            ansicht.setzeGroesse(b, h);
+            BaueStartpolygon(z.start, ecken, AnsichtFuer(b, h));
+            was = QStringLiteral("size %1 x %2").arg(b).arg(h);
+        }
+
+        const QImage bild = AlsQImage(ansicht.bild(z.parameter, z.start));
+        Figuransicht frisch;
+        frisch.setzeGroesse(b, h);
+        const QImage ganz = AlsQImage(frisch.zeichne(z.parameter, z.start));
+        if (bild != ganz)
+            QFAIL(qPrintable(
+                QStringLiteral("step %1 (%2) differs from a whole drawing").arg(schritt).arg(was)));
+
+        const Rechteck r = ansicht.geaendert();
+        const QRect teil(r.links, r.oben, r.breite, r.hoehe);
+        QVERIFY(teil.isEmpty() || QRect(0, 0, b, h).contains(teil));
+        if (bild.size() == vorher.size()) {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < b; ++x)
+                    if (bild.pixel(x, y) != vorher.pixel(x, y) && !teil.contains(x, y))
+                        QFAIL(qPrintable(
+                            QStringLiteral("step %1 (%2): pixel (%3, %4) changed outside the part")
+                                .arg(schritt)
+                                .arg(was)
+                                .arg(x)
+                                .arg(y)));
+        } else {
+            QCOMPARE(teil, QRect(0, 0, b, h));
+        }
+        vorher = bild;
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_Polygonfolge)

@@ -18,9 +18,11 @@ constexpr QRgb Hintergrund = qRgb(255, 255, 255);
 constexpr QRgb Stift = qRgb(0, 0, 255);
 
 // The pixel rule written out the slow way: every step of the unclipped line,
-// kept where it falls inside the image.
-void referenzLinie(QImage &bild, Punkt a, Punkt b, QRgb farbe)
+// kept where it falls inside the image and inside `teil` when one is given.
+void referenzLinie(QImage &bild, Punkt a, Punkt b, QRgb farbe, QRect teil = QRect())
 {
+    if (teil.isNull())
+        teil = bild.rect();
     const std::int64_t dx = std::int64_t{b.x} - a.x;
     const std::int64_t dy = std::int64_t{b.y} - a.y;
     const std::int64_t lang = std::max(std::llabs(dx), std::llabs(dy));
@@ -37,7 +39,8 @@ void referenzLinie(QImage &bild, Punkt a, Punkt b, QRgb farbe)
             const std::int64_t q = (2 * i * std::llabs(dx) + lang) / (2 * lang);
             x = a.x + (dx < 0 ? -q : q);
         }
-        if (x >= 0 && y >= 0 && x < bild.width() && y < bild.height())
+        if (x >= 0 && y >= 0 && x < bild.width() && y < bild.height() &&
+            teil.contains(int(x), int(y)))
             bild.setPixel(int(x), int(y), farbe);
     }
 }
@@ -69,6 +72,8 @@ private slots:
     void zufaelligeStrecken();
     void fuellen_data();
     void fuellen();
+    void teilbereich_data();
+    void teilbereich();
 };
 
 void tst_Raster::linie_data()
@@ -177,6 +182,80 @@ void tst_Raster::fuellen()
     for (int y = 0; y < Hoehe; ++y)
         for (int x = 0; x < zeile; ++x)
             QCOMPARE(speicher[std::size_t(y * zeile + x)], x < Breite ? Hintergrund : Rand);
+}
+
+void tst_Raster::teilbereich_data()
+{
+    QTest::addColumn<int>("spielraum");
+    QTest::addColumn<int>("randPixel");
+    QTest::addColumn<int>("versuche");
+
+    QTest::newRow("segments near the image") << 25 << 0 << 4000;
+    QTest::newRow("padded rows") << 25 << 5 << 2000;
+    QTest::newRow("segments far outside") << 3000 << 0 << 3000;
+    QTest::newRow("around the long-line limit") << 4600 << 0 << 1000;
+}
+
+// Confined to a part of the image, filling touches only that part and a line
+// sets exactly the pixels of the whole line that lie in it: a part drawn
+// again over an older picture joins the rest without a seam.
+void tst_Raster::teilbereich()
+{
+    QFETCH(int, spielraum);
+    QFETCH(int, randPixel);
+    QFETCH(int, versuche);
+
+    constexpr int Breite = 41;
+    constexpr int Hoehe = 29;
+    constexpr QRgb Alt = qRgb(1, 2, 3);
+    const int zeile = Breite + randPixel;
+    QRandomGenerator zufall(20261216u + static_cast<quint32>(spielraum + randPixel));
+    std::vector<Farbwert> speicher(std::size_t(zeile * Hoehe));
+    for (int versuch = 0; versuch < versuche; ++versuch) {
+        // Parts inside, across the border, outside or empty.
+        const int links = zufall.bounded(-10, Breite + 5);
+        const int oben = zufall.bounded(-10, Hoehe + 5);
+        const QRect teil(links, oben, zufall.bounded(0, Breite + 10),
+                         zufall.bounded(0, Hoehe + 10));
+        const auto koordinate = [&](int groesse) {
+            return zufall.bounded(-spielraum, groesse + spielraum);
+        };
+        const Punkt a{koordinate(Breite), koordinate(Hoehe)};
+        const Punkt b{koordinate(Breite), koordinate(Hoehe)};
+
+        std::fill(speicher.begin(), speicher.end(), Alt);
+        Raster raster(speicher.data(), Breite, Hoehe, zeile);
+        raster.beschraenke({teil.x(), teil.y(), teil.width(), teil.height()});
+        raster.fuelle(Hintergrund);
+        raster.linie(a, b, Stift);
+
+        QImage erwartet(zeile, Hoehe, QImage::Format_RGB32);
+        erwartet.fill(Alt);
+        const QRect innen = teil & QRect(0, 0, Breite, Hoehe);
+        for (int y = 0; y < Hoehe; ++y)
+            for (int x = 0; x < Breite; ++x)
+                if (innen.contains(x, y))
+                    erwartet.setPixel(x, y, Hintergrund);
+        if (!innen.isEmpty())
+            referenzLinie(erwartet, a, b, Stift, innen);
+
+        for (int y = 0; y < Hoehe; ++y)
+            for (int x = 0; x < zeile; ++x)
+                if (speicher[std::size_t(y * zeile + x)] != erwartet.pixel(x, y))
+                    QFAIL(
+                        qPrintable(QStringLiteral("line (%1, %2) to (%3, %4) in (%5, %6, %7 x %8): "
+                                                  "pixel (%9, %10) differs")
+                                       .arg(a.x)
+                                       .arg(a.y)
+                                       .arg(b.x)
+                                       .arg(b.y)
+                                       .arg(teil.x())
+                                       .arg(teil.y())
+                                       .arg(teil.width())
+                                       .arg(teil.height())
+                                       .arg(x)
+                                       .arg(y)));
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_Raster)

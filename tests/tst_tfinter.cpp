@@ -27,10 +27,12 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -72,6 +74,7 @@ private slots:
     void groessenaenderungBehaeltEcken();
     void extremeFlaechen();
     void kastenZeichnet();
+    void schrittMaltNurDasGeaenderte();
     void beschreibung();
     void kastenbefehlZeichnetSofort();
     void eingabeUndLabelbefehle();
@@ -424,6 +427,65 @@ void tst_TFInter::kastenZeichnet()
     f.seite().kasten(Seitenzugriff::Kasten::Farbig)->setFocus();
     QTest::keyClick(f.seite().kasten(Seitenzugriff::Kasten::Farbig), Qt::Key_Space);
     QCOMPARE(f.w->Figurbild().pixel(381, 31), Rot);
+}
+
+namespace {
+
+// Collects the parts of a widget that Qt has it paint.
+class Malbereiche : public QObject {
+public:
+    QRegion bereich;
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            bereich += static_cast<QPaintEvent *>(event)->region();
+            ++anzahl;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void tst_TFInter::schrittMaltNurDasGeaenderte()
+{
+    // A step of the polygon count repaints only the part of the figure where
+    // the polygon that came or went lies, and the screen then shows the
+    // whole new picture.
+    Fenster f;
+    QVERIFY(f.zeige());
+    auto *flaeche = f.seite().zeichenflaeche();
+    f.seite().balken(Parameter::Verkuerzung)->setPosition(30);
+    auto *tb1 = f.seite().balken(Parameter::Polygonzahl);
+    tb1->setPosition(20);
+    Malbereiche maler;
+    flaeche->installEventFilter(&maler);
+    tb1->setFocus();
+    const QRect ganz = flaeche->rect();
+    const auto schirm = [&] {
+        const QPoint ort = flaeche->mapTo(f.w.get(), QPoint());
+        return flaeche->screen()
+            ->grabWindow(f.w->winId(), ort.x(), ort.y(), ganz.width(), ganz.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    QTRY_COMPARE(schirm(), f.w->Figurbild());
+
+    for (const Qt::Key taste : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}) {
+        maler.bereich = QRegion();
+        maler.anzahl = 0;
+        QTest::keyClick(tb1, taste);
+        QTRY_VERIFY(maler.anzahl > 0);
+        const QRect teil = maler.bereich.boundingRect();
+        QVERIFY2(
+            teil.width() * 4 < ganz.width() && teil.height() * 4 < ganz.height(),
+            qPrintable(QStringLiteral("painted %1 × %2").arg(teil.width()).arg(teil.height())));
+        QCOMPARE(schirm(), f.w->Figurbild());
+    }
+    QCOMPARE(f.w->zustand().parameter.Polygonzahl, 20);
 }
 
 void tst_TFInter::beschreibung()
