@@ -31,22 +31,22 @@ struct Einstellungen;
 //
 // Its handlers carry the names of the controls they serve:
 //
-// | Handler       | Control              | Event                       | Meaning |
-// |---------------|----------------------|-----------------------------|-------------------------------------------|
-// | `TB1C`        | side panel, `TB1`    | `polygonzahlGeaendert`      | the polygon count moved |
-// | `TB2C`        | side panel, `TB2`    | `eckenzahlGeaendert`        | the corner count moved:
-// new start polygon | | `TB3C`        | side panel, `TB3`    | `verkuerzungGeaendert`      | the
-// shortening moved                      | | `CBC`         | side panel, `CB2/3`  | `farbeGeaendert`
-// | red or coloured polygons                  | | `S2C`         | side panel, `D2`     |
-// `simulationGeklickt`        | start or stop the sweep                   | | `Rx1C`        | side
-// panel, `Rx1`    | `verzoegerungGeaendert`     | the sweep's delay, taken at once if running | |
-// `Rx2C`        | side panel, `rx2`    | `schrittweiteGeaendert`     | the sweep's step | |
-// `Timer1Timer` | `Timer1`             | `tick`                      | one step of the sweep | |
-// `S1C`         | the window           | Ctrl+Q                      | stop, close the help and the
-// window       | | `Neuwert`     | drawing area, `P12`  | `sizeChanged`               | the reset:
-// new view, script pass          | | `FormCreate`  | the window           | creation, `ladeSkript`
-// | a lesson script from the start            | | `Darstellung` | (the handlers), F2   | a changed
-// figure, a show    | repaint, describe, `dargestellt`          |
+// clang-format off
+// | Handler       | Control             | Event                  | Meaning                             |
+// |---------------|---------------------|------------------------|-------------------------------------|
+// | `TB1C`        | side panel, `TB1`   | `polygonzahlGeaendert` | the polygon count moved             |
+// | `TB2C`        | side panel, `TB2`   | `eckenzahlGeaendert`   | the corner count moved: new start   |
+// | `TB3C`        | side panel, `TB3`   | `verkuerzungGeaendert` | the shortening moved                |
+// | `CBC`         | side panel, `CB2/3` | `farbeGeaendert`       | red or coloured polygons            |
+// | `S2C`         | side panel, `D2`    | `simulationGeklickt`   | start or stop the sweep             |
+// | `Rx1C`        | side panel, `Rx1`   | `verzoegerungGeaendert`| the delay, taken at once if running |
+// | `Rx2C`        | side panel, `rx2`   | `schrittweiteGeaendert`| the sweep's step                    |
+// | `Timer1Timer` | `Timer1`            | `tick`                 | one step of the sweep               |
+// | `S1C`         | the window          | Ctrl+Q                 | stop; close the help and the window |
+// | `Neuwert`     | drawing area, `P12` | `sizeChanged`          | the reset: new view, script pass    |
+// | `FormCreate`  | the window          | creation, `ladeSkript` | a lesson script from the start      |
+// | `Darstellung` | (the handlers), F2  | a changed figure, show | repaint, describe, `dargestellt`    |
+// clang-format on
 class TFInter : public QWidget {
     Q_OBJECT
 
