@@ -134,6 +134,52 @@ namespace {
 
 } // namespace
 
+namespace {
+
+// Where both operands' exponents lie within ±Mitte, every sum and product of
+// them is a normal number of the format, far from overflow and underflow:
+// rounding is then a matter of 128 bits in two words, which WebAssembly does
+// in a few of its own instructions instead of calls into 128-bit helpers.
+// Every corner of the figure takes this way; the rest takes the general one.
+constexpr std::int32_t Mitte = 8000;
+
+struct Doppelwort {
+    std::uint64_t hoch;
+    std::uint64_t tief;
+};
+
+[[gnu::always_inline]] inline Doppelwort MalVoll(std::uint64_t a, std::uint64_t b)
+{
+    const std::uint64_t a0 = static_cast<std::uint32_t>(a);
+    const std::uint64_t a1 = a >> 32;
+    const std::uint64_t b0 = static_cast<std::uint32_t>(b);
+    const std::uint64_t b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0;
+    const std::uint64_t p01 = a0 * b1;
+    const std::uint64_t p10 = a1 * b0;
+    const std::uint64_t mitte =
+        (p00 >> 32) + static_cast<std::uint32_t>(p01) + static_cast<std::uint32_t>(p10);
+    return {a1 * b1 + (p01 >> 32) + (p10 >> 32) + (mitte >> 32),
+            (mitte << 32) | static_cast<std::uint32_t>(p00)};
+}
+
+// hoch (top bit set) plus tief/2^64 plus, if klebend, something strictly
+// between 0 and 2^-64, rounded to 64 bits, half to even; the exponent goes up
+// by one where the mantissa rounds up to 2^64.
+[[gnu::always_inline]] inline void RundeWort(std::uint64_t &mantisse, std::uint64_t tief,
+                                             bool klebend, std::int32_t &exponent)
+{
+    constexpr std::uint64_t halb = std::uint64_t{1} << 63;
+    if (tief > halb || (tief == halb && (klebend || (mantisse & 1) != 0))) {
+        if (++mantisse == 0) {
+            mantisse = halb;
+            ++exponent;
+        }
+    }
+}
+
+} // namespace
+
 Erweitert Erweitert::ausTeilen(bool negativ, std::int32_t exponent, std::uint64_t mantisse)
 {
     Erweitert x;
@@ -183,6 +229,16 @@ Erweitert::operator double() const
     case Art::Null:
         break;
     case Art::Endlich: {
+        // A normal double: the top 53 bits, rounded on the other 11.
+        const std::int64_t feld = std::int64_t{exponent_} + 63 + 1023;
+        if (feld >= 1 && feld <= 2045) {
+            std::uint64_t m = mantisse_ >> 11;
+            const std::uint64_t rest = mantisse_ & 0x7FF;
+            if (rest > 0x400 || (rest == 0x400 && (m & 1) != 0))
+                ++m; // 2^53 carries into the exponent field, as it should
+            bits = (static_cast<std::uint64_t>(feld) << 52) + m - (std::uint64_t{1} << 52);
+            break;
+        }
         const Gerundet g = Runde(negativ_, mantisse_, exponent_, false, Doppelt);
         if (g.art == Art::Unendlich) {
             bits = std::uint64_t{0x7FF} << 52;
@@ -226,6 +282,8 @@ Erweitert operator+(const Erweitert &a, const Erweitert &b)
     const Erweitert &g = aGroesser ? a : b;
     const Erweitert &k = aGroesser ? b : a;
     const std::int64_t abstand = std::int64_t{g.exponent_} - k.exponent_;
+    if (g.exponent_ <= Mitte && k.exponent_ >= -Mitte)
+        return Erweitert::summeInMitte(g, k, static_cast<int>(abstand));
     // 63 zero bits below each mantissa: an exact difference of nearby numbers
     // keeps all its bits, and a sum keeps one bit for its carry.
     const Breit gross = Breit{g.mantisse_} << 63;
@@ -251,6 +309,68 @@ Erweitert operator+(const Erweitert &a, const Erweitert &b)
     return AusGerundet(Runde(g.negativ_, summe, std::int64_t{g.exponent_} - 63, klebend, X87));
 }
 
+Erweitert Erweitert::summeInMitte(const Erweitert &g, const Erweitert &k, int abstand)
+{
+    // g as the upper of two words, k shifted below it by the distance of the
+    // exponents; what falls off k's end is only remembered (klebend).
+    std::uint64_t kHoch = 0;
+    std::uint64_t kTief = 0;
+    bool klebend = false;
+    if (abstand == 0) {
+        kHoch = k.mantisse_;
+    } else if (abstand < 64) {
+        kHoch = k.mantisse_ >> abstand;
+        kTief = k.mantisse_ << (64 - abstand);
+    } else if (abstand < 128) {
+        kTief = k.mantisse_ >> (abstand - 64);
+        klebend = abstand > 64 && (k.mantisse_ << (128 - abstand)) != 0;
+    } else {
+        klebend = true;
+    }
+    Erweitert x;
+    x.art_ = Art::Endlich;
+    x.negativ_ = g.negativ_;
+    x.exponent_ = g.exponent_;
+    std::uint64_t hoch = 0;
+    std::uint64_t tief = 0;
+    if (g.negativ_ == k.negativ_) {
+        tief = kTief;
+        hoch = g.mantisse_ + kHoch;
+        if (hoch < kHoch) { // the carry: one place to the right
+            klebend = klebend || (tief & 1) != 0;
+            tief = (tief >> 1) | (hoch << 63);
+            hoch = (hoch >> 1) | (std::uint64_t{1} << 63);
+            ++x.exponent_;
+        }
+    } else {
+        // As in the general path: the lost bits lower the difference by one
+        // unit, and the rest stays behind as klebend.
+        tief = 0 - kTief;
+        std::uint64_t borgen = kTief != 0 ? 1 : 0;
+        if (klebend) {
+            borgen += tief == 0 ? 1 : 0;
+            --tief;
+        }
+        hoch = g.mantisse_ - kHoch - borgen;
+        if (hoch == 0 && tief == 0)
+            return Erweitert(0.0);
+        // Leading bits cancelled: shifted up again (by at most one where
+        // anything was lost, so klebend still only breaks a tie).
+        const int links = hoch != 0 ? std::countl_zero(hoch) : 64 + std::countl_zero(tief);
+        if (links >= 64) {
+            hoch = tief << (links - 64);
+            tief = 0;
+        } else if (links > 0) {
+            hoch = (hoch << links) | (tief >> (64 - links));
+            tief <<= links;
+        }
+        x.exponent_ -= links;
+    }
+    RundeWort(hoch, tief, klebend, x.exponent_);
+    x.mantisse_ = hoch;
+    return x;
+}
+
 Erweitert operator-(const Erweitert &a, const Erweitert &b)
 {
     return a + -b;
@@ -267,6 +387,23 @@ Erweitert operator*(const Erweitert &a, const Erweitert &b)
         return AusGerundet({Art::Unendlich, negativ, 0, 0});
     if (a.art_ == Art::Null || b.art_ == Art::Null)
         return AusGerundet({Art::Null, negativ, 0, 0});
+    if (a.exponent_ >= -Mitte && a.exponent_ <= Mitte && b.exponent_ >= -Mitte &&
+        b.exponent_ <= Mitte) {
+        // A product of two mantissas with their top bits set has 127 or 128 bits.
+        Doppelwort p = MalVoll(a.mantisse_, b.mantisse_);
+        Erweitert x;
+        x.art_ = Art::Endlich;
+        x.negativ_ = negativ;
+        x.exponent_ = a.exponent_ + b.exponent_ + 64;
+        if ((p.hoch >> 63) == 0) {
+            p.hoch = (p.hoch << 1) | (p.tief >> 63);
+            p.tief <<= 1;
+            --x.exponent_;
+        }
+        RundeWort(p.hoch, p.tief, false, x.exponent_);
+        x.mantisse_ = p.hoch;
+        return x;
+    }
     const Breit produkt = Breit{a.mantisse_} * b.mantisse_;
     return AusGerundet(
         Runde(negativ, produkt, std::int64_t{a.exponent_} + b.exponent_, false, X87));
@@ -285,6 +422,16 @@ int RundeGanz(const Erweitert &x, int grenze)
     case Art::Endlich:
         if (x.exponent() >= 0) {
             betrag = grenze; // at least 2^63
+        } else if (x.exponent() > -64) {
+            // In one word: the common case of a pixel coordinate.
+            const int schieben = -x.exponent();
+            const std::uint64_t m = x.mantisse();
+            const std::uint64_t halb = std::uint64_t{1} << (schieben - 1);
+            const std::uint64_t rest = m & ((halb << 1) - 1);
+            std::uint64_t ganz = m >> schieben;
+            if (rest > halb || (rest == halb && (ganz & 1) != 0))
+                ++ganz;
+            betrag = ganz > static_cast<std::uint64_t>(grenze) ? grenze : static_cast<int>(ganz);
         } else if (x.exponent() > -66) {
             const int schieben = -x.exponent();
             const Breit m = x.mantisse();

@@ -52,6 +52,10 @@ public:
     friend bool operator==(const Erweitert &, const Erweitert &) = default;
 
 private:
+    // g + k for finite non-zero numbers whose exponents lie in the middle of
+    // the format's range, g not smaller in magnitude than k.
+    static Erweitert summeInMitte(const Erweitert &g, const Erweitert &k, int abstand);
+
     Art art_ = Art::Null;
     bool negativ_ = false;
     std::int32_t exponent_ = 0;
