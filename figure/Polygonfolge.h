@@ -62,13 +62,44 @@ constexpr Farbwert InKanalfolge(Farbwert farbe, Kanalfolge folge)
     return (farbe & 0xff00ff00u) | ((farbe >> 16) & 0xffu) | ((farbe & 0xffu) << 16);
 }
 
-// Working arrays of one drawing. They grow to the corner count once and are
-// reused, so a redraw allocates nothing.
-struct Polygonspeicher {
-    std::vector<PunktGenau> aktuell;
-    std::vector<PunktGenau> naechstes;
-    std::vector<Punkt> schirm;
-    void reserviere(int ecken);
+// The polygons of one figure, kept as far as they were computed: every later
+// pass over the same figure (the changed box of a sweep's frame and then its
+// drawing, the next frame, a copy) reads them instead of computing the
+// corners again, which in WebAssembly is software arithmetic. A different
+// figure starts them afresh; beyond Merkgrenze polygons only the last one is
+// kept, so a long sequence needs no more memory than that.
+class Polygonspeicher {
+public:
+    static constexpr int Merkgrenze = 4096;
+
+    struct Polygon {
+        std::span<const PunktGenau> genau;
+        std::span<const Punkt> schirm;
+    };
+
+    // Keeps what is stored when it was computed from the same start
+    // corners, moved by the same amount, with the same fraction.
+    void beginne(const Startpolygon &start, int ecken, int versatz, double anteil);
+    // Polygon k (from 1) of the figure begun last, valid until the next call.
+    Polygon polygon(int k);
+
+private:
+    void haengeAn();
+    void rolle();
+
+    std::vector<PunktGenau>
+        m_genau; // polygon k at (k − 1)·(n + 1), its first corner again at the end
+    std::vector<Punkt> m_schirm; // polygon k at (k − 1)·n
+    int m_polygone = 0;          // how many are kept, at most Merkgrenze
+    // Beyond the limit: the one polygon m_weiteres, and room for its successor.
+    std::vector<PunktGenau> m_weiterGenau;
+    std::vector<PunktGenau> m_weiterNaechstes;
+    std::vector<Punkt> m_weiterSchirm;
+    int m_weiteres = 0;
+    int m_ecken = 0;
+    int m_versatz = 0;
+    double m_anteil = 0;
+    std::array<Punkt, MaxStartEcken> m_start{};
 };
 
 // The corner count that is drawn: the corners that have a start vertex.
@@ -91,26 +122,10 @@ void FuerJedesPolygon(const Figurparameter &parameter, const Startpolygon &start
     const int n = GezeichneteEcken(parameter.Eckenzahl, start);
     if (parameter.Polygonzahl < 1 || n < 1)
         return;
-    const double f = Verkuerzungsanteil(parameter.Verkuerzung);
-
-    speicher.reserviere(n);
-    PunktGenau *aktuell = speicher.aktuell.data();
-    PunktGenau *naechstes = speicher.naechstes.data();
-    Punkt *schirm = speicher.schirm.data();
-    for (int i = 0; i < n; ++i) {
-        const Punkt &ecke = start.StartPunkte[static_cast<std::size_t>(i)];
-        aktuell[i] = {static_cast<double>(std::int64_t{ecke.x} + versatz),
-                      static_cast<double>(ecke.y)};
-    }
-    const auto ecken = static_cast<std::size_t>(n);
+    speicher.beginne(start, n, versatz, Verkuerzungsanteil(parameter.Verkuerzung));
     for (int k = 1; k <= parameter.Polygonzahl; ++k) {
-        for (int j = 0; j < n; ++j)
-            schirm[j] = {RundeBegrenzt(aktuell[j].x), RundeBegrenzt(aktuell[j].y)};
-        polygon(k, std::span<const PunktGenau>(aktuell, ecken),
-                std::span<const Punkt>(schirm, ecken));
-        aktuell[n] = aktuell[0];
-        NaechstesPolygon(aktuell, naechstes, n, f);
-        std::swap(aktuell, naechstes);
+        const Polygonspeicher::Polygon p = speicher.polygon(k);
+        polygon(k, p.genau, p.schirm);
     }
 }
 

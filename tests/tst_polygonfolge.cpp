@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <span>
+#include <vector>
 
 namespace {
 std::atomic<bool> zaehleAnforderungen{false};
@@ -94,6 +96,7 @@ private slots:
     void kanalfolge();
     void teilweiseWieGanz_data();
     void teilweiseWieGanz();
+    void jenseitsDerMerkgrenze();
 };
 
 void tst_Polygonfolge::startquadrat()
@@ -359,6 +362,48 @@ void tst_Polygonfolge::teilweiseWieGanz()
             QCOMPARE(teil, QRect(0, 0, b, h));
         }
         vorher = bild;
+    }
+}
+
+// Polygons are kept up to a limit and only the last one beyond it: passes of
+// different lengths over one store, in any order, give the corners that a
+// step-by-step computation gives.
+void tst_Polygonfolge::jenseitsDerMerkgrenze()
+{
+    constexpr int Ecken = 5;
+    constexpr int Grenze = Polygonspeicher::Merkgrenze;
+    Figur z;
+    BaueStartpolygon(z.start, Ecken, AnsichtFuer(Breite, Hoehe));
+    z.parameter = {Grenze + 3, Ecken, 1};
+
+    // Every polygon's first corner, worked out one after another.
+    std::vector<PunktGenau> soll;
+    std::vector<PunktGenau> aktuell(Ecken + 1);
+    std::vector<PunktGenau> naechstes(Ecken + 1);
+    for (int j = 0; j < Ecken; ++j)
+        aktuell[std::size_t(j)] = {double(z.start.StartPunkte[std::size_t(j)].x + 7),
+                                   double(z.start.StartPunkte[std::size_t(j)].y)};
+    for (int k = 1; k <= Grenze + 3; ++k) {
+        soll.push_back(aktuell[0]);
+        aktuell[Ecken] = aktuell[0];
+        NaechstesPolygon(aktuell.data(), naechstes.data(), Ecken, Verkuerzungsanteil(1));
+        std::swap(aktuell, naechstes);
+    }
+
+    Polygonspeicher speicher;
+    for (const int polygone : {Grenze + 3, 2, Grenze + 1, Grenze + 3, Grenze}) {
+        z.parameter.Polygonzahl = polygone;
+        int gesehen = 0;
+        FuerJedesPolygon(
+            z.parameter, z.start, 7, speicher,
+            [&](int k, std::span<const PunktGenau> genau, std::span<const Punkt> ecken) {
+                ++gesehen;
+                QCOMPARE(genau.size(), std::size_t(Ecken));
+                const PunktGenau &p = soll[std::size_t(k - 1)];
+                QCOMPARE(genau[0], p);
+                QCOMPARE(ecken[0], (Punkt{int(std::lrint(p.x)), int(std::lrint(p.y))}));
+            });
+        QCOMPARE(gesehen, polygone);
     }
 }
 
