@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -44,6 +45,19 @@ Schritte querImBereich(std::int64_t anfang, int richtung, std::int64_t kurz, std
     return {von, bis};
 }
 
+// A run of pixels in one colour. Where the colour's four bytes are alike, as
+// white's are, one memset: in WebAssembly a loop of word stores takes many
+// times longer, and every picture starts with a white area.
+void FuelleReihe(Farbwert *anfang, std::size_t anzahl, Farbwert farbe)
+{
+    const Farbwert byte = farbe & 0xffu;
+    if (farbe == byte * 0x01010101u) {
+        std::memset(anfang, static_cast<int>(byte), anzahl * sizeof(Farbwert));
+        return;
+    }
+    std::fill(anfang, anfang + anzahl, farbe);
+}
+
 // Lines up to this many steps take the fixed-point loop; see Raster::linie.
 constexpr std::int64_t FestkommaLaenge = 8192;
 constexpr int FestkommaBits = 44;
@@ -76,13 +90,11 @@ void Raster::fuelle(Farbwert farbe)
     // Whole rows without padding are one block, filled in one go.
     if (m_zeile == m_breite && m_bereich.breite == m_breite) {
         Farbwert *anfang = m_pixel + std::ptrdiff_t(m_bereich.oben) * m_zeile;
-        std::fill(anfang, anfang + std::ptrdiff_t(m_breite) * m_bereich.hoehe, farbe);
+        FuelleReihe(anfang, std::size_t(m_breite) * std::size_t(m_bereich.hoehe), farbe);
         return;
     }
-    for (int y = m_bereich.oben; y < m_bereich.oben + m_bereich.hoehe; ++y) {
-        Farbwert *zeile = m_pixel + y * m_zeile + m_bereich.links;
-        std::fill(zeile, zeile + m_bereich.breite, farbe);
-    }
+    for (int y = m_bereich.oben; y < m_bereich.oben + m_bereich.hoehe; ++y)
+        FuelleReihe(m_pixel + y * m_zeile + m_bereich.links, std::size_t(m_bereich.breite), farbe);
 }
 
 void Raster::linie(Punkt a, Punkt b, Farbwert farbe)

@@ -161,15 +161,20 @@ void tst_Raster::zufaelligeStrecken()
 void tst_Raster::fuellen_data()
 {
     QTest::addColumn<int>("randPixel");
+    QTest::addColumn<QRgb>("farbe");
 
-    QTest::newRow("rows without padding") << 0;
-    QTest::newRow("padded rows") << 3;
+    // White's bytes are all alike and take another way than a colour's.
+    QTest::newRow("rows without padding, white") << 0 << Hintergrund;
+    QTest::newRow("padded rows, white") << 3 << Hintergrund;
+    QTest::newRow("rows without padding, a colour") << 0 << qRgb(10, 20, 30);
+    QTest::newRow("padded rows, a colour") << 3 << qRgb(10, 20, 30);
 }
 
 // Fills every pixel of the image and nothing of the padding between rows.
 void tst_Raster::fuellen()
 {
     QFETCH(int, randPixel);
+    QFETCH(QRgb, farbe);
 
     constexpr int Breite = 7;
     constexpr int Hoehe = 3;
@@ -177,11 +182,11 @@ void tst_Raster::fuellen()
     const int zeile = Breite + randPixel;
     std::vector<Farbwert> speicher(std::size_t(zeile * Hoehe), Rand);
 
-    Raster(speicher.data(), Breite, Hoehe, zeile).fuelle(Hintergrund);
+    Raster(speicher.data(), Breite, Hoehe, zeile).fuelle(farbe);
 
     for (int y = 0; y < Hoehe; ++y)
         for (int x = 0; x < zeile; ++x)
-            QCOMPARE(speicher[std::size_t(y * zeile + x)], x < Breite ? Hintergrund : Rand);
+            QCOMPARE(speicher[std::size_t(y * zeile + x)], x < Breite ? farbe : Rand);
 }
 
 void tst_Raster::teilbereich_data()
