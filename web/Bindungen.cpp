@@ -197,6 +197,17 @@ val ansicht(const Lektionsseite &seite)
     return aus;
 }
 
+val geaendert(const Lektionsseite &seite)
+{
+    const Rechteck r = seite.geaendert();
+    val aus = val::object();
+    aus.set("links", val(r.links));
+    aus.set("oben", val(r.oben));
+    aus.set("breite", val(r.breite));
+    aus.set("hoehe", val(r.hoehe));
+    return aus;
+}
+
 std::string unterschrift(const Lektionsseite &seite)
 {
     return Figurunterschrift(seite.zustand().parameter);
@@ -315,6 +326,7 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("schwenke", &Lektionsseite::schwenke)
         .function("pixel", &pixel)
         .function("ansicht", &ansicht)
+        .function("geaendert", &geaendert)
         .function("spirale", &spirale)
         .function("svg", &Lektionsseite::svg)
         .function("unterschrift", &unterschrift)

@@ -51,6 +51,8 @@ public:
     // picture's own memory, valid until the next call that changes it.
     std::span<const std::uint8_t> rgba();
     const Ansicht &ansicht() const { return m_figur.ansicht(); }
+    // The part of the picture that its last renewal changed.
+    Rechteck geaendert() const { return m_figur.geaendert(); }
     // The spiral arm of the current figure: curve and chain as x, y pairs.
     std::vector<double> spiralkurve() const;
     std::vector<double> spiralkette() const;

@@ -28,6 +28,8 @@
     groesse: null, // {breite, hoehe} from the address, else the viewport decides
     zeichnungen: 0,
     letzteZeichnungMs: 0,
+    letzteKernMs: 0,
+    leinwandGanz: true, // whether the next picture goes onto the canvas whole
     zeichnungFaellig: false,
     bildPuffer: null,
     hinweis: "",
@@ -120,6 +122,7 @@
     if (canvas.width !== bw || canvas.height !== bh) {
       canvas.width = bw;
       canvas.height = bh;
+      seite.leinwandGanz = true;
       zeichneBald();
     }
     if (g.breite !== aktuelleGroesse.breite || g.hoehe !== aktuelleGroesse.hoehe) {
@@ -151,17 +154,32 @@
     ctx.imageSmoothingEnabled = false;
     if (a.breite > 0 && a.hoehe > 0) {
       const daten = kernbild(a);
-      if (canvas.width === a.breite && canvas.height === a.hoehe) {
-        ctx.putImageData(daten, 0, 0);
+      seite.letzteKernMs = performance.now() - beginn;
+      const gleichGross = canvas.width === a.breite && canvas.height === a.hoehe;
+      if (!gleichGross) {
+        if (!seite.bildPuffer) seite.bildPuffer = document.createElement("canvas");
+        const p = seite.bildPuffer;
+        if (p.width !== a.breite || p.height !== a.hoehe) {
+          p.width = a.breite;
+          p.height = a.hoehe;
+          seite.leinwandGanz = true;
+        }
+      }
+      // Only the part the core renewed: a sweep's step changes the box of a
+      // few polygons, and handing over every pixel costs more than drawing
+      // them. The whole picture after anything else touched the canvas.
+      const r = seite.leinwandGanz ? {links: 0, oben: 0, breite: a.breite, hoehe: a.hoehe}
+                                   : seite.kern.geaendert();
+      seite.leinwandGanz = seite.spirale;
+      if (gleichGross) {
+        ctx.putImageData(daten, 0, 0, r.links, r.oben, r.breite, r.hoehe);
       } else {
         // Enlarged in whole blocks: the core's pixels at CSS size, each
         // drawn as a block of device pixels, without smoothing.
-        if (!seite.bildPuffer) seite.bildPuffer = document.createElement("canvas");
-        const p = seite.bildPuffer;
-        if (p.width !== a.breite || p.height !== a.hoehe) { p.width = a.breite; p.height = a.hoehe; }
-        p.getContext("2d").putImageData(daten, 0, 0);
-        ctx.drawImage(p, 0, 0, canvas.width, canvas.height);
+        seite.bildPuffer.getContext("2d").putImageData(daten, 0, 0, r.links, r.oben, r.breite, r.hoehe);
+        ctx.drawImage(seite.bildPuffer, 0, 0, canvas.width, canvas.height);
       }
+      // The arm lies over the picture until the whole is put again.
       if (seite.spirale) zeichneSpirale(ctx, canvas.width / a.breite);
     }
     seite.zeichnungen++;
@@ -459,6 +477,8 @@
     if (a.breite > 0 && a.hoehe > 0) {
       const ctx = c.getContext("2d");
       ctx.putImageData(kernbild(a), 0, 0);
+      // That may have renewed the picture: the canvas takes all of it next time.
+      seite.leinwandGanz = true;
       if (seite.spirale) zeichneSpirale(ctx, 1);
     }
     return c;
@@ -684,6 +704,7 @@
       rot: rot.checked, farbig: farbig.checked, schwarzweiss: seite.schwarzweiss, spirale: seite.spirale,
       simulation: s.simulation, schritte: s.schritte,
       zeichnungen: seite.zeichnungen, letzteZeichnungMs: seite.letzteZeichnungMs,
+      letzteKernMs: seite.letzteKernMs,
     };
   };
 

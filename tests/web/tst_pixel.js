@@ -112,6 +112,15 @@ async function main() {
         {eckenzahl: 6, verkuerzung: '0,05', polygonzahl: 120, farbe: 'farbig', groesse: '400x300', skalierung: 2},
         {eckenzahl: 16, verkuerzung: '0,01', polygonzahl: 200, farbe: 'rot', groesse: '301x207', skalierung: 3},
     ];
+    // Reached step by step, as a sweep gets there: the canvas takes only the
+    // changed part of each picture, and the arm shown and hidden again in
+    // between must leave nothing behind.
+    const schrittweise = [
+        {eckenzahl: 16, verkuerzung: '0,01', polygonzahl: 200, farbe: 'farbig', groesse: '826x661',
+         tasten: ['ArrowLeft', 'ArrowLeft', 'PageDown', 'ArrowRight', 'arm', 'ArrowLeft', 'arm', 'ArrowRight']},
+        {eckenzahl: 5, verkuerzung: '0,2', polygonzahl: 40, farbe: 'rot', groesse: '400x300', skalierung: 2,
+         tasten: ['ArrowRight', 'arm', 'arm', 'PageUp', 'ArrowLeft', 'ArrowLeft']},
+    ];
 
     const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'torlinen-pixel-'));
     const browser = await T.starteBrowser();
@@ -119,12 +128,11 @@ async function main() {
     try {
         const page = await T.neueSeite(browser, {breite: 1700, hoehe: 1300});
         const seiten = {1: page};
-        for (const s of [...szenen, ...tabelleGross]) {
+        for (const s of [...szenen, ...tabelleGross, ...schrittweise]) {
             const f = s.skalierung || 1;
             if (!seiten[f])
                 seiten[f] = await T.neueSeite(browser, {breite: 1000, hoehe: 800, skalierung: f});
             const page = seiten[f];
-            const soll = vergroessert(desktopbild(s, ordner), f);
             const einstellungen = {polygonzahl: s.polygonzahl, eckenzahl: s.eckenzahl,
                                    verkuerzung: s.verkuerzung, groesse: s.groesse};
             if (s.farbe !== 'schwarz')
@@ -138,6 +146,22 @@ async function main() {
                 abweichend.push(name(s));
                 continue;
             }
+            // Pictures come with the display's frames, which a hidden tab does not get.
+            if (s.tasten)
+                await page.bringToFront();
+            for (const taste of s.tasten || []) {
+                const vorher = (await T.stand(page)).zeichnungen;
+                if (taste === 'arm') {
+                    await page.click('#spirale');
+                } else {
+                    await page.focus('#balken0');
+                    await page.keyboard.press(taste);
+                }
+                await page.waitForFunction((n) => window.torlinenStand().zeichnungen > n, {timeout: 10000}, vorher);
+            }
+            if (s.tasten)
+                s.polygonzahl = (await T.stand(page)).polygonzahl;
+            const soll = vergroessert(desktopbild(s, ordner), f);
             const ist = await T.leinwand(page);
             if (!p.gleich([ist.breite, ist.hoehe], [soll.breite, soll.hoehe],
                           `${name(s)}: Größe der Leinwand`)) {
@@ -154,7 +178,7 @@ async function main() {
         fs.rmSync(ordner, {recursive: true, force: true});
     }
     if (abweichend.length)
-        console.error(`abweichende Szenen (${abweichend.length} von ${szenen.length + tabelleGross.length}):\n  ` +
+        console.error(`abweichende Szenen (${abweichend.length} von ${szenen.length + tabelleGross.length + schrittweise.length}):\n  ` +
                       abweichend.join('\n  '));
     p.ende();
 }
