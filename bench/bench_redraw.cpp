@@ -159,15 +159,10 @@ void registriere()
     }
 }
 
+// Registered while the program starts, as BENCHMARK() registers, so that the
+// library's own main runs them.
+[[maybe_unused]] const bool registriert = (registriere(), true);
+
 } // namespace
 
-int main(int argc, char **argv)
-{
-    registriere();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

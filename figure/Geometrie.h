@@ -3,6 +3,7 @@
 #include "figure/Startpolygon.h"
 
 #include <cmath>
+#include <concepts>
 
 // View geometry of the figure in drawing-area pixels (x right, y down, origin
 // top left). The vertices are computed in the x87's extended precision (long
@@ -18,25 +19,14 @@ inline constexpr int Mitteneinheiten = Quadrateinheiten / 2;
 
 // Nearest integer, ties to even, bounded to [-Pixelgrenze, Pixelgrenze]; NaN
 // gives 0. Inline: the renderer rounds every corner of every polygon with it.
-inline int RundeBegrenzt(long double x)
+// A corner is rounded in the type it is held in: every double is exactly a
+// long double and both roundings go half to even, so a stored corner gives the
+// same pixel as its extended value would; it matters where long double is
+// binary128 in software (WebAssembly), which made the rounding of every
+// stored corner cost several library calls.
+template <std::floating_point Zahlart> inline int RundeBegrenzt(Zahlart x)
 {
-    constexpr long double grenze = Pixelgrenze;
-    if (x < -grenze)
-        return -Pixelgrenze;
-    if (x > grenze)
-        return Pixelgrenze;
-    if (x != x)
-        return 0;
-    return static_cast<int>(std::lrint(x));
-}
-
-// The same for a stored corner. Every double is exactly a long double, and
-// both roundings go half to even, so this gives the same pixel; it matters
-// where long double is binary128 in software (WebAssembly), which made the
-// rounding of every corner cost several library calls.
-inline int RundeBegrenzt(double x)
-{
-    constexpr double grenze = Pixelgrenze;
+    constexpr Zahlart grenze = Pixelgrenze;
     if (x < -grenze)
         return -Pixelgrenze;
     if (x > grenze)

@@ -3,6 +3,13 @@
 #include "figure/Dezimaltext.h"
 #include "interaction/Schwenk.h"
 
+namespace {
+
+// Before the lesson has set the corner count, the start polygon is a square.
+constexpr int StartquadratEcken = 4;
+
+} // namespace
+
 Bedienung::Waechter::Waechter(Zustand &zustand)
     : m_zustand(zustand)
 {
@@ -19,6 +26,15 @@ void Bedienung::beginne(const Skripttext &skript)
 {
     m_z.skript.LetzterAbschnitt.clear();
     m_z.skript.Skript = skript;
+}
+
+void Bedienung::neueAnsicht(const Ansicht &ansicht, Seitenleiste &leiste)
+{
+    const bool ersterLauf = m_z.skript.LetzterAbschnitt.empty();
+    if (ersterLauf)
+        m_z.start = Startpolygon{};
+    BaueStartpolygon(m_z.start, ersterLauf ? StartquadratEcken : m_z.parameter.Eckenzahl, ansicht);
+    Skriptlauf(m_z.skript, m_z.parameter, leiste);
 }
 
 std::string Figurbeschreibung(const Figurparameter &p)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "figure/Geometrie.h"
 #include "interaction/Zustand.h"
+#include "lesson/Seitenleiste.h"
 #include "lesson/Werttext.h"
 
 #include <string>
@@ -51,6 +53,13 @@ public:
 
     void setzeFarbmodus(Farbmodus modus) { m_z.parameter.farbmodus = modus; }
     void setzeSchrittweite(int schritt) { m_z.Schrittweite = schritt; }
+
+    // The drawing area took the view `ansicht` (a new size): the start
+    // polygon is built for it and the script runs up to where it stands,
+    // telling `leiste`. Before the lesson has set the corner count the start
+    // is the square; after it, a new size keeps the user's corner count. A
+    // broken script throws ListenFehler.
+    void neueAnsicht(const Ansicht &ansicht, Seitenleiste &leiste);
 
     // The button: the simulation runs if it did not, and stops if it did.
     // Returns whether it now runs.

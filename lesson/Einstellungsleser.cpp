@@ -25,6 +25,21 @@ constexpr std::array<Name, 8> Namen{{
     {Einstellung::Groesse, "groesse", true},
 }};
 
+// The table is indexed by the setting's value.
+static_assert([] {
+    for (std::size_t i = 0; i < Namen.size(); ++i)
+        if (Namen[i].einstellung != static_cast<Einstellung>(i))
+            return false;
+    return true;
+}());
+
+constexpr std::array<Einstellung, Namen.size()> Liste = [] {
+    std::array<Einstellung, Namen.size()> liste{};
+    for (std::size_t i = 0; i < Namen.size(); ++i)
+        liste[i] = Namen[i].einstellung;
+    return liste;
+}();
+
 const Name &eintrag(Einstellung einstellung)
 {
     return Namen[static_cast<std::size_t>(einstellung)];
@@ -87,6 +102,11 @@ std::optional<Flaeche> groesse(const std::string &text)
 }
 
 } // namespace
+
+std::span<const Einstellung> AlleEinstellungen()
+{
+    return Liste;
+}
 
 std::optional<Einstellung> EinstellungNamens(std::string_view name)
 {

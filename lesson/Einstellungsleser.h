@@ -3,6 +3,7 @@
 #include "lesson/Lektion.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,10 @@ struct Figurwunsch {
     std::optional<Flaeche> groesse;
 };
 
+// Every setting, each once, in the order of the enumeration: the command
+// line lists its options from here, so that a setting added to the core
+// reaches it.
+std::span<const Einstellung> AlleEinstellungen();
 // The setting of that name ("eckenzahl", without any leading dashes), if there is one.
 std::optional<Einstellung> EinstellungNamens(std::string_view name);
 std::string_view Einstellungsname(Einstellung einstellung);

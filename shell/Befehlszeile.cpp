@@ -3,27 +3,18 @@
 #include "lesson/Einstellungsleser.h"
 
 #include <algorithm>
-#include <array>
 #include <set>
 #include <string_view>
 #include <utility>
+#include <variant>
+#include <vector>
 
 namespace {
 
-// In the order of the table below, which the help follows.
-enum class Option {
-    Hilfe,
-    Fassung,
-    Polygonzahl,
-    Eckenzahl,
-    Verkuerzung,
-    Rot,
-    Farbig,
-    Schwarzweiss,
-    Spirale,
-    Groesse,
-    Speichern
-};
+// The command line's own options. The figure's settings are the core's
+// Einstellung, one option each, named as the core names them.
+enum class Eigene { Hilfe, Fassung, Speichern };
+using Option = std::variant<Eigene, Einstellung>;
 
 struct Beschreibung {
     Option option;
@@ -33,35 +24,55 @@ struct Beschreibung {
     std::string hilfe;     // one line
 };
 
-constexpr std::size_t Optionenzahl = 11;
-
-std::array<Beschreibung, Optionenzahl> optionen(const Lektionswerte &lektion)
+// A setting as the help shows it. The switch has no default, so that a
+// setting the core gains without a line here warns at compile time.
+Beschreibung beschreibung(Einstellung e, const Lektionswerte &lektion)
 {
-    return {{
-        {Option::Hilfe, "help", "-h", "", "Zeigt diese Hilfe."},
-        {Option::Fassung, "version", "-v", "", "Zeigt die Version."},
-        {Option::Polygonzahl, Einstellungsname(Einstellung::Polygonzahl), "", "K",
-         "Zahl der Polygone, " + Bereichstext(lektion, Parameter::Polygonzahl) + "."},
-        {Option::Eckenzahl, Einstellungsname(Einstellung::Eckenzahl), "", "N",
-         "Ecken jedes Polygons, " + Bereichstext(lektion, Parameter::Eckenzahl) + "."},
-        {Option::Verkuerzung, Einstellungsname(Einstellung::Verkuerzung), "", "F",
-         "Verkürzung, " + Bereichstext(lektion, Parameter::Verkuerzung) + " (Komma oder Punkt)."},
-        {Option::Rot, Einstellungsname(Einstellung::Rot), "", "", "Rote Polygone."},
-        {Option::Farbig, Einstellungsname(Einstellung::Farbig), "", "", "Farbige Polygone."},
-        {Option::Schwarzweiss, Einstellungsname(Einstellung::Schwarzweiss), "", "",
-         "Alle Polygone schwarz, beim Speichern und Drucken."},
-        {Option::Spirale, Einstellungsname(Einstellung::Spirale), "", "",
-         "Zeichnet die Spirale, die das Auge sieht, mit ihren Ecken ein."},
-        {Option::Groesse, Einstellungsname(Einstellung::Groesse), "", "BREITExHOEHE",
-         "Größe der Zeichenfläche in Bildpunkten, Standard " +
-             std::to_string(Standardgroesse.width()) + "x" +
-             std::to_string(Standardgroesse.height()) + "."},
-        {Option::Speichern, "speichern", "", "DATEI",
-         "Schreibt die Figur in DATEI (.png, .svg oder .pdf), ohne Fenster."},
-    }};
+    const auto mit = [&](std::string_view wert, std::string hilfe) {
+        return Beschreibung{e, Einstellungsname(e), "", NimmtWert(e) ? wert : "", std::move(hilfe)};
+    };
+    switch (e) {
+    case Einstellung::Polygonzahl:
+        return mit("K",
+                   "Zahl der Polygone, " + Bereichstext(lektion, Parameter::Polygonzahl) + ".");
+    case Einstellung::Eckenzahl:
+        return mit("N",
+                   "Ecken jedes Polygons, " + Bereichstext(lektion, Parameter::Eckenzahl) + ".");
+    case Einstellung::Verkuerzung:
+        return mit("F", "Verkürzung, " + Bereichstext(lektion, Parameter::Verkuerzung) +
+                            " (Komma oder Punkt).");
+    case Einstellung::Rot:
+        return mit("", "Rote Polygone.");
+    case Einstellung::Farbig:
+        return mit("", "Farbige Polygone.");
+    case Einstellung::Schwarzweiss:
+        return mit("", "Alle Polygone schwarz, beim Speichern und Drucken.");
+    case Einstellung::Spirale:
+        return mit("", "Zeichnet die Spirale, die das Auge sieht, mit ihren Ecken ein.");
+    case Einstellung::Groesse:
+        return mit("BREITExHOEHE", "Größe der Zeichenfläche in Bildpunkten, Standard " +
+                                       std::to_string(Standardgroesse.width()) + "x" +
+                                       std::to_string(Standardgroesse.height()) + ".");
+    }
+    return mit("", "");
 }
 
-std::string hilfetext(const std::array<Beschreibung, Optionenzahl> &liste)
+// In the order the help lists them: help and version, the core's settings,
+// then the file to write.
+std::vector<Beschreibung> optionen(const Lektionswerte &lektion)
+{
+    std::vector<Beschreibung> liste{
+        {Eigene::Hilfe, "help", "-h", "", "Zeigt diese Hilfe."},
+        {Eigene::Fassung, "version", "-v", "", "Zeigt die Version."},
+    };
+    for (const Einstellung e : AlleEinstellungen())
+        liste.push_back(beschreibung(e, lektion));
+    liste.push_back({Eigene::Speichern, "speichern", "", "DATEI",
+                     "Schreibt die Figur in DATEI (.png, .svg oder .pdf), ohne Fenster."});
+    return liste;
+}
+
+std::string hilfetext(const std::vector<Beschreibung> &liste)
 {
     std::string text = "Aufruf: torlinen [OPTIONEN]\n"
                        "Numerikon: Torlinen – verschachtelte Polygone, die Spiralen bilden.\n"
@@ -125,10 +136,10 @@ std::vector<std::string> ohneQtOptionen(const std::vector<std::string> &argument
 Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const std::string &version,
                               const Lektionswerte &lektion)
 {
-    const std::array<Beschreibung, Optionenzahl> liste = optionen(lektion);
+    const std::vector<Beschreibung> liste = optionen(lektion);
     const std::vector<std::string> rest = ohneQtOptionen(argumente);
     std::set<Option> gesehen;
-    std::array<std::optional<std::string>, Optionenzahl> werte;
+    std::vector<std::optional<std::string>> werte(liste.size());
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const std::string &a = rest[i];
         if (!a.starts_with('-'))
@@ -158,33 +169,26 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
         werte[std::size_t(b - liste.begin())] = wert;
     }
     const auto wert = [&](Option o) -> const std::optional<std::string> & {
-        return werte[std::size_t(o)];
+        const auto b = std::find_if(liste.begin(), liste.end(),
+                                    [&](const Beschreibung &e) { return e.option == o; });
+        return werte[std::size_t(b - liste.begin())];
     };
 
-    if (wert(Option::Hilfe))
+    if (wert(Eigene::Hilfe))
         return {std::nullopt, hilfetext(liste), 0};
-    if (wert(Option::Fassung))
+    if (wert(Eigene::Fassung))
         return {std::nullopt, "torlinen " + version + "\n", 0};
 
-    // The settings through the core's reader, in this order, so that the
-    // first wrong value is the one reported.
+    // The settings through the core's reader, in the list's order, so that
+    // the first wrong value is the one reported.
     Figurwunsch wunsch;
-    constexpr std::pair<Option, Einstellung> einstellungen[] = {
-        {Option::Polygonzahl, Einstellung::Polygonzahl},
-        {Option::Eckenzahl, Einstellung::Eckenzahl},
-        {Option::Verkuerzung, Einstellung::Verkuerzung},
-        {Option::Groesse, Einstellung::Groesse},
-        {Option::Rot, Einstellung::Rot},
-        {Option::Farbig, Einstellung::Farbig},
-        {Option::Schwarzweiss, Einstellung::Schwarzweiss},
-        {Option::Spirale, Einstellung::Spirale}};
-    for (const auto &[option, einstellung] : einstellungen) {
-        const auto &t = wert(option);
-        if (!t)
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const Einstellung *einstellung = std::get_if<Einstellung>(&liste[i].option);
+        if (!einstellung || !werte[i])
             continue;
-        const std::string falsch = LiesEinstellung(einstellung, *t, wunsch, lektion);
+        const std::string falsch = LiesEinstellung(*einstellung, *werte[i], wunsch, lektion);
         if (!falsch.empty())
-            return fehler("--" + std::string(Einstellungsname(einstellung)) + " " + falsch);
+            return fehler("--" + std::string(liste[i].name) + " " + falsch);
     }
     Einstellungen e;
     e.polygonzahl = wunsch.polygonzahl;
@@ -196,7 +200,7 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
     e.spirale = wunsch.spirale;
     if (wunsch.groesse)
         e.groesse = QSize(wunsch.groesse->breite, wunsch.groesse->hoehe);
-    if (const auto &t = wert(Option::Speichern)) {
+    if (const auto &t = wert(Eigene::Speichern)) {
         if (t->empty())
             return fehler("--speichern braucht einen Dateinamen");
         if (t->back() == '/')

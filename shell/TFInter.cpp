@@ -20,8 +20,6 @@ namespace {
 
 // The header shows the title that sorts first.
 constexpr int Titelindex = 0;
-// Before the lesson has set the corner count, the start polygon is a square.
-constexpr int StartquadratEcken = 4;
 
 } // namespace
 
@@ -139,15 +137,7 @@ void TFInter::Neuwert()
             stoppeSimulation();
             m_figur.setzeGroesse(m_flaeche->width(), m_flaeche->height());
             m_kopf->setCaption(QString::fromStdU16String(m_titelliste.at(Titelindex)));
-            // Before the lesson has set the corner count the start is the
-            // square; after it, a resize keeps the user's corner count.
-            Startpolygon &start = m_bedienung.start();
-            const bool ersterLauf = zustand().skript.LetzterAbschnitt.empty();
-            if (ersterLauf)
-                start = Startpolygon{};
-            BaueStartpolygon(start, ersterLauf ? StartquadratEcken : zustand().parameter.Eckenzahl,
-                             m_figur.ansicht());
-            Skriptlauf(m_bedienung.skript(), m_bedienung.parameter(), *m_seitenpanel);
+            m_bedienung.neueAnsicht(m_figur.ansicht(), *m_seitenpanel);
         } catch (const ListenFehler &e) {
             fehler = QString::fromStdString(e.meldung());
         }

@@ -7,6 +7,7 @@
 #include "ausgabe/Figurausgabe.h"
 #include "ausgabe/Pixelfigur.h"
 #include "figure/Polygonfolge.h"
+#include "figure/Svgfigur.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -76,6 +78,8 @@ class tst_Ausgabe : public QObject {
 private slots:
     void svgWieDerRenderer_data();
     void svgWieDerRenderer();
+    void svgTitelAlsText_data();
+    void svgTitelAlsText();
     void pngWieDerSchirm();
     void kopieBleibt_data();
     void kopieBleibt();
@@ -163,6 +167,34 @@ void tst_Ausgabe::svgWieDerRenderer()
     if (groesse == QSize(826, 661))
         QCOMPARE(breite, 180.0);
     QVERIFY(qAbs(breite / hoehe - double(groesse.width()) / groesse.height()) < 0.01);
+}
+
+// Whatever the title holds, the SVG stays well-formed XML and its title reads
+// back as given: the characters that would end an element or an attribute
+// are written as references.
+void tst_Ausgabe::svgTitelAlsText_data()
+{
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("plain, with umlauts") << QStringLiteral("Torlinen – 6 Ecken, Verkürzung 0,05");
+    QTest::newRow("markup") << QStringLiteral("<b>fett</b> & <i>schräg</i>");
+    QTest::newRow("quotes and a reference") << QStringLiteral("\"Zitat\" &amp; 'so' > <");
+    QTest::newRow("an end tag of the title") << QStringLiteral("x</title><desc>y");
+    QTest::newRow("empty") << QString();
+}
+
+void tst_Ausgabe::svgTitelAlsText()
+{
+    QFETCH(QString, titel);
+    const Figurvorlage figur = vorlage(5, 20, 12, QSize(400, 300), Farbmodus::Farbig);
+    const std::string svg =
+        SvgFigur(figur.parameter, figur.start, figur.ansicht, titel.toStdString());
+    QXmlStreamReader leser(QByteArray::fromStdString(svg));
+    QStringList gelesen;
+    while (!leser.atEnd())
+        if (leser.readNext() == QXmlStreamReader::StartElement && leser.name() == u"title")
+            gelesen << leser.readElementText();
+    QVERIFY2(!leser.hasError(), qPrintable(leser.errorString()));
+    QCOMPARE(gelesen, QStringList{titel});
 }
 
 void tst_Ausgabe::pngWieDerSchirm()

@@ -41,6 +41,7 @@ private slots:
     void ungueltig_data();
     void ungueltig();
     void hilfeUndVersion();
+    void jedeEinstellung();
     void nameAlsBytes();
     void spirale();
     void bereicheDerLektion();
@@ -168,6 +169,28 @@ void tst_Befehlszeile::hilfeUndVersion()
     const Befehlszeile version = LiesBefehlszeile({"torlinen", "--version"}, "1.0.0", lektion());
     QCOMPARE(version.status, 0);
     QCOMPARE(version.ausgabe, std::string("torlinen 1.0.0\n"));
+}
+
+void tst_Befehlszeile::jedeEinstellung()
+{
+    // Every setting the core knows is an option, listed in the help, taking a
+    // value exactly when the core reads one.
+    const QString hilfe = ausgabe(LiesBefehlszeile({"torlinen", "--help"}, "1.0.0", lektion()));
+    QCOMPARE(AlleEinstellungen().size(), std::size_t(8));
+    for (const Einstellung e : AlleEinstellungen()) {
+        const std::string option = "--" + std::string(Einstellungsname(e));
+        QVERIFY2(
+            hilfe.contains(QString::fromStdString("  " + option + (NimmtWert(e) ? " " : "  "))),
+            option.c_str());
+        const Befehlszeile allein = LiesBefehlszeile({"torlinen", option}, "1.0.0", lektion());
+        if (NimmtWert(e)) {
+            QCOMPARE(allein.status, 2);
+            QVERIFY2(allein.ausgabe.find(option + " braucht einen Wert") != std::string::npos,
+                     allein.ausgabe.c_str());
+        } else {
+            QVERIFY2(allein.einstellungen, allein.ausgabe.c_str());
+        }
+    }
 }
 
 void tst_Befehlszeile::nameAlsBytes()

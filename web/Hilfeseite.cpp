@@ -1,39 +1,15 @@
 #include "web/Hilfeseite.h"
 
+#include "figure/Svgtext.h"
 #include "lesson/Hilfewerte.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
-std::string html(std::string_view text)
-{
-    std::string aus;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            aus += "&amp;";
-            break;
-        case '<':
-            aus += "&lt;";
-            break;
-        case '>':
-            aus += "&gt;";
-            break;
-        case '"':
-            aus += "&quot;";
-            break;
-        default:
-            aus += c;
-        }
-    }
-    return aus;
-}
-
 std::string wert(const std::string &name)
 {
-    return "<span class=\"wert\" data-wert=\"" + html(name) + "\"></span>";
+    return "<span class=\"wert\" data-wert=\"" + XmlText(name) + "\"></span>";
 }
 
 std::string zeichen(const std::vector<Formelzeichen> &liste)
@@ -43,10 +19,10 @@ std::string zeichen(const std::vector<Formelzeichen> &liste)
         switch (z.art) {
         case Formelzeichen::Art::Zeichen:
         case Formelzeichen::Art::Wort:
-            aus += html(z.text);
+            aus += XmlText(z.text);
             break;
         case Formelzeichen::Art::Variable:
-            aus += "<i>" + html(z.text) + "</i>";
+            aus += "<i>" + XmlText(z.text) + "</i>";
             break;
         case Formelzeichen::Art::Wert:
             aus += wert(z.text);
@@ -72,7 +48,7 @@ std::string gesprochen(const Hilfeformel &f)
             m[name] = "\x01" + name + "\x02";
         return m;
     }();
-    const std::string text = html(Gesprochen(f, marken));
+    const std::string text = XmlText(Gesprochen(f, marken));
     std::string aus;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t anfang = text.find('\x01', i);
@@ -108,7 +84,7 @@ std::string text(const Fliesstext &stuecke)
         std::string teil;
         switch (s.art) {
         case Textstueck::Art::Text:
-            teil = html(s.text);
+            teil = XmlText(s.text);
             break;
         case Textstueck::Art::Formel:
             teil = formel(s.formel);
@@ -126,20 +102,6 @@ std::string text(const Fliesstext &stuecke)
     return aus;
 }
 
-std::string zahl(double x)
-{
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.2f", x);
-    return puffer;
-}
-
-std::string farbe(Farbwert f)
-{
-    char puffer[8];
-    std::snprintf(puffer, sizeof puffer, "#%06x", unsigned(f & 0xffffffu));
-    return puffer;
-}
-
 bool endlich(PunktGenau p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y);
@@ -147,7 +109,7 @@ bool endlich(PunktGenau p)
 
 std::string punkt(PunktGenau p)
 {
-    return zahl(p.x) + "," + zahl(p.y);
+    return SvgZahl(p.x) + "," + SvgZahl(p.y);
 }
 
 // A point on an arc about `mitte`, at a screen angle (clockwise, y down).
@@ -162,7 +124,7 @@ std::string bogen(const Bildinhalt::Bogen &b)
 {
     const double halbe = b.spanneGrad / 2;
     const char *richtung = b.spanneGrad < 0 ? "0" : "1";
-    const std::string r = zahl(b.radius);
+    const std::string r = SvgZahl(b.radius);
     std::string d = "M" + punkt(aufBogen(b, b.vonGrad));
     for (int i = 1; i <= 2; ++i)
         d += " A" + r + "," + r + " 0 0 " + richtung + " " +
@@ -176,11 +138,12 @@ std::string HilfebildAlsSvg(const Bildinhalt &inhalt, const Schriftmass &schrift
                             std::string_view schriftart)
 {
     const double px = schrift.pixel;
-    const std::string breite = zahl(inhalt.groesse.breite), hoehe = zahl(inhalt.groesse.hoehe);
+    const std::string breite = SvgZahl(inhalt.groesse.breite),
+                      hoehe = SvgZahl(inhalt.groesse.hoehe);
     std::string aus = "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" aria-label=\"" +
-                      html(inhalt.beschreibung) + "\" viewBox=\"0 0 " + breite + " " + hoehe +
+                      XmlText(inhalt.beschreibung) + "\" viewBox=\"0 0 " + breite + " " + hoehe +
                       "\" width=\"" + breite + "\" height=\"" + hoehe + "\" font-family=\"" +
-                      html(schriftart) + "\" font-size=\"" + std::to_string(schrift.pixel) +
+                      XmlText(schriftart) + "\" font-size=\"" + std::to_string(schrift.pixel) +
                       "px\"><rect width=\"" + breite + "\" height=\"" + hoehe +
                       "\" fill=\"#ffffff\"/>";
     for (const auto &f : inhalt.flaechen) {
@@ -192,18 +155,19 @@ std::string HilfebildAlsSvg(const Bildinhalt &inhalt, const Schriftmass &schrift
         }
         if (gut)
             aus += "<polygon class=\"flaeche\" points=\"" + punkte + "\" fill=\"" +
-                   farbe(Dreiecksflaeche) + "\"/>";
+                   SvgFarbe(Dreiecksflaeche) + "\"/>";
     }
     for (const auto &l : inhalt.linien) {
         if (!endlich(l.strecke.p1) || !endlich(l.strecke.p2) || !std::isfinite(l.breite))
             continue;
-        aus += "<line x1=\"" + zahl(l.strecke.p1.x) + "\" y1=\"" + zahl(l.strecke.p1.y) +
-               "\" x2=\"" + zahl(l.strecke.p2.x) + "\" y2=\"" + zahl(l.strecke.p2.y) +
-               "\" stroke=\"" + farbe(l.farbe) + "\" stroke-width=\"" + zahl(l.breite) +
+        aus += "<line x1=\"" + SvgZahl(l.strecke.p1.x) + "\" y1=\"" + SvgZahl(l.strecke.p1.y) +
+               "\" x2=\"" + SvgZahl(l.strecke.p2.x) + "\" y2=\"" + SvgZahl(l.strecke.p2.y) +
+               "\" stroke=\"" + SvgFarbe(l.farbe) + "\" stroke-width=\"" + SvgZahl(l.breite) +
                "\" stroke-linecap=\"round\"";
         // Dashes as long as the desktop's: four widths on, two off.
         if (l.gestrichelt)
-            aus += " stroke-dasharray=\"" + zahl(4 * l.breite) + " " + zahl(2 * l.breite) + "\"";
+            aus +=
+                " stroke-dasharray=\"" + SvgZahl(4 * l.breite) + " " + SvgZahl(2 * l.breite) + "\"";
         aus += "/>";
     }
     for (const auto &b : inhalt.boegen) {
@@ -211,13 +175,13 @@ std::string HilfebildAlsSvg(const Bildinhalt &inhalt, const Schriftmass &schrift
             !std::isfinite(b.vonGrad))
             continue;
         aus += "<path class=\"bogen\" d=\"" + bogen(b) + "\" fill=\"none\" stroke=\"" +
-               farbe(b.farbe) + "\" stroke-width=\"" + zahl(px * Bogenstrich) + "\"/>";
+               SvgFarbe(b.farbe) + "\" stroke-width=\"" + SvgZahl(px * Bogenstrich) + "\"/>";
     }
     for (const auto &p : inhalt.punkte) {
         if (!endlich(p.ort))
             continue;
-        aus += "<circle cx=\"" + zahl(p.ort.x) + "\" cy=\"" + zahl(p.ort.y) + "\" r=\"" +
-               zahl(px * Punktradius) + "\" fill=\"" + farbe(p.farbe) + "\"/>";
+        aus += "<circle cx=\"" + SvgZahl(p.ort.x) + "\" cy=\"" + SvgZahl(p.ort.y) + "\" r=\"" +
+               SvgZahl(px * Punktradius) + "\" fill=\"" + SvgFarbe(p.farbe) + "\"/>";
     }
     for (const auto &b : inhalt.beschriftungen) {
         if (!endlich({b.rechteck.x, b.rechteck.y}))
@@ -229,11 +193,12 @@ std::string HilfebildAlsSvg(const Bildinhalt &inhalt, const Schriftmass &schrift
                 anfang, ende == std::string::npos ? ende : ende - anfang);
             const double x = b.rechteck.x + (b.rechteck.breite - Zeilenbreite(zeile, schrift)) / 2;
             const double y = b.rechteck.y + schrift.oberlaenge + i * schrift.zeilenabstand;
-            aus += "<text x=\"" + zahl(x) + "\" y=\"" + zahl(y) + "\" fill=\"" + farbe(b.farbe) +
-                   "\" style=\"white-space:pre\">";
+            aus += "<text x=\"" + SvgZahl(x) + "\" y=\"" + SvgZahl(y) + "\" fill=\"" +
+                   SvgFarbe(b.farbe) + "\" style=\"white-space:pre\">";
             for (const Textlauf &lauf : Textlaeufe(zeile))
-                aus += lauf.kursiv ? "<tspan font-style=\"italic\">" + html(lauf.text) + "</tspan>"
-                                   : "<tspan>" + html(lauf.text) + "</tspan>";
+                aus += lauf.kursiv
+                           ? "<tspan font-style=\"italic\">" + XmlText(lauf.text) + "</tspan>"
+                           : "<tspan>" + XmlText(lauf.text) + "</tspan>";
             aus += "</text>";
             if (ende == std::string::npos)
                 break;
@@ -249,7 +214,7 @@ std::string HilfeAlsHtml(const Hilfetext &hilfe)
     if (!hilfe.fehler.empty()) {
         aus += "<ul class=\"hilfefehler\" role=\"alert\">";
         for (const Hilfefehler &f : hilfe.fehler)
-            aus += "<li>" + html(f.meldung) + "</li>";
+            aus += "<li>" + XmlText(f.meldung) + "</li>";
         aus += "</ul>";
     }
     for (const Hilfeblock &b : hilfe.bloecke) {
@@ -257,7 +222,7 @@ std::string HilfeAlsHtml(const Hilfetext &hilfe)
         case Blockart::Ueberschrift: {
             // h1 is the page's own title.
             const std::string ebene = b.ebene <= 1 ? "h3" : "h4";
-            aus += "<" + ebene + ">" + html(b.text) + "</" + ebene + ">";
+            aus += "<" + ebene + ">" + XmlText(b.text) + "</" + ebene + ">";
             break;
         }
         case Blockart::Absatz:

@@ -15,8 +15,6 @@ namespace {
 
 // The header shows the title that sorts first.
 constexpr int Titelindex = 0;
-// Before the lesson has set the corner count, the start polygon is a square.
-constexpr int StartquadratEcken = 4;
 
 // The script file's bytes as the core's UTF-16 text; a broken sequence
 // becomes U+FFFD, so that a damaged file still reads.
@@ -85,15 +83,7 @@ void Lektionsseite::setzeGroesse(int breite, int hoehe)
         m_bedienung.stoppeSimulation();
         m_figur.setzeGroesse(breite, hoehe);
         m_titel = Utf8(m_titelliste.at(Titelindex));
-        // Before the lesson has set the corner count the start is the
-        // square; after it, a new size keeps the user's corner count.
-        Startpolygon &start = m_bedienung.start();
-        const bool ersterLauf = zustand().skript.LetzterAbschnitt.empty();
-        if (ersterLauf)
-            start = Startpolygon{};
-        BaueStartpolygon(start, ersterLauf ? StartquadratEcken : zustand().parameter.Eckenzahl,
-                         m_figur.ansicht());
-        Skriptlauf(m_bedienung.skript(), m_bedienung.parameter(), m_leiste);
+        m_bedienung.neueAnsicht(m_figur.ansicht(), m_leiste);
     } catch (const ListenFehler &e) {
         m_fehler = e.meldung();
     }

@@ -1,6 +1,7 @@
 // What every browser test shares: Debian's chromium started headless with the
 // network cut off, the page opened from file:// with its settings in the
-// address, a count of what it asked for, and the checks' reporting.
+// address, a count of what it asked for, its accessibility tree as a list,
+// and the checks' frame and reporting.
 //
 // Each test is a script of its own, run by CTest as
 //   node tests/web/<test>.js PAGE [more paths …]
@@ -222,5 +223,39 @@ async function leinwand(page) {
     return r;
 }
 
+// Every node of the page's accessibility tree, the uninteresting ones too,
+// flattened in document order: all that a screen reader can reach.
+async function zugangsknoten(page) {
+    const liste = [];
+    const sammle = (knoten) => {
+        if (!knoten)
+            return;
+        liste.push(knoten);
+        for (const k of knoten.children || [])
+            sammle(k);
+    };
+    sammle(await page.accessibility.snapshot({interestingOnly: false}));
+    return liste;
+}
+
+// A test's frame: its checks under `name`, made by `schritte(p, browser)` in
+// a browser of their own, which is closed however they end; then the
+// verdict. An error that escapes fails the test with its stack.
+function pruefeImBrowser(name, schritte) {
+    (async () => {
+        const p = new Pruefung(name);
+        const browser = await starteBrowser();
+        try {
+            await schritte(p, browser);
+        } finally {
+            await browser.close();
+        }
+        p.ende();
+    })().catch((e) => {
+        console.error(e.stack || String(e));
+        process.exit(1);
+    });
+}
+
 module.exports = {SKIP, seite, Pruefung, starteBrowser, neueSeite, adresse, oeffne, stand, meldung,
-                  steuerelement, gesprochen, klicke, leinwand};
+                  steuerelement, gesprochen, klicke, leinwand, zugangsknoten, pruefeImBrowser};

@@ -184,23 +184,11 @@ async function drucken(p, page) {
     await page.emulateMediaType(null);
 }
 
-async function main() {
-    const p = new T.Pruefung('ablage');
-    const browser = await T.starteBrowser();
-    try {
-        const page = await T.neueSeite(browser);
-        await T.oeffne(page, T.adresse(datei, SZENE));
-        const leinwand = await T.leinwand(page);
-        await zwischenablage(p, browser, page, leinwand);
-        await speichern(p, browser, page, leinwand, SZENE);
-        await drucken(p, page);
-    } finally {
-        await browser.close();
-    }
-    p.ende();
-}
-
-main().catch((e) => {
-    console.error(e.stack || String(e));
-    process.exit(1);
+T.pruefeImBrowser('ablage', async (p, browser) => {
+    const page = await T.neueSeite(browser);
+    await T.oeffne(page, T.adresse(datei, SZENE));
+    const leinwand = await T.leinwand(page);
+    await zwischenablage(p, browser, page, leinwand);
+    await speichern(p, browser, page, leinwand, SZENE);
+    await drucken(p, page);
 });

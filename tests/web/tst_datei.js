@@ -9,50 +9,38 @@ const T = require('./treiber');
 
 const datei = T.seite(process.argv[2]);
 
-async function main() {
-    const p = new T.Pruefung('datei');
+T.pruefeImBrowser('datei', async (p, browser) => {
     const html = fs.readFileSync(datei, 'latin1');
     // Nothing the page would have to fetch beside it (inline data is fine).
     const verweise = [...html.matchAll(/<(?:script|link|img|iframe|source)\b[^>]*?\b(?:src|href)\s*=\s*["']?([^"'\s>]+)/gi)]
                          .map((m) => m[1]).filter((u) => !/^(data:|#)/.test(u));
     p.gleich(verweise, [], 'Verweise der Seite auf andere Dateien');
 
-    const browser = await T.starteBrowser();
-    try {
-        const page = await T.neueSeite(browser);
-        const url = T.adresse(datei, {polygonzahl: 60, eckenzahl: 5, farbig: true});
-        await T.oeffne(page, url);
-        const s = await T.stand(page);
-        p.pruefe(s.zeichnungen >= 1, `die Seite hat gezeichnet (${s.zeichnungen} Zeichnungen)`);
+    const page = await T.neueSeite(browser);
+    const url = T.adresse(datei, {polygonzahl: 60, eckenzahl: 5, farbig: true});
+    await T.oeffne(page, url);
+    const s = await T.stand(page);
+    p.pruefe(s.zeichnungen >= 1, `die Seite hat gezeichnet (${s.zeichnungen} Zeichnungen)`);
 
-        // Working with it: the help, the track bar, a short sweep.
-        await page.bringToFront();
-        await page.keyboard.press('F1');
-        await page.keyboard.press('Escape');
-        const balken = await T.steuerelement(page, 'Eckenzahl', 'slider');
-        await balken.focus();
-        await page.keyboard.press('ArrowRight');
-        const knopf = await T.steuerelement(page, 'Simulation', 'button');
-        await T.klicke(page, knopf);
-        await page.waitForFunction(() => window.torlinenStand().schritte >= 20, {timeout: 10000})
-            .catch(() => p.pruefe(false, 'die Simulation läuft nicht an'));
-        await T.klicke(page, knopf);
+    // Working with it: the help, the track bar, a short sweep.
+    await page.bringToFront();
+    await page.keyboard.press('F1');
+    await page.keyboard.press('Escape');
+    const balken = await T.steuerelement(page, 'Eckenzahl', 'slider');
+    await balken.focus();
+    await page.keyboard.press('ArrowRight');
+    const knopf = await T.steuerelement(page, 'Simulation', 'button');
+    await T.klicke(page, knopf);
+    await page.waitForFunction(() => window.torlinenStand().schritte >= 20, {timeout: 10000})
+        .catch(() => p.pruefe(false, 'die Simulation läuft nicht an'));
+    await T.klicke(page, knopf);
 
-        const fremd = page.anfragen.filter((u) => !u.startsWith('file:') && !/^(data|blob|about):/.test(u));
-        p.gleich(fremd, [], 'Anfragen außerhalb der Datei');
-        const dateien = page.anfragen.filter((u) => u.startsWith('file:')).map((u) => u.replace(/#.*/, ''));
-        p.gleich(dateien, ['file://' + datei], 'gelesene Dateien');
-        const ressourcen = await page.evaluate(() =>
-            performance.getEntriesByType('resource').map((e) => e.name).filter((n) => !/^(data|blob):/.test(n)));
-        p.gleich(ressourcen, [], 'nachgeladene Ressourcen');
-        p.gleich(page.meldungen, [], 'Fehler auf der Konsole');
-    } finally {
-        await browser.close();
-    }
-    p.ende();
-}
-
-main().catch((e) => {
-    console.error(e.stack || String(e));
-    process.exit(1);
+    const fremd = page.anfragen.filter((u) => !u.startsWith('file:') && !/^(data|blob|about):/.test(u));
+    p.gleich(fremd, [], 'Anfragen außerhalb der Datei');
+    const dateien = page.anfragen.filter((u) => u.startsWith('file:')).map((u) => u.replace(/#.*/, ''));
+    p.gleich(dateien, ['file://' + datei], 'gelesene Dateien');
+    const ressourcen = await page.evaluate(() =>
+        performance.getEntriesByType('resource').map((e) => e.name).filter((n) => !/^(data|blob):/.test(n)));
+    p.gleich(ressourcen, [], 'nachgeladene Ressourcen');
+    p.gleich(page.meldungen, [], 'Fehler auf der Konsole');
 });

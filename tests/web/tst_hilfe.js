@@ -80,113 +80,101 @@ const FAELLE = [
     {n: 5, prozent: 100, text: '1'},
 ];
 
-async function main() {
-    const p = new T.Pruefung('hilfe');
-    const browser = await T.starteBrowser();
-    try {
-        const page = await T.neueSeite(browser);
-        for (const fall of FAELLE) {
-            const wo = `n = ${fall.n}, f = ${fall.text}`;
-            await T.oeffne(page, T.adresse(datei, {eckenzahl: fall.n, verkuerzung: fall.text}));
-            await page.keyboard.press('F1');
-            await page.waitForFunction(() => document.getElementById('hilfe').open &&
-                                             document.querySelectorAll('#hilfe [data-bild] svg').length > 0);
-            const werte = await page.evaluate(() => {
-                const w = {};
-                for (const s of document.querySelectorAll('#hilfe [data-wert="r"]'))
-                    w.r = s.textContent;
-                return w;
-            });
-            const r = Number(String(werte.r).replace(',', '.'));
-            p.pruefe(r > 0, `${wo}: die Hilfe nennt den Radius (${werte.r})`);
-            const d = dreieck(fall.n, fall.prozent, r);
-            const liste = await bilder(page);
-            p.gleich(liste.map((b) => [b.art, b.svg, b.rolle]),
-                     [['dreieck', true, 'img'], ['dreieck', true, 'img'], ['drehung', true, 'img']],
-                     `${wo}: die Bilder der Hilfe`);
-            const [eck, , dreh] = liste;
-            if (!eck || !dreh)
-                continue;
-            const flach = fall.prozent === 100;
-            const texte = eck.texte.map((t) => t.text);
-            if (flach) {
-                p.gleich([eck.flaechen, eck.linien, eck.gestrichelt, eck.boegen, eck.punkte],
-                         [0, 3, 1, 1, 5], `${wo}: Eckendreieck ohne Dreieck`);
-                p.pruefe(eck.name.includes(`f · s = s′ = s = ${d.s} Bildpunkte`) &&
-                             eck.name.includes(`α = ${d.alpha}`),
-                         `${wo}: Beschreibung „${eck.name}“ mit s = ${d.s}, α = ${d.alpha}`);
-                p.gleich(texte.sort(), [`f · s = s′ = ${d.s} px`, 'Kein Dreieck: Bei f = 1 liegt',
-                                        'jede neue Ecke auf einer alten.', `α = ${d.alpha}`].sort(),
-                         `${wo}: Beschriftungen des Eckendreiecks`);
-            } else {
-                p.gleich([eck.flaechen, eck.linien, eck.gestrichelt, eck.boegen, eck.punkte],
-                         [1, 5, 0, 1, 5], `${wo}: Fläche, Linien, Bogen und Punkte des Eckendreiecks`);
-                p.pruefe(eck.name.startsWith('Dreieck an einer Ecke des ersten Polygons: ') &&
-                             eck.name.includes(`f · s = ${d.fs}, (1 − f) · s = ${d.rests} und s′ = ${d.s2}`) &&
-                             eck.name.includes(`α = ${d.alpha}`),
-                         `${wo}: Beschreibung „${eck.name}“ mit ${JSON.stringify(d)}`);
-                p.gleich(texte.sort(), [`(1 − f) · s = ${d.rests} px`, `f · s = ${d.fs} px`,
-                                        `s′ = ${d.s2} px`, `α = ${d.alpha}`].sort(),
-                         `${wo}: Beschriftungen des Eckendreiecks`);
-            }
-            // Single letters are variables, in italics; "px" is not.
-            const alpha = eck.texte.find((t) => t.text.startsWith('α'));
-            p.gleich(alpha && alpha.kursiv, ['α'], `${wo}: α kursiv`);
-            p.pruefe(eck.texte.every((t) => !t.kursiv.includes('px')), `${wo}: „px“ steht gerade`);
-
-            p.pruefe(dreh.name.startsWith('Mittelpunkt, eine Ecke des ersten Polygons') &&
-                         /φ = \d+,\d\d°/.test(dreh.name),
-                     `${wo}: Beschreibung der Drehung „${dreh.name}“`);
-            const phi = dreh.name.match(/φ = (\d+,\d\d°)/);
-            p.pruefe(phi && dreh.texte.some((t) => t.text === `φ = ${phi[1]}`),
-                     `${wo}: Bogen φ beschriftet wie beschrieben (${dreh.texte.map((t) => t.text)})`);
-            p.pruefe(dreh.texte.some((t) => t.text === 'M') && dreh.linien >= 3 && dreh.boegen >= 1 &&
-                         dreh.punkte >= 3,
-                     `${wo}: Mittelpunkt, Strahlen, Bogen und Punkte der Drehung`);
-            for (const b of liste) {
-                p.pruefe(b.sichtbar, `${wo}: ${b.art} ist zu sehen`);
-                pruefeBeschriftung(p, b, `${wo}, ${b.art}`);
-            }
-            await page.keyboard.press('Escape');
-        }
-
-        // A screen reader finds each picture as an image named by its words.
-        await T.oeffne(page, T.adresse(datei, {eckenzahl: 4, verkuerzung: '0,1'}));
+T.pruefeImBrowser('hilfe', async (p, browser) => {
+    const page = await T.neueSeite(browser);
+    for (const fall of FAELLE) {
+        const wo = `n = ${fall.n}, f = ${fall.text}`;
+        await T.oeffne(page, T.adresse(datei, {eckenzahl: fall.n, verkuerzung: fall.text}));
         await page.keyboard.press('F1');
-        await page.waitForFunction(() => document.querySelectorAll('#hilfe [data-bild] svg').length === 3);
+        await page.waitForFunction(() => document.getElementById('hilfe').open &&
+                                         document.querySelectorAll('#hilfe [data-bild] svg').length > 0);
+        const werte = await page.evaluate(() => {
+            const w = {};
+            for (const s of document.querySelectorAll('#hilfe [data-wert="r"]'))
+                w.r = s.textContent;
+            return w;
+        });
+        const r = Number(String(werte.r).replace(',', '.'));
+        p.pruefe(r > 0, `${wo}: die Hilfe nennt den Radius (${werte.r})`);
+        const d = dreieck(fall.n, fall.prozent, r);
         const liste = await bilder(page);
-        const baum = await page.accessibility.snapshot({interestingOnly: true});
-        const namen = [];
-        (function sammle(k) {
-            if (!k)
-                return;
-            if (k.role === 'image' || k.role === 'img')
-                namen.push(k.name);
-            for (const c of k.children || [])
-                sammle(c);
-        })(baum);
-        for (const b of liste)
-            p.pruefe(namen.includes(b.name), `Bild „${b.name}“ im Baum des Bildschirmlesers (${namen})`);
+        p.gleich(liste.map((b) => [b.art, b.svg, b.rolle]),
+                 [['dreieck', true, 'img'], ['dreieck', true, 'img'], ['drehung', true, 'img']],
+                 `${wo}: die Bilder der Hilfe`);
+        const [eck, , dreh] = liste;
+        if (!eck || !dreh)
+            continue;
+        const flach = fall.prozent === 100;
+        const texte = eck.texte.map((t) => t.text);
+        if (flach) {
+            p.gleich([eck.flaechen, eck.linien, eck.gestrichelt, eck.boegen, eck.punkte],
+                     [0, 3, 1, 1, 5], `${wo}: Eckendreieck ohne Dreieck`);
+            p.pruefe(eck.name.includes(`f · s = s′ = s = ${d.s} Bildpunkte`) &&
+                         eck.name.includes(`α = ${d.alpha}`),
+                     `${wo}: Beschreibung „${eck.name}“ mit s = ${d.s}, α = ${d.alpha}`);
+            p.gleich(texte.sort(), [`f · s = s′ = ${d.s} px`, 'Kein Dreieck: Bei f = 1 liegt',
+                                    'jede neue Ecke auf einer alten.', `α = ${d.alpha}`].sort(),
+                     `${wo}: Beschriftungen des Eckendreiecks`);
+        } else {
+            p.gleich([eck.flaechen, eck.linien, eck.gestrichelt, eck.boegen, eck.punkte],
+                     [1, 5, 0, 1, 5], `${wo}: Fläche, Linien, Bogen und Punkte des Eckendreiecks`);
+            p.pruefe(eck.name.startsWith('Dreieck an einer Ecke des ersten Polygons: ') &&
+                         eck.name.includes(`f · s = ${d.fs}, (1 − f) · s = ${d.rests} und s′ = ${d.s2}`) &&
+                         eck.name.includes(`α = ${d.alpha}`),
+                     `${wo}: Beschreibung „${eck.name}“ mit ${JSON.stringify(d)}`);
+            p.gleich(texte.sort(), [`(1 − f) · s = ${d.rests} px`, `f · s = ${d.fs} px`,
+                                    `s′ = ${d.s2} px`, `α = ${d.alpha}`].sort(),
+                     `${wo}: Beschriftungen des Eckendreiecks`);
+        }
+        // Single letters are variables, in italics; "px" is not.
+        const alpha = eck.texte.find((t) => t.text.startsWith('α'));
+        p.gleich(alpha && alpha.kursiv, ['α'], `${wo}: α kursiv`);
+        p.pruefe(eck.texte.every((t) => !t.kursiv.includes('px')), `${wo}: „px“ steht gerade`);
 
-        // Live: a key on the corner count, with the help open beside the
-        // controls, redraws both pictures with the new numbers.
-        const balken = await T.steuerelement(page, 'Eckenzahl', 'slider');
-        await balken.focus();
-        await page.keyboard.press('ArrowRight');
-        await page.waitForFunction(() => (document.querySelector('#hilfe [data-bild] svg') || {})
-                                             .getAttribute('aria-label').includes('108°'));
-        const danach = await bilder(page);
-        p.pruefe(danach[0].texte.some((t) => t.text === 'α = 108°'),
-                 `nach einer Ecke mehr: α = 108° im Bild (${danach[0].texte.map((t) => t.text)})`);
-        p.pruefe(danach[2].name !== liste[2].name, 'nach einer Ecke mehr: die Drehung ist neu beschrieben');
-        p.gleich(page.meldungen, [], 'keine Fehler auf der Konsole');
-    } finally {
-        await browser.close();
+        p.pruefe(dreh.name.startsWith('Mittelpunkt, eine Ecke des ersten Polygons') &&
+                     /φ = \d+,\d\d°/.test(dreh.name),
+                 `${wo}: Beschreibung der Drehung „${dreh.name}“`);
+        const phi = dreh.name.match(/φ = (\d+,\d\d°)/);
+        p.pruefe(phi && dreh.texte.some((t) => t.text === `φ = ${phi[1]}`),
+                 `${wo}: Bogen φ beschriftet wie beschrieben (${dreh.texte.map((t) => t.text)})`);
+        p.pruefe(dreh.texte.some((t) => t.text === 'M') && dreh.linien >= 3 && dreh.boegen >= 1 &&
+                     dreh.punkte >= 3,
+                 `${wo}: Mittelpunkt, Strahlen, Bogen und Punkte der Drehung`);
+        for (const b of liste) {
+            p.pruefe(b.sichtbar, `${wo}: ${b.art} ist zu sehen`);
+            pruefeBeschriftung(p, b, `${wo}, ${b.art}`);
+        }
+        await page.keyboard.press('Escape');
     }
-    p.ende();
-}
 
-main().catch((e) => {
-    console.error(e.stack || String(e));
-    process.exit(1);
+    // A screen reader finds each picture as an image named by its words.
+    await T.oeffne(page, T.adresse(datei, {eckenzahl: 4, verkuerzung: '0,1'}));
+    await page.keyboard.press('F1');
+    await page.waitForFunction(() => document.querySelectorAll('#hilfe [data-bild] svg').length === 3);
+    const liste = await bilder(page);
+    const baum = await page.accessibility.snapshot({interestingOnly: true});
+    const namen = [];
+    (function sammle(k) {
+        if (!k)
+            return;
+        if (k.role === 'image' || k.role === 'img')
+            namen.push(k.name);
+        for (const c of k.children || [])
+            sammle(c);
+    })(baum);
+    for (const b of liste)
+        p.pruefe(namen.includes(b.name), `Bild „${b.name}“ im Baum des Bildschirmlesers (${namen})`);
+
+    // Live: a key on the corner count, with the help open beside the
+    // controls, redraws both pictures with the new numbers.
+    const balken = await T.steuerelement(page, 'Eckenzahl', 'slider');
+    await balken.focus();
+    await page.keyboard.press('ArrowRight');
+    await page.waitForFunction(() => (document.querySelector('#hilfe [data-bild] svg') || {})
+                                         .getAttribute('aria-label').includes('108°'));
+    const danach = await bilder(page);
+    p.pruefe(danach[0].texte.some((t) => t.text === 'α = 108°'),
+             `nach einer Ecke mehr: α = 108° im Bild (${danach[0].texte.map((t) => t.text)})`);
+    p.pruefe(danach[2].name !== liste[2].name, 'nach einer Ecke mehr: die Drehung ist neu beschrieben');
+    p.gleich(page.meldungen, [], 'keine Fehler auf der Konsole');
 });
