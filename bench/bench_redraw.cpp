@@ -67,6 +67,17 @@ void sweep(benchmark::State &state, int prozent, int breite, int hoehe)
     }
 }
 
+// One key on the polygon count's track bar: 199 and 200 polygons in turn, the
+// view drawing only what changed, as the browser page's redraw is measured.
+void step(benchmark::State &state, int prozent, int breite, int hoehe)
+{
+    const auto f = figur(prozent, breite, hoehe);
+    for (auto _ : state) {
+        f->parameter.Polygonzahl = f->parameter.Polygonzahl == Polygone ? Polygone - 1 : Polygone;
+        benchmark::DoNotOptimize(f->ansicht.bild(f->parameter, f->start).daten());
+    }
+}
+
 // Every pixel write of the figure, in order, overdraw included: the steps of
 // each edge of each polygon that fall inside the image.
 std::vector<std::pair<qsizetype, QRgb>> schreibfolge(const Figur &f)
@@ -145,6 +156,8 @@ void registriere()
                                       std::to_string(hoehe);
             benchmark::RegisterBenchmark(("redraw/" + figur).c_str(), redraw, prozent, breite,
                                          hoehe)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("step/" + figur).c_str(), step, prozent, breite, hoehe)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("sweepframe/" + figur).c_str(), sweep, prozent, breite,
                                          hoehe)

@@ -2,9 +2,17 @@
 //  - the first figure after opening the file: from the navigation's start to
 //    the page marking itself ready (data-bereit), the goal being half a second;
 //  - the redraw of the heaviest figure (200 polygons of 16 corners, coloured)
-//    as the page times it (letzteZeichnungMs), each redraw caused by a key on
-//    the polygon count's track bar, beside the native redraw of the same
-//    figure from bench_redraw (Google Benchmark).
+//    as the page times it, beside the native redraw of the same figure from
+//    bench_redraw (Google Benchmark), in two kinds:
+//      the whole figure, each redraw caused by the "farbige Polygone" check box
+//      (native: redraw/), and
+//      one step of the polygon count, a key on its track bar between 199 and
+//      200, which renews only the changed part (native: step/).
+//    The page's time is given for the core alone (computing and drawing in
+//    WebAssembly, letzteKernMs) and with the hand-over to the canvas
+//    (letzteZeichnungMs). The browser rounds its clock to 0.1 ms, so the
+//    figures are means over many redraws after a warm-up, the slowest tenth
+//    left out, rather than medians of rounded values.
 // Only prints; nothing here passes or fails on a time.
 //   node bench/bench_seite.js PAGE BENCH_REDRAW
 'use strict';
@@ -15,7 +23,8 @@ const T = require('../tests/web/treiber');
 const datei = T.seite(process.argv[2]);
 const benchRedraw = process.argv[3];
 const OEFFNUNGEN = Number(process.env.TORLINEN_OEFFNUNGEN || 15);
-const NEUZEICHNUNGEN = 60;
+const VORLAUF = 40;
+const NEUZEICHNUNGEN = 120;
 const GROESSEN = ['826x661', '1920x1080'];
 const VERKUERZUNGEN = [[1, '0,01'], [10, '0,1'], [50, '0,5'], [100, '1']];
 
@@ -25,20 +34,26 @@ function median(werte) {
     return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
 }
 
-// The native redraw's medians in ms, by "prozent/BxH".
+// The mean without the slowest tenth (a garbage collection, another tab's work).
+function mittel(werte) {
+    const s = [...werte].sort((a, b) => a - b).slice(0, Math.ceil(werte.length * 0.9));
+    return s.reduce((a, b) => a + b, 0) / s.length;
+}
+
+// The native medians in ms, by "art/prozent/BxH" (art redraw or step).
 function nativ() {
     if (!benchRedraw)
         return {};
     const aus = execFileSync(benchRedraw, [
-        '--benchmark_filter=^redraw/200/16/', '--benchmark_format=json', '--benchmark_repetitions=5',
+        '--benchmark_filter=^(redraw|step)/200/16/', '--benchmark_format=json', '--benchmark_repetitions=5',
         '--benchmark_report_aggregates_only=true',
     ], {maxBuffer: 1 << 26, stdio: ['ignore', 'pipe', 'inherit']});
     const werte = {};
     for (const b of JSON.parse(aus.toString()).benchmarks) {
-        const m = /^redraw\/200\/16\/(\d+)\/(\d+x\d+)_median$/.exec(b.name);
+        const m = /^(redraw|step)\/200\/16\/(\d+)\/(\d+x\d+)_median$/.exec(b.name);
         if (m) {
             const faktor = {ns: 1e-6, us: 1e-3, ms: 1, s: 1e3}[b.time_unit];
-            werte[`${m[1]}/${m[2]}`] = b.real_time * faktor;
+            werte[`${m[1]}/${m[2]}/${m[3]}`] = b.real_time * faktor;
         }
     }
     return werte;
@@ -65,24 +80,30 @@ async function ersteFigur(browser) {
     return zeiten;
 }
 
-async function neuzeichnen(browser, groesse, verkuerzung) {
+// art 'redraw': the whole figure again (colour on and off); 'step': the
+// polygon count between 199 and 200.
+async function neuzeichnen(browser, art, groesse, verkuerzung) {
     const [b, h] = groesse.split('x').map(Number);
     const page = await T.neueSeite(browser, {breite: b + 400, hoehe: h + 200});
     await T.oeffne(page, T.adresse(datei, {polygonzahl: 200, eckenzahl: 16, verkuerzung, farbig: true, groesse}));
     await page.bringToFront();
-    const balken = await T.steuerelement(page, 'Polygonzahl', 'slider');
-    await balken.focus();
-    const zeiten = [];
-    for (let i = 0; i < NEUZEICHNUNGEN; ++i) {
+    await page.focus(art === 'redraw' ? '#farbig' : '#balken0');
+    const kern = [];
+    const ganz = [];
+    for (let i = 0; i < VORLAUF + NEUZEICHNUNGEN; ++i) {
         const stand = await T.stand(page);
-        const vorher = stand.zeichnungen;
-        // Between 199 and 200 polygons: down from the top, up otherwise.
-        await page.keyboard.press(stand.polygonzahl >= 200 ? 'ArrowLeft' : 'ArrowRight');
-        await page.waitForFunction((n) => window.torlinenStand().zeichnungen > n, {timeout: 10000}, vorher);
-        zeiten.push((await T.stand(page)).letzteZeichnungMs);
+        const taste = art === 'redraw' ? 'Space' : stand.polygonzahl >= 200 ? 'ArrowLeft' : 'ArrowRight';
+        await page.keyboard.press(taste);
+        await page.waitForFunction((n) => window.torlinenStand().zeichnungen > n, {timeout: 10000},
+                                   stand.zeichnungen);
+        const nachher = await T.stand(page);
+        if (i >= VORLAUF) {
+            kern.push(nachher.letzteKernMs);
+            ganz.push(nachher.letzteZeichnungMs);
+        }
     }
     await page.close();
-    return zeiten;
+    return {kern: mittel(kern), ganz: mittel(ganz)};
 }
 
 async function main() {
@@ -94,17 +115,24 @@ async function main() {
         console.log(`  Median ${median(start).toFixed(1)} ms, kürzeste ${Math.min(...start).toFixed(1)} ms, ` +
                     `längste ${Math.max(...start).toFixed(1)} ms`);
 
-        console.log(`\nNeuzeichnen, 200 Polygone mit 16 Ecken, farbig (Median; Browser: ${NEUZEICHNUNGEN} Neuzeichnungen):`);
-        console.log('| Verkürzung | Größe | Browser | nativ | Browser/nativ |');
-        console.log('|---|---|---|---|---|');
-        for (const groesse of GROESSEN)
-            for (const [prozent, text] of VERKUERZUNGEN) {
-                const browserMs = median(await neuzeichnen(browser, groesse, text));
-                const nativMs = native[`${prozent}/${groesse}`];
-                const spalteNativ = nativMs === undefined ? '–' : `${nativMs.toFixed(3)} ms`;
-                const verhaeltnis = nativMs ? `${(browserMs / nativMs).toFixed(1)}×` : '–';
-                console.log(`| ${text} | ${groesse} | ${browserMs.toFixed(3)} ms | ${spalteNativ} | ${verhaeltnis} |`);
-            }
+        const kinds = [['redraw', 'die ganze Figur (Kästchen „farbige Polygone“)'],
+                       ['step', 'ein Schritt der Polygonzahl (199 ↔ 200, nur der geänderte Teil)']];
+        for (const [art, titel] of kinds) {
+            console.log(`\nNeuzeichnen, 200 Polygone mit 16 Ecken, farbig: ${titel}; ` +
+                        `Browser: Mittel aus ${NEUZEICHNUNGEN} nach ${VORLAUF} zum Warmlaufen`);
+            console.log('| Verkürzung | Größe | Browser, Kern | Browser mit Leinwand | nativ | Kern/nativ | mit Leinwand/nativ |');
+            console.log('|---|---|---|---|---|---|---|');
+            for (const groesse of GROESSEN)
+                for (const [prozent, text] of VERKUERZUNGEN) {
+                    const browserMs = await neuzeichnen(browser, art, groesse, text);
+                    const nativMs = native[`${art}/${prozent}/${groesse}`];
+                    const ms = (x) => `${x.toFixed(3)} ms`;
+                    const mal = (x) => nativMs ? `${(x / nativMs).toFixed(1)}×` : '–';
+                    console.log(`| ${text} | ${groesse} | ${ms(browserMs.kern)} | ${ms(browserMs.ganz)} | ` +
+                                `${nativMs === undefined ? '–' : ms(nativMs)} | ${mal(browserMs.kern)} | ` +
+                                `${mal(browserMs.ganz)} |`);
+                }
+        }
     } finally {
         await browser.close();
     }

@@ -30,6 +30,8 @@
     letzteZeichnungMs: 0,
     letzteKernMs: 0,
     leinwandGanz: true, // whether the next picture goes onto the canvas whole
+    kernDaten: null, // the ImageData over the core's pixels
+    ansicht: null, // the core's view, as ansicht() last had it
     zeichnungFaellig: false,
     bildPuffer: null,
     hinweis: "",
@@ -130,6 +132,7 @@
       // As on the desktop when the drawing area changes size.
       stoppeSimulation();
       seite.kern.setzeGroesse(g.breite, g.hoehe);
+      seite.ansicht = null;
       zeigeWerte();
       zeichneBald();
     }
@@ -139,7 +142,20 @@
   // until the core's next call, so they go onto the canvas at once.
   function kernbild(a) {
     const pixel = seite.kern.pixel();
-    return new ImageData(new Uint8ClampedArray(pixel.buffer, pixel.byteOffset, pixel.length), a.breite, a.hoehe);
+    // The same place in the same memory as last time (memory that grows is a
+    // new buffer): the ImageData made then shows these pixels already.
+    const alt = seite.kernDaten;
+    if (alt && alt.data.buffer === pixel.buffer && alt.data.byteOffset === pixel.byteOffset &&
+        alt.width === a.breite && alt.height === a.hoehe) return alt;
+    seite.kernDaten = new ImageData(new Uint8ClampedArray(pixel.buffer, pixel.byteOffset, pixel.length),
+                                    a.breite, a.hoehe);
+    return seite.kernDaten;
+  }
+
+  // The core's view (drawing size and radius), asked for again only after a new size.
+  function ansicht() {
+    if (!seite.ansicht) seite.ansicht = seite.kern.ansicht();
+    return seite.ansicht;
   }
 
   function zeichneBald() {
@@ -148,7 +164,7 @@
 
   function zeichne() {
     const beginn = performance.now();
-    const a = seite.kern.ansicht();
+    const a = ansicht();
     const ctx = canvas.getContext("2d");
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.imageSmoothingEnabled = false;
@@ -470,7 +486,7 @@
   // The figure at the drawing area's size, pixel for pixel, with the arm
   // when it is shown: what goes to the clipboard and into a PNG file.
   function figurCanvas() {
-    const a = seite.kern.ansicht();
+    const a = ansicht();
     const c = document.createElement("canvas");
     c.width = a.breite;
     c.height = a.hoehe;
