@@ -65,15 +65,12 @@ Bild &Figuransicht::erneuere(const Figurparameter &parameter, const Startpolygon
     if (!nurPolygonzahlAnders(parameter, start))
         return zeichne(parameter, start);
 
-    // Outside the bounding box of the polygons after the first m both
-    // pictures are made of polygons 1 … m alone, drawn in the same order:
-    // their pixels agree there. Inside it, a fresh white box with every
-    // polygon drawn clipped to it is exactly what a whole drawing puts there.
     const int m = std::max(0, std::min(parameter.Polygonzahl, m_parameter.Polygonzahl));
-    Figurparameter weiteste = parameter;
-    weiteste.Polygonzahl = std::max(parameter.Polygonzahl, m_parameter.Polygonzahl);
+    const bool mehr = parameter.Polygonzahl > m_parameter.Polygonzahl;
+    // Where the two pictures can differ: the box of the polygons after the
+    // first m, which one of them has and the other has not.
     int links = Pixelgrenze, oben = Pixelgrenze, rechts = -Pixelgrenze, unten = -Pixelgrenze;
-    FuerJedesPolygon(weiteste, start, m_ansicht.Versatz, m_speicher,
+    FuerJedesPolygon(mehr ? parameter : m_parameter, start, m_ansicht.Versatz, m_speicher,
                      [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
                          if (k <= m)
                              return;
@@ -92,6 +89,16 @@ Bild &Figuransicht::erneuere(const Figurparameter &parameter, const Startpolygon
     if (m_geaendert.istLeer())
         return m_bild;
     Raster raster(m_bild);
+    if (mehr) {
+        // The new polygons come after the others: drawn over the picture as
+        // it is, they give the whole drawing, without clearing anything.
+        Polygonfolge(raster, parameter, start, m_ansicht.Versatz, m_speicher, m_kanalfolge, m + 1);
+        return m_bild;
+    }
+    // Fewer: outside the box both pictures are made of polygons 1 … m alone,
+    // drawn in the same order, so their pixels agree there. Inside it, a
+    // fresh white box with every polygon drawn clipped to it is exactly what
+    // a whole drawing puts there.
     raster.beschraenke(m_geaendert);
     raster.fuelle(InKanalfolge(Weiss, m_kanalfolge));
     Polygonfolge(raster, parameter, start, m_ansicht.Versatz, m_speicher, m_kanalfolge);

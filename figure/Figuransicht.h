@@ -41,9 +41,10 @@ public:
     // Brings the picture to these parameters and hands it out as zeichne
     // does. When only the polygon count changed since the last picture (and
     // neither picture has the spiral arm, which a front end draws over it),
-    // only the part where the two pictures can differ is drawn: the bounding
-    // box of the polygons that one of them has and the other has not. The
-    // result is the same, pixel for pixel, as a whole drawing.
+    // only what differs is drawn: more polygons are drawn over the picture
+    // as it is, since they come after the others; fewer leave the bounding
+    // box of the polygons gone, drawn afresh. The result is the same, pixel
+    // for pixel, as a whole drawing.
     Bild &erneuere(const Figurparameter &parameter, const Startpolygon &start);
 
     // The part of the image the last drawing changed: all of it after a

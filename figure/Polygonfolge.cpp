@@ -101,10 +101,12 @@ void Polygonfolge(Bild &bild, const Figurparameter &parameter, const Startpolygo
 }
 
 void Polygonfolge(Raster &raster, const Figurparameter &parameter, const Startpolygon &start,
-                  int versatz, Polygonspeicher &speicher, Kanalfolge folge)
+                  int versatz, Polygonspeicher &speicher, Kanalfolge folge, int ab)
 {
     FuerJedesPolygon(parameter, start, versatz, speicher,
                      [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
+                         if (k < ab)
+                             return;
                          const Farbwert farbe = InKanalfolge(Farbe(k, parameter.farbmodus), folge);
                          const std::size_t n = ecken.size();
                          raster.linie(ecken[n - 1], ecken[0], farbe);

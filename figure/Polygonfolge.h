@@ -133,6 +133,9 @@ void FuerJedesPolygon(const Figurparameter &parameter, const Startpolygon &start
 // its colour (Farbe), written in the channel order `folge`.
 void Polygonfolge(Bild &bild, const Figurparameter &parameter, const Startpolygon &start,
                   int versatz, Polygonspeicher &speicher, Kanalfolge folge = Kanalfolge::Argb);
-// The same through a raster, which may confine the drawing to part of the image.
+// The same through a raster, which may confine the drawing to part of the
+// image; from polygon `ab` on, over what the raster holds, when the ones
+// before are drawn already.
 void Polygonfolge(Raster &raster, const Figurparameter &parameter, const Startpolygon &start,
-                  int versatz, Polygonspeicher &speicher, Kanalfolge folge = Kanalfolge::Argb);
+                  int versatz, Polygonspeicher &speicher, Kanalfolge folge = Kanalfolge::Argb,
+                  int ab = 1);
