@@ -2,7 +2,7 @@
 
 #include <QImage>
 #include <QPointF>
-#include <QRect>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,7 +30,7 @@ public:
     using Beschreibungsquelle = std::function<QString()>;
     // The part of the image changed since it was last asked, asked right
     // after the image source brought the image up to date.
-    using Bereichsquelle = std::function<QRect()>;
+    using Bereichsquelle = std::function<QRegion()>;
 
     explicit PaintBox(QWidget *parent = nullptr);
 
