@@ -41,17 +41,17 @@ void Pixelfigur::zeichne(const Figurparameter &parameter, const Startpolygon &st
     bringe(parameter, start, true);
 }
 
-QRegion Pixelfigur::nimmGeaendert()
+QRect Pixelfigur::nimmGeaendert()
 {
-    return std::exchange(m_geaendert, QRegion());
+    return std::exchange(m_geaendert, QRect());
 }
 
 void Pixelfigur::bringe(const Figurparameter &parameter, const Startpolygon &start, bool ganz)
 {
     loese();
     Bild &bild = ganz ? m_figur.zeichne(parameter, start) : m_figur.erneuere(parameter, start);
-    for (const Rechteck &teil : m_figur.geaenderteTeile())
-        m_geaendert += QRect(teil.links, teil.oben, teil.breite, teil.hoehe);
+    const Rechteck teil = m_figur.geaendert();
+    m_geaendert |= QRect(teil.links, teil.oben, teil.breite, teil.hoehe);
     if (bild.istLeer())
         return;
     m_erbe = new Bild;

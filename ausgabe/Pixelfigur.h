@@ -3,7 +3,7 @@
 #include "figure/Figuransicht.h"
 
 #include <QImage>
-#include <QRegion>
+#include <QRect>
 
 // The figure in pixels as the desktop shows, copies and saves it: the core's
 // picture (Figuransicht) seen as a QImage where its pixels lie, without a
@@ -34,7 +34,7 @@ public:
 
     // The part of the image that changed since the last call (or since the
     // start): a screen that showed the image then need show only this anew.
-    QRegion nimmGeaendert();
+    QRect nimmGeaendert();
 
     // Gives the image's memory back; the next picture is drawn from scratch.
     void gibFrei();
@@ -50,5 +50,5 @@ private:
     // freed with the last copy.
     Bild *m_erbe = nullptr;
     // What the drawings since the last nimmGeaendert changed, together.
-    QRegion m_geaendert;
+    QRect m_geaendert;
 };

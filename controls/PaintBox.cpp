@@ -87,7 +87,7 @@ void PaintBox::nachDenAenderungen()
     // the part it changed is known before Qt decides what to repaint.
     if (m_quelle && m_bereich && isVisible()) {
         m_quelle();
-        const QRegion teil = m_bereich();
+        const QRect teil = m_bereich();
         if (!teil.isEmpty())
             update(teil);
     } else {
@@ -144,10 +144,7 @@ void PaintBox::paintEvent(QPaintEvent *event)
             VergroessereBlockweise(bild, bereich, int(s), m_bloecke);
             p.drawImage(bereich.topLeft(), m_bloecke);
         } else {
-            // Part by part: a sweep's polygons lie in a band along the rim,
-            // and their box would copy the whole figure.
-            for (const QRect &teil : event->region())
-                p.drawImage(teil.topLeft(), bild, teil);
+            p.drawImage(event->rect().topLeft(), bild, event->rect());
         }
         for (const QRect &aussen : event->region().subtracted(QRegion(bild.rect())))
             p.fillRect(aussen, Qt::white);

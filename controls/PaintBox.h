@@ -2,7 +2,7 @@
 
 #include <QImage>
 #include <QPointF>
-#include <QRegion>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,7 +30,7 @@ public:
     using Beschreibungsquelle = std::function<QString()>;
     // The part of the image changed since it was last asked, asked right
     // after the image source brought the image up to date.
-    using Bereichsquelle = std::function<QRegion()>;
+    using Bereichsquelle = std::function<QRect()>;
 
     explicit PaintBox(QWidget *parent = nullptr);
 

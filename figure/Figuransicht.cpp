@@ -43,7 +43,6 @@ Bild &Figuransicht::zeichne(const Figurparameter &parameter, const Startpolygon 
     m_startPunkte = start.StartPunkte;
     m_aktuell = true;
     m_geaendert = {0, 0, m_bild.breite(), m_bild.hoehe()};
-    m_teile.assign(m_geaendert.istLeer() ? 0 : 1, m_geaendert);
     if (m_bild.istLeer())
         return m_bild;
     Raster(m_bild).fuelle(InKanalfolge(Weiss, m_kanalfolge));
@@ -69,25 +68,17 @@ Bild &Figuransicht::erneuere(const Figurparameter &parameter, const Startpolygon
     const int m = std::max(0, std::min(parameter.Polygonzahl, m_parameter.Polygonzahl));
     const bool mehr = parameter.Polygonzahl > m_parameter.Polygonzahl;
     // Where the two pictures can differ: the box of the polygons after the
-    // first m, which one of them has and the other has not; and within it
-    // the cells their edges cross (a line's pixels lie in the box of its ends).
+    // first m, which one of them has and the other has not.
     int links = Pixelgrenze, oben = Pixelgrenze, rechts = -Pixelgrenze, unten = -Pixelgrenze;
-    m_feld.beginne(m_bild.breite(), m_bild.hoehe());
     FuerJedesPolygon(mehr ? parameter : m_parameter, start, m_ansicht.Versatz, m_speicher,
                      [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
                          if (k <= m)
                              return;
-                         Punkt vorige = ecken.back();
                          for (const Punkt &p : ecken) {
                              links = std::min(links, p.x);
                              rechts = std::max(rechts, p.x);
                              oben = std::min(oben, p.y);
                              unten = std::max(unten, p.y);
-                             m_feld.markiere(
-                                 {std::min(vorige.x, p.x), std::min(vorige.y, p.y),
-                                  std::max(vorige.x, p.x) - std::min(vorige.x, p.x) + 1,
-                                  std::max(vorige.y, p.y) - std::min(vorige.y, p.y) + 1});
-                             vorige = p;
                          }
                      });
     m_parameter = parameter;
@@ -95,10 +86,6 @@ Bild &Figuransicht::erneuere(const Figurparameter &parameter, const Startpolygon
     if (links <= rechts && oben <= unten)
         m_geaendert = Schnitt({links, oben, rechts - links + 1, unten - oben + 1},
                               {0, 0, m_bild.breite(), m_bild.hoehe()});
-    m_teile.clear();
-    for (const Rechteck &zellen : m_feld.teile())
-        if (const Rechteck teil = Schnitt(zellen, m_geaendert); !teil.istLeer())
-            m_teile.push_back(teil);
     if (m_geaendert.istLeer())
         return m_bild;
     Raster raster(m_bild);

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "figure/Aenderungsfeld.h"
 #include "figure/Bild.h"
 #include "figure/Figurparameter.h"
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Rechteck.h"
 #include "figure/Startpolygon.h"
-
-#include <vector>
 
 // The figure as a drawing area of a given size shows it: the view value
 // worked out from that size, and the picture, drawn into an image of that
@@ -54,10 +51,6 @@ public:
     // whole drawing, empty when nothing changed; a front end need show only
     // this part anew.
     Rechteck geaendert() const { return m_geaendert; }
-    // The same more closely: rectangles within that box which together hold
-    // every pixel the last drawing changed (the whole image after a whole
-    // drawing), for a front end that copies only them.
-    const std::vector<Rechteck> &geaenderteTeile() const { return m_teile; }
 
     // The picture leaves the view with its memory: to the caller, who may
     // keep it, or freed. The next picture is drawn from scratch.
@@ -76,6 +69,4 @@ private:
     int m_startEcken = 0;
     std::array<Punkt, MaxStartEcken> m_startPunkte{};
     Rechteck m_geaendert;
-    std::vector<Rechteck> m_teile;
-    Aenderungsfeld m_feld;
 };

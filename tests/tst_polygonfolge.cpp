@@ -6,7 +6,6 @@
 #include "figure/Raster.h"
 
 #include <QRandomGenerator>
-#include <QRegion>
 #include <QTest>
 
 #include <algorithm>
@@ -349,16 +348,10 @@ void tst_Polygonfolge::teilweiseWieGanz()
         const Rechteck r = ansicht.geaendert();
         const QRect teil(r.links, r.oben, r.breite, r.hoehe);
         QVERIFY(teil.isEmpty() || QRect(0, 0, b, h).contains(teil));
-        // The parts lie within the box, and every changed pixel in one of them.
-        QRegion teile;
-        for (const Rechteck &t : ansicht.geaenderteTeile()) {
-            QVERIFY(teil.contains(QRect(t.links, t.oben, t.breite, t.hoehe)));
-            teile += QRect(t.links, t.oben, t.breite, t.hoehe);
-        }
         if (bild.size() == vorher.size()) {
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < b; ++x)
-                    if (bild.pixel(x, y) != vorher.pixel(x, y) && !teile.contains(QPoint(x, y)))
+                    if (bild.pixel(x, y) != vorher.pixel(x, y) && !teil.contains(x, y))
                         QFAIL(qPrintable(
                             QStringLiteral("step %1 (%2): pixel (%3, %4) changed outside the part")
                                 .arg(schritt)
@@ -367,7 +360,6 @@ void tst_Polygonfolge::teilweiseWieGanz()
                                 .arg(y)));
         } else {
             QCOMPARE(teil, QRect(0, 0, b, h));
-            QCOMPARE(teile, QRegion(0, 0, b, h));
         }
         vorher = bild;
     }
