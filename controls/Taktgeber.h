@@ -25,9 +25,7 @@ public:
     // Asked before every start whether the platform grants a timer.
     using Zuteilung = std::function<bool()>;
 
-    // A 60 Hz display frame lasts 16.7 ms: waking every 16 ms would make
-    // 62.5 pictures a second, some of which no screen ever shows.
-    static constexpr int MinWeckMs = 17;
+    static constexpr int MinWeckMs = 16;
     static constexpr int MaxNachzuholen = 100;
 
     explicit Taktgeber(QObject *parent = nullptr);
