@@ -139,7 +139,8 @@
   }
 
   // The core's pixels where they lie in its memory, without a copy: valid
-  // until the core's next call, so they go onto the canvas at once.
+  // until the core draws again or its memory grows (asking it what changed
+  // does neither), so they go onto the canvas at once.
   function kernbild(a) {
     const pixel = seite.kern.pixel();
     // The same place in the same memory as last time (memory that grows is a
@@ -158,6 +159,14 @@
     return seite.ansicht;
   }
 
+  // A canvas whose contents the browser dropped (a lost graphics context,
+  // memory pressure on a hidden tab) comes back blank: it takes the whole
+  // picture again, not just the next changed part.
+  function ganzNeu() {
+    seite.leinwandGanz = true;
+    zeichneBald();
+  }
+
   function zeichneBald() {
     seite.zeichnungFaellig = true;
   }
@@ -173,7 +182,10 @@
       seite.letzteKernMs = performance.now() - beginn;
       const gleichGross = canvas.width === a.breite && canvas.height === a.hoehe;
       if (!gleichGross) {
-        if (!seite.bildPuffer) seite.bildPuffer = document.createElement("canvas");
+        if (!seite.bildPuffer) {
+          seite.bildPuffer = document.createElement("canvas");
+          seite.bildPuffer.addEventListener("contextrestored", ganzNeu);
+        }
         const p = seite.bildPuffer;
         if (p.width !== a.breite || p.height !== a.hoehe) {
           p.width = a.breite;
@@ -475,6 +487,8 @@
     melde([seite.listenfehler, seite.hinweis].filter(Boolean).join(" – "));
     geaendert();
   }
+
+  canvas.addEventListener("contextrestored", ganzNeu);
 
   window.addEventListener("hashchange", () => {
     if (location.hash === seite.letzteAdresse) return;

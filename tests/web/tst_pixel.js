@@ -113,11 +113,13 @@ async function main() {
         {eckenzahl: 16, verkuerzung: '0,01', polygonzahl: 200, farbe: 'rot', groesse: '301x207', skalierung: 3},
     ];
     // Reached step by step, as a sweep gets there: the canvas takes only the
-    // changed part of each picture, and the arm shown and hidden again in
-    // between must leave nothing behind.
+    // changed part of each picture; the arm shown and hidden again in between
+    // must leave nothing behind, and a canvas the browser emptied ('verloren':
+    // its context lost and restored) must get the whole picture back.
     const schrittweise = [
         {eckenzahl: 16, verkuerzung: '0,01', polygonzahl: 200, farbe: 'farbig', groesse: '826x661',
-         tasten: ['ArrowLeft', 'ArrowLeft', 'PageDown', 'ArrowRight', 'arm', 'ArrowLeft', 'arm', 'ArrowRight']},
+         tasten: ['ArrowLeft', 'ArrowLeft', 'PageDown', 'ArrowRight', 'arm', 'ArrowLeft', 'arm', 'ArrowRight',
+                  'verloren', 'ArrowLeft']},
         {eckenzahl: 5, verkuerzung: '0,2', polygonzahl: 40, farbe: 'rot', groesse: '400x300', skalierung: 2,
          tasten: ['ArrowRight', 'arm', 'arm', 'PageUp', 'ArrowLeft', 'ArrowLeft']},
     ];
@@ -153,6 +155,12 @@ async function main() {
                 const vorher = (await T.stand(page)).zeichnungen;
                 if (taste === 'arm') {
                     await page.click('#spirale');
+                } else if (taste === 'verloren') {
+                    await page.evaluate(() => {
+                        const c = document.getElementById('figur');
+                        c.getContext('2d').clearRect(0, 0, c.width, c.height);
+                        c.dispatchEvent(new Event('contextrestored'));
+                    });
                 } else {
                     await page.focus('#balken0');
                     await page.keyboard.press(taste);
