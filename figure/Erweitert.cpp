@@ -163,9 +163,11 @@ struct Doppelwort {
             (mitte << 32) | static_cast<std::uint32_t>(p00)};
 }
 
-// hoch (top bit set) plus tief/2^64 plus, if klebend, something strictly
-// between 0 and 2^-64, rounded to 64 bits, half to even; the exponent goes up
-// by one where the mantissa rounds up to 2^64.
+// hoch (top bit set) plus tief/2^64 plus, if klebend, something above 0 that
+// only decides a tie, rounded to 64 bits, half to even; the exponent goes up
+// by one where the mantissa rounds up to 2^64. (After a difference shifted up
+// one place that something may reach 2 · 2^-64, but tief's last bit is then
+// 0: it still cannot carry tief past the next value.)
 [[gnu::always_inline]] inline void RundeWort(std::uint64_t &mantisse, std::uint64_t tief,
                                              bool klebend, std::int32_t &exponent)
 {

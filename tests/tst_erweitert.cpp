@@ -162,7 +162,7 @@ private:
     {
         const int e = zahl(-300, 300);
         const std::uint64_t m = mantisse();
-        switch (zahl(0, 3)) {
+        switch (zahl(0, 4)) {
         case 0: // half a step of a, a quarter or an eighth; or just above that
             return {AlsHardware(m, e, muenze()), AlsHardware(std::uint64_t{1} << 63 | (bits() & 1),
                                                              e - 64 - zahl(0, 2), muenze())};
@@ -173,6 +173,14 @@ private:
         case 2: // a tie when rounded to a double
             return {AlsHardware((m & ~std::uint64_t{0x7FF}) | 0x400, e, muenze()),
                     AlsHardware(std::uint64_t{1} << 63, -63 - zahl(0, 1), false)};
+        case 3: {
+            // A power of two less something 65 or more places below it, whose
+            // bits fall off: the difference borrows, shifts up one place and
+            // rounds on what fell off.
+            const bool s = muenze();
+            return {AlsHardware(std::uint64_t{1} << 63, e, s),
+                    AlsHardware(mantisse(), e - 65 - zahl(0, 70), !s)};
+        }
         default: // two doubles whose sum needs one bit more than 64
             return {AlsHardware(m | 1, e, false), AlsHardware(m | 1, e - zahl(1, 3), false)};
         }

@@ -221,7 +221,9 @@ void tst_Polygonfolge::randloseFlaechen()
 
 void tst_Polygonfolge::keineAnforderungen()
 {
-    // Once the working arrays have grown, a redraw allocates nothing.
+    // Once the working arrays have grown, a redraw allocates nothing: of the
+    // same figure, whose corners are kept, nor of another one of that size,
+    // whose corners are computed anew in the same memory.
     Figur z = entwurf(200, 1);
     z.parameter.Eckenzahl = 16;
     z.parameter.farbmodus = Farbmodus::Farbig;
@@ -229,8 +231,12 @@ void tst_Polygonfolge::keineAnforderungen()
     Figuransicht ansicht;
     ansicht.setzeGroesse(Breite, Hoehe);
     ansicht.zeichne(z.parameter, z.start);
+    Figur anders = z;
+    anders.parameter.Verkuerzung = 2;
     anforderungen = 0;
     zaehleAnforderungen = true;
+    ansicht.zeichne(z.parameter, z.start);
+    ansicht.zeichne(anders.parameter, anders.start);
     ansicht.zeichne(z.parameter, z.start);
     zaehleAnforderungen = false;
     QCOMPARE(anforderungen.load(), 0L);
