@@ -39,7 +39,8 @@ std::unique_ptr<Figur> figur(int prozent, int breite, int hoehe)
     return f;
 }
 
-// What the window does for every picture it shows.
+// The same figure drawn anew (another colour, say): its corners are kept, so
+// this is the drawing alone.
 void redraw(benchmark::State &state, int prozent, int breite, int hoehe)
 {
     const auto f = figur(prozent, breite, hoehe);
@@ -63,6 +64,19 @@ void sweep(benchmark::State &state, int prozent, int breite, int hoehe)
             zahl = f->parameter.Polygonzahl + richtung;
         }
         f->parameter.Polygonzahl = zahl;
+        benchmark::DoNotOptimize(f->ansicht.bild(f->parameter, f->start).daten());
+    }
+}
+
+// Another figure each time, the shortening one percent away and back: the
+// corners computed anew and the whole figure drawn, as a key on the
+// shortening's track bar does.
+void figure(benchmark::State &state, int prozent, int breite, int hoehe)
+{
+    const auto f = figur(prozent, breite, hoehe);
+    const int nachbar = prozent < 100 ? prozent + 1 : prozent - 1;
+    for (auto _ : state) {
+        f->parameter.Verkuerzung = f->parameter.Verkuerzung == prozent ? nachbar : prozent;
         benchmark::DoNotOptimize(f->ansicht.bild(f->parameter, f->start).daten());
     }
 }
@@ -158,6 +172,9 @@ void registriere()
                                          hoehe)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("step/" + figur).c_str(), step, prozent, breite, hoehe)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("figure/" + figur).c_str(), figure, prozent, breite,
+                                         hoehe)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("sweepframe/" + figur).c_str(), sweep, prozent, breite,
                                          hoehe)

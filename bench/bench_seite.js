@@ -3,13 +3,16 @@
 //    the page marking itself ready (data-bereit), the goal being half a second;
 //  - the redraw of the heaviest figure (200 polygons of 16 corners, coloured)
 //    as the page times it, beside the native redraw of the same figure from
-//    bench_redraw (Google Benchmark), in two kinds:
-//      the whole figure, each redraw caused by the "farbige Polygone" check box
-//      (native: redraw/), and
+//    bench_redraw (Google Benchmark), in three kinds:
+//      another figure, a key on the shortening's track bar one percent away
+//      and back: the corners computed anew in the extended arithmetic and the
+//      whole figure drawn (native: figure/);
+//      the same figure drawn again, caused by the "farbige Polygone" check box:
+//      the corners are kept, so this is the drawing alone (native: redraw/);
 //      one step of the polygon count, a key on its track bar between 199 and
 //      200, which renews only the changed part (native: step/).
-//    The page's time is given for the core alone (computing and drawing in
-//    WebAssembly, letzteKernMs) and with the hand-over to the canvas
+//    The page's time is given for the core alone (letzteKernMs, in
+//    WebAssembly) and with the hand-over to the canvas
 //    (letzteZeichnungMs). The browser rounds its clock to 0.1 ms, so the
 //    figures are means over many redraws after a warm-up, the slowest tenth
 //    left out, rather than medians of rounded values.
@@ -40,17 +43,17 @@ function mittel(werte) {
     return s.reduce((a, b) => a + b, 0) / s.length;
 }
 
-// The native medians in ms, by "art/prozent/BxH" (art redraw or step).
+// The native medians in ms, by "art/prozent/BxH" (art figure, redraw or step).
 function nativ() {
     if (!benchRedraw)
         return {};
     const aus = execFileSync(benchRedraw, [
-        '--benchmark_filter=^(redraw|step)/200/16/', '--benchmark_format=json', '--benchmark_repetitions=5',
+        '--benchmark_filter=^(figure|redraw|step)/200/16/', '--benchmark_format=json', '--benchmark_repetitions=5',
         '--benchmark_report_aggregates_only=true',
     ], {maxBuffer: 1 << 26, stdio: ['ignore', 'pipe', 'inherit']});
     const werte = {};
     for (const b of JSON.parse(aus.toString()).benchmarks) {
-        const m = /^(redraw|step)\/200\/16\/(\d+)\/(\d+x\d+)_median$/.exec(b.name);
+        const m = /^(figure|redraw|step)\/200\/16\/(\d+)\/(\d+x\d+)_median$/.exec(b.name);
         if (m) {
             const faktor = {ns: 1e-6, us: 1e-3, ms: 1, s: 1e3}[b.time_unit];
             werte[`${m[1]}/${m[2]}/${m[3]}`] = b.real_time * faktor;
@@ -80,19 +83,25 @@ async function ersteFigur(browser) {
     return zeiten;
 }
 
-// art 'redraw': the whole figure again (colour on and off); 'step': the
-// polygon count between 199 and 200.
+// art 'figure': the shortening one percent away and back; 'redraw': the
+// same figure again (colour on and off); 'step': the polygon count between
+// 199 and 200.
 async function neuzeichnen(browser, art, groesse, verkuerzung) {
     const [b, h] = groesse.split('x').map(Number);
     const page = await T.neueSeite(browser, {breite: b + 400, hoehe: h + 200});
     await T.oeffne(page, T.adresse(datei, {polygonzahl: 200, eckenzahl: 16, verkuerzung, farbig: true, groesse}));
     await page.bringToFront();
-    await page.focus(art === 'redraw' ? '#farbig' : '#balken0');
+    await page.focus({figure: '#balken2', redraw: '#farbig', step: '#balken0'}[art]);
+    const anfang = (await T.stand(page)).verkuerzung;
     const kern = [];
     const ganz = [];
     for (let i = 0; i < VORLAUF + NEUZEICHNUNGEN; ++i) {
         const stand = await T.stand(page);
-        const taste = art === 'redraw' ? 'Space' : stand.polygonzahl >= 200 ? 'ArrowLeft' : 'ArrowRight';
+        let taste = 'Space';
+        if (art === 'step')
+            taste = stand.polygonzahl >= 200 ? 'ArrowLeft' : 'ArrowRight';
+        else if (art === 'figure')
+            taste = (stand.verkuerzung === anfang) === (verkuerzung !== '1') ? 'ArrowRight' : 'ArrowLeft';
         await page.keyboard.press(taste);
         await page.waitForFunction((n) => window.torlinenStand().zeichnungen > n, {timeout: 10000},
                                    stand.zeichnungen);
@@ -115,7 +124,8 @@ async function main() {
         console.log(`  Median ${median(start).toFixed(1)} ms, kürzeste ${Math.min(...start).toFixed(1)} ms, ` +
                     `längste ${Math.max(...start).toFixed(1)} ms`);
 
-        const kinds = [['redraw', 'die ganze Figur (Kästchen „farbige Polygone“)'],
+        const kinds = [['figure', 'eine andere Figur (Verkürzung ein Prozent hin und zurück)'],
+                       ['redraw', 'dieselbe Figur noch einmal (Kästchen „farbige Polygone“)'],
                        ['step', 'ein Schritt der Polygonzahl (199 ↔ 200, nur der geänderte Teil)']];
         for (const [art, titel] of kinds) {
             console.log(`\nNeuzeichnen, 200 Polygone mit 16 Ecken, farbig: ${titel}; ` +
