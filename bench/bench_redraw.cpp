@@ -161,6 +161,13 @@ void qpainter(benchmark::State &state, int prozent, int breite, int hoehe)
     }
 }
 
+// Each kind of measurement under its name, for every figure below.
+using Messung = void (*)(benchmark::State &, int, int, int);
+constexpr std::pair<const char *, Messung> Arten[] = {
+    {"redraw", redraw},    {"step", step},     {"figure", figure},
+    {"sweepframe", sweep}, {"direct", direkt}, {"qpainter", qpainter},
+};
+
 void registriere()
 {
     for (const auto &[breite, hoehe] : {std::pair{826, 661}, std::pair{1920, 1080}}) {
@@ -168,23 +175,10 @@ void registriere()
             const std::string figur = std::to_string(Polygone) + "/" + std::to_string(Ecken) + "/" +
                                       std::to_string(prozent) + "/" + std::to_string(breite) + "x" +
                                       std::to_string(hoehe);
-            benchmark::RegisterBenchmark(("redraw/" + figur).c_str(), redraw, prozent, breite,
-                                         hoehe)
-                ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(("step/" + figur).c_str(), step, prozent, breite, hoehe)
-                ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(("figure/" + figur).c_str(), figure, prozent, breite,
-                                         hoehe)
-                ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(("sweepframe/" + figur).c_str(), sweep, prozent, breite,
-                                         hoehe)
-                ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(("direct/" + figur).c_str(), direkt, prozent, breite,
-                                         hoehe)
-                ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(("qpainter/" + figur).c_str(), qpainter, prozent, breite,
-                                         hoehe)
-                ->Unit(benchmark::kMicrosecond);
+            for (const auto &[art, messung] : Arten)
+                benchmark::RegisterBenchmark((std::string(art) + "/" + figur).c_str(), messung,
+                                             prozent, breite, hoehe)
+                    ->Unit(benchmark::kMicrosecond);
         }
     }
 }

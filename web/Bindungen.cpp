@@ -179,9 +179,10 @@ std::string farbtext(Farbwert farbe)
 
 val spirale(const Lektionsseite &seite)
 {
+    const Lektionsseite::Spiralzahlen bahn = seite.spiralbahn();
     val aus = val::object();
-    aus.set("kurve", zahlen(seite.spiralkurve()));
-    aus.set("kette", zahlen(seite.spiralkette()));
+    aus.set("kurve", zahlen(bahn.kurve));
+    aus.set("kette", zahlen(bahn.kette));
     aus.set("farbe", val(farbtext(Spiralfarbe)));
     aus.set("breite", val(Spiralbreite));
     aus.set("radius", val(Markierungsradius));

@@ -151,14 +151,11 @@ std::vector<double> paare(const std::vector<PunktGenau> &punkte)
 
 } // namespace
 
-std::vector<double> Lektionsseite::spiralkurve() const
+Lektionsseite::Spiralzahlen Lektionsseite::spiralbahn() const
 {
-    return paare(BerechneSpiralbahn(zustand().parameter, zustand().start, ansicht().Versatz).kurve);
-}
-
-std::vector<double> Lektionsseite::spiralkette() const
-{
-    return paare(BerechneSpiralbahn(zustand().parameter, zustand().start, ansicht().Versatz).kette);
+    const Spiralbahn bahn =
+        BerechneSpiralbahn(zustand().parameter, zustand().start, ansicht().Versatz);
+    return {paare(bahn.kurve), paare(bahn.kette)};
 }
 
 std::string Lektionsseite::svg(bool schwarzweiss, bool spirale) const

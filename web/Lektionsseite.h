@@ -53,9 +53,13 @@ public:
     const Ansicht &ansicht() const { return m_figur.ansicht(); }
     // The part of the picture that its last renewal changed.
     Rechteck geaendert() const { return m_figur.geaendert(); }
-    // The spiral arm of the current figure: curve and chain as x, y pairs.
-    std::vector<double> spiralkurve() const;
-    std::vector<double> spiralkette() const;
+    // The spiral arm of the current figure: curve and chain as x, y pairs,
+    // both from one computation of the figure's corners.
+    struct Spiralzahlen {
+        std::vector<double> kurve;
+        std::vector<double> kette;
+    };
+    Spiralzahlen spiralbahn() const;
     // The figure as SVG from the core's writer.
     std::string svg(bool schwarzweiss, bool spirale) const;
 
