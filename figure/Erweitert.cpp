@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -180,6 +181,135 @@ struct Doppelwort {
     }
 }
 
+// A finite number other than zero in the middle of the range, in parts:
+// ±mantisse · 2^exponent, the mantissa's top bit set.
+struct Teile {
+    std::uint64_t mantisse;
+    std::int32_t exponent;
+    bool negativ;
+};
+
+// g + k for numbers in the middle of the range, g not smaller in magnitude
+// than k, `abstand` the difference of their exponents; false where the sum
+// is exactly zero.
+[[gnu::always_inline]] inline bool SummeInMitte(const Teile &g, const Teile &k, int abstand,
+                                                Teile &x)
+{
+    // g as the upper of two words, k shifted below it by the distance of the
+    // exponents; what falls off k's end is only remembered (klebend).
+    std::uint64_t kHoch = 0;
+    std::uint64_t kTief = 0;
+    bool klebend = false;
+    if (abstand == 0) {
+        kHoch = k.mantisse;
+    } else if (abstand < 64) {
+        kHoch = k.mantisse >> abstand;
+        kTief = k.mantisse << (64 - abstand);
+    } else if (abstand < 128) {
+        kTief = k.mantisse >> (abstand - 64);
+        klebend = abstand > 64 && (k.mantisse << (128 - abstand)) != 0;
+    } else {
+        klebend = true;
+    }
+    x.negativ = g.negativ;
+    x.exponent = g.exponent;
+    std::uint64_t hoch = 0;
+    std::uint64_t tief = 0;
+    if (g.negativ == k.negativ) {
+        tief = kTief;
+        hoch = g.mantisse + kHoch;
+        if (hoch < kHoch) { // the carry: one place to the right
+            klebend = klebend || (tief & 1) != 0;
+            tief = (tief >> 1) | (hoch << 63);
+            hoch = (hoch >> 1) | (std::uint64_t{1} << 63);
+            ++x.exponent;
+        }
+    } else {
+        // As in the general path: the lost bits lower the difference by one
+        // unit, and the rest stays behind as klebend.
+        tief = 0 - kTief;
+        std::uint64_t borgen = kTief != 0 ? 1 : 0;
+        if (klebend) {
+            borgen += tief == 0 ? 1 : 0;
+            --tief;
+        }
+        hoch = g.mantisse - kHoch - borgen;
+        if (hoch == 0 && tief == 0)
+            return false;
+        // Leading bits cancelled: shifted up again (by at most one where
+        // anything was lost, so klebend still only breaks a tie).
+        const int links = hoch != 0 ? std::countl_zero(hoch) : 64 + std::countl_zero(tief);
+        if (links >= 64) {
+            hoch = tief << (links - 64);
+            tief = 0;
+        } else if (links > 0) {
+            hoch = (hoch << links) | (tief >> (64 - links));
+            tief <<= links;
+        }
+        x.exponent -= links;
+    }
+    RundeWort(hoch, tief, klebend, x.exponent);
+    x.mantisse = hoch;
+    return true;
+}
+
+// a + b for numbers in the middle of the range, in either order.
+[[gnu::always_inline]] inline bool SummeInMitte(const Teile &a, const Teile &b, Teile &x)
+{
+    const bool aGroesser =
+        a.exponent != b.exponent ? a.exponent > b.exponent : a.mantisse >= b.mantisse;
+    const Teile &g = aGroesser ? a : b;
+    const Teile &k = aGroesser ? b : a;
+    return SummeInMitte(g, k, g.exponent - k.exponent, x);
+}
+
+[[gnu::always_inline]] inline Teile ProduktInMitte(const Teile &a, const Teile &b)
+{
+    // A product of two mantissas with their top bits set has 127 or 128 bits.
+    Doppelwort p = MalVoll(a.mantisse, b.mantisse);
+    Teile x{0, a.exponent + b.exponent + 64, a.negativ != b.negativ};
+    if ((p.hoch >> 63) == 0) {
+        p.hoch = (p.hoch << 1) | (p.tief >> 63);
+        p.tief <<= 1;
+        --x.exponent;
+    }
+    RundeWort(p.hoch, p.tief, false, x.exponent);
+    x.mantisse = p.hoch;
+    return x;
+}
+
+// A normal double other than zero in parts (every one lies in the middle of
+// the range); false for the others.
+[[gnu::always_inline]] inline bool TeileVon(double x, Teile &t)
+{
+    const auto bits = Bitweise<std::uint64_t>(x);
+    const auto feld = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
+    if (feld == 0 || feld == 0x7FF)
+        return false;
+    t.mantisse = (bits << 11) | (std::uint64_t{1} << 63);
+    t.exponent = feld - 1075 - 11;
+    t.negativ = (bits >> 63) != 0;
+    return true;
+}
+
+// The number rounded to a double, half to even, where that is a normal
+// double not near overflow; false for the rest.
+[[gnu::always_inline]] inline bool AlsNormalesDouble(const Teile &t, double &x)
+{
+    const std::int64_t feld = std::int64_t{t.exponent} + 63 + 1023;
+    if (feld < 1 || feld > 2045)
+        return false;
+    std::uint64_t m = t.mantisse >> 11;
+    const std::uint64_t rest = t.mantisse & 0x7FF;
+    if (rest > 0x400 || (rest == 0x400 && (m & 1) != 0))
+        ++m; // 2^53 carries into the exponent field, as it should
+    std::uint64_t bits = (static_cast<std::uint64_t>(feld) << 52) + m - (std::uint64_t{1} << 52);
+    if (t.negativ)
+        bits |= std::uint64_t{1} << 63;
+    x = Bitweise<double>(bits);
+    return true;
+}
+
 } // namespace
 
 Erweitert Erweitert::ausTeilen(bool negativ, std::int32_t exponent, std::uint64_t mantisse)
@@ -232,15 +362,9 @@ Erweitert::operator double() const
         break;
     case Art::Endlich: {
         // A normal double: the top 53 bits, rounded on the other 11.
-        const std::int64_t feld = std::int64_t{exponent_} + 63 + 1023;
-        if (feld >= 1 && feld <= 2045) {
-            std::uint64_t m = mantisse_ >> 11;
-            const std::uint64_t rest = mantisse_ & 0x7FF;
-            if (rest > 0x400 || (rest == 0x400 && (m & 1) != 0))
-                ++m; // 2^53 carries into the exponent field, as it should
-            bits = (static_cast<std::uint64_t>(feld) << 52) + m - (std::uint64_t{1} << 52);
-            break;
-        }
+        double normal = 0;
+        if (AlsNormalesDouble({mantisse_, exponent_, negativ_}, normal))
+            return normal;
         const Gerundet g = Runde(negativ_, mantisse_, exponent_, false, Doppelt);
         if (g.art == Art::Unendlich) {
             bits = std::uint64_t{0x7FF} << 52;
@@ -284,8 +408,13 @@ Erweitert operator+(const Erweitert &a, const Erweitert &b)
     const Erweitert &g = aGroesser ? a : b;
     const Erweitert &k = aGroesser ? b : a;
     const std::int64_t abstand = std::int64_t{g.exponent_} - k.exponent_;
-    if (g.exponent_ <= Mitte && k.exponent_ >= -Mitte)
-        return Erweitert::summeInMitte(g, k, static_cast<int>(abstand));
+    if (g.exponent_ <= Mitte && k.exponent_ >= -Mitte) {
+        Teile x{};
+        if (!SummeInMitte({g.mantisse_, g.exponent_, g.negativ_},
+                          {k.mantisse_, k.exponent_, k.negativ_}, static_cast<int>(abstand), x))
+            return Erweitert(0.0);
+        return Erweitert::ausTeilen(x.negativ, x.exponent, x.mantisse);
+    }
     // 63 zero bits below each mantissa: an exact difference of nearby numbers
     // keeps all its bits, and a sum keeps one bit for its carry.
     const Breit gross = Breit{g.mantisse_} << 63;
@@ -311,68 +440,6 @@ Erweitert operator+(const Erweitert &a, const Erweitert &b)
     return AusGerundet(Runde(g.negativ_, summe, std::int64_t{g.exponent_} - 63, klebend, X87));
 }
 
-Erweitert Erweitert::summeInMitte(const Erweitert &g, const Erweitert &k, int abstand)
-{
-    // g as the upper of two words, k shifted below it by the distance of the
-    // exponents; what falls off k's end is only remembered (klebend).
-    std::uint64_t kHoch = 0;
-    std::uint64_t kTief = 0;
-    bool klebend = false;
-    if (abstand == 0) {
-        kHoch = k.mantisse_;
-    } else if (abstand < 64) {
-        kHoch = k.mantisse_ >> abstand;
-        kTief = k.mantisse_ << (64 - abstand);
-    } else if (abstand < 128) {
-        kTief = k.mantisse_ >> (abstand - 64);
-        klebend = abstand > 64 && (k.mantisse_ << (128 - abstand)) != 0;
-    } else {
-        klebend = true;
-    }
-    Erweitert x;
-    x.art_ = Art::Endlich;
-    x.negativ_ = g.negativ_;
-    x.exponent_ = g.exponent_;
-    std::uint64_t hoch = 0;
-    std::uint64_t tief = 0;
-    if (g.negativ_ == k.negativ_) {
-        tief = kTief;
-        hoch = g.mantisse_ + kHoch;
-        if (hoch < kHoch) { // the carry: one place to the right
-            klebend = klebend || (tief & 1) != 0;
-            tief = (tief >> 1) | (hoch << 63);
-            hoch = (hoch >> 1) | (std::uint64_t{1} << 63);
-            ++x.exponent_;
-        }
-    } else {
-        // As in the general path: the lost bits lower the difference by one
-        // unit, and the rest stays behind as klebend.
-        tief = 0 - kTief;
-        std::uint64_t borgen = kTief != 0 ? 1 : 0;
-        if (klebend) {
-            borgen += tief == 0 ? 1 : 0;
-            --tief;
-        }
-        hoch = g.mantisse_ - kHoch - borgen;
-        if (hoch == 0 && tief == 0)
-            return Erweitert(0.0);
-        // Leading bits cancelled: shifted up again (by at most one where
-        // anything was lost, so klebend still only breaks a tie).
-        const int links = hoch != 0 ? std::countl_zero(hoch) : 64 + std::countl_zero(tief);
-        if (links >= 64) {
-            hoch = tief << (links - 64);
-            tief = 0;
-        } else if (links > 0) {
-            hoch = (hoch << links) | (tief >> (64 - links));
-            tief <<= links;
-        }
-        x.exponent_ -= links;
-    }
-    RundeWort(hoch, tief, klebend, x.exponent_);
-    x.mantisse_ = hoch;
-    return x;
-}
-
 Erweitert operator-(const Erweitert &a, const Erweitert &b)
 {
     return a + -b;
@@ -391,20 +458,9 @@ Erweitert operator*(const Erweitert &a, const Erweitert &b)
         return AusGerundet({Art::Null, negativ, 0, 0});
     if (a.exponent_ >= -Mitte && a.exponent_ <= Mitte && b.exponent_ >= -Mitte &&
         b.exponent_ <= Mitte) {
-        // A product of two mantissas with their top bits set has 127 or 128 bits.
-        Doppelwort p = MalVoll(a.mantisse_, b.mantisse_);
-        Erweitert x;
-        x.art_ = Art::Endlich;
-        x.negativ_ = negativ;
-        x.exponent_ = a.exponent_ + b.exponent_ + 64;
-        if ((p.hoch >> 63) == 0) {
-            p.hoch = (p.hoch << 1) | (p.tief >> 63);
-            p.tief <<= 1;
-            --x.exponent_;
-        }
-        RundeWort(p.hoch, p.tief, false, x.exponent_);
-        x.mantisse_ = p.hoch;
-        return x;
+        const Teile x = ProduktInMitte({a.mantisse_, a.exponent_, a.negativ_},
+                                       {b.mantisse_, b.exponent_, b.negativ_});
+        return Erweitert::ausTeilen(x.negativ, x.exponent, x.mantisse);
     }
     const Breit produkt = Breit{a.mantisse_} * b.mantisse_;
     return AusGerundet(
@@ -448,4 +504,100 @@ int RundeGanz(const Erweitert &x, int grenze)
         break;
     }
     return x.negativ() ? -betrag : betrag;
+}
+
+namespace {
+
+// The same step in doubles, for the common case, where that is certain to
+// give the x87's bits. b − a is exact in two doubles (s + t), the product
+// with f exact in four (Dekker's split), and the sum with a nearly exact in
+// two; the x87's three roundings to 64 bits move the true value by at most
+// 2^-64 of |D · f| and of |y| each. So where the double nearest the nearly
+// exact y lies further than that from either neighbour's midpoint, it is the
+// x87's result too. False where it is not certain (near a tie, which corners
+// with few bits meet often), or outside the range this holds for.
+[[gnu::always_inline]] inline bool StreckenpunktInDoubles(double a, double b, double f, double &x)
+{
+    const auto bitsA = Bitweise<std::uint64_t>(a);
+    const auto bitsB = Bitweise<std::uint64_t>(b);
+    const auto bitsF = Bitweise<std::uint64_t>(f);
+    const auto feldA = static_cast<std::int32_t>((bitsA >> 52) & 0x7FF);
+    const auto feldB = static_cast<std::int32_t>((bitsB >> 52) & 0x7FF);
+    const auto feldF = static_cast<std::int32_t>((bitsF >> 52) & 0x7FF);
+    // Far from overflow and underflow, both ends of one sign, their exponents
+    // at most 11 apart: b − a is then exact in 64 bits, the x87 does not round it.
+    constexpr std::int32_t unten = 1023 - 400;
+    constexpr std::int32_t oben = 1023 + 400;
+    const std::int32_t spanne = feldB - feldA;
+    if (feldA < unten || feldA > oben || feldB < unten || feldB > oben || feldF < unten ||
+        feldF > oben || ((bitsA ^ bitsB) >> 63) != 0 || spanne > 11 || spanne < -11)
+        return false;
+
+    // D = b − a = s + t exactly (two-sum); t has at most 12 bits.
+    const double s = b - a;
+    const double minusAStrich = s - b;
+    const double t = (b - (s - minusAStrich)) + (-a - minusAStrich);
+
+    // D · f = p + e + t · f, each part exact: s and f split into halves of 26
+    // bits, whose products a double holds.
+    constexpr double teiler = 134217729.0; // 2^27 + 1
+    const double sT = teiler * s;
+    const double sHoch = sT - (sT - s);
+    const double sTief = s - sHoch;
+    const double fT = teiler * f;
+    const double fHoch = fT - (fT - f);
+    const double fTief = f - fHoch;
+    const double p = s * f;
+    const double e = ((sHoch * fHoch - p) + sHoch * fTief + sTief * fHoch) + sTief * fTief;
+    const double pTief = (e + t * fHoch) + t * fTief;
+
+    // y = p + pTief + a, as u + w (two-sum of a and p, then the tails).
+    const double u = a + p;
+    const double pStrich = u - a;
+    const double v = (a - (u - pStrich)) + (p - pStrich);
+    const double w = v + pTief;
+    x = u + w;
+
+    // How far y lies from x, against half a step of x's doubles.
+    const double rest = (u - x) + w;
+    const auto bitsX = Bitweise<std::uint64_t>(x);
+    constexpr std::uint64_t feld = std::uint64_t{0x7FF} << 52;
+    // A power of two has the finer doubles below it, and a tiny x half a
+    // step that is no normal double: both left to the exact way.
+    if ((bitsX & ~(feld | std::uint64_t{1} << 63)) == 0 || (bitsX & feld) <= std::uint64_t{53}
+                                                                                 << 52)
+        return false;
+    const double halberSchritt = Bitweise<double>((bitsX & feld) - (std::uint64_t{53} << 52));
+    // The x87's roundings, 2^-64 of |y| and of |D · f|, with room to spare
+    // for the few units of 2^-105 this computation itself may be off.
+    const double spiel = (std::fabs(x) + std::fabs(p)) * 0x1.1p-64;
+    return std::fabs(rest) + spiel < halberSchritt;
+}
+
+} // namespace
+
+double Streckenpunkt(double a, double b, double f)
+{
+    double x = 0;
+    if (StreckenpunktInDoubles(a, b, f, x))
+        return x;
+    // Other normal doubles, and where the doubles leave it open: three
+    // operations on parts in local words.
+    Teile ta{};
+    Teile tb{};
+    Teile tf{};
+    if (TeileVon(a, ta) && TeileVon(b, tb) && TeileVon(f, tf)) {
+        Teile d{};
+        // b − a of equal numbers is +0, and +0 · f + a is a again.
+        if (!SummeInMitte(tb, {ta.mantisse, ta.exponent, !ta.negativ}, d))
+            return a;
+        Teile r{};
+        // A sum of opposite numbers is +0.
+        if (!SummeInMitte(ProduktInMitte(d, tf), ta, r))
+            return 0.0;
+        if (AlsNormalesDouble(r, x))
+            return x;
+    }
+    const Erweitert x0(a);
+    return static_cast<double>((Erweitert(b) - x0) * Erweitert(f) + x0);
 }

@@ -52,10 +52,6 @@ public:
     friend bool operator==(const Erweitert &, const Erweitert &) = default;
 
 private:
-    // g + k for finite non-zero numbers whose exponents lie in the middle of
-    // the format's range, g not smaller in magnitude than k.
-    static Erweitert summeInMitte(const Erweitert &g, const Erweitert &k, int abstand);
-
     Art art_ = Art::Null;
     bool negativ_ = false;
     std::int32_t exponent_ = 0;
@@ -65,3 +61,10 @@ private:
 // Nearest integer, ties to even, bounded to [-grenze, grenze]; NaN gives 0.
 // What std::lrint does with the hardware's extended number, bounded.
 int RundeGanz(const Erweitert &x, int grenze);
+
+// The point at the fraction f of the way from a to b as the x87 computes it:
+// (b − a) · f + a, each operation rounded to the extended format, the result
+// to a double: the same bits as those operations on Erweitert, worked out in
+// one go, mostly in doubles. The polygon sequence's step, for both
+// coordinates of every corner of every polygon.
+double Streckenpunkt(double a, double b, double f);

@@ -71,16 +71,26 @@ template <typename Zahl> int SkaliertIn(int n, double massstab)
     return RundeBegrenzt(Zahl(n) * Zahl(massstab));
 }
 
-// One step of the polygon sequence: (b − a) · f + a per coordinate, each
-// operation rounded to extended precision, the result to a double.
+// The point at the fraction f from a to b: (b − a) · f + a, each operation
+// rounded to extended precision, the result to a double. In software the
+// three operations are one (Streckenpunkt), which gives the same bits.
+template <typename Zahl> double StreckenpunktIn(double a, double b, double f)
+{
+    if constexpr (std::is_same_v<Zahl, Erweitert>) {
+        return Streckenpunkt(a, b, f);
+    } else {
+        const Zahl x0(a);
+        return static_cast<double>((Zahl(b) - x0) * Zahl(f) + x0);
+    }
+}
+
+// One step of the polygon sequence: corner j moves to the point at the
+// fraction f of the edge to corner j + 1, per coordinate.
 template <typename Zahl>
 void NaechstesPolygonIn(const PunktGenau *aktuell, PunktGenau *naechstes, int n, double f)
 {
-    const Zahl faktor(f);
     for (int j = 0; j < n; ++j) {
-        const Zahl x0(aktuell[j].x);
-        const Zahl y0(aktuell[j].y);
-        naechstes[j].x = static_cast<double>((Zahl(aktuell[j + 1].x) - x0) * faktor + x0);
-        naechstes[j].y = static_cast<double>((Zahl(aktuell[j + 1].y) - y0) * faktor + y0);
+        naechstes[j].x = StreckenpunktIn<Zahl>(aktuell[j].x, aktuell[j + 1].x, f);
+        naechstes[j].y = StreckenpunktIn<Zahl>(aktuell[j].y, aktuell[j + 1].y, f);
     }
 }

@@ -53,6 +53,11 @@ std::string Text(long double x)
     return text;
 }
 
+QString Text(double x)
+{
+    return QString::fromStdString(Text(static_cast<long double>(x)));
+}
+
 std::string Text(const Erweitert &x)
 {
     char text[96];
@@ -201,12 +206,127 @@ const char *Name(Operanden art)
 
 Q_DECLARE_METATYPE(Operanden)
 
+namespace {
+
+// The kinds of corner steps (a, b, f) where the step in one go could round
+// otherwise than the three operations.
+enum class Strecken {
+    Ecken,        // a figure's corners: close doubles, f a whole percentage
+    GanzeEcken,   // whole-pixel corners, the start polygon's, where ties abound
+    BinaerAnteil, // f with a few bits (1/2, 3/4, …): exact products, ties at the double
+    Spannen,      // exponents of a and b up to 14 apart, both signs, any f
+    Gleich,       // a = b, zeros of both signs, f zero or negative
+    Zweierpotenz, // y just below a power of two, where the doubles below are finer
+    Rand,         // near the double's overflow and underflow
+    AlleBits,     // any bit patterns: subnormals, infinities and NaN too
+};
+
+struct Strecke {
+    double a;
+    double b;
+    double f;
+};
+
+class Streckenziehung {
+public:
+    explicit Streckenziehung(std::uint64_t saat)
+        : zufall(saat)
+    {
+    }
+
+    Strecke ziehe(Strecken art)
+    {
+        switch (art) {
+        case Strecken::Ecken: {
+            const double a = gleich(-2000, 4000);
+            return {a, a + gleich(-700, 700), prozent()};
+        }
+        case Strecken::GanzeEcken: {
+            const double a = std::round(gleich(-100, 2000));
+            return {a, std::round(a + gleich(-700, 700)), prozent()};
+        }
+        case Strecken::BinaerAnteil: {
+            const double a = std::ldexp(double(zufall() >> 11), zahl(-60, -40));
+            const double b = a + std::ldexp(double(zufall() >> 11), zahl(-62, -40));
+            return {a, b, std::ldexp(double(zahl(1, 15)), -zahl(0, 4))};
+        }
+        case Strecken::Spannen: {
+            const int e = zahl(-300, 300);
+            const double a = vorzeichen() * std::ldexp(1 + gleich(0, 1), e);
+            const double b = vorzeichen() * std::ldexp(1 + gleich(0, 1), e + zahl(-14, 14));
+            return {a, b,
+                    muenze() ? prozent() : vorzeichen() * std::ldexp(gleich(1, 2), zahl(-70, 8))};
+        }
+        case Strecken::Gleich: {
+            const double null = muenze() ? -0.0 : 0.0;
+            const double x = zahl(0, 2) == 0 ? null : gleich(-2000, 2000);
+            const double f = zahl(0, 2) == 0 ? (muenze() ? -0.0 : 0.0) : gleich(-2, 2);
+            switch (zahl(0, 2)) {
+            case 0:
+                return {x, x, f};
+            case 1:
+                return {null, x, f};
+            default:
+                return {x, null, f};
+            }
+        }
+        case Strecken::Zweierpotenz: {
+            // y = a · (1 − f) + b · f aimed at the midpoint below 2^k from
+            // far above: the x87's roundings of the large parts move it by
+            // about that midpoint's distance from 2^k.
+            const int k = zahl(0, 2);
+            const double a = gleich(200, 400);
+            const double f = 1 - gleich(0, 0.5) * std::ldexp(1.0, k) / a;
+            const long double ziel = std::ldexp(1.0L, k) - std::ldexp(gleich(0, 2), k - 54);
+            const long double b = (ziel - a * (1 - static_cast<long double>(f))) / f;
+            return {a, static_cast<double>(b), f};
+        }
+        case Strecken::Rand: {
+            const int e = muenze() ? zahl(1015, 1023) : zahl(-1074, -1015);
+            const double a = vorzeichen() * std::ldexp(1 + gleich(0, 1), e);
+            const double b = muenze() ? -a * gleich(0.5, 2) : a * gleich(0.5, 2);
+            return {a, b, muenze() ? gleich(0, 4) : std::ldexp(gleich(1, 2), zahl(-1074, 1023))};
+        }
+        case Strecken::AlleBits:
+            return {std::bit_cast<double>(zufall()), std::bit_cast<double>(zufall()),
+                    std::bit_cast<double>(zufall())};
+        }
+        return {};
+    }
+
+private:
+    double gleich(double von, double bis)
+    {
+        return std::uniform_real_distribution<double>(von, bis)(zufall);
+    }
+    int zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); }
+    bool muenze() { return (zufall() & 1) != 0; }
+    double vorzeichen() { return muenze() ? -1.0 : 1.0; }
+    double prozent() { return Verkuerzungsanteil(zahl(1, 100)); }
+
+    std::mt19937_64 zufall;
+};
+
+const char *Name(Strecken art)
+{
+    static const char *const namen[] = {"Ecken",   "ganze Ecken",     "binärer Anteil",
+                                        "Spannen", "gleich und null", "Zweierpotenz",
+                                        "Rand",    "alle Bits"};
+    return namen[static_cast<int>(art)];
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Strecken)
+
 class tst_Erweitert : public QObject {
     Q_OBJECT
 
 private slots:
     void rechnen_data();
     void rechnen();
+    void streckenpunkt_data();
+    void streckenpunkt();
     void schritt_data();
     void schritt();
     void startecken();
@@ -255,6 +375,32 @@ void tst_Erweitert::rechnen()
             if (RundeBegrenzt(e.soll) != RundeBegrenzt(e.ist))
                 QFAIL(fehler("Pixel").c_str());
         }
+    }
+}
+
+void tst_Erweitert::streckenpunkt_data()
+{
+    QTest::addColumn<Strecken>("art");
+    for (Strecken art :
+         {Strecken::Ecken, Strecken::GanzeEcken, Strecken::BinaerAnteil, Strecken::Spannen,
+          Strecken::Gleich, Strecken::Zweierpotenz, Strecken::Rand, Strecken::AlleBits})
+        QTest::newRow(Name(art)) << art;
+}
+
+// The corner step in one go, against the x87's three operations and its
+// rounding to a double.
+void tst_Erweitert::streckenpunkt()
+{
+    QFETCH(Strecken, art);
+    Streckenziehung ziehung(0x57eccu + static_cast<unsigned>(art));
+    for (int i = 0; i < Anzahl; ++i) {
+        const Strecke s = ziehung.ziehe(art);
+        const long double a = s.a;
+        const double soll = static_cast<double>((static_cast<long double>(s.b) - a) * s.f + a);
+        const double ist = Streckenpunkt(s.a, s.b, s.f);
+        if (!GleicheBits(soll, ist))
+            QFAIL(qPrintable(QStringLiteral("(%1 − %2) · %3 + %2 = %4, Software %5")
+                                 .arg(Text(s.b), Text(s.a), Text(s.f), Text(soll), Text(ist))));
     }
 }
 
