@@ -5,6 +5,33 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// The box of the corners of polygons ab + 1 … of the figure, within the
+// image: every pixel their edges set lies in it. Empty when there are none.
+Rechteck KastenDerPolygone(const Figurparameter &parameter, const Startpolygon &start, int versatz,
+                           Polygonspeicher &speicher, int ab, const Bild &bild)
+{
+    int links = Pixelgrenze, oben = Pixelgrenze, rechts = -Pixelgrenze, unten = -Pixelgrenze;
+    FuerJedesPolygon(parameter, start, versatz, speicher,
+                     [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
+                         if (k <= ab)
+                             return;
+                         for (const Punkt &p : ecken) {
+                             links = std::min(links, p.x);
+                             rechts = std::max(rechts, p.x);
+                             oben = std::min(oben, p.y);
+                             unten = std::max(unten, p.y);
+                         }
+                     });
+    if (links > rechts || oben > unten)
+        return {};
+    return Schnitt({links, oben, rechts - links + 1, unten - oben + 1},
+                   {0, 0, bild.breite(), bild.hoehe()});
+}
+
+} // namespace
+
 void Figuransicht::setzeGroesse(int breite, int hoehe)
 {
     m_ansicht = AnsichtFuer(breite, hoehe);
@@ -36,17 +63,32 @@ const Bild &Figuransicht::bild(const Figurparameter &parameter, const Startpolyg
 Bild &Figuransicht::zeichne(const Figurparameter &parameter, const Startpolygon &start)
 {
     // The same size keeps its memory: a redraw allocates nothing.
-    if (m_bild.breite() != m_ansicht.breite || m_bild.hoehe() != m_ansicht.hoehe)
+    if (m_bild.breite() != m_ansicht.breite || m_bild.hoehe() != m_ansicht.hoehe) {
         m_bild = Bild(m_ansicht.breite, m_ansicht.hoehe);
+        m_aussenWeiss = false;
+    }
+    // Outside the polygons the picture is white: where the last picture was
+    // white outside a box and no front end drew over it, only that box and
+    // the new one are cleared and drawn (and handed on as changed).
+    const bool ueberzeichnet = m_parameter.spirale;
     m_parameter = parameter;
     m_startEcken = start.StartEcken;
     m_startPunkte = start.StartPunkte;
     m_aktuell = true;
-    m_geaendert = {0, 0, m_bild.breite(), m_bild.hoehe()};
+    const Rechteck ganz{0, 0, m_bild.breite(), m_bild.hoehe()};
+    m_geaendert = ganz;
     if (m_bild.istLeer())
         return m_bild;
-    Raster(m_bild).fuelle(InKanalfolge(Weiss, m_kanalfolge));
-    Polygonfolge(m_bild, parameter, start, m_ansicht.Versatz, m_speicher, m_kanalfolge);
+    const Rechteck kasten =
+        KastenDerPolygone(parameter, start, m_ansicht.Versatz, m_speicher, 0, m_bild);
+    if (m_aussenWeiss && !ueberzeichnet)
+        m_geaendert = Huelle(m_kasten, kasten);
+    m_kasten = kasten;
+    m_aussenWeiss = true;
+    Raster raster(m_bild);
+    raster.beschraenke(m_geaendert);
+    raster.fuelle(InKanalfolge(Weiss, m_kanalfolge));
+    Polygonfolge(raster, parameter, start, m_ansicht.Versatz, m_speicher, m_kanalfolge);
     return m_bild;
 }
 
@@ -69,23 +111,11 @@ Bild &Figuransicht::erneuere(const Figurparameter &parameter, const Startpolygon
     const bool mehr = parameter.Polygonzahl > m_parameter.Polygonzahl;
     // Where the two pictures can differ: the box of the polygons after the
     // first m, which one of them has and the other has not.
-    int links = Pixelgrenze, oben = Pixelgrenze, rechts = -Pixelgrenze, unten = -Pixelgrenze;
-    FuerJedesPolygon(mehr ? parameter : m_parameter, start, m_ansicht.Versatz, m_speicher,
-                     [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
-                         if (k <= m)
-                             return;
-                         for (const Punkt &p : ecken) {
-                             links = std::min(links, p.x);
-                             rechts = std::max(rechts, p.x);
-                             oben = std::min(oben, p.y);
-                             unten = std::max(unten, p.y);
-                         }
-                     });
+    m_geaendert = KastenDerPolygone(mehr ? parameter : m_parameter, start, m_ansicht.Versatz,
+                                    m_speicher, m, m_bild);
     m_parameter = parameter;
-    m_geaendert = {};
-    if (links <= rechts && oben <= unten)
-        m_geaendert = Schnitt({links, oben, rechts - links + 1, unten - oben + 1},
-                              {0, 0, m_bild.breite(), m_bild.hoehe()});
+    if (mehr)
+        m_kasten = Huelle(m_kasten, m_geaendert);
     if (m_geaendert.istLeer())
         return m_bild;
     Raster raster(m_bild);
@@ -108,5 +138,6 @@ Bild &Figuransicht::erneuere(const Figurparameter &parameter, const Startpolygon
 Bild Figuransicht::gibFrei()
 {
     m_aktuell = false;
+    m_aussenWeiss = false;
     return std::exchange(m_bild, Bild());
 }

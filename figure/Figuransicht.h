@@ -47,9 +47,10 @@ public:
     // for pixel, as a whole drawing.
     Bild &erneuere(const Figurparameter &parameter, const Startpolygon &start);
 
-    // The part of the image the last drawing changed: all of it after a
-    // whole drawing, empty when nothing changed; a front end need show only
-    // this part anew.
+    // The part of the image the last drawing changed: empty when nothing
+    // changed, all of it after a new size, a picture given away or the arm
+    // drawn over the last one, and otherwise the boxes of the polygons it
+    // showed and shows now; a front end need show only this part anew.
     Rechteck geaendert() const { return m_geaendert; }
 
     // The picture leaves the view with its memory: to the caller, who may
@@ -69,4 +70,8 @@ private:
     int m_startEcken = 0;
     std::array<Punkt, MaxStartEcken> m_startPunkte{};
     Rechteck m_geaendert;
+    // Whether the image is white outside m_kasten, the box of what it shows
+    // (not after a front end drew the arm over it: m_parameter.spirale).
+    bool m_aussenWeiss = false;
+    Rechteck m_kasten;
 };

@@ -33,3 +33,17 @@ inline Rechteck Schnitt(const Rechteck &a, const Rechteck &b)
         return {};
     return {int(l), int(o), int(r - l), int(u - o)};
 }
+
+// The smallest rectangle that covers both; the other where one is empty.
+inline Rechteck Huelle(const Rechteck &a, const Rechteck &b)
+{
+    if (a.istLeer())
+        return b;
+    if (b.istLeer())
+        return a;
+    const long long l = std::min(a.links, b.links);
+    const long long o = std::min(a.oben, b.oben);
+    const long long r = std::max<long long>(0LL + a.links + a.breite, 0LL + b.links + b.breite);
+    const long long u = std::max<long long>(0LL + a.oben + a.hoehe, 0LL + b.oben + b.hoehe);
+    return {int(l), int(o), int(r - l), int(u - o)};
+}

@@ -343,7 +343,8 @@ void tst_Polygonfolge::teilweiseWieGanz()
             was = QStringLiteral("size %1 x %2").arg(b).arg(h);
         }
 
-        const QImage bild = AlsQImage(ansicht.bild(z.parameter, z.start));
+        Bild &gezeigt = ansicht.erneuere(z.parameter, z.start);
+        const QImage bild = AlsQImage(gezeigt);
         Figuransicht frisch;
         frisch.setzeGroesse(b, h);
         const QImage ganz = AlsQImage(frisch.zeichne(z.parameter, z.start));
@@ -368,6 +369,14 @@ void tst_Polygonfolge::teilweiseWieGanz()
             QCOMPARE(teil, QRect(0, 0, b, h));
         }
         vorher = bild;
+        if (z.parameter.spirale && !gezeigt.istLeer()) {
+            // The front end strokes the arm over the picture, here a line
+            // across the whole image, which the next picture must clear.
+            for (int x = 0; x < b; ++x)
+                gezeigt.daten()[std::ptrdiff_t(x * (h - 1) / std::max(1, b - 1)) * b + x] =
+                    InKanalfolge(Rot, Kanalfolge::Argb);
+            vorher = AlsQImage(gezeigt);
+        }
     }
 }
 
