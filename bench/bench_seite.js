@@ -11,11 +11,15 @@
 //      the corners are kept, so this is the drawing alone (native: redraw/);
 //      one step of the polygon count, a key on its track bar between 199 and
 //      200, which renews only the changed part (native: step/).
-//    The page's time is given for the core alone (letzteKernMs, in
-//    WebAssembly) and with the hand-over to the canvas
-//    (letzteZeichnungMs). The browser rounds its clock to 0.1 ms, so the
-//    figures are means over many redraws after a warm-up, the slowest tenth
-//    left out, rather than medians of rounded values.
+//    The page's time is given for the core alone (in WebAssembly) and with
+//    the hand-over to the canvas, in two ways: as the native benchmark
+//    loops, many redraws back to back in one task (torlinenMessung), and as
+//    a user has it, one key press at a time (letzteKernMs and
+//    letzteZeichnungMs of each), where every redraw finds the caches and the
+//    processor as the browser's work between the keys left them. The
+//    browser rounds its clock to 0.1 ms, so the figures are means over many
+//    redraws after a warm-up (of single redraws the slowest tenth left out),
+//    rather than medians of rounded values.
 // Only prints; nothing here passes or fails on a time.
 //   node bench/bench_seite.js PAGE BENCH_REDRAW
 'use strict';
@@ -28,6 +32,7 @@ const benchRedraw = process.argv[3];
 const OEFFNUNGEN = Number(process.env.TORLINEN_OEFFNUNGEN || 15);
 const VORLAUF = 40;
 const NEUZEICHNUNGEN = 120;
+const SCHLEIFE = 400;
 const GROESSEN = ['826x661', '1920x1080'];
 const VERKUERZUNGEN = [[1, '0,01'], [10, '0,1'], [50, '0,5'], [100, '1']];
 
@@ -91,6 +96,11 @@ async function neuzeichnen(browser, art, groesse, verkuerzung) {
     const page = await T.neueSeite(browser, {breite: b + 400, hoehe: h + 200});
     await T.oeffne(page, T.adresse(datei, {polygonzahl: 200, eckenzahl: 16, verkuerzung, farbig: true, groesse}));
     await page.bringToFront();
+    // Back to back, as the native benchmark loops.
+    const schleife = await page.evaluate((art, vorlauf, n) => {
+        window.torlinenMessung(art, vorlauf);
+        return window.torlinenMessung(art, n);
+    }, art, VORLAUF, SCHLEIFE);
     await page.focus({figure: '#balken2', redraw: '#farbig', step: '#balken0'}[art]);
     const anfang = (await T.stand(page)).verkuerzung;
     const kern = [];
@@ -112,7 +122,8 @@ async function neuzeichnen(browser, art, groesse, verkuerzung) {
         }
     }
     await page.close();
-    return {kern: mittel(kern), ganz: mittel(ganz)};
+    return {schleifeKern: schleife.kernMs, schleifeGanz: schleife.zeichnungMs, kern: mittel(kern),
+            ganz: mittel(ganz)};
 }
 
 async function main() {
@@ -128,19 +139,20 @@ async function main() {
                        ['redraw', 'dieselbe Figur noch einmal (Kästchen „farbige Polygone“)'],
                        ['step', 'ein Schritt der Polygonzahl (199 ↔ 200, nur der geänderte Teil)']];
         for (const [art, titel] of kinds) {
-            console.log(`\nNeuzeichnen, 200 Polygone mit 16 Ecken, farbig: ${titel}; ` +
-                        `Browser: Mittel aus ${NEUZEICHNUNGEN} nach ${VORLAUF} zum Warmlaufen`);
-            console.log('| Verkürzung | Größe | Browser, Kern | Browser mit Leinwand | nativ | Kern/nativ | mit Leinwand/nativ |');
+            console.log(`\nNeuzeichnen, 200 Polygone mit 16 Ecken, farbig: ${titel}; Browser in der ` +
+                        `Schleife: Mittel aus ${SCHLEIFE} nach ${VORLAUF}, je Taste: Mittel aus ` +
+                        `${NEUZEICHNUNGEN} nach ${VORLAUF} zum Warmlaufen; Kern / mit Leinwand`);
+            console.log('| Verkürzung | Größe | nativ | Browser, Schleife | ×nativ | Browser, je Taste | ×nativ |');
             console.log('|---|---|---|---|---|---|---|');
             for (const groesse of GROESSEN)
                 for (const [prozent, text] of VERKUERZUNGEN) {
-                    const browserMs = await neuzeichnen(browser, art, groesse, text);
+                    const b = await neuzeichnen(browser, art, groesse, text);
                     const nativMs = native[`${art}/${prozent}/${groesse}`];
-                    const ms = (x) => `${x.toFixed(3)} ms`;
-                    const mal = (x) => nativMs ? `${(x / nativMs).toFixed(1)}×` : '–';
-                    console.log(`| ${text} | ${groesse} | ${ms(browserMs.kern)} | ${ms(browserMs.ganz)} | ` +
-                                `${nativMs === undefined ? '–' : ms(nativMs)} | ${mal(browserMs.kern)} | ` +
-                                `${mal(browserMs.ganz)} |`);
+                    const paar = (x, y) => `${x.toFixed(3)} / ${y.toFixed(3)} ms`;
+                    const mal = (x, y) => nativMs ? `${(x / nativMs).toFixed(1)} / ${(y / nativMs).toFixed(1)}` : '–';
+                    console.log(`| ${text} | ${groesse} | ${nativMs === undefined ? '–' : nativMs.toFixed(3) + ' ms'} | ` +
+                                `${paar(b.schleifeKern, b.schleifeGanz)} | ${mal(b.schleifeKern, b.schleifeGanz)} | ` +
+                                `${paar(b.kern, b.ganz)} | ${mal(b.kern, b.ganz)} |`);
                 }
         }
     } finally {

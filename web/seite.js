@@ -738,6 +738,41 @@
     };
   };
 
+  // For script/bench: the redraws the native benchmark times, n of them back
+  // to back in one task, as it loops (the browser's clock is too coarse for
+  // one): "figure", another figure each time (the shortening one step away
+  // and back); "redraw", the same figure again (the colour box on and off);
+  // "step", the polygon count one step away and back. The mean ms in the
+  // core alone and with the hand-over to the canvas; the figure is as before
+  // afterwards.
+  window.torlinenMessung = function (art, n) {
+    if (!seite.kern || seite.kern.stand().simulation) return null;
+    const s = seite.kern.stand();
+    const nachbar = (x, max) => x + (x < max ? 1 : -1);
+    let weg = false;
+    const aendere = {
+      figure: () => seite.kern.bewege(2, weg ? nachbar(s.verkuerzung, 100) : s.verkuerzung),
+      redraw: () => seite.kern.setzeHaken(rot.checked, weg !== farbig.checked),
+      step: () => seite.kern.bewege(0, weg ? nachbar(s.polygonzahl, 200) : s.polygonzahl),
+    }[art];
+    if (!aendere) return null;
+    const miss = (zeichnen) => {
+      const beginn = performance.now();
+      for (let i = 0; i < 2 * Math.ceil(n / 2); ++i) {
+        weg = !weg;
+        aendere();
+        zeichnen();
+      }
+      return (performance.now() - beginn) / (2 * Math.ceil(n / 2));
+    };
+    const a = ansicht();
+    const ergebnis = { kernMs: miss(() => kernbild(a)), zeichnungMs: miss(zeichne) };
+    zeigeWerte();
+    seite.leinwandGanz = true;
+    zeichneBald();
+    return ergebnis;
+  };
+
   let TorlinenKernModul = null;
   TorlinenKern().then((modul) => {
     try { starte(modul); }
