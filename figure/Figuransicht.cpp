@@ -69,8 +69,10 @@ Bild &Figuransicht::zeichne(const Figurparameter &parameter, const Startpolygon 
     }
     // Outside the polygons the picture is white: where the last picture was
     // white outside a box and no front end drew over it, only that box and
-    // the new one are cleared and drawn (and handed on as changed).
-    const bool ueberzeichnet = m_parameter.spirale;
+    // the new one are cleared and drawn (and handed on as changed). A front
+    // end that strokes the arm over this picture goes beyond the box: then
+    // all of it counts as changed.
+    const bool ueberzeichnet = m_parameter.spirale || parameter.spirale;
     m_parameter = parameter;
     m_startEcken = start.StartEcken;
     m_startPunkte = start.StartPunkte;

@@ -48,9 +48,10 @@ public:
     Bild &erneuere(const Figurparameter &parameter, const Startpolygon &start);
 
     // The part of the image the last drawing changed: empty when nothing
-    // changed, all of it after a new size, a picture given away or the arm
-    // drawn over the last one, and otherwise the boxes of the polygons it
-    // showed and shows now; a front end need show only this part anew.
+    // changed, all of it after a new size, a picture given away, or where
+    // the arm lies over the last picture or is to lie over this one, and
+    // otherwise the boxes of the polygons it showed and shows now; a front
+    // end need show only this part anew.
     Rechteck geaendert() const { return m_geaendert; }
 
     // The picture leaves the view with its memory: to the caller, who may

@@ -292,8 +292,9 @@ void tst_Polygonfolge::teilweiseWieGanz_data()
 
 // A sweep changes the polygon count step by step, and between the sweeps the
 // user changes the rest. Whatever the way there, the picture equals a fresh
-// whole drawing pixel for pixel, and every pixel that changed lies in the
-// part the view reports as changed.
+// whole drawing pixel for pixel, and every pixel that changed, the arm a
+// front end strokes over it included, lies in the part the view reports as
+// changed.
 void tst_Polygonfolge::teilweiseWieGanz()
 {
     QFETCH(int, breite);
@@ -352,13 +353,22 @@ void tst_Polygonfolge::teilweiseWieGanz()
             QFAIL(qPrintable(
                 QStringLiteral("step %1 (%2) differs from a whole drawing").arg(schritt).arg(was)));
 
+        if (z.parameter.spirale && !gezeigt.istLeer()) {
+            // The front end strokes the arm over the picture, here a line
+            // across the whole image: it must count as changed, and the
+            // next picture must clear it.
+            for (int x = 0; x < b; ++x)
+                gezeigt.daten()[std::ptrdiff_t(x * (h - 1) / std::max(1, b - 1)) * b + x] =
+                    InKanalfolge(Rot, Kanalfolge::Argb);
+        }
+        const QImage gesehen = AlsQImage(gezeigt);
         const Rechteck r = ansicht.geaendert();
         const QRect teil(r.links, r.oben, r.breite, r.hoehe);
         QVERIFY(teil.isEmpty() || QRect(0, 0, b, h).contains(teil));
-        if (bild.size() == vorher.size()) {
+        if (gesehen.size() == vorher.size()) {
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < b; ++x)
-                    if (bild.pixel(x, y) != vorher.pixel(x, y) && !teil.contains(x, y))
+                    if (gesehen.pixel(x, y) != vorher.pixel(x, y) && !teil.contains(x, y))
                         QFAIL(qPrintable(
                             QStringLiteral("step %1 (%2): pixel (%3, %4) changed outside the part")
                                 .arg(schritt)
@@ -368,15 +378,7 @@ void tst_Polygonfolge::teilweiseWieGanz()
         } else {
             QCOMPARE(teil, QRect(0, 0, b, h));
         }
-        vorher = bild;
-        if (z.parameter.spirale && !gezeigt.istLeer()) {
-            // The front end strokes the arm over the picture, here a line
-            // across the whole image, which the next picture must clear.
-            for (int x = 0; x < b; ++x)
-                gezeigt.daten()[std::ptrdiff_t(x * (h - 1) / std::max(1, b - 1)) * b + x] =
-                    InKanalfolge(Rot, Kanalfolge::Argb);
-            vorher = AlsQImage(gezeigt);
-        }
+        vorher = gesehen;
     }
 }
 
