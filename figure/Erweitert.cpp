@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -508,14 +509,19 @@ int RundeGanz(const Erweitert &x, int grenze)
 
 namespace {
 
+// Exact splits need each double operation rounded once, to a double: no
+// wider intermediate format (the x87's own on i386).
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double");
+
 // The same step in doubles, for the common case, where that is certain to
 // give the x87's bits. b − a is exact in two doubles (s + t), the product
 // with f exact in four (Dekker's split), and the sum with a nearly exact in
-// two; the x87's three roundings to 64 bits move the true value by at most
-// 2^-64 of |D · f| and of |y| each. So where the double nearest the nearly
-// exact y lies further than that from either neighbour's midpoint, it is the
-// x87's result too. False where it is not certain (near a tie, which corners
-// with few bits meet often), or outside the range this holds for.
+// two; the x87 rounds b − a not at all and the other two to 64 bits, which
+// moves the true value by at most 2^-64 of |D · f| and of |y|. So where the
+// double nearest the nearly exact y lies further than that from either
+// neighbour's midpoint, it is the x87's result too. False where it is not
+// certain (near a tie, which corners with few bits meet often), or outside
+// the range this holds for.
 [[gnu::always_inline]] inline bool StreckenpunktInDoubles(double a, double b, double f, double &x)
 {
     const auto bitsA = Bitweise<std::uint64_t>(a);
@@ -568,7 +574,7 @@ namespace {
                                                                                  << 52)
         return false;
     const double halberSchritt = Bitweise<double>((bitsX & feld) - (std::uint64_t{53} << 52));
-    // The x87's roundings, 2^-64 of |y| and of |D · f|, with room to spare
+    // The x87's two roundings, 2^-64 of |y| and of |D · f|, with room to spare
     // for the few units of 2^-105 this computation itself may be off.
     const double spiel = (std::fabs(x) + std::fabs(p)) * 0x1.1p-64;
     return std::fabs(rest) + spiel < halberSchritt;
