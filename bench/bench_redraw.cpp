@@ -1,6 +1,7 @@
-// The cost of one redraw of the figure: white fill plus the nested polygons,
-// a sweep's frame that draws only what changed, against the floor (the same pixels written one by
-// one from a ready list) and against QPainter's own aliased line drawing.
+// The cost of one redraw of the figure: the polygons' box filled white and
+// the nested polygons drawn, a sweep's frame that draws only what changed,
+// against the floor (the whole image cleared and the same pixels written one
+// by one from a ready list) and against QPainter's own aliased line drawing.
 
 #include "figure/Figuransicht.h"
 #include "figure/Geometrie.h"

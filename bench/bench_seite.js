@@ -101,6 +101,8 @@ async function neuzeichnen(browser, art, groesse, verkuerzung) {
         window.torlinenMessung(art, vorlauf);
         return window.torlinenMessung(art, n);
     }, art, VORLAUF, SCHLEIFE);
+    if (!schleife)
+        throw new Error(`torlinenMessung(${art}) gab nichts zurück`);
     await page.focus({figure: '#balken2', redraw: '#farbig', step: '#balken0'}[art]);
     const anfang = (await T.stand(page)).verkuerzung;
     const kern = [];

@@ -748,12 +748,14 @@
   window.torlinenMessung = function (art, n) {
     if (!seite.kern || seite.kern.stand().simulation) return null;
     const s = seite.kern.stand();
-    const nachbar = (x, max) => x + (x < max ? 1 : -1);
+    const l = seite.kern.leiste();
+    // The next position on the track bar, within its range.
+    const nachbar = (i, x) => x + (x < l.balken[i].maximum ? 1 : -1);
     let weg = false;
     const aendere = {
-      figure: () => seite.kern.bewege(2, weg ? nachbar(s.verkuerzung, 100) : s.verkuerzung),
+      figure: () => seite.kern.bewege(2, weg ? nachbar(2, s.verkuerzung) : s.verkuerzung),
       redraw: () => seite.kern.setzeHaken(rot.checked, weg !== farbig.checked),
-      step: () => seite.kern.bewege(0, weg ? nachbar(s.polygonzahl, 200) : s.polygonzahl),
+      step: () => seite.kern.bewege(0, weg ? nachbar(0, s.polygonzahl) : s.polygonzahl),
     }[art];
     if (!aendere) return null;
     const miss = (zeichnen) => {
