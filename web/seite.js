@@ -758,14 +758,16 @@
       step: () => seite.kern.bewege(0, weg ? nachbar(0, s.polygonzahl) : s.polygonzahl),
     }[art];
     if (!aendere) return null;
+    // An even count, so that the last change leads back to the figure as it was.
+    const anzahl = 2 * Math.ceil(n / 2);
     const miss = (zeichnen) => {
       const beginn = performance.now();
-      for (let i = 0; i < 2 * Math.ceil(n / 2); ++i) {
+      for (let i = 0; i < anzahl; ++i) {
         weg = !weg;
         aendere();
         zeichnen();
       }
-      return (performance.now() - beginn) / (2 * Math.ceil(n / 2));
+      return (performance.now() - beginn) / anzahl;
     };
     const a = ansicht();
     const ergebnis = { kernMs: miss(() => kernbild(a)), zeichnungMs: miss(zeichne) };
