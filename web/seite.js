@@ -11,13 +11,28 @@
   const flaeche = $("flaeche");
 
   // The note stays within three lines (its whole text in the title and for
-  // a screen reader) and can be closed.
+  // a screen reader) and can be closed. A click or a tap on a cut note shows
+  // all of it over the figure, which keeps its size, and another folds it.
   function melde(text) {
+    klappeMeldung(false);
     meldungsleiste.hidden = !text;
     meldung.textContent = text;
     meldung.title = text;
+    meldung.classList.toggle("gekuerzt", meldung.scrollHeight > meldung.clientHeight + 1);
   }
+  function klappeMeldung(ganz) {
+    meldungsleiste.style.height = ganz ? meldungsleiste.offsetHeight + "px" : "";
+    meldung.classList.toggle("ganz", ganz);
+  }
+  meldung.addEventListener("click", () => {
+    if (meldung.classList.contains("ganz") || meldung.classList.contains("gekuerzt"))
+      klappeMeldung(!meldung.classList.contains("ganz"));
+  });
   $("meldungzu").addEventListener("click", () => melde(""));
+  window.addEventListener("resize", () => {
+    if (!meldungsleiste.hidden && !meldung.classList.contains("ganz"))
+      meldung.classList.toggle("gekuerzt", meldung.scrollHeight > meldung.clientHeight + 1);
+  });
 
   if (typeof WebAssembly !== "object" || typeof TorlinenKern !== "function") {
     melde("Dein Browser kann diese Seite nicht ausführen (WebAssembly fehlt). Nimm einen aktuellen Browser wie Firefox, Chrome, Edge oder Safari.");

@@ -156,10 +156,15 @@ async function wechsel(p, page, start) {
 }
 
 // A note of 400 parts keeps to three lines and leaves the figure and the
-// side panel their room, its whole text in its title; its close button, found
-// by its name and clicked with the mouse, hides it and gives the figure the room.
-async function langeMeldung(p, page) {
-    await T.oeffne(page, T.adresse(datei) + '#' + 'rot=&'.repeat(400));
+// side panel their room, its whole text in its title; a click on it shows
+// all of it over the figure, which keeps its size, and another folds it; its
+// close button, found by its name and clicked with the mouse, hides it and
+// gives the figure the room, the figure as it was. In a wide window, where
+// the note is not cut, and in a phone's, where it is.
+async function langeMeldung(p, page, breite, hoehe, gekuerzt) {
+    await page.setViewport({width: breite, height: hoehe});
+    const fenster = `${breite} × ${hoehe}`;
+    await T.oeffne(page, T.adresse(datei) + '#eckenzahl=7&polygonzahl=80&' + 'rot=&'.repeat(400));
     const mass = () => page.evaluate(() => {
         const m = document.getElementById('meldung');
         const zeile = parseFloat(getComputedStyle(m).lineHeight);
@@ -168,26 +173,54 @@ async function langeMeldung(p, page) {
         const k = document.getElementById('kopf').getBoundingClientRect();
         const n = document.getElementById('meldungsleiste').getBoundingClientRect();
         return {zeilen: m.getBoundingClientRect().height / zeile, titel: m.title, text: m.textContent,
-                figur: f.height, leiste: l.height, rest: innerHeight - k.height - n.height,
+                ganz: m.scrollHeight <= m.clientHeight + 1,
+                figur: f.height, figurBreite: f.width, leiste: l.height, rest: innerHeight - k.height - n.height,
                 breite: f.width + l.width, fenster: innerWidth};
     });
     const vor = await mass();
-    p.pruefe(vor.zeilen > 0 && vor.zeilen <= 3.01, `die lange Meldung hat höchstens drei Zeilen: ${vor.zeilen}`);
-    p.gleich(vor.titel, vor.text, 'der ganze Text der Meldung steht in ihrem Titel');
-    // The border under the figure and the panel's is all that may be missing.
-    p.pruefe(vor.figur >= vor.rest - 4 && vor.leiste >= vor.rest - 4,
-             `Figur und Seitenleiste behalten die Höhe unter der Meldung: ${vor.figur}, ${vor.leiste} von ${vor.rest}`);
-    p.gleich(vor.breite, vor.fenster, 'Figur und Seitenleiste zusammen so breit wie das Fenster');
+    const stand = await T.stand(page);
+    p.pruefe(vor.zeilen > 0 && vor.zeilen <= 3.01, `${fenster}: die lange Meldung hat höchstens drei Zeilen: ${vor.zeilen}`);
+    p.gleich(vor.titel, vor.text, `${fenster}: der ganze Text der Meldung steht in ihrem Titel`);
+    if (breite > 565) {
+        // The border under the figure and the panel's is all that may be missing.
+        p.pruefe(vor.figur >= vor.rest - 4 && vor.leiste >= vor.rest - 4,
+                 `${fenster}: Figur und Seitenleiste behalten die Höhe unter der Meldung: ${vor.figur}, ${vor.leiste} von ${vor.rest}`);
+        p.gleich(vor.breite, vor.fenster, `${fenster}: Figur und Seitenleiste zusammen so breit wie das Fenster`);
+    } else {
+        // The figure on top, square, as wide as the window.
+        p.gleich([vor.figurBreite, vor.figur], [breite, breite], `${fenster}: die Figur unter der Meldung`);
+    }
+
+    p.gleich(!vor.ganz, gekuerzt, `${fenster}: die Meldung ist gekürzt`);
+    if (gekuerzt) {
+        await T.klicke(page, await page.$('#meldung'));
+        const auf = await mass();
+        p.pruefe(auf.ganz, `${fenster}: nach einem Klick ist die ganze Meldung zu lesen`);
+        p.gleich([auf.figur, auf.figurBreite], [vor.figur, vor.figurBreite], `${fenster}: die Figur behält dabei ihre Größe`);
+        await page.mouse.down();
+        await page.mouse.up();
+        const wieder = await mass();
+        p.pruefe(!wieder.ganz && wieder.zeilen <= 3.01,
+                 `${fenster}: ein zweiter Klick klappt sie wieder ein: ${wieder.zeilen} Zeilen`);
+        // Open again: its close button stays within reach.
+        await page.mouse.down();
+        await page.mouse.up();
+    }
 
     const zuvor = (await T.stand(page)).zeichnungen;
     const zu = await T.steuerelement(page, 'Schließen', 'button');
     await T.klicke(page, zu);
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     const m = await T.meldung(page);
-    p.pruefe(m && !m.sichtbar, `nach „Schließen“ ist die Meldung weg (${JSON.stringify(m)})`);
+    p.pruefe(m && !m.sichtbar, `${fenster}: nach „Schließen“ ist die Meldung weg (${JSON.stringify(m)})`);
     const nach = await mass();
-    p.pruefe(nach.figur > vor.figur, `die Figur bekommt den Platz der Meldung: ${vor.figur} → ${nach.figur}`);
-    p.pruefe((await T.stand(page)).zeichnungen > zuvor, 'die Figur ist in der neuen Größe gezeichnet');
+    const danach = await T.stand(page);
+    if (breite > 565) {
+        p.pruefe(nach.figur > vor.figur, `${fenster}: die Figur bekommt den Platz der Meldung: ${vor.figur} → ${nach.figur}`);
+        p.pruefe(danach.zeichnungen > zuvor, `${fenster}: die Figur ist in der neuen Größe gezeichnet`);
+    }
+    p.gleich(teil(danach, PARAMETER), teil(stand, PARAMETER), `${fenster}: die Figur nach „Schließen“`);
+    await page.setViewport({width: 1600, height: 1200});
 }
 
 async function ohneWebAssembly(p) {
@@ -248,7 +281,8 @@ async function main() {
         }
 
         await wechsel(p, page, start);
-        await langeMeldung(p, page);
+        await langeMeldung(p, page, 1000, 500, false);
+        await langeMeldung(p, page, 390, 844, true);
 
         // The address follows the user: two steps up on the polygon count's
         // track bar with the keyboard, and the address names the new count

@@ -49,7 +49,18 @@ const VERSUCHE = [
     {name: 'Knopf unten bis an die Grenze', knopf: [-1, -1, -1], wert: (f) => f.min},
 ];
 
-async function tippe(page, cdp, versuch) {
+// Text as a paste or a dictation puts it into the focused element, whole
+// where the browser's driver can (chromium), else character by character.
+async function fuegeEin(page, text) {
+    try {
+        await page.keyboard.sendCharacter(text);
+    } catch (e) {
+        for (const zeichen of text)
+            await page.keyboard.sendCharacter(zeichen);
+    }
+}
+
+async function tippe(page, versuch) {
     for (const t of versuch.tasten || []) {
         const teile = t.split('+');
         const taste = teile.pop();
@@ -61,9 +72,8 @@ async function tippe(page, cdp, versuch) {
     }
     if (versuch.tippe)
         await page.keyboard.type(versuch.tippe);
-    // What a paste or a dictation puts into the focused element.
     if (versuch.einfuegen)
-        await cdp.send('Input.insertText', {text: versuch.einfuegen});
+        await fuegeEin(page, versuch.einfuegen);
 }
 
 async function drehe(page, feld, rad) {
@@ -92,13 +102,13 @@ async function werte(page, f) {
             seite: (await T.stand(page))[f.stand]};
 }
 
-async function felder(p, page, cdp) {
+async function felder(p, page) {
     for (const f of FELDER) {
         for (const v of VERSUCHE) {
             await T.oeffne(page, T.adresse(datei));
             const feld = await T.steuerelement(page, f.name, 'spinbutton');
             await T.klicke(page, feld);
-            await tippe(page, cdp, v);
+            await tippe(page, v);
             if (v.rad)
                 await drehe(page, feld, v.rad);
             if (v.knopf)
@@ -112,7 +122,7 @@ async function felder(p, page, cdp) {
 
 // A sweep at 1 ms: the fields are tampered with, the focus stays in the
 // last, and the polygon count goes on moving.
-async function schwenk(p, page, cdp) {
+async function schwenk(p, page) {
     await T.oeffne(page, T.adresse(datei, {polygonzahl: 100}));
     const knopf = await T.steuerelement(page, 'Simulation', 'button');
     await T.klicke(page, knopf);
@@ -120,8 +130,8 @@ async function schwenk(p, page, cdp) {
     // The delay last: it was while it kept the focus that a sweep stood still.
     for (const f of [...FELDER].reverse()) {
         await T.klicke(page, await T.steuerelement(page, f.name, 'spinbutton'));
-        await tippe(page, cdp, {tasten: ['End', 'Backspace', 'Backspace'], tippe: '7'});
-        await tippe(page, cdp, {einfuegen: '481e9'});
+        await tippe(page, {tasten: ['End', 'Backspace', 'Backspace'], tippe: '7'});
+        await tippe(page, {einfuegen: '481e9'});
     }
     const fokus = await page.evaluate(() => document.activeElement.getAttribute('aria-label'));
     p.gleich(fokus, 'Verzögerung', 'der Fokus bleibt im Feld');
@@ -148,7 +158,6 @@ async function schwenk(p, page, cdp) {
 
 T.pruefeImBrowser('zahlfelder', async (p, browser) => {
     const page = await T.neueSeite(browser);
-    const cdp = await page.createCDPSession();
-    await felder(p, page, cdp);
-    await schwenk(p, page, cdp);
+    await felder(p, page);
+    await schwenk(p, page);
 });
