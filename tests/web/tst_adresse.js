@@ -1,6 +1,9 @@
 // Settings through the page's address: good ones take effect, bad ones leave
-// the start values and say in German, visibly, what was ignored; and the
-// address follows what the user changes. A browser without WebAssembly gets
+// the start values and say in German, visibly, what was ignored; an address
+// changed in the open page gives the whole figure it describes, the note
+// says exactly what was kept, and the address is rewritten to what the page
+// shows; a long note keeps to three lines; and the address follows what the
+// user changes. A browser without WebAssembly gets
 // a German message in the same place instead of a figure.
 //   node tst_adresse.js PAGE
 'use strict';
