@@ -38,6 +38,44 @@ QString zeile(const Figurwunsch &w)
     return teile.join(u' ');
 }
 
+// The reverse of zeile(), for the wish a page showed.
+Figurwunsch wunschAus(const QString &zeile)
+{
+    Figurwunsch w;
+    for (const QString &teil : zeile.split(u' ', Qt::SkipEmptyParts)) {
+        const int zahl = teil.mid(1).toInt();
+        if (teil == u"rot")
+            w.rot = true;
+        else if (teil == u"farbig")
+            w.farbig = true;
+        else if (teil == u"sw")
+            w.schwarzweiss = true;
+        else if (teil == u"spirale")
+            w.spirale = true;
+        else if (teil.startsWith(u'p'))
+            w.polygonzahl = zahl;
+        else if (teil.startsWith(u'e'))
+            w.eckenzahl = zahl;
+        else if (teil.startsWith(u'v'))
+            w.verkuerzung = zahl;
+        else if (teil.startsWith(u'g'))
+            w.groesse = Flaeche{teil.mid(1).section(u'x', 0, 0).toInt(),
+                                teil.mid(1).section(u'x', 1, 1).toInt()};
+    }
+    return w;
+}
+
+// Why the reader refuses a value, in its own words (its own test checks them).
+QString warum(Einstellung einstellung, const char *wert)
+{
+    Figurwunsch w;
+    return QString::fromStdString(LiesEinstellung(einstellung, wert, w, lektion()));
+}
+
+const QString Nicht = QStringLiteral("Aus der Adresse nicht übernommen: ");
+const QString Bleibt = QStringLiteral(" Es bleibt, was die Seite zeigte: ");
+const QString Start = QStringLiteral(" Es gilt der Startwert der Lektion: ");
+
 } // namespace
 
 class tst_Adresse : public QObject {
@@ -47,6 +85,8 @@ private slots:
     void liest_data();
     void liest();
     void schreibtWasErLiest();
+    void ganz_data();
+    void ganz();
 };
 
 void tst_Adresse::liest_data()
@@ -103,7 +143,8 @@ void tst_Adresse::liest()
     const Adresse a = LiesAdresse(fragment.toStdString(), lektion());
     QCOMPARE(zeile(a.wunsch), wunsch);
     QCOMPARE(int(a.ignoriert.size()), anzahl);
-    const QString hinweis = QString::fromStdString(Adresshinweis(a));
+    const QString hinweis =
+        QString::fromStdString(Adresshinweis(a, GanzerWunsch(a, {}, lektion()), true));
     QCOMPARE(hinweis.isEmpty(), anzahl == 0);
     qsizetype ab = 0;
     for (const QString &teil : ignoriert) {
@@ -129,6 +170,108 @@ void tst_Adresse::schreibtWasErLiest()
     const Adresse zurueck = LiesAdresse("#" + text, lektion());
     QCOMPARE(zeile(zurueck.wunsch), zeile(w));
     QVERIFY(zurueck.ignoriert.empty());
+}
+
+void tst_Adresse::ganz_data()
+{
+    // What the page showed ("" on opening), the whole figure after the
+    // address, and the note word for word. The lesson starts at p1 e4 v10.
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<QString>("bisher");
+    QTest::addColumn<QString>("ganz");
+    QTest::addColumn<QString>("hinweis");
+
+    QTest::newRow("only the sign: the lesson's start") << "#"
+                                                       << "p50 e7 v20 rot spirale g400x300"
+                                                       << "p1 e4 v10"
+                                                       << "";
+    QTest::newRow("what is left out takes the start") << "#eckenzahl=6&farbig"
+                                                      << "p50 e7 v20 rot sw g400x300"
+                                                      << "p1 e6 v10 farbig"
+                                                      << "";
+    QTest::newRow("a bad number keeps what was shown")
+        << "#polygonzahl=abc"
+        << "p50 e7 v10 rot"
+        << "p50 e4 v10"
+        << Nicht + "polygonzahl=abc (" + warum(Einstellung::Polygonzahl, "abc") + ")." + Bleibt +
+               "Polygonzahl 50.";
+    QTest::newRow("out of range keeps what was shown")
+        << "#eckenzahl=99"
+        << "p50 e7 v10 rot"
+        << "p1 e7 v10"
+        << Nicht + "eckenzahl=99 (" + warum(Einstellung::Eckenzahl, "99") + ")." + Bleibt +
+               "Eckenzahl 7.";
+    QTest::newRow("on opening the start is kept")
+        << "#polygonzahl=abc&eckenzahl=7"
+        << ""
+        << "p1 e7 v10"
+        << Nicht + "polygonzahl=abc (" + warum(Einstellung::Polygonzahl, "abc") + ")." + Start +
+               "Polygonzahl 1.";
+    QTest::newRow("a switch with a value keeps its state")
+        << "#farbig=ja&rot"
+        << "p50 e7 v10 farbig"
+        << "p1 e4 v10 rot farbig"
+        << Nicht + "farbig=ja (nimmt keinen Wert)." + Bleibt + "farbige Polygone an.";
+    QTest::newRow("several refused, in the address's order")
+        << "#verkuerzung=0&eckenzahl=2&spirale=1"
+        << "p9 e9 v9 spirale"
+        << "p1 e9 v9 spirale"
+        << Nicht + "verkuerzung=0 (" + warum(Einstellung::Verkuerzung, "0") + "); eckenzahl=2 (" +
+               warum(Einstellung::Eckenzahl, "2") + "); spirale=1 (nimmt keinen Wert)." + Bleibt +
+               "Verkürzung 0,09, Eckenzahl 9, Spirale zeigen an.";
+    QTest::newRow("a bad size keeps the size")
+        << "#groesse=abc"
+        << "p5 e5 v5 g400x300"
+        << "p1 e4 v10 g400x300"
+        << Nicht + "groesse=abc (" + warum(Einstellung::Groesse, "abc") + ")." + Bleibt +
+               "Größe 400 × 300.";
+    QTest::newRow("a bad size where the window gave it")
+        << "#groesse"
+        << "p5 e5 v5"
+        << "p1 e4 v10"
+        << Nicht + "groesse (braucht einen Wert: groesse=…)." + Bleibt + "Größe des Fensters.";
+    QTest::newRow("unknown and twice keep nothing")
+        << "#foo&eckenzahl=5&eckenzahl=abc"
+        << "p9 e9 v9"
+        << "p1 e5 v10" << Nicht + "foo (unbekannt); eckenzahl=abc (steht zweimal da).";
+    QTest::newRow("four parts are named")
+        << "#a&b&c&d"
+        << "p9 e9 v9"
+        << "p1 e4 v10" << Nicht + "a (unbekannt); b (unbekannt); c (unbekannt); d (unbekannt).";
+    QTest::newRow("five parts: three named, two counted")
+        << "#a&b&c&d&e"
+        << "p9 e9 v9"
+        << "p1 e4 v10"
+        << Nicht + "a (unbekannt); b (unbekannt); c (unbekannt) … und 2 weitere Teile.";
+    QTest::newRow("a switch with a value, 400 times")
+        << "#" + QString("rot=&").repeated(400) << "p9 e9 v9"
+        << "p1 e4 v10"
+        << Nicht +
+               "rot= (nimmt keinen Wert); rot= (steht zweimal da); rot= (steht zweimal da) "
+               "… und 397 weitere Teile." +
+               Bleibt + "rote Polygone aus.";
+    QTest::newRow("a long part is cut after 60 characters")
+        << "#" + QString(1000, u'x') << "p9 e9 v9"
+        << "p1 e4 v10" << Nicht + QString(60, u'x') + "… (unbekannt).";
+    QTest::newRow("cut between letters, not within one")
+        << "#" + QString(61, u'ä') << "p9 e9 v9"
+        << "p1 e4 v10" << Nicht + QString(60, u'ä') + "… (unbekannt).";
+    QTest::newRow("60 characters stay whole")
+        << "#" + QString(60, u'ä') << "p9 e9 v9"
+        << "p1 e4 v10" << Nicht + QString(60, u'ä') + " (unbekannt).";
+}
+
+void tst_Adresse::ganz()
+{
+    QFETCH(QString, fragment);
+    QFETCH(QString, bisher);
+    QFETCH(QString, ganz);
+    QFETCH(QString, hinweis);
+    const Adresse a = LiesAdresse(fragment.toStdString(), lektion());
+    const bool beimOeffnen = bisher.isEmpty();
+    const Figurwunsch w = GanzerWunsch(a, wunschAus(bisher), lektion());
+    QCOMPARE(zeile(w), ganz);
+    QCOMPARE(QString::fromStdString(Adresshinweis(a, w, beimOeffnen)), hinweis);
 }
 
 QTEST_GUILESS_MAIN(tst_Adresse)

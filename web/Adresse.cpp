@@ -36,6 +36,55 @@ std::string entschluesselt(std::string_view text)
     return aus;
 }
 
+// A part is named with at most this many characters, then "…": an address
+// can carry a value of any length.
+constexpr std::size_t LaengsterTeil = 60;
+// The note names so many parts left out and counts the rest.
+constexpr std::size_t GenannteTeile = 3;
+
+// `text` cut after LaengsterTeil characters (UTF-8 sequences kept whole).
+std::string gekuerzt(const std::string &text)
+{
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xc0) == 0x80)
+            continue;
+        if (zeichen++ == LaengsterTeil)
+            return text.substr(0, i) + "…";
+    }
+    return text;
+}
+
+// A setting and its value as the side panel names them: "Polygonzahl 50",
+// "rote Polygone aus", "Größe 800 × 600".
+std::string wertsatz(Einstellung e, const Figurwunsch &w)
+{
+    const auto schalter = [](const char *name, bool an) {
+        return std::string(name) + (an ? " an" : " aus");
+    };
+    switch (e) {
+    case Einstellung::Polygonzahl:
+        return "Polygonzahl " + Werttext(Parameter::Polygonzahl, w.polygonzahl.value_or(0));
+    case Einstellung::Eckenzahl:
+        return "Eckenzahl " + Werttext(Parameter::Eckenzahl, w.eckenzahl.value_or(0));
+    case Einstellung::Verkuerzung:
+        return "Verkürzung " + Werttext(Parameter::Verkuerzung, w.verkuerzung.value_or(0));
+    case Einstellung::Rot:
+        return schalter("rote Polygone", w.rot);
+    case Einstellung::Farbig:
+        return schalter("farbige Polygone", w.farbig);
+    case Einstellung::Schwarzweiss:
+        return schalter("Schwarz-weiß", w.schwarzweiss);
+    case Einstellung::Spirale:
+        return schalter("Spirale zeigen", w.spirale);
+    case Einstellung::Groesse:
+        return w.groesse ? "Größe " + std::to_string(w.groesse->breite) + " × " +
+                               std::to_string(w.groesse->hoehe)
+                         : std::string("Größe des Fensters");
+    }
+    return {};
+}
+
 } // namespace
 
 Adresse LiesAdresse(std::string_view fragment, const Lektionswerte &lektion)
@@ -54,7 +103,11 @@ Adresse LiesAdresse(std::string_view fragment, const Lektionswerte &lektion)
         const std::string name = teil.substr(0, gleich);
         const std::optional<Einstellung> einstellung = EinstellungNamens(name);
         const auto lasse = [&](const std::string &warum) {
-            adresse.ignoriert.push_back(teil + " (" + warum + ")");
+            adresse.ignoriert.push_back(gekuerzt(teil) + " (" + warum + ")");
+        };
+        const auto verwirf = [&](const std::string &warum) {
+            lasse(warum);
+            adresse.verworfen.push_back(*einstellung);
         };
         if (!einstellung) {
             lasse("unbekannt");
@@ -65,30 +118,80 @@ Adresse LiesAdresse(std::string_view fragment, const Lektionswerte &lektion)
             continue;
         }
         if (NimmtWert(*einstellung) && gleich == std::string::npos) {
-            lasse("braucht einen Wert: " + name + "=…");
+            verwirf("braucht einen Wert: " + name + "=…");
             continue;
         }
         if (!NimmtWert(*einstellung) && gleich != std::string::npos) {
-            lasse("nimmt keinen Wert");
+            verwirf("nimmt keinen Wert");
             continue;
         }
         const std::string wert =
             gleich == std::string::npos ? std::string() : teil.substr(gleich + 1);
         const std::string falsch = LiesEinstellung(*einstellung, wert, adresse.wunsch, lektion);
         if (!falsch.empty())
-            lasse(falsch);
+            verwirf(falsch);
     }
     return adresse;
 }
 
-std::string Adresshinweis(const Adresse &adresse)
+Figurwunsch GanzerWunsch(const Adresse &adresse, const Figurwunsch &bisher,
+                         const Lektionswerte &lektion)
+{
+    Figurwunsch w = adresse.wunsch;
+    w.polygonzahl = w.polygonzahl.value_or(lektion.start.Polygonzahl);
+    w.eckenzahl = w.eckenzahl.value_or(lektion.start.Eckenzahl);
+    w.verkuerzung = w.verkuerzung.value_or(lektion.start.Verkuerzung);
+    for (const Einstellung e : adresse.verworfen) {
+        switch (e) {
+        case Einstellung::Polygonzahl:
+            w.polygonzahl = bisher.polygonzahl.value_or(lektion.start.Polygonzahl);
+            break;
+        case Einstellung::Eckenzahl:
+            w.eckenzahl = bisher.eckenzahl.value_or(lektion.start.Eckenzahl);
+            break;
+        case Einstellung::Verkuerzung:
+            w.verkuerzung = bisher.verkuerzung.value_or(lektion.start.Verkuerzung);
+            break;
+        case Einstellung::Rot:
+            w.rot = bisher.rot;
+            break;
+        case Einstellung::Farbig:
+            w.farbig = bisher.farbig;
+            break;
+        case Einstellung::Schwarzweiss:
+            w.schwarzweiss = bisher.schwarzweiss;
+            break;
+        case Einstellung::Spirale:
+            w.spirale = bisher.spirale;
+            break;
+        case Einstellung::Groesse:
+            w.groesse = bisher.groesse;
+            break;
+        }
+    }
+    return w;
+}
+
+std::string Adresshinweis(const Adresse &adresse, const Figurwunsch &gilt, bool beimOeffnen)
 {
     if (adresse.ignoriert.empty())
         return {};
+    const std::size_t alle = adresse.ignoriert.size();
+    // One more part is shorter than the words that count it.
+    const std::size_t genannt = alle > GenannteTeile + 1 ? GenannteTeile : alle;
     std::string text = "Aus der Adresse nicht übernommen: ";
-    for (std::size_t i = 0; i < adresse.ignoriert.size(); ++i)
+    for (std::size_t i = 0; i < genannt; ++i)
         text += (i ? "; " : "") + adresse.ignoriert[i];
-    return text + ". Dort gilt der Startwert der Lektion.";
+    if (genannt < alle)
+        text += " … und " + std::to_string(alle - genannt) + " weitere Teile";
+    text += ".";
+    if (adresse.verworfen.empty())
+        return text;
+    text +=
+        beimOeffnen ? " Es gilt der Startwert der Lektion: " : " Es bleibt, was die Seite zeigte: ";
+    for (std::size_t i = 0; i < adresse.verworfen.size(); ++i)
+        text += (i ? ", " : "") + wertsatz(adresse.verworfen[i], gilt);
+    return text + ".";
 }
 
 std::string Adresstext(const Figurwunsch &wunsch)

@@ -224,34 +224,12 @@ std::string beschreibung(const Lektionsseite &seite)
     return Figurbeschreibung(seite.zustand().parameter);
 }
 
-// The address against the lesson's start values and ranges.
-val adresse(const Lektionsseite &seite, const std::string &fragment)
-{
-    const Adresse a = LiesAdresse(fragment, LektionswerteAus(seite.zustand().skript.Skript));
-    val wunsch = val::object();
-    wunsch.set("polygonzahl", optional(a.wunsch.polygonzahl));
-    wunsch.set("eckenzahl", optional(a.wunsch.eckenzahl));
-    wunsch.set("verkuerzung", optional(a.wunsch.verkuerzung));
-    wunsch.set("rot", val(a.wunsch.rot));
-    wunsch.set("farbig", val(a.wunsch.farbig));
-    wunsch.set("schwarzweiss", val(a.wunsch.schwarzweiss));
-    wunsch.set("spirale", val(a.wunsch.spirale));
-    if (a.wunsch.groesse) {
-        wunsch.set("breite", val(a.wunsch.groesse->breite));
-        wunsch.set("hoehe", val(a.wunsch.groesse->hoehe));
-    }
-    val aus = val::object();
-    aus.set("wunsch", wunsch);
-    aus.set("hinweis", val(Adresshinweis(a)));
-    return aus;
-}
-
 std::optional<int> zahl(const val &v)
 {
     return v.isNumber() ? std::optional<int>(v.as<int>()) : std::nullopt;
 }
 
-std::string adresstext(const val &w)
+Figurwunsch wunschAus(const val &w)
 {
     Figurwunsch wunsch;
     wunsch.polygonzahl = zahl(w["polygonzahl"]);
@@ -263,7 +241,40 @@ std::string adresstext(const val &w)
     wunsch.spirale = w["spirale"].as<bool>();
     if (w["breite"].isNumber() && w["hoehe"].isNumber())
         wunsch.groesse = Flaeche{w["breite"].as<int>(), w["hoehe"].as<int>()};
-    return Adresstext(wunsch);
+    return wunsch;
+}
+
+// The address against the lesson's start values and ranges, as the whole
+// figure to show after `bisher`: the figure the page shows, in the form
+// adresstext takes, or null for a page just opened.
+val adresse(const Lektionsseite &seite, const std::string &fragment, const val &bisher)
+{
+    const Lektionswerte lektion = LektionswerteAus(seite.zustand().skript.Skript);
+    const Adresse a = LiesAdresse(fragment, lektion);
+    const bool beimOeffnen = bisher.isNull() || bisher.isUndefined();
+    const Figurwunsch ganz =
+        GanzerWunsch(a, beimOeffnen ? Figurwunsch{} : wunschAus(bisher), lektion);
+    val wunsch = val::object();
+    wunsch.set("polygonzahl", optional(ganz.polygonzahl));
+    wunsch.set("eckenzahl", optional(ganz.eckenzahl));
+    wunsch.set("verkuerzung", optional(ganz.verkuerzung));
+    wunsch.set("rot", val(ganz.rot));
+    wunsch.set("farbig", val(ganz.farbig));
+    wunsch.set("schwarzweiss", val(ganz.schwarzweiss));
+    wunsch.set("spirale", val(ganz.spirale));
+    if (ganz.groesse) {
+        wunsch.set("breite", val(ganz.groesse->breite));
+        wunsch.set("hoehe", val(ganz.groesse->hoehe));
+    }
+    val aus = val::object();
+    aus.set("wunsch", wunsch);
+    aus.set("hinweis", val(Adresshinweis(a, ganz, beimOeffnen)));
+    return aus;
+}
+
+std::string adresstext(const val &w)
+{
+    return Adresstext(wunschAus(w));
 }
 
 std::string hilfeHtml(const std::string &quelle)

@@ -6,13 +6,33 @@
 (function () {
   const $ = (id) => document.getElementById(id);
   const meldung = $("meldung");
+  const meldungsleiste = $("meldungsleiste");
   const canvas = $("figur");
   const flaeche = $("flaeche");
 
+  // The note stays within three lines (its whole text in the title and for
+  // a screen reader) and can be closed. A click or a tap on a cut note shows
+  // all of it over the figure, which keeps its size, and another folds it.
   function melde(text) {
+    klappeMeldung(false);
+    meldungsleiste.hidden = !text;
     meldung.textContent = text;
-    meldung.hidden = !text;
+    meldung.title = text;
+    meldung.classList.toggle("gekuerzt", meldung.scrollHeight > meldung.clientHeight + 1);
   }
+  function klappeMeldung(ganz) {
+    meldungsleiste.style.height = ganz ? meldungsleiste.offsetHeight + "px" : "";
+    meldung.classList.toggle("ganz", ganz);
+  }
+  meldung.addEventListener("click", () => {
+    if (meldung.classList.contains("ganz") || meldung.classList.contains("gekuerzt"))
+      klappeMeldung(!meldung.classList.contains("ganz"));
+  });
+  $("meldungzu").addEventListener("click", () => melde(""));
+  window.addEventListener("resize", () => {
+    if (!meldungsleiste.hidden && !meldung.classList.contains("ganz"))
+      meldung.classList.toggle("gekuerzt", meldung.scrollHeight > meldung.clientHeight + 1);
+  });
 
   if (typeof WebAssembly !== "object" || typeof TorlinenKern !== "function") {
     melde("Dein Browser kann diese Seite nicht ausführen (WebAssembly fehlt). Nimm einen aktuellen Browser wie Firefox, Chrome, Edge oder Safari.");
@@ -273,15 +293,11 @@
         bewege(i, Number(e.key === "Home" ? r.min : r.max));
       }
     });
-    // One notch of the wheel, one step, whatever the system's scroll lines.
-    let wheelRest = 0;
+    const rad = { rest: 0 };
     r.addEventListener("wheel", (e) => {
       e.preventDefault();
-      const delta = e.deltaMode === 0 ? e.deltaY / 100 : e.deltaY / 3;
-      wheelRest += delta;
-      let n = Math.trunc(wheelRest);
-      if (n === 0 && Math.abs(delta) > 0 && Math.abs(wheelRest) >= 0.5) n = Math.sign(wheelRest);
-      if (n !== 0) { wheelRest = 0; for (let k = 0; k < Math.abs(n); k++) stufe(i, n < 0 ? 1 : -1); }
+      const n = rasten(rad, e);
+      for (let k = 0; k < Math.abs(n); k++) stufe(i, Math.sign(n));
     }, { passive: false });
     // A press in the channel beside the handle moves five steps toward the
     // pointer, and again while held; a press on the handle drags it.
@@ -307,6 +323,17 @@
       stufe(i, richtung * SEITENSCHRITT);
       halte(r, e, schritt, bewegt);
     });
+  }
+
+  // One notch of the wheel, one step, whatever the system's scroll lines: the
+  // whole notches turned up (negative: down), the rest kept in `rad`.
+  function rasten(rad, e) {
+    const delta = e.deltaMode === 0 ? e.deltaY / 100 : e.deltaY / 3;
+    rad.rest += delta;
+    let n = Math.trunc(rad.rest);
+    if (n === 0 && Math.abs(delta) > 0 && Math.abs(rad.rest) >= 0.5) n = Math.sign(rad.rest);
+    if (n !== 0) rad.rest = 0;
+    return -n;
   }
 
   // Repeats `schritt` while the pointer stays down, as the desktop's buttons do.
@@ -358,35 +385,48 @@
   const sim = { start: 0, getan: 0 };
   const HOECHSTENS_RUECKSTAND = 100;
 
-  function zahlfeld(feld, min, max, geaendertFn) {
-    const setze = (wert) => {
-      const neu = Math.min(max, Math.max(min, Math.round(wert)));
-      if (Number.isNaN(neu)) return;
-      if (Number(feld.value) !== neu) feld.value = neu;
+  // A number field as the desktop's: no text to edit (nothing typed, deleted
+  // or pasted reaches it), changed by one at a time with its diagonal
+  // button, the plain Up and Down keys and each notch of the wheel, within
+  // the range its element declares; `geaendertFn` hears every step that
+  // changes the number, none that a bound stops.
+  function zahlfeld(feld, geaendertFn) {
+    const min = Number(feld.getAttribute("aria-valuemin"));
+    const max = Number(feld.getAttribute("aria-valuemax"));
+    let wert = Math.min(max, Math.max(min, Number(feld.getAttribute("aria-valuenow"))));
+    const zeige = () => {
+      feld.textContent = String(wert);
+      feld.setAttribute("aria-valuenow", String(wert));
+    };
+    const stufe = (schritt) => {
+      const neu = Math.min(max, Math.max(min, wert + schritt));
+      if (neu === wert) return;
+      wert = neu;
+      zeige();
       geaendertFn(neu);
     };
+    zeige();
     feld.addEventListener("keydown", (e) => {
-      if (e.key === "ArrowUp" || e.key === "ArrowDown") {
+      const schlicht = !e.ctrlKey && !e.metaKey && !e.altKey && !e.shiftKey;
+      if (schlicht && (e.key === "ArrowUp" || e.key === "ArrowDown")) {
         e.preventDefault();
-        setze(Number(feld.value) + (e.key === "ArrowUp" ? 1 : -1));
-      } else if (e.key.length === 1 && !e.ctrlKey && !e.metaKey) {
-        // Typed numbers are not taken, as on the desktop.
-        e.preventDefault();
+        stufe(e.key === "ArrowUp" ? 1 : -1);
       }
     });
+    const rad = { rest: 0 };
     feld.addEventListener("wheel", (e) => {
       e.preventDefault();
-      if (e.deltaY) setze(Number(feld.value) + (e.deltaY < 0 ? 1 : -1));
+      const n = rasten(rad, e);
+      for (let k = 0; k < Math.abs(n); k++) stufe(Math.sign(n));
     }, { passive: false });
-    feld.addEventListener("change", () => setze(Number(feld.value)));
-    return setze;
+    return { wert: () => wert, stufe };
   }
-  const setzeVerzoegerung = zahlfeld(verzoegerung, 1, 50, () => {
+  const verzoegerungsfeld = zahlfeld(verzoegerung, () => {
     if (seite.kern.stand().simulation) { sim.start = performance.now(); sim.getan = 0; }
   });
-  const setzeSchrittweite = zahlfeld(schrittweite, 0, 20, (n) => seite.kern.setzeSchrittweite(n));
-  diagonal($("stufe-verzoegerung"), (r) => setzeVerzoegerung(Number(verzoegerung.value) + r));
-  diagonal($("stufe-schrittweite"), (r) => setzeSchrittweite(Number(schrittweite.value) + r));
+  const schrittweitenfeld = zahlfeld(schrittweite, (n) => seite.kern.setzeSchrittweite(n));
+  diagonal($("stufe-verzoegerung"), verzoegerungsfeld.stufe);
+  diagonal($("stufe-schrittweite"), schrittweitenfeld.stufe);
 
   function stoppeSimulation() {
     if (!seite.kern) return;
@@ -404,7 +444,7 @@
 
   function simuliere(jetzt) {
     if (!seite.kern.stand().simulation) return;
-    const ms = Math.max(1, Number(verzoegerung.value) || 1);
+    const ms = verzoegerungsfeld.wert();
     let faellig = Math.floor((jetzt - sim.start) / ms) - sim.getan;
     if (faellig > HOECHSTENS_RUECKSTAND) {
       sim.getan += faellig - HOECHSTENS_RUECKSTAND;
@@ -456,13 +496,16 @@
     seite.adresseFaellig = false;
     adresszeiten.push(performance.now());
     const text = "#" + TorlinenKernModul.adresstext(wunsch());
-    if (text === seite.letzteAdresse) return;
     seite.letzteAdresse = text;
+    // Against the address as it stands, which the user may have changed.
+    if (text === location.hash) return;
     try { history.replaceState(null, "", text); } catch (_) { /* file:// in some browsers */ }
   }
 
-  function liesAdresse() {
-    const a = seite.kern.adresse(location.hash || "");
+  // The whole figure the address asks for after `bisher` (the page's wish,
+  // null on opening: a part that cannot be taken keeps what was shown).
+  function liesAdresse(bisher) {
+    const a = seite.kern.adresse(location.hash || "", bisher);
     seite.hinweis = a.hinweis;
     const w = a.wunsch;
     seite.groesse = (typeof w.breite === "number") ? { breite: w.breite, hoehe: w.hoehe } : null;
@@ -473,9 +516,9 @@
   // the shortening and the number, then the boxes.
   function stelleEin(w) {
     pruefeGroesse();
-    if (w.eckenzahl !== null) seite.kern.bewege(1, w.eckenzahl);
-    if (w.verkuerzung !== null) seite.kern.bewege(2, w.verkuerzung);
-    if (w.polygonzahl !== null) seite.kern.bewege(0, w.polygonzahl);
+    seite.kern.bewege(1, w.eckenzahl);
+    seite.kern.bewege(2, w.verkuerzung);
+    seite.kern.bewege(0, w.polygonzahl);
     rot.checked = w.rot;
     farbig.checked = w.farbig;
     seite.kern.setzeHaken(w.rot, w.farbig);
@@ -493,7 +536,7 @@
   window.addEventListener("hashchange", () => {
     if (location.hash === seite.letzteAdresse) return;
     stoppeSimulation();
-    stelleEin(liesAdresse());
+    stelleEin(liesAdresse(wunsch()));
   });
 
   // ----- copy, save, print -------------------------------------------------
@@ -732,7 +775,8 @@
     return {
       polygonzahl: s.polygonzahl, eckenzahl: s.eckenzahl, verkuerzung: s.verkuerzung,
       rot: rot.checked, farbig: farbig.checked, schwarzweiss: seite.schwarzweiss, spirale: seite.spirale,
-      simulation: s.simulation, schritte: s.schritte,
+      simulation: s.simulation, schritte: s.schritte, schrittweite: s.schrittweite,
+      verzoegerung: verzoegerungsfeld.wert(),
       zeichnungen: seite.zeichnungen, letzteZeichnungMs: seite.letzteZeichnungMs,
       letzteKernMs: seite.letzteKernMs,
     };
@@ -790,11 +834,11 @@
   function starte(modul) {
     TorlinenKernModul = modul;
     seite.kern = new modul.Lektionsseite($("lektion").textContent);
-    const w = liesAdresse();
+    const w = liesAdresse(null);
     pruefeGroesse();
     zeigeLeiste();
     stelleEin(w);
-    seite.kern.setzeSchrittweite(Number(schrittweite.value));
+    seite.kern.setzeSchrittweite(schrittweitenfeld.wert());
     zeichne();
     seite.zeichnungFaellig = false;
     requestAnimationFrame(bild);

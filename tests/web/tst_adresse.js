@@ -1,6 +1,9 @@
 // Settings through the page's address: good ones take effect, bad ones leave
-// the start values and say in German, visibly, what was ignored; and the
-// address follows what the user changes. A browser without WebAssembly gets
+// the start values and say in German, visibly, what was ignored; an address
+// changed in the open page gives the whole figure it describes, the note
+// says exactly what was kept, and the address is rewritten to what the page
+// shows; a long note keeps to three lines; and the address follows what the
+// user changes. A browser without WebAssembly gets
 // a German message in the same place instead of a figure.
 //   node tst_adresse.js PAGE
 'use strict';
@@ -34,6 +37,64 @@ const SCHLECHT = [
     {adresse: 'groesse=abc', nennt: 'groesse'},
 ];
 
+// An address changed in the open page: the address before (null: the page
+// opened with the one after), the one after, what the page then shows, the
+// note word for word ('' for none; READER(setting, value) stands for the
+// reader's reason, which the core's own test checks), and the address as the
+// page rewrites it. The lesson starts at START; S(…) is START with changes.
+const NICHT = 'Aus der Adresse nicht übernommen: ';
+const BLEIBT = ' Es bleibt, was die Seite zeigte: ';
+const STARTWERT = ' Es gilt der Startwert der Lektion: ';
+const WECHSEL = [
+    {name: 'a bad number keeps what was shown, the rest takes the start',
+     vorher: 'polygonzahl=50&eckenzahl=7&rot', nachher: 'polygonzahl=abc',
+     stand: {polygonzahl: 50, rot: false},
+     meldung: NICHT + 'polygonzahl=abc ({polygonzahl}).' + BLEIBT + 'Polygonzahl 50.',
+     adresse: 'polygonzahl=50&eckenzahl={e}&verkuerzung={v}'},
+    {name: 'out of range keeps the corners',
+     vorher: 'polygonzahl=50&eckenzahl=7&rot', nachher: 'eckenzahl=99',
+     stand: {eckenzahl: 7, rot: false},
+     meldung: NICHT + 'eckenzahl=99 ({eckenzahl}).' + BLEIBT + 'Eckenzahl 7.',
+     adresse: 'polygonzahl={p}&eckenzahl=7&verkuerzung={v}'},
+    {name: 'only the sign: the start, and the address names it',
+     vorher: 'polygonzahl=50&eckenzahl=7&rot', nachher: '',
+     stand: {}, meldung: '', adresse: 'polygonzahl={p}&eckenzahl={e}&verkuerzung={v}'},
+    {name: 'the same figure again: the address is rewritten all the same',
+     vorher: '', nachher: 'eckenzahl={e}',
+     stand: {}, meldung: '', adresse: 'polygonzahl={p}&eckenzahl={e}&verkuerzung={v}'},
+    {name: 'a good address: what it leaves out takes the start',
+     vorher: 'polygonzahl=50&eckenzahl=7&rot&spirale', nachher: 'farbig&verkuerzung=0,3',
+     stand: {verkuerzung: 30, farbig: true},
+     meldung: '', adresse: 'polygonzahl={p}&eckenzahl={e}&verkuerzung=0,3&farbig'},
+    {name: 'a switch with a value keeps its state',
+     vorher: 'rot&spirale', nachher: 'rot=ja&polygonzahl=9',
+     stand: {polygonzahl: 9, rot: true},
+     meldung: NICHT + 'rot=ja (nimmt keinen Wert).' + BLEIBT + 'rote Polygone an.',
+     adresse: 'polygonzahl=9&eckenzahl={e}&verkuerzung={v}&rot'},
+    {name: 'a bad size keeps the size',
+     vorher: 'groesse=400x300&eckenzahl=6', nachher: 'groesse=abc&eckenzahl=6',
+     stand: {eckenzahl: 6}, flaeche: [400, 300],
+     meldung: NICHT + 'groesse=abc ({groesse}).' + BLEIBT + 'Größe 400 × 300.',
+     adresse: 'polygonzahl={p}&eckenzahl=6&verkuerzung={v}&groesse=400x300'},
+    {name: 'on opening the start is kept',
+     vorher: null, nachher: 'polygonzahl=abc&eckenzahl=7',
+     stand: {eckenzahl: 7},
+     meldung: NICHT + 'polygonzahl=abc ({polygonzahl}).' + STARTWERT + 'Polygonzahl {p}.',
+     adresse: 'polygonzahl={p}&eckenzahl=7&verkuerzung={v}'},
+    {name: '400 switches with a value are counted, not listed',
+     vorher: 'eckenzahl=6&rot', nachher: 'rot=&'.repeat(400),
+     stand: {rot: true},
+     meldung: NICHT + 'rot= (nimmt keinen Wert); rot= (steht zweimal da); rot= (steht zweimal da) … und 397 weitere Teile.' +
+              BLEIBT + 'rote Polygone an.',
+     adresse: 'polygonzahl={p}&eckenzahl={e}&verkuerzung={v}&rot'},
+    {name: '400 on opening',
+     vorher: null, nachher: 'rot=&'.repeat(400),
+     stand: {},
+     meldung: NICHT + 'rot= (nimmt keinen Wert); rot= (steht zweimal da); rot= (steht zweimal da) … und 397 weitere Teile.' +
+              STARTWERT + 'rote Polygone aus.',
+     adresse: 'polygonzahl={p}&eckenzahl={e}&verkuerzung={v}'},
+];
+
 const PARAMETER = ['polygonzahl', 'eckenzahl', 'verkuerzung', 'rot', 'farbig', 'schwarzweiss', 'spirale'];
 
 function teil(stand, schluessel) {
@@ -41,6 +102,128 @@ function teil(stand, schluessel) {
     for (const k of schluessel)
         t[k] = stand[k];
     return t;
+}
+
+// The start's values in a text: {p}, {e}, {v} as the address writes them
+// (the shortening with a comma), {name} as the reader refuses "bad" values
+// of that setting on opening.
+function fuelle(text, platz) {
+    return text.replace(/\{(\w+)\}/g, (_, k) => platz[k]);
+}
+
+// Changes the address in the open page as a user does in the address bar
+// (a jump within the document) and waits until the page has answered.
+async function springe(page, fragment) {
+    await page.evaluate((f) => {
+        location.hash = f;
+    }, fragment);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
+async function wechsel(p, page, start) {
+    const werte = {p: start.polygonzahl, e: start.eckenzahl,
+                   v: String(start.verkuerzung / 100).replace('.', ',')};
+    // The reader's reasons, from the note on opening with that value alone.
+    for (const [name, wert] of [['polygonzahl', 'abc'], ['eckenzahl', '99'], ['groesse', 'abc']]) {
+        await T.oeffne(page, T.adresse(datei) + `#${name}=${wert}`);
+        const m = (await T.meldung(page)).text;
+        const grund = m.match(new RegExp(`^${NICHT}${name}=${wert} \\((.*)\\)\\.( |$)`));
+        p.pruefe(grund, `#${name}=${wert}: die Meldung nennt den Grund: „${m}“`);
+        werte[name] = grund ? grund[1] : '?';
+    }
+    for (const fall of WECHSEL) {
+        const nachher = fuelle(fall.nachher, werte);
+        if (fall.vorher === null) {
+            await T.oeffne(page, T.adresse(datei) + '#' + nachher);
+        } else {
+            await T.oeffne(page, T.adresse(datei) + '#' + fuelle(fall.vorher, werte));
+            await springe(page, '#' + nachher);
+        }
+        const soll = {...start, ...fall.stand};
+        p.gleich(teil(await T.stand(page), PARAMETER), teil(soll, PARAMETER), `${fall.name}: die Figur`);
+        const m = await T.meldung(page);
+        const text = m && m.sichtbar ? m.text : '';
+        p.gleich(text, fuelle(fall.meldung, werte), `${fall.name}: die Meldung`);
+        // The address is rewritten at once, or within the frames the browser's limit on changes allows.
+        const adresse = '#' + fuelle(fall.adresse, werte);
+        await page.waitForFunction((a) => location.hash === a, {timeout: 3000}, adresse).catch(() => {});
+        p.gleich(await page.evaluate(() => location.hash), adresse, `${fall.name}: die Adresse`);
+        if (fall.flaeche) {
+            const f = await page.evaluate(() => {
+                const b = document.getElementById('figur').getBoundingClientRect();
+                return [b.width, b.height];
+            });
+            p.gleich(f, fall.flaeche, `${fall.name}: die Zeichenfläche in CSS-Pixeln`);
+        }
+    }
+}
+
+// A note of 400 parts keeps to three lines and leaves the figure and the
+// side panel their room, its whole text in its title; a click on it shows
+// all of it over the figure, which keeps its size, and another folds it; its
+// close button, found by its name and clicked with the mouse, hides it and
+// gives the figure the room, the figure as it was. In a wide window, where
+// the note is not cut, and in a phone's, where it is.
+async function langeMeldung(p, page, breite, hoehe, gekuerzt) {
+    await page.setViewport({width: breite, height: hoehe});
+    const fenster = `${breite} × ${hoehe}`;
+    await T.oeffne(page, T.adresse(datei) + '#eckenzahl=7&polygonzahl=80&' + 'rot=&'.repeat(400));
+    const mass = () => page.evaluate(() => {
+        const m = document.getElementById('meldung');
+        const zeile = parseFloat(getComputedStyle(m).lineHeight);
+        const f = document.getElementById('figur').getBoundingClientRect();
+        const l = document.getElementById('leiste').getBoundingClientRect();
+        const k = document.getElementById('kopf').getBoundingClientRect();
+        const n = document.getElementById('meldungsleiste').getBoundingClientRect();
+        return {zeilen: m.getBoundingClientRect().height / zeile, titel: m.title, text: m.textContent,
+                ganz: m.scrollHeight <= m.clientHeight + 1,
+                figur: f.height, figurBreite: f.width, leiste: l.height, rest: innerHeight - k.height - n.height,
+                breite: f.width + l.width, fenster: innerWidth};
+    });
+    const vor = await mass();
+    const stand = await T.stand(page);
+    p.pruefe(vor.zeilen > 0 && vor.zeilen <= 3.01, `${fenster}: die lange Meldung hat höchstens drei Zeilen: ${vor.zeilen}`);
+    p.gleich(vor.titel, vor.text, `${fenster}: der ganze Text der Meldung steht in ihrem Titel`);
+    if (breite > 565) {
+        // The border under the figure and the panel's is all that may be missing.
+        p.pruefe(vor.figur >= vor.rest - 4 && vor.leiste >= vor.rest - 4,
+                 `${fenster}: Figur und Seitenleiste behalten die Höhe unter der Meldung: ${vor.figur}, ${vor.leiste} von ${vor.rest}`);
+        p.gleich(vor.breite, vor.fenster, `${fenster}: Figur und Seitenleiste zusammen so breit wie das Fenster`);
+    } else {
+        // The figure on top, square, as wide as the window.
+        p.gleich([vor.figurBreite, vor.figur], [breite, breite], `${fenster}: die Figur unter der Meldung`);
+    }
+
+    p.gleich(!vor.ganz, gekuerzt, `${fenster}: die Meldung ist gekürzt`);
+    if (gekuerzt) {
+        await T.klicke(page, await page.$('#meldung'));
+        const auf = await mass();
+        p.pruefe(auf.ganz, `${fenster}: nach einem Klick ist die ganze Meldung zu lesen`);
+        p.gleich([auf.figur, auf.figurBreite], [vor.figur, vor.figurBreite], `${fenster}: die Figur behält dabei ihre Größe`);
+        await page.mouse.down();
+        await page.mouse.up();
+        const wieder = await mass();
+        p.pruefe(!wieder.ganz && wieder.zeilen <= 3.01,
+                 `${fenster}: ein zweiter Klick klappt sie wieder ein: ${wieder.zeilen} Zeilen`);
+        // Open again: its close button stays within reach.
+        await page.mouse.down();
+        await page.mouse.up();
+    }
+
+    const zuvor = (await T.stand(page)).zeichnungen;
+    const zu = await T.steuerelement(page, 'Schließen', 'button');
+    await T.klicke(page, zu);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const m = await T.meldung(page);
+    p.pruefe(m && !m.sichtbar, `${fenster}: nach „Schließen“ ist die Meldung weg (${JSON.stringify(m)})`);
+    const nach = await mass();
+    const danach = await T.stand(page);
+    if (breite > 565) {
+        p.pruefe(nach.figur > vor.figur, `${fenster}: die Figur bekommt den Platz der Meldung: ${vor.figur} → ${nach.figur}`);
+        p.pruefe(danach.zeichnungen > zuvor, `${fenster}: die Figur ist in der neuen Größe gezeichnet`);
+    }
+    p.gleich(teil(danach, PARAMETER), teil(stand, PARAMETER), `${fenster}: die Figur nach „Schließen“`);
+    await page.setViewport({width: 1600, height: 1200});
 }
 
 async function ohneWebAssembly(p) {
@@ -99,6 +282,10 @@ async function main() {
             p.pruefe(!ENGLISCH.test(m.text), `#${fall.adresse}: die Meldung ist deutsch: „${m.text}“`);
             p.gleich(m.rolle, 'alert', `#${fall.adresse}: Rolle der Meldung`);
         }
+
+        await wechsel(p, page, start);
+        await langeMeldung(p, page, 1000, 500, false);
+        await langeMeldung(p, page, 390, 844, true);
 
         // The address follows the user: two steps up on the polygon count's
         // track bar with the keyboard, and the address names the new count

@@ -23,7 +23,7 @@ T.pruefeImBrowser('simulation', async (p, browser) => {
     p.gleich(await page.evaluate(() => document.visibilityState), 'visible', 'Sichtbarkeit des Tabs');
 
     const verzoegerung = await T.steuerelement(page, 'Verzögerung', 'spinbutton');
-    p.gleich(await verzoegerung.evaluate((e) => Number(e.value)), 1, 'Verzögerung beim Start (ms)');
+    p.gleich(await verzoegerung.evaluate((e) => Number(e.getAttribute('aria-valuenow'))), 1, 'Verzögerung beim Start (ms)');
 
     const knopf = await T.steuerelement(page, 'Simulation', 'button');
     p.gleich(await text(knopf), 'Simulation', 'Aufschrift vor dem Klick');
