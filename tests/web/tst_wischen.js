@@ -1,5 +1,5 @@
 // Fingers on the page, in chromium's touch emulation: a swipe sideways over
-// the figure or the title keeps the lesson (no step back in the history), a
+// the figure or the title bar keeps the lesson (no step back in the history), a
 // swipe up over the figure still scrolls a phone's page. What no emulation
 // shows (the back gesture of a phone's browser; a finger held still, which
 // headless chromium never turns into a menu) is checked where the browser
@@ -61,7 +61,7 @@ T.pruefeImBrowser('wischen', async (p, browser) => {
         p.pruefe(!/pan-x|auto|manipulation/.test(stile.figur) && /pan-y/.test(stile.figur),
                  `${wo}: über der Figur rollt ein Finger nur auf und ab (touch-action ${stile.figur})`);
 
-        for (const id of ['figur', 'titel']) {
+        for (const id of ['figur', 'kopf']) {
             const m = await mitte(page, id);
             const weite = Math.min(m.breite * 0.4, 250);
             for (const richtung of [1, -1])
