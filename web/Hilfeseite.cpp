@@ -194,7 +194,7 @@ std::string HilfebildAlsSvg(const Bildinhalt &inhalt, const Schriftmass &schrift
             const double x = b.rechteck.x + (b.rechteck.breite - Zeilenbreite(zeile, schrift)) / 2;
             const double y = b.rechteck.y + schrift.oberlaenge + i * schrift.zeilenabstand;
             aus += "<text x=\"" + SvgZahl(x) + "\" y=\"" + SvgZahl(y) + "\" fill=\"" +
-                   SvgFarbe(b.farbe) + "\" style=\"white-space:pre\">";
+                   SvgFarbe(b.farbe) + "\">";
             for (const Textlauf &lauf : Textlaeufe(zeile))
                 aus += lauf.kursiv
                            ? "<tspan font-style=\"italic\">" + XmlText(lauf.text) + "</tspan>"

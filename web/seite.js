@@ -634,6 +634,7 @@
       if (typeof hilfe.showModal === "function") hilfe.show();
       else hilfe.setAttribute("open", "");
     }
+    passeFormelnAn();
     $("hilfezu").focus();
   }
   let letzteWerte = "";
@@ -649,7 +650,32 @@
     for (const ort of hilfe.querySelectorAll("[data-bild]"))
       ort.innerHTML = seite.kern.hilfebild(ort.dataset.bild, schrift.pixel, schrift.hoehe,
         schrift.oberlaenge, schrift.hoehe, schrift.familie, schrift.messen);
+    passeFormelnAn();
   }
+  // A formula breaks only between its parts; where a part is wider than its
+  // line, the whole formula shrinks until that part fits, as the desktop's
+  // Formel does. Measured all first, then set: one layout per pass, and a
+  // second pass for what rounding left a little too wide.
+  function passeFormelnAn() {
+    if (!hilfe.open) return;
+    const formeln = [...hilfe.querySelectorAll(".formel")];
+    for (const f of formeln) f.style.fontSize = "";
+    for (let durchgang = 0; durchgang < 3; ++durchgang) {
+      const neu = formeln.map((f) => {
+        const zeile = f.parentElement.closest("p, li, div") || hilfe;
+        const stil = getComputedStyle(zeile);
+        const platz = zeile.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
+        let breitester = 0;
+        for (const t of f.querySelectorAll(".teil"))
+          breitester = Math.max(breitester, t.getBoundingClientRect().width);
+        if (breitester <= platz || platz <= 0) return 0;
+        return Math.floor(parseFloat(getComputedStyle(f).fontSize) * platz / breitester * 4) / 4;
+      });
+      if (!neu.some(Boolean)) return;
+      formeln.forEach((f, i) => { if (neu[i]) f.style.fontSize = neu[i] + "px"; });
+    }
+  }
+  window.addEventListener("resize", passeFormelnAn);
   // The help's pictures are laid out by the core; their labels' widths come
   // from the browser, in the font the pictures' SVG then names.
   const messleinwand = document.createElement("canvas").getContext("2d");

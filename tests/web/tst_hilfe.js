@@ -2,7 +2,7 @@
 // is an SVG with the lines, arcs, dots and labels of the pupil's figure, its
 // description in words with the current numbers as its accessible name, its
 // labels inside the picture and apart as the browser draws them; and both
-// follow the figure when a key changes it.
+// follow the figure when a key changes it. On a phone's width the help fits.
 //   node tst_hilfe.js PAGE
 'use strict';
 
@@ -69,6 +69,54 @@ function pruefeBeschriftung(p, bild, wo) {
                              a.y + a.hoehe <= b.y + 0.5 || b.y + b.hoehe <= a.y + 0.5;
             p.pruefe(getrennt, `${wo}: „${a.text}“ und „${b.text}“ überdecken sich nicht`);
         }
+}
+
+// How the open help fits its dialog: how far it scrolls sideways, what sticks
+// out past its content box, which formula parts broke, how many formulas
+// are set smaller than their text.
+async function hilfeBreite(page) {
+    return page.evaluate(() => {
+        const h = document.getElementById('hilfe');
+        const stil = getComputedStyle(h);
+        const rechts = h.getBoundingClientRect().right - parseFloat(stil.borderRightWidth) -
+                       parseFloat(stil.paddingRight);
+        // What a box with hidden overflow cuts off is not seen (the spoken forms).
+        const verborgen = (e) => { for (let a = e.parentElement; a && a !== h; a = a.parentElement)
+                                       if (getComputedStyle(a).overflowX !== 'visible') return true;
+                                   return false; };
+        const breiter = [...h.querySelectorAll('*')]
+                            .filter((e) => !verborgen(e) && e.getBoundingClientRect().right > rechts + 0.5)
+                            .map((e) => `${e.tagName}.${e.className}: ${e.textContent.slice(0, 40)}`);
+        const teile = [...h.querySelectorAll('.formel .teil')];
+        // A part on one line: its first and its last letter on the same line.
+        const eineZeile = (t) => {
+            const texte = [];
+            const gang = document.createTreeWalker(t, NodeFilter.SHOW_TEXT);
+            while (gang.nextNode())
+                if (gang.currentNode.length)
+                    texte.push(gang.currentNode);
+            if (!texte.length)
+                return true;
+            const mitte = (knoten, i) => {
+                const r = document.createRange();
+                r.setStart(knoten, i);
+                r.setEnd(knoten, i + 1);
+                const b = r.getBoundingClientRect();
+                return b.top + b.height / 2;
+            };
+            const letzter = texte[texte.length - 1];
+            return Math.abs(mitte(texte[0], 0) - mitte(letzter, letzter.length - 1)) <
+                   0.6 * parseFloat(getComputedStyle(t).lineHeight);
+        };
+        const grundgroesse = (f) => parseFloat(getComputedStyle(f.parentElement).fontSize);
+        return {
+            rollt: h.scrollWidth - h.clientWidth, breiter,
+            gebrochen: teile.filter((t) => !eineZeile(t)).map((t) => t.textContent),
+            kleiner: [...h.querySelectorAll('.formel')]
+                         .filter((f) => parseFloat(getComputedStyle(f).fontSize) < grundgroesse(f) - 0.01).length,
+            formeln: h.querySelectorAll('.formel').length,
+        };
+    });
 }
 
 // Settings: corners, shortening in hundredths and as the address writes it.
@@ -177,4 +225,36 @@ T.pruefeImBrowser('hilfe', async (p, browser) => {
              `nach einer Ecke mehr: α = 108° im Bild (${danach[0].texte.map((t) => t.text)})`);
     p.pruefe(danach[2].name !== liste[2].name, 'nach einer Ecke mehr: die Drehung ist neu beschrieben');
     p.gleich(page.meldungen, [], 'keine Fehler auf der Konsole');
+
+    // On a phone the help fits its dialog: no element sticks out past the
+    // content box (so nothing scrolls sideways), each formula's part stays
+    // on one line, and a formula is smaller only where a part would not fit.
+    for (const breite of [320, 390, 1600]) {
+        const schmal = await T.neueSeite(browser, {breite, hoehe: 700});
+        await T.oeffne(schmal, T.adresse(datei, {eckenzahl: 16, verkuerzung: '0,93'}));
+        await schmal.keyboard.press('F1');
+        await schmal.waitForFunction(() => document.getElementById('hilfe').open);
+        const mass = await hilfeBreite(schmal);
+        const wo = `Hilfe bei ${breite} px`;
+        p.pruefe(mass.rollt <= 0, `${wo}: rollt nicht seitwärts (${mass.rollt} px zu breit)`);
+        p.gleich(mass.breiter, [], `${wo}: nichts breiter als der Dialog`);
+        p.gleich(mass.gebrochen, [], `${wo}: kein Teil einer Formel umbrochen`);
+        p.pruefe(mass.formeln > 10, `${wo}: die Formeln sind da (${mass.formeln})`);
+        if (breite > 1000)
+            p.gleich(mass.kleiner, 0, `${wo}: keine Formel verkleinert`);
+        else
+            p.pruefe(mass.kleiner > 0 && mass.kleiner < mass.formeln,
+                     `${wo}: nur die zu breiten Formeln verkleinert (${mass.kleiner} von ${mass.formeln})`);
+        // A change with the help open sets new values: the formulas fit again.
+        if (breite < 1000) {
+            await schmal.focus('#balken1');
+            await schmal.keyboard.press('Home');
+            await schmal.waitForFunction(() => document.querySelector('#hilfe [data-wert="n"]').textContent === '3');
+            const danach = await hilfeBreite(schmal);
+            p.pruefe(danach.rollt <= 0 && !danach.breiter.length,
+                     `${wo}, nach drei Ecken: passt (${danach.rollt} px zu breit; ${danach.breiter})`);
+        }
+        p.gleich(schmal.meldungen, [], `${wo}: keine Fehler auf der Konsole`);
+        await schmal.close();
+    }
 });
