@@ -5,11 +5,12 @@
 // with them, each step's canvas against the desktop's PNG pixel for pixel;
 // "Drucken …" puts the desktop's SVG figure into the print page, and after
 // the print the canvas shows the figure again, although the print left it
-// blank as WebKit's does.
+// blank as WebKit's does; and nothing reaches the network.
 //   node tst_bedienung.js PAGE TORLINEN
 'use strict';
 
 const fs = require('fs');
+const http = require('http');
 const os = require('os');
 const path = require('path');
 const T = require('./treiber');
@@ -196,6 +197,31 @@ async function drucken(p, page, ordner) {
     await vergleiche(p, page, szene, ordner, 'nach dem Druck');
 }
 
+// The engine's own way to the network is shut too, loopback included: a
+// server of the test's own on 127.0.0.1 hears nothing when the tab goes there.
+async function netz(p, page) {
+    let anrufe = 0;
+    const server = http.createServer((anfrage, antwort) => {
+        ++anrufe;
+        antwort.end('erreicht');
+    });
+    await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
+    try {
+        const ziel = `http://127.0.0.1:${server.address().port}/`;
+        let text = null;
+        try {
+            await page.goto(ziel, {timeout: 15000});
+            text = await page.evaluate(() => document.body ? document.body.textContent : '');
+        } catch (e) {
+            // The browser reports the refused connection as a failed navigation.
+        }
+        p.pruefe(anrufe === 0 && !(text || '').includes('erreicht'),
+                 `Netz: ${ziel} erreicht (${anrufe} Anfragen beim Server des Tests)`);
+    } finally {
+        server.close();
+    }
+}
+
 T.pruefeImBrowser(`bedienung (${T.BROWSER})`, async (p, browser) => {
     if (!programm || !fs.existsSync(programm)) {
         console.error(`das Desktop-Programm fehlt: ${programm}`);
@@ -209,6 +235,7 @@ T.pruefeImBrowser(`bedienung (${T.BROWSER})`, async (p, browser) => {
         await tasten(p, page, ordner);
         await simulation(p, page, ordner);
         await drucken(p, page, ordner);
+        await netz(p, page);
     } finally {
         fs.rmSync(ordner, {recursive: true, force: true});
     }
