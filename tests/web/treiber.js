@@ -307,6 +307,26 @@ async function leinwand(page) {
     return r;
 }
 
+// The canvas as the screen shows it: its part of a screenshot of the
+// viewport, RGBA row by row in device pixels. It must lie wholly in view.
+async function bildschirm(page) {
+    const box = await page.evaluate(() => {
+        const c = document.getElementById('figur');
+        const r = c.getBoundingClientRect();
+        const f = window.devicePixelRatio || 1;
+        return {x: Math.round((r.left + c.clientLeft) * f), y: Math.round((r.top + c.clientTop) * f),
+                breite: Math.round(c.clientWidth * f), hoehe: Math.round(c.clientHeight * f)};
+    });
+    const bild = lesePng(Buffer.from(await page.screenshot({type: 'png'})));
+    if (box.x < 0 || box.y < 0 || box.x + box.breite > bild.breite || box.y + box.hoehe > bild.hoehe)
+        throw new Error(`die Leinwand liegt nicht ganz im Bild (${JSON.stringify(box)})`);
+    const daten = Buffer.alloc(box.breite * box.hoehe * 4);
+    for (let y = 0; y < box.hoehe; ++y)
+        bild.daten.copy(daten, 4 * y * box.breite, 4 * ((box.y + y) * bild.breite + box.x),
+                        4 * ((box.y + y) * bild.breite + box.x + box.breite));
+    return {breite: box.breite, hoehe: box.hoehe, daten};
+}
+
 // The desktop program's PNG of a scene, `torlinen --speichern`, read back:
 // {groesse: '400x400', polygonzahl, eckenzahl, verkuerzung: '0,05', farbe:
 // 'schwarz'|'rot'|'farbig'} (ending .svg: its text instead).
@@ -357,4 +377,4 @@ function pruefeImBrowser(name, schritte) {
 }
 
 module.exports = {SKIP, BROWSER, seite, Pruefung, starteBrowser, neueSeite, adresse, oeffne, stand, meldung,
-                  steuerelement, gesprochen, klicke, leinwand, desktopbild, zugangsknoten, pruefeImBrowser};
+                  steuerelement, gesprochen, klicke, leinwand, bildschirm, desktopbild, zugangsknoten, pruefeImBrowser};

@@ -2,7 +2,8 @@
 // loads without a message and reads nothing beyond its own file; its
 // controls follow real keys (a track bar's arrows and Page Up, a check box's
 // Space, the Simulation button's Enter), the value labels and the figure
-// with them, each step's canvas against the desktop's PNG pixel for pixel;
+// with them, each step's canvas and what the screen shows of it against the
+// desktop's PNG pixel for pixel;
 // "Drucken …" puts the desktop's SVG figure into the print page, and after
 // the print the canvas shows the figure again, although the print left it
 // blank as WebKit's does; and nothing reaches the network.
@@ -51,14 +52,17 @@ function zweiBilder(page) {
     return page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))));
 }
 
+// The canvas's pixels and what the screen shows of it, each against the
+// desktop's PNG: a canvas can hold the figure while the screen shows white.
 async function vergleiche(p, page, szene, ordner, text) {
     const soll = T.desktopbild(programm, szene, ordner);
-    const ist = await T.leinwand(page);
-    if (!p.gleich([ist.breite, ist.hoehe], [soll.breite, soll.hoehe], `${text}: Größe der Leinwand`))
-        return;
-    const u = unterschiede(ist, soll);
-    p.pruefe(u.anzahl === 0, `${text}: ${u.anzahl} Pixel anders als das PNG des Desktop-Programms, ` +
-                             `zuerst ${u.liste.join('; ')}`);
+    for (const [wo, ist] of [['Leinwand', await T.leinwand(page)], ['Bildschirm', await T.bildschirm(page)]]) {
+        if (!p.gleich([ist.breite, ist.hoehe], [soll.breite, soll.hoehe], `${text}: Größe, ${wo}`))
+            continue;
+        const u = unterschiede(ist, soll);
+        p.pruefe(u.anzahl === 0, `${text}: ${u.anzahl} Pixel der ${wo} anders als das PNG des Desktop-Programms, ` +
+                                 `zuerst ${u.liste.join('; ')}`);
+    }
 }
 
 function einstellungen(s) {

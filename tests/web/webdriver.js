@@ -3,7 +3,7 @@
 // (MiniBrowser has no headless mode). It offers the part of puppeteer's
 // Browser and Page that the engine-neutral tests use: goto, evaluate,
 // waitForFunction, focus, click, keyboard and mouse as real input through
-// WebDriver's actions, a viewport of a given size.
+// WebDriver's actions, a viewport of a given size, a screenshot.
 'use strict';
 
 const {spawn} = require('child_process');
@@ -209,6 +209,10 @@ class WebDriverSeite {
         const innen = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
         if (innen[0] !== width || innen[1] !== height)
             throw new Error(`das Fenster nimmt die Größe ${width} × ${height} nicht an (${innen.join(' × ')})`);
+    }
+    // The viewport as the screen shows it, a PNG.
+    async screenshot() {
+        return Buffer.from(await this.befehl('GET', '/screenshot'), 'base64');
     }
     async bringToFront() {}
 }
