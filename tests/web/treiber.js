@@ -137,7 +137,7 @@ async function starteWebkit() {
         return await WebDriverBrowser.starte({treiber: WEBKITTREIBER, programm: MINIBROWSER,
                                               proxy: 'http://' + NIRGENDS});
     } catch (e) {
-        startfehler('WebKitGTK', fs.existsSync(WEBKITTREIBER) ? MINIBROWSER : WEBKITTREIBER, e);
+        startfehler('WebKitGTK', [WEBKITTREIBER, MINIBROWSER].find((d) => !fs.existsSync(d)) || MINIBROWSER, e);
     }
 }
 

@@ -226,11 +226,12 @@ async function netz(p, page) {
     }
 }
 
+if (!programm || !fs.existsSync(programm)) {
+    console.error(`das Desktop-Programm fehlt: ${programm}`);
+    process.exit(1);
+}
+
 T.pruefeImBrowser(`bedienung (${T.BROWSER})`, async (p, browser) => {
-    if (!programm || !fs.existsSync(programm)) {
-        console.error(`das Desktop-Programm fehlt: ${programm}`);
-        process.exit(1);
-    }
     const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'torlinen-bedienung-'));
     try {
         const page = await T.neueSeite(browser, {breite: 1200, hoehe: 900});

@@ -47,7 +47,7 @@ function freierPort() {
 // An Xvfb that picks its own display number and says which (-displayfd).
 function starteXvfb() {
     return new Promise((fertig, fehler) => {
-        const x = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2400x1800x24', '-nolisten', 'tcp'],
+        const x = starteKind('Xvfb', ['-displayfd', '3', '-screen', '0', '2400x1800x24', '-nolisten', 'tcp'],
                         {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
         let text = '';
         const zeit = setTimeout(() => {
@@ -73,31 +73,33 @@ function starteXvfb() {
     });
 }
 
+// One command; its answer's value, or an error with WebDriver's own words.
 function anfrage(port, methode, pfad, koerper, wartezeit) {
+    const befehl = `WebDriver ${methode} ${pfad}`;
     return new Promise((fertig, fehler) => {
         const daten = koerper === undefined ? undefined : Buffer.from(JSON.stringify(koerper));
+        const kopf = daten ? {'Content-Type': 'application/json', 'Content-Length': daten.length} : {};
         const a = http.request({host: '127.0.0.1', port, method: methode, path: pfad, timeout: wartezeit,
-                                headers: daten ? {'Content-Type': 'application/json', 'Content-Length': daten.length}
-                                               : {}},
-                               (antwort) => {
-                                   const teile = [];
-                                   antwort.on('data', (t) => teile.push(t));
-                                   antwort.on('end', () => {
-                                       let j;
-                                       try {
-                                           j = JSON.parse(Buffer.concat(teile).toString() || '{}');
-                                       } catch (e) {
-                                           fehler(new Error(`WebDriver antwortet kein JSON auf ${methode} ${pfad}`));
-                                           return;
-                                       }
-                                       if (antwort.statusCode >= 400 || (j.value && j.value.error))
-                                           fehler(new Error(`WebDriver ${methode} ${pfad}: ${j.value && j.value.error}: ` +
-                                                            `${j.value && j.value.message}`));
-                                       else
-                                           fertig(j.value);
-                                   });
-                               });
-        a.on('timeout', () => a.destroy(new Error(`WebDriver ${methode} ${pfad}: keine Antwort`)));
+                                headers: kopf});
+        a.on('response', (antwort) => {
+            const teile = [];
+            antwort.on('data', (t) => teile.push(t));
+            antwort.on('end', () => {
+                let j;
+                try {
+                    j = JSON.parse(Buffer.concat(teile).toString() || '{}');
+                } catch (e) {
+                    fehler(new Error(`${befehl}: die Antwort ist kein JSON`));
+                    return;
+                }
+                const w = j.value;
+                if (antwort.statusCode >= 400 || (w && w.error))
+                    fehler(new Error(`${befehl}: ${w && w.error}: ${w && w.message}`));
+                else
+                    fertig(w);
+            });
+        });
+        a.on('timeout', () => a.destroy(new Error(`${befehl}: keine Antwort`)));
         a.on('error', fehler);
         if (daten)
             a.write(daten);
@@ -217,6 +219,22 @@ class WebDriverSeite {
     async bringToFront() {}
 }
 
+// Whatever ends the test (an exit in the middle, an uncaught error), the
+// driver and the Xvfb go with it; MiniBrowser ends with its display.
+const kinder = new Set();
+process.on('exit', () => {
+    for (const k of kinder)
+        if (k.exitCode === null && k.signalCode === null)
+            k.kill('SIGKILL');
+});
+
+function starteKind(programm, args, optionen) {
+    const k = spawn(programm, args, optionen);
+    kinder.add(k);
+    k.once('exit', () => kinder.delete(k));
+    return k;
+}
+
 // MiniBrowser under WebKitWebDriver, with the proxy pointing nowhere.
 class WebDriverBrowser {
     static async starte({treiber, programm, proxy}) {
@@ -226,13 +244,14 @@ class WebDriverBrowser {
             b.xvfb = await starteXvfb();
             b.port = await freierPort();
             b.log = [];
-            b.treiber = spawn(treiber, [`--port=${b.port}`],
+            b.treiber = starteKind(treiber, [`--port=${b.port}`],
                               {env: {...process.env, DISPLAY: b.xvfb.anzeige, HOME: b.profil,
                                      XDG_CACHE_HOME: path.join(b.profil, 'cache'),
                                      XDG_DATA_HOME: path.join(b.profil, 'daten'),
                                      XDG_CONFIG_HOME: path.join(b.profil, 'einstellungen'),
                                      WAYLAND_DISPLAY: ''},
                                stdio: ['ignore', 'pipe', 'pipe']});
+            b.treiber.on('error', (e) => b.log.push(e.message));
             b.treiber.stdout.on('data', (d) => b.log.push(String(d)));
             b.treiber.stderr.on('data', (d) => b.log.push(String(d)));
             const ende = Date.now() + 20000;
@@ -242,7 +261,7 @@ class WebDriverBrowser {
                     if (st && st.ready !== false)
                         break;
                 } catch (e) {
-                    if (Date.now() > ende || b.treiber.exitCode !== null)
+                    if (Date.now() > ende || b.treiber.exitCode !== null || b.treiber.pid === undefined)
                         throw new Error(`WebKitWebDriver antwortet nicht: ${e.message} ${b.log.join('')}`);
                 }
                 await warte(100);
