@@ -304,4 +304,4 @@ class WebDriverBrowser {
     }
 }
 
-module.exports = {WebDriverBrowser, WebDriverSeite};
+module.exports = {WebDriverBrowser, WebDriverSeite, starteXvfb, starteKind};
