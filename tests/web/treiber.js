@@ -329,7 +329,7 @@ async function bildschirm(page) {
 
 // The desktop program's PNG of a scene, `torlinen --speichern`, read back:
 // {groesse: '400x400', polygonzahl, eckenzahl, verkuerzung: '0,05', farbe:
-// 'schwarz'|'rot'|'farbig'} (ending .svg: its text instead).
+// 'schwarz'|'rot'|'farbig'}; with another ending that file, as text.
 function desktopbild(programm, s, ordner, endung = 'png') {
     const ziel = path.join(ordner, 'desktop.' + endung);
     const args = ['--groesse', s.groesse, '--polygonzahl', String(s.polygonzahl), '--eckenzahl',

@@ -6,7 +6,8 @@
 // and 3 every pixel of the PNG is a whole block of the canvas.
 // In the engine TORLINEN_BROWSER names; beside chromium, which meets every
 // scene, firefox and webkit meet a quarter of the table, a few seeded scenes
-// and one reached step by step (WebKit's WebDriver sets no devicePixelRatio).
+// and one reached step by step, firefox one at devicePixelRatio 2 too
+// (WebKit's WebDriver sets no devicePixelRatio).
 //   node tst_pixel.js PAGE TORLINEN
 'use strict';
 
