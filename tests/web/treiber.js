@@ -134,8 +134,7 @@ async function starteFirefox() {
 
 async function starteWebkit() {
     try {
-        return await WebDriverBrowser.starte({treiber: WEBKITTREIBER, programm: MINIBROWSER,
-                                              proxy: 'http://' + NIRGENDS});
+        return await WebDriverBrowser.starte({treiber: WEBKITTREIBER, programm: MINIBROWSER});
     } catch (e) {
         startfehler('WebKitGTK', [WEBKITTREIBER, MINIBROWSER].find((d) => !fs.existsSync(d)) || MINIBROWSER, e);
     }
@@ -187,15 +186,14 @@ async function starteChromium(zusatz) {
 }
 
 // A tab whose every request is counted and, unless it reads a file or
-// inline data, refused. Classic WebDriver sees no requests: there the proxy
-// alone keeps the network out.
+// inline data, refused. WebKit's are counted by the proxy they all go to.
 async function neueSeite(browser, {breite = 1600, hoehe = 1200, skalierung = 1} = {}) {
     const page = await browser.newPage();
-    page.anfragen = [];
-    page.meldungen = [];
     await page.setViewport({width: breite, height: hoehe, deviceScaleFactor: skalierung});
     if (BROWSER === 'webkit')
         return page;
+    page.anfragen = [];
+    page.meldungen = [];
     await page.setRequestInterception(true);
     page.on('request', (anfrage) => {
         const url = anfrage.url();

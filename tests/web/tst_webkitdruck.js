@@ -2,9 +2,9 @@
 // an Xvfb of the test's own, under openbox, opened on the page; Ctrl+P
 // pressed through X and GTK's print dialog answered by its own keys (its
 // one printer: a file); the PDF read back, the desktop's caption in it and
-// the figure in vectors; and
-// the screen: the canvas shows the desktop's PNG pixel for pixel before the
-// print and again after it (WebKit left it white until the next change).
+// the figure in vectors; the screen, where the canvas shows the desktop's
+// PNG pixel for pixel before the print and again after it (WebKit left it
+// white until the next change); and no request beyond the page's file.
 //   node tst_webkitdruck.js PAGE TORLINEN
 'use strict';
 
@@ -14,7 +14,7 @@ const os = require('os');
 const path = require('path');
 const T = require('./treiber');
 const {lesePng, unterschiede} = require('./png');
-const {starteXvfb, starteKind} = require('./webdriver');
+const {starteXvfb, starteKind, starteZaehlproxy} = require('./webdriver');
 
 const datei = T.seite(process.argv[2]);
 const programm = process.argv[3];
@@ -70,12 +70,13 @@ if (!fs.existsSync(MINIBROWSER)) {
     const p = new T.Pruefung('druck (webkit, echter Druck)');
     const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'torlinen-webkitdruck-'));
     let xvfb = null;
+    const proxy = await starteZaehlproxy();
     try {
         xvfb = await starteXvfb();
         const env = {...process.env, DISPLAY: xvfb.anzeige, WAYLAND_DISPLAY: '', HOME: profil, LANG: 'C.UTF-8',
                      LANGUAGE: '', LC_ALL: 'C.UTF-8', XDG_CONFIG_HOME: path.join(profil, 'einstellungen'),
                      XDG_CACHE_HOME: path.join(profil, 'cache'), XDG_DATA_HOME: path.join(profil, 'daten'),
-                     XDG_RUNTIME_DIR: profil};
+                     XDG_RUNTIME_DIR: profil, MESA_SHADER_CACHE_DISABLE: 'true'};
         const x = (befehl, ...args) => execFileSync(befehl, args, {env, stdio: ['ignore', 'pipe', 'pipe']});
         const bildschirm = () => lesePng(x('import', '-window', 'root', 'PNG32:-'));
         // GTK's print dialog with a file as its only printer, whatever CUPS offers here.
@@ -99,7 +100,7 @@ if (!fs.existsSync(MINIBROWSER)) {
         const start = path.join(profil, 'start.html');
         fs.writeFileSync(start, `<!DOCTYPE html><script>location.replace(${
                                     JSON.stringify(T.adresse(datei, einstellungen))})</script>`);
-        const browser = starteKind(MINIBROWSER, ['--proxy=http://' + '127.0.0.1:9', '--ignore-host=',
+        const browser = starteKind(MINIBROWSER, ['--proxy=' + proxy.adresse, '--ignore-host=',
                                                  'file://' + start],
                                    {env, cwd: profil, stdio: 'ignore'});
 
@@ -152,12 +153,14 @@ if (!fs.existsSync(MINIBROWSER)) {
         const u = unterschiede(nachher, soll);
         p.pruefe(wieder, `nach dem Druck: ${u.anzahl} Pixel des Bildschirms anders als das PNG des ` +
                          `Desktop-Programms, zuerst ${u.liste.join('; ')}`);
+        p.gleich(proxy.anfragen, [], 'Anfragen ins Netz');
         return p;
     } finally {
         if (xvfb)
             xvfb.prozess.kill('SIGTERM');
+        await proxy.schliesse();
         await warte(300);
-        fs.rmSync(profil, {recursive: true, force: true});
+        fs.rmSync(profil, {recursive: true, force: true, maxRetries: 20, retryDelay: 100});
     }
 })().then((p) => p.ende(), (e) => {
     console.error(e.stack || String(e));

@@ -3,7 +3,9 @@
 // (MiniBrowser has no headless mode). It offers the part of puppeteer's
 // Browser and Page that the engine-neutral tests use: goto, evaluate,
 // waitForFunction, focus, click, keyboard and mouse as real input through
-// WebDriver's actions, a viewport of a given size, a screenshot.
+// WebDriver's actions, a viewport of a given size, a screenshot, and the
+// requests the browser sent (to a proxy of the client's own that forwards
+// none).
 'use strict';
 
 const {spawn} = require('child_process');
@@ -107,12 +109,36 @@ function anfrage(port, methode, pfad, koerper, wartezeit) {
     });
 }
 
+// WebKit's only way out, a proxy on loopback that forwards nothing: it
+// notes every request the browser sends it (the address, or host:port of a
+// tunnel) and refuses it. Classic WebDriver shows no requests, and the
+// page's own list leaves out those that failed.
+async function starteZaehlproxy() {
+    const anfragen = [];
+    const server = http.createServer((anfrage, antwort) => {
+        anfragen.push(anfrage.url);
+        antwort.writeHead(502, {Connection: 'close'});
+        antwort.end();
+    });
+    server.on('connect', (anfrage, sockel) => {
+        anfragen.push(anfrage.url);
+        sockel.end('HTTP/1.1 502 Bad Gateway\r\nConnection: close\r\n\r\n');
+    });
+    server.on('clientError', (e, sockel) => sockel.destroy());
+    await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
+    return {adresse: `http://127.0.0.1:${server.address().port}`, anfragen,
+            schliesse: () => new Promise((fertig) => {
+                server.closeAllConnections();
+                server.close(() => fertig());
+            })};
+}
+
 // The one tab of a WebDriver session, with puppeteer's Page's names.
 class WebDriverSeite {
     constructor(sitzung) {
         this.s = sitzung;
         this.zeiger = {x: 0, y: 0};
-        this.anfragen = [];
+        this.anfragen = sitzung.proxy.anfragen;
         this.meldungen = [];
         const s = this;
         this.keyboard = {
@@ -220,12 +246,21 @@ class WebDriverSeite {
 }
 
 // Whatever ends the test (an exit in the middle, an uncaught error), the
-// driver and the Xvfb go with it; MiniBrowser ends with its display.
+// driver and the Xvfb go with it, and the profile as far as it can;
+// MiniBrowser ends with its display.
 const kinder = new Set();
+const profile = new Set();
 process.on('exit', () => {
     for (const k of kinder)
         if (k.exitCode === null && k.signalCode === null)
             k.kill('SIGKILL');
+    for (const p of profile) {
+        try {
+            fs.rmSync(p, {recursive: true, force: true});
+        } catch (e) {
+            console.error(`${p} bleibt: ${e.message}`);
+        }
+    }
 });
 
 function starteKind(programm, args, optionen) {
@@ -235,12 +270,15 @@ function starteKind(programm, args, optionen) {
     return k;
 }
 
-// MiniBrowser under WebKitWebDriver, with the proxy pointing nowhere.
+// MiniBrowser under WebKitWebDriver, its every request sent to the
+// counting proxy, loopback included.
 class WebDriverBrowser {
-    static async starte({treiber, programm, proxy}) {
+    static async starte({treiber, programm}) {
         const b = new WebDriverBrowser();
         b.profil = fs.mkdtempSync(path.join(os.tmpdir(), 'torlinen-webkit-'));
+        profile.add(b.profil);
         try {
+            b.proxy = await starteZaehlproxy();
             b.xvfb = await starteXvfb();
             b.port = await freierPort();
             b.log = [];
@@ -249,6 +287,7 @@ class WebDriverBrowser {
                                      XDG_CACHE_HOME: path.join(b.profil, 'cache'),
                                      XDG_DATA_HOME: path.join(b.profil, 'daten'),
                                      XDG_CONFIG_HOME: path.join(b.profil, 'einstellungen'),
+                                     MESA_SHADER_CACHE_DISABLE: 'true',
                                      WAYLAND_DISPLAY: ''},
                                stdio: ['ignore', 'pipe', 'pipe']});
             b.treiber.on('error', (e) => b.log.push(e.message));
@@ -268,7 +307,7 @@ class WebDriverBrowser {
             }
             const r = await anfrage(b.port, 'POST', '/session', {
                 capabilities: {alwaysMatch: {'webkitgtk:browserOptions': {
-                    binary: programm, args: ['--automation', `--proxy=${proxy}`, '--ignore-host=']}}},
+                    binary: programm, args: ['--automation', `--proxy=${b.proxy.adresse}`, '--ignore-host=']}}},
             }, 60000);
             b.sitzung = r.sessionId;
         } catch (e) {
@@ -299,9 +338,13 @@ class WebDriverBrowser {
                 if (p.exitCode === null && p.signalCode === null)
                     p.kill('SIGKILL');
             }
+        if (this.proxy)
+            await this.proxy.schliesse();
+        // MiniBrowser ends with its display, a moment later; it may still write its caches.
         if (this.profil)
-            fs.rmSync(this.profil, {recursive: true, force: true});
+            fs.rmSync(this.profil, {recursive: true, force: true, maxRetries: 20, retryDelay: 100});
+        profile.delete(this.profil);
     }
 }
 
-module.exports = {WebDriverBrowser, WebDriverSeite, starteXvfb, starteKind};
+module.exports = {WebDriverBrowser, WebDriverSeite, starteXvfb, starteKind, starteZaehlproxy};
