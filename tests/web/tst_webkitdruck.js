@@ -113,28 +113,39 @@ if (!fs.existsSync(MINIBROWSER)) {
         x('xdotool', 'mousemove', String(lage.x + 100), String(lage.y - 10), 'click', '1');
         x('xdotool', 'mousemove', '0', '0');
         x('xdotool', 'key', 'ctrl+p');
-        const dialog = await bis(15000, () => {
+        const dialogOffen = () => {
             try {
                 return x('xdotool', 'search', '--onlyvisible', '--pid', String(browser.pid), '--name', '^Print$')
                     .toString().trim();
             } catch (e) {
                 return '';
             }
-        });
-        if (!p.pruefe(dialog, 'Strg+P: kein Druckdialog'))
+        };
+        if (!p.pruefe(await bis(15000, dialogOffen), 'Strg+P: kein Druckdialog'))
             return p;
-        await warte(500);
-        // The printer list has the focus: its first entry, then print.
-        x('xdotool', 'key', 'Down');
-        await warte(300);
-        x('xdotool', 'key', 'Return');
-        const pdf = await bis(30000, () => {
-            const d = fs.readdirSync(profil, {recursive: true}).map(String).find((n) => n.endsWith('.pdf') &&
-                                                                                     !n.includes('desktop'));
+        const gedruckt = () => {
+            const d = fs.readdirSync(profil, {recursive: true}).map(String)
+                          .find((n) => n.endsWith('.pdf') && !n.includes('desktop'));
             return d && fs.statSync(path.join(profil, d)).size > 0 ? path.join(profil, d) : null;
+        };
+        for (let versuch = 0; versuch < 5 && !gedruckt() && dialogOffen(); ++versuch) {
+            // The printer list has the focus: its first entry (the file, once
+            // GTK has listed it), then print.
+            await warte(500);
+            x('xdotool', 'key', 'Down');
+            await warte(300);
+            x('xdotool', 'key', 'Return');
+            await bis(5000, () => gedruckt() || !dialogOffen());
+        }
+        const pdf = await bis(30000, gedruckt);
+        // Written whole once its size stays.
+        let groesse = -1;
+        await bis(10000, () => {
+            const vorher = groesse;
+            groesse = pdf ? fs.statSync(pdf).size : 0;
+            return groesse === vorher;
         });
         if (p.pruefe(pdf, 'der Druck schreibt keine PDF-Datei')) {
-            await warte(1000);
             const text = x('pdftotext', pdf, '-').toString();
             T.desktopbild(programm, SZENE, profil, 'pdf');
             const unterschrift = x('pdftotext', path.join(profil, 'desktop.pdf'), '-').toString().trim()
