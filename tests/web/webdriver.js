@@ -50,7 +50,7 @@ function freierPort() {
 function starteXvfb() {
     return new Promise((fertig, fehler) => {
         const x = starteKind('Xvfb', ['-displayfd', '3', '-screen', '0', '2400x1800x24', '-nolisten', 'tcp'],
-                        {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+                             {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
         let text = '';
         const zeit = setTimeout(() => {
             x.kill();
@@ -283,26 +283,28 @@ class WebDriverBrowser {
             b.port = await freierPort();
             b.log = [];
             b.treiber = starteKind(treiber, [`--port=${b.port}`],
-                              {env: {...process.env, DISPLAY: b.xvfb.anzeige, HOME: b.profil,
-                                     XDG_CACHE_HOME: path.join(b.profil, 'cache'),
-                                     XDG_DATA_HOME: path.join(b.profil, 'daten'),
-                                     XDG_CONFIG_HOME: path.join(b.profil, 'einstellungen'),
-                                     MESA_SHADER_CACHE_DISABLE: 'true',
-                                     WAYLAND_DISPLAY: ''},
-                               stdio: ['ignore', 'pipe', 'pipe']});
+                                   {env: {...process.env, DISPLAY: b.xvfb.anzeige, HOME: b.profil,
+                                          XDG_CACHE_HOME: path.join(b.profil, 'cache'),
+                                          XDG_DATA_HOME: path.join(b.profil, 'daten'),
+                                          XDG_CONFIG_HOME: path.join(b.profil, 'einstellungen'),
+                                          MESA_SHADER_CACHE_DISABLE: 'true', WAYLAND_DISPLAY: ''},
+                                    stdio: ['ignore', 'pipe', 'pipe']});
             b.treiber.on('error', (e) => b.log.push(e.message));
             b.treiber.stdout.on('data', (d) => b.log.push(String(d)));
             b.treiber.stderr.on('data', (d) => b.log.push(String(d)));
             const ende = Date.now() + 20000;
             for (;;) {
+                let grund;
                 try {
                     const st = await anfrage(b.port, 'GET', '/status', undefined, 2000);
                     if (st && st.ready !== false)
                         break;
+                    grund = 'nicht bereit';
                 } catch (e) {
-                    if (Date.now() > ende || b.treiber.exitCode !== null || b.treiber.pid === undefined)
-                        throw new Error(`WebKitWebDriver antwortet nicht: ${e.message} ${b.log.join('')}`);
+                    grund = e.message;
                 }
+                if (Date.now() > ende || b.treiber.exitCode !== null || b.treiber.pid === undefined)
+                    throw new Error(`WebKitWebDriver antwortet nicht: ${grund} ${b.log.join('')}`);
                 await warte(100);
             }
             const r = await anfrage(b.port, 'POST', '/session', {
