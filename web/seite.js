@@ -773,6 +773,8 @@
       $("druckunterschrift").textContent = seite.kern.unterschrift();
     }
   });
+  // WebKit leaves the canvas blank after printing, until the next change.
+  window.addEventListener("afterprint", ganzNeu);
 
   // ----- the frame loop ----------------------------------------------------
   let letzteAdresszeit = 0;

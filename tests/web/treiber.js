@@ -1,20 +1,35 @@
-// What every browser test shares: Debian's chromium started headless with the
-// network cut off, the page opened from file:// with its settings in the
-// address, a count of what it asked for, its accessibility tree as a list,
-// and the checks' frame and reporting.
+// What every browser test shares: the browser started with the network cut
+// off (Debian's chromium headless by default), the page opened from file://
+// with its settings in the address, a count of what it asked for, its
+// accessibility tree as a list, and the checks' frame and reporting.
+//
+// TORLINEN_BROWSER chooses the engine: chromium, firefox (Debian's
+// firefox-esr through WebDriver BiDi) or webkit (WebKitGTK's MiniBrowser
+// through its WebDriver, on an Xvfb of its own). Puppeteer's Page serves the
+// first two; for WebKit webdriver.js offers the part of it that the
+// engine-neutral tests (tst_pixel.js, tst_bedienung.js) use.
 //
 // Each test is a script of its own, run by CTest as
 //   node tests/web/<test>.js PAGE [more paths …]
 // It exits 0 when all its checks pass, 1 when one fails, and 77 (skipped)
-// only when chromium cannot start here.
+// only when the browser is not installed here.
 'use strict';
 
+const {execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const {lesePng} = require('./png');
+const {WebDriverBrowser} = require('./webdriver');
 
 const SKIP = 77;
+const BROWSER = process.env.TORLINEN_BROWSER || 'chromium';
 const CHROMIUM = process.env.TORLINEN_CHROMIUM || '/usr/bin/chromium';
+const FIREFOX = process.env.TORLINEN_FIREFOX || '/usr/bin/firefox-esr';
+const WEBKITTREIBER = process.env.TORLINEN_WEBKITTREIBER || '/usr/bin/WebKitWebDriver';
+const MINIBROWSER = process.env.TORLINEN_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+// A proxy that answers nowhere: every request beyond the page's own file fails.
+const NIRGENDS = '127.0.0.1:9';
 
 let puppeteer;
 try {
@@ -64,10 +79,82 @@ class Pruefung {
     }
 }
 
+// A browser that cannot start fails the test where it is installed: only
+// a missing program is a reason to skip.
+function startfehler(name, programm, e) {
+    const installiert = fs.existsSync(programm);
+    console.error(`${name} startet nicht (${programm}${installiert ? '' : ' fehlt'}): ${e.message.split('\n')[0]}`);
+    process.exit(installiert ? 1 : SKIP);
+}
+
+// The engine TORLINEN_BROWSER names, as the tests need it.
+async function starteBrowser(zusatz = []) {
+    if (BROWSER === 'firefox')
+        return starteFirefox();
+    if (BROWSER === 'webkit')
+        return starteWebkit();
+    if (BROWSER !== 'chromium') {
+        console.error(`TORLINEN_BROWSER=${BROWSER}: erwartet chromium, firefox oder webkit`);
+        process.exit(1);
+    }
+    return starteChromium(zusatz);
+}
+
+// Firefox headless with a new empty profile: every request through a proxy
+// that answers nowhere, loopback included, and none of its own background
+// traffic (updates, telemetry, safe browsing, captive portal checks).
+async function starteFirefox() {
+    const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'torlinen-firefox-'));
+    const [wirt, port] = NIRGENDS.split(':');
+    const prefs = {
+        'network.proxy.type': 1,
+        'network.proxy.http': wirt, 'network.proxy.http_port': Number(port),
+        'network.proxy.ssl': wirt, 'network.proxy.ssl_port': Number(port),
+        'network.proxy.socks': wirt, 'network.proxy.socks_port': Number(port),
+        'network.proxy.no_proxies_on': '', 'network.proxy.allow_hijacking_localhost': true,
+        'network.dns.disablePrefetch': true, 'network.prefetch-next': false,
+        'network.captive-portal-service.enabled': false, 'network.connectivity-service.enabled': false,
+        'app.update.enabled': false, 'browser.safebrowsing.malware.enabled': false,
+        'browser.safebrowsing.phishing.enabled': false, 'datareporting.policy.dataSubmissionEnabled': false,
+        'toolkit.telemetry.enabled': false, 'extensions.update.enabled': false,
+        // Timers at full pace in a window nobody looks at.
+        'dom.min_background_timeout_value': 4, 'dom.timeout.enable_budget_timer_throttling': false,
+    };
+    let browser;
+    try {
+        browser = await puppeteer.launch({browser: 'firefox', executablePath: FIREFOX, protocol: 'webDriverBiDi',
+                                          headless: true, userDataDir: profil, extraPrefsFirefox: prefs,
+                                          defaultViewport: null, timeout: 60000});
+    } catch (e) {
+        fs.rmSync(profil, {recursive: true, force: true});
+        startfehler('firefox', FIREFOX, e);
+    }
+    return mitProfil(browser, profil);
+}
+
+async function starteWebkit() {
+    try {
+        return await WebDriverBrowser.starte({treiber: WEBKITTREIBER, programm: MINIBROWSER});
+    } catch (e) {
+        startfehler('WebKitGTK', [WEBKITTREIBER, MINIBROWSER].find((d) => !fs.existsSync(d)) || MINIBROWSER, e);
+    }
+}
+
+// The profile goes when the browser closes.
+function mitProfil(browser, profil) {
+    browser.profil = profil;
+    const schliesse = browser.close.bind(browser);
+    browser.close = async () => {
+        await schliesse().catch(() => {});
+        fs.rmSync(profil, {recursive: true, force: true});
+    };
+    return browser;
+}
+
 // Chromium as the tests need it: headless, a new empty profile, nothing
 // reaching the network (a proxy that answers nowhere, loopback included),
 // no background traffic of its own.
-async function starteBrowser(zusatz = []) {
+async function starteChromium(zusatz) {
     const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'torlinen-chromium-'));
     const args = [
         '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
@@ -92,26 +179,21 @@ async function starteBrowser(zusatz = []) {
             timeout: 60000,
         });
     } catch (e) {
-        console.error(`chromium startet nicht (${CHROMIUM}): ${e.message.split('\n')[0]}`);
         fs.rmSync(profil, {recursive: true, force: true});
-        process.exit(SKIP);
+        startfehler('chromium', CHROMIUM, e);
     }
-    browser.profil = profil;
-    const schliesse = browser.close.bind(browser);
-    browser.close = async () => {
-        await schliesse().catch(() => {});
-        fs.rmSync(profil, {recursive: true, force: true});
-    };
-    return browser;
+    return mitProfil(browser, profil);
 }
 
 // A tab whose every request is counted and, unless it reads a file or
-// inline data, refused.
+// inline data, refused. WebKit's are counted by the proxy they all go to.
 async function neueSeite(browser, {breite = 1600, hoehe = 1200, skalierung = 1} = {}) {
     const page = await browser.newPage();
+    await page.setViewport({width: breite, height: hoehe, deviceScaleFactor: skalierung});
+    if (BROWSER === 'webkit')
+        return page;
     page.anfragen = [];
     page.meldungen = [];
-    await page.setViewport({width: breite, height: hoehe, deviceScaleFactor: skalierung});
     await page.setRequestInterception(true);
     page.on('request', (anfrage) => {
         const url = anfrage.url();
@@ -223,6 +305,41 @@ async function leinwand(page) {
     return r;
 }
 
+// The canvas as the screen shows it: its part of a screenshot of the
+// viewport, RGBA row by row in device pixels. It must lie wholly in view.
+async function bildschirm(page) {
+    const box = await page.evaluate(() => {
+        const c = document.getElementById('figur');
+        const r = c.getBoundingClientRect();
+        const f = window.devicePixelRatio || 1;
+        return {x: Math.round((r.left + c.clientLeft) * f), y: Math.round((r.top + c.clientTop) * f),
+                breite: Math.round(c.clientWidth * f), hoehe: Math.round(c.clientHeight * f)};
+    });
+    const bild = lesePng(Buffer.from(await page.screenshot({type: 'png'})));
+    if (box.x < 0 || box.y < 0 || box.x + box.breite > bild.breite || box.y + box.hoehe > bild.hoehe)
+        throw new Error(`die Leinwand liegt nicht ganz im Bild (${JSON.stringify(box)})`);
+    const daten = Buffer.alloc(box.breite * box.hoehe * 4);
+    for (let y = 0; y < box.hoehe; ++y)
+        bild.daten.copy(daten, 4 * y * box.breite, 4 * ((box.y + y) * bild.breite + box.x),
+                        4 * ((box.y + y) * bild.breite + box.x + box.breite));
+    return {breite: box.breite, hoehe: box.hoehe, daten};
+}
+
+// The desktop program's PNG of a scene, `torlinen --speichern`, read back:
+// {groesse: '400x400', polygonzahl, eckenzahl, verkuerzung: '0,05', farbe:
+// 'schwarz'|'rot'|'farbig'}; with another ending that file, as text.
+function desktopbild(programm, s, ordner, endung = 'png') {
+    const ziel = path.join(ordner, 'desktop.' + endung);
+    const args = ['--groesse', s.groesse, '--polygonzahl', String(s.polygonzahl), '--eckenzahl',
+                  String(s.eckenzahl), '--verkuerzung', s.verkuerzung];
+    if (s.farbe && s.farbe !== 'schwarz')
+        args.push('--' + s.farbe);
+    execFileSync(programm, [...args, '--speichern', ziel],
+                 {env: {...process.env, QT_QPA_PLATFORM: 'offscreen'}, stdio: ['ignore', 'ignore', 'inherit']});
+    const daten = fs.readFileSync(ziel);
+    return endung === 'png' ? lesePng(daten) : daten.toString();
+}
+
 // Every node of the page's accessibility tree, the uninteresting ones too,
 // flattened in document order: all that a screen reader can reach.
 async function zugangsknoten(page) {
@@ -257,5 +374,5 @@ function pruefeImBrowser(name, schritte) {
     });
 }
 
-module.exports = {SKIP, seite, Pruefung, starteBrowser, neueSeite, adresse, oeffne, stand, meldung,
-                  steuerelement, gesprochen, klicke, leinwand, zugangsknoten, pruefeImBrowser};
+module.exports = {SKIP, BROWSER, seite, Pruefung, starteBrowser, neueSeite, adresse, oeffne, stand, meldung,
+                  steuerelement, gesprochen, klicke, leinwand, bildschirm, desktopbild, zugangsknoten, pruefeImBrowser};

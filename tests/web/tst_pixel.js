@@ -4,15 +4,18 @@
 // and white, which is for paper, leaving the screen as it is), and seeded
 // random scenes (TORLINEN_SEED=<seed> repeats a run). At devicePixelRatios 2
 // and 3 every pixel of the PNG is a whole block of the canvas.
+// In the engine TORLINEN_BROWSER names; beside chromium, which meets every
+// scene, firefox and webkit meet a quarter of the table, a few seeded scenes
+// and one reached step by step, firefox one at devicePixelRatio 2 too
+// (WebKit's WebDriver sets no devicePixelRatio).
 //   node tst_pixel.js PAGE TORLINEN
 'use strict';
 
-const {execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const T = require('./treiber');
-const {lesePng, unterschiede} = require('./png');
+const {unterschiede} = require('./png');
 
 const datei = T.seite(process.argv[2]);
 const programm = process.argv[3];
@@ -87,17 +90,6 @@ function vergroessert(bild, f) {
     return {breite, hoehe, daten};
 }
 
-function desktopbild(s, ordner) {
-    const ziel = path.join(ordner, 'desktop.png');
-    const args = ['--groesse', s.groesse, '--polygonzahl', String(s.polygonzahl), '--eckenzahl',
-                  String(s.eckenzahl), '--verkuerzung', s.verkuerzung];
-    if (s.farbe !== 'schwarz')
-        args.push('--' + s.farbe);
-    execFileSync(programm, [...args, '--speichern', ziel],
-                 {env: {...process.env, QT_QPA_PLATFORM: 'offscreen'}, stdio: ['ignore', 'ignore', 'inherit']});
-    return lesePng(fs.readFileSync(ziel));
-}
-
 async function main() {
     const p = new T.Pruefung('pixel');
     if (!programm || !fs.existsSync(programm)) {
@@ -107,8 +99,10 @@ async function main() {
     const saat = process.env.TORLINEN_SEED ? Number(process.env.TORLINEN_SEED)
                                            : Math.floor(Math.random() * 2 ** 31);
     console.log(`Saat der Zufallsszenen: ${saat} (TORLINEN_SEED=${saat} wiederholt sie)`);
-    const szenen = [...tabelle(), ...zufallsszenen(saat, 12)];
-    const tabelleGross = [
+    const alle = T.BROWSER === 'chromium';
+    const szenen = alle ? [...tabelle(), ...zufallsszenen(saat, 12)]
+                        : [...tabelle().filter((s, i) => i % 4 === 0), ...zufallsszenen(saat, 4)];
+    let tabelleGross = [
         {eckenzahl: 6, verkuerzung: '0,05', polygonzahl: 120, farbe: 'farbig', groesse: '400x300', skalierung: 2},
         {eckenzahl: 16, verkuerzung: '0,01', polygonzahl: 200, farbe: 'rot', groesse: '301x207', skalierung: 3},
     ];
@@ -116,13 +110,19 @@ async function main() {
     // changed part of each picture; the arm shown and hidden again in between
     // must leave nothing behind, and a canvas the browser emptied ('verloren':
     // its context lost and restored) must get the whole picture back.
-    const schrittweise = [
+    let schrittweise = [
         {eckenzahl: 16, verkuerzung: '0,01', polygonzahl: 200, farbe: 'farbig', groesse: '826x661',
          tasten: ['ArrowLeft', 'ArrowLeft', 'PageDown', 'ArrowRight', 'arm', 'ArrowLeft', 'arm', 'ArrowRight',
                   'verloren', 'ArrowLeft']},
         {eckenzahl: 5, verkuerzung: '0,2', polygonzahl: 40, farbe: 'rot', groesse: '400x300', skalierung: 2,
          tasten: ['ArrowRight', 'arm', 'arm', 'PageUp', 'ArrowLeft', 'ArrowLeft']},
     ];
+    if (!alle)
+        schrittweise = schrittweise.filter((s) => !s.skalierung);
+    if (T.BROWSER === 'webkit')
+        tabelleGross = [];
+    else if (!alle)
+        tabelleGross = tabelleGross.slice(0, 1);
 
     const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'torlinen-pixel-'));
     const browser = await T.starteBrowser();
@@ -169,7 +169,7 @@ async function main() {
             }
             if (s.tasten)
                 s.polygonzahl = (await T.stand(page)).polygonzahl;
-            const soll = vergroessert(desktopbild(s, ordner), f);
+            const soll = vergroessert(T.desktopbild(programm, s, ordner), f);
             const ist = await T.leinwand(page);
             if (!p.gleich([ist.breite, ist.hoehe], [soll.breite, soll.hoehe],
                           `${name(s)}: Größe der Leinwand`)) {
