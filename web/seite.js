@@ -18,20 +18,38 @@
     meldungsleiste.hidden = !text;
     meldung.textContent = text;
     meldung.title = text;
-    meldung.classList.toggle("gekuerzt", meldung.scrollHeight > meldung.clientHeight + 1);
+    pruefeKuerzung();
+  }
+  // A cut note is reached by Tab too, and Enter or Space opens it, as a click does.
+  function pruefeKuerzung() {
+    const gekuerzt = meldung.scrollHeight > meldung.clientHeight + 1;
+    meldung.classList.toggle("gekuerzt", gekuerzt);
+    if (gekuerzt) {
+      meldung.tabIndex = 0;
+      meldung.setAttribute("aria-expanded", "false");
+    } else {
+      meldung.removeAttribute("tabindex");
+      meldung.removeAttribute("aria-expanded");
+    }
   }
   function klappeMeldung(ganz) {
     meldungsleiste.style.height = ganz ? meldungsleiste.offsetHeight + "px" : "";
     meldung.classList.toggle("ganz", ganz);
+    if (meldung.hasAttribute("aria-expanded")) meldung.setAttribute("aria-expanded", String(ganz));
   }
-  meldung.addEventListener("click", () => {
+  function klappeUm() {
     if (meldung.classList.contains("ganz") || meldung.classList.contains("gekuerzt"))
       klappeMeldung(!meldung.classList.contains("ganz"));
+  }
+  meldung.addEventListener("click", klappeUm);
+  meldung.addEventListener("keydown", (e) => {
+    if (e.key !== "Enter" && e.key !== " ") return;
+    e.preventDefault();
+    klappeUm();
   });
   $("meldungzu").addEventListener("click", () => melde(""));
   window.addEventListener("resize", () => {
-    if (!meldungsleiste.hidden && !meldung.classList.contains("ganz"))
-      meldung.classList.toggle("gekuerzt", meldung.scrollHeight > meldung.clientHeight + 1);
+    if (!meldungsleiste.hidden && !meldung.classList.contains("ganz")) pruefeKuerzung();
   });
 
   if (typeof WebAssembly !== "object" || typeof TorlinenKern !== "function") {

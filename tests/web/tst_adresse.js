@@ -160,7 +160,8 @@ async function wechsel(p, page, start) {
 
 // A note of 400 parts keeps to three lines and leaves the figure and the
 // side panel their room, its whole text in its title; a click on it shows
-// all of it over the figure, which keeps its size, and another folds it; its
+// all of it over the figure, which keeps its size, and another folds it (so do
+// Enter and Space on it, reached by Tab); its
 // close button, found by its name and clicked with the mouse, hides it and
 // gives the figure the room, the figure as it was. In a wide window, where
 // the note is not cut, and in a phone's, where it is.
@@ -205,9 +206,20 @@ async function langeMeldung(p, page, breite, hoehe, gekuerzt) {
         const wieder = await mass();
         p.pruefe(!wieder.ganz && wieder.zeilen <= 3.01,
                  `${fenster}: ein zweiter Klick klappt sie wieder ein: ${wieder.zeilen} Zeilen`);
+        // By keys: Tab reaches the cut note, Enter opens it and Space folds it.
+        await page.evaluate(() => document.activeElement && document.activeElement.blur());
+        let schritte = 0;
+        while (schritte++ < 40 && !(await page.evaluate(() => document.activeElement &&
+                                                        document.activeElement.id === 'meldung')))
+            await page.keyboard.press('Tab');
+        p.pruefe(schritte <= 40, `${fenster}: die Tabulatortaste erreicht die gekürzte Meldung`);
+        await page.keyboard.press('Enter');
+        const tasten = await mass();
+        p.pruefe(tasten.ganz, `${fenster}: Enter zeigt die ganze Meldung`);
+        await page.keyboard.press(' ');
+        p.pruefe(!(await mass()).ganz, `${fenster}: die Leertaste klappt sie wieder ein`);
         // Open again: its close button stays within reach.
-        await page.mouse.down();
-        await page.mouse.up();
+        await page.keyboard.press('Enter');
     }
 
     const zuvor = (await T.stand(page)).zeichnungen;
