@@ -1,6 +1,7 @@
 #include "web/Adresse.h"
 
 #include "lesson/Werttext.h"
+#include "lesson/Zitat.h"
 
 #include <set>
 
@@ -54,7 +55,7 @@ Adresse LiesAdresse(std::string_view fragment, const Lektionswerte &lektion)
         const std::string name = teil.substr(0, gleich);
         const std::optional<Einstellung> einstellung = EinstellungNamens(name);
         const auto lasse = [&](const std::string &warum) {
-            adresse.ignoriert.push_back(teil + " (" + warum + ")");
+            adresse.ignoriert.push_back(Zeigbar(teil) + " (" + warum + ")");
         };
         if (!einstellung) {
             lasse("unbekannt");

@@ -12,8 +12,8 @@
 // that the lesson opens with its start value there instead of a blank page.
 struct Adresse {
     Figurwunsch wunsch;
-    // Each part left out, as it was written (decoded), with why:
-    // "eckenzahl=2 („2“: eine ganze Zahl von 3 bis 16, bitte)".
+    // Each part left out, as it was written (decoded, and shown as Zeigbar
+    // shows it), with why: "eckenzahl=2 („2“: Erlaubt sind ganze Zahlen von 3 bis 16)".
     std::vector<std::string> ignoriert;
 };
 
