@@ -6,6 +6,7 @@
 #include "shell/Befehlszeile.h"
 #include "shell/Lektionsquelle.h"
 
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -84,6 +85,8 @@ private slots:
     void langeWerte();
     void wiedergabe_data();
     void wiedergabe();
+    void programm_data();
+    void programm();
 };
 
 void tst_Befehlszeile::gueltig_data()
@@ -495,5 +498,38 @@ void tst_Befehlszeile::wiedergabe()
     QCOMPARE(QString::fromUtf8(b.ausgabe).toUtf8(), QByteArray::fromStdString(b.ausgabe));
 }
 
-QTEST_APPLESS_MAIN(tst_Befehlszeile)
+void tst_Befehlszeile::programm_data()
+{
+    // The built program with values as long as one argument may be (the
+    // kernel takes up to 128 KiB each): it answers with its one line, where
+    // the reader it had before overflowed its stack.
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("meldung");
+    const QString leer(120000, u' ');
+    QTest::newRow("spaces before a shortening")
+        << QStringList{"--verkuerzung", QString(30000, u' ') + "0,5x"}
+        << "--verkuerzung „" + QString(30, u' ') + u'…' + QString(25, u' ') + "0,5x“: Erlaubt sind";
+    QTest::newRow("spaces for a size") << QStringList{"--groesse", leer} << "--groesse „";
+    QTest::newRow("tabs for a number") << QStringList{"--polygonzahl", QString(120000, u'\t')}
+                                       << "--polygonzahl „" + QString(30, u'␉') + u'…';
+    QTest::newRow("a long option name")
+        << QStringList{"--" + QString(120000, u'a')} << "Unbekannte Option „--aaaa";
+}
+
+void tst_Befehlszeile::programm()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, meldung);
+    QProcess p;
+    p.start(QStringLiteral(TORLINEN_PROGRAMM), argumente);
+    QVERIFY(p.waitForFinished(20000));
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    QCOMPARE(fehler.count(u'\n'), 1);
+    QVERIFY2(fehler.startsWith(QStringLiteral("torlinen: ") + meldung), qPrintable(fehler));
+    QVERIFY2(zeichenzahl(fehler) < 400, qPrintable(fehler));
+}
+
+QTEST_GUILESS_MAIN(tst_Befehlszeile)
 #include "tst_befehlszeile.moc"
