@@ -37,21 +37,21 @@ Beschreibung beschreibung(Einstellung e, const Lektionswerte &lektion)
         return mit("K",
                    "Zahl der Polygone, " + Bereichstext(lektion, Parameter::Polygonzahl) + ".");
     case Einstellung::Eckenzahl:
-        return mit("N",
-                   "Ecken jedes Polygons, " + Bereichstext(lektion, Parameter::Eckenzahl) + ".");
+        return mit("N", "Zahl der Ecken jedes Polygons, " +
+                            Bereichstext(lektion, Parameter::Eckenzahl) + ".");
     case Einstellung::Verkuerzung:
         return mit("F", "Verkürzung, " + Bereichstext(lektion, Parameter::Verkuerzung) +
                             " (Komma oder Punkt).");
     case Einstellung::Rot:
-        return mit("", "Rote Polygone.");
+        return mit("", "Polygone nach dem ersten rot.");
     case Einstellung::Farbig:
-        return mit("", "Farbige Polygone.");
+        return mit("", "Polygone nach dem ersten in wechselnden Farben.");
     case Einstellung::Schwarzweiss:
-        return mit("", "Alle Polygone schwarz, beim Speichern und Drucken.");
+        return mit("", "Alle Polygone schwarz, in Dateien und auf Papier.");
     case Einstellung::Spirale:
-        return mit("", "Zeichnet die Spirale, die das Auge sieht, mit ihren Ecken ein.");
+        return mit("", "Die Spirale, die das Auge sieht, mit ihren Ecken.");
     case Einstellung::Groesse:
-        return mit("BREITExHOEHE", "Größe der Zeichenfläche in Bildpunkten, Standard " +
+        return mit("BREITExHOEHE", "Zeichenfläche in Bildpunkten, Standard " +
                                        std::to_string(Standardgroesse.width()) + "x" +
                                        std::to_string(Standardgroesse.height()) + ".");
     }
@@ -69,7 +69,7 @@ std::vector<Beschreibung> optionen(const Lektionswerte &lektion)
     for (const Einstellung e : AlleEinstellungen())
         liste.push_back(beschreibung(e, lektion));
     liste.push_back({Eigene::Speichern, "speichern", "", "DATEI",
-                     "Schreibt die Figur in DATEI (.png, .svg oder .pdf), ohne Fenster."});
+                     "Figur in DATEI (.png, .svg oder .pdf), ohne Fenster."});
     return liste;
 }
 
@@ -93,10 +93,12 @@ std::string hilfetext(const std::vector<Beschreibung> &liste)
         links.resize(std::max<std::size_t>(links.size() + 2, 28), ' ');
         text += links + std::string(b.hilfe) + "\n";
     }
-    text += "\nEine Option mit Wert steht als „--eckenzahl 6“ oder „--eckenzahl=6“, jede nur "
-            "einmal.\n"
-            "Beispiel: torlinen --eckenzahl 6 --verkuerzung 0,05 --polygonzahl 120 "
-            "--speichern blatt.png\n";
+    // Every line within 80 columns, the terminal's width where nobody set one.
+    text += "\nDen Wert einer Option gibst du als „--eckenzahl 6“ oder „--eckenzahl=6“ an;\n"
+            "Leerzeichen und Tabulatoren um ihn zählen nicht. Jede Option darf nur einmal\n"
+            "vorkommen.\n"
+            "Beispiel: torlinen --eckenzahl 6 --verkuerzung 0,05 --polygonzahl 120 \\\n"
+            "                   --speichern blatt.png\n";
     return text;
 }
 

@@ -210,6 +210,9 @@ void tst_Befehlszeile::hilfeUndVersion()
     QVERIFY(ausgabe(hilfe).contains(QStringLiteral("\nOptionen:\n")));
     QCOMPARE(LiesBefehlszeile({"torlinen", "-h"}, "1.0.0", lektion()).ausgabe, hilfe.ausgabe);
     QCOMPARE(EnglischesWort(ausgabe(hilfe)), QString());
+    // Readable in a terminal of 80 columns.
+    for (const QString &zeile : ausgabe(hilfe).split(u'\n'))
+        QVERIFY2(zeichenzahl(zeile) <= 80, qPrintable(zeile));
     const Befehlszeile version = LiesBefehlszeile({"torlinen", "--version"}, "1.0.0", lektion());
     QCOMPARE(version.status, 0);
     QCOMPARE(version.ausgabe, std::string("torlinen 1.0.0\n"));
