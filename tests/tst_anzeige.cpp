@@ -2,7 +2,7 @@
 // standard error and status 2, never Qt's English abort; and where one can,
 // on X11, Wayland and offscreen, it still starts.
 
-#include "Englisch.h"
+#include "Meldung.h"
 
 #include <QFile>
 #include <QProcess>
@@ -130,7 +130,8 @@ void tst_Anzeige::keineAnzeige()
                  fehler.endsWith(u'\n'),
              qPrintable(fehler));
     QVERIFY2(fehler.contains(meldung), qPrintable(fehler));
-    QCOMPARE(EnglischesWort(fehler), QString());
+    QCOMPARE(Formfehler(fehler), QString());
+    qInfo("%s", qPrintable(fehler.trimmed()));
     QVERIFY(p.readAllStandardOutput().isEmpty());
     // The way out without a window is named only where a window was asked for.
     QCOMPARE(fehler.contains(QStringLiteral("Das Fenster braucht")),

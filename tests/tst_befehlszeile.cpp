@@ -3,6 +3,7 @@
 // given, and a one-line German error with status 2 for everything else.
 
 #include "Englisch.h"
+#include "Meldung.h"
 #include "shell/Befehlszeile.h"
 #include "shell/Lektionsquelle.h"
 
@@ -193,9 +194,9 @@ void tst_Befehlszeile::ungueltig()
     QCOMPARE(b.status, 2);
     QVERIFY2(ausgabe(b).startsWith(QStringLiteral("torlinen: ")) && ausgabe(b).contains(meldung),
              qPrintable(ausgabe(b)));
-    // One line, German.
-    QCOMPARE(ausgabe(b).count(u'\n'), 1);
-    QCOMPARE(EnglischesWort(ausgabe(b)), QString());
+    // One line, German, in the form of a sentence; shown for a reader of the log.
+    QCOMPARE(Formfehler(ausgabe(b)), QString());
+    qInfo("%s", qPrintable(ausgabe(b).trimmed()));
 }
 
 void tst_Befehlszeile::hilfeUndVersion()
@@ -435,6 +436,7 @@ void tst_Befehlszeile::langeWerte()
     QCOMPARE(b.status, 2);
     QCOMPARE(ausgabe(b).count(u'\n'), 1);
     QVERIFY2(ausgabe(b).contains(meldung), qPrintable(ausgabe(b)));
+    QCOMPARE(Formfehler(ausgabe(b)), QString());
     const QString zitat = zitiert(ausgabe(b), option);
     QCOMPARE(zeichenzahl(zitat), 60);
     QVERIFY2(zitat.contains(u'…'), qPrintable(zitat));
