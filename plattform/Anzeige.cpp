@@ -9,13 +9,15 @@
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QPluginLoader>
+#include <QRegularExpression>
 
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdarg>
-#include <set>
+#include <map>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -57,11 +59,13 @@ std::vector<QString> pluginordner(const std::vector<std::string> &argumente)
     return ordner;
 }
 
-// The names of the installed platform plugins, in lower case, as Qt compares
-// them: read from each plugin's metadata, without loading it.
-std::set<std::string> plugins(const std::vector<std::string> &argumente)
+// The installed platform plugins by name, in lower case as Qt compares
+// names, each with its files: read from each file's metadata, without
+// loading it.
+using Plugins = std::map<std::string, std::vector<QString>>;
+Plugins plugins(const std::vector<std::string> &argumente)
 {
-    std::set<std::string> namen;
+    Plugins namen;
     for (const QString &ordner : pluginordner(argumente)) {
         const QDir d(ordner);
         for (const QString &datei : d.entryList(QDir::Files)) {
@@ -70,19 +74,55 @@ std::set<std::string> plugins(const std::vector<std::string> &argumente)
                                           .value(QStringLiteral("MetaData"))
                                           .toObject();
             for (const auto schluessel : daten.value(QStringLiteral("Keys")).toArray())
-                namen.insert(schluessel.toString().toLower().toStdString());
+                namen[schluessel.toString().toLower().toStdString()].push_back(d.filePath(datei));
         }
     }
     return namen;
 }
 
+// Why none of a platform's files loads, or empty where one does. A plugin
+// that is there but needs a library that is not (Qt's X11 plugin without
+// libxcb-cursor, say) makes Qt abort as a missing one does; the C library's
+// English reason is reduced to the library's name.
+std::string ladefehler(const std::string &name, const std::vector<QString> &dateien)
+{
+    QString fehlt;
+    for (const QString &datei : dateien) {
+        QPluginLoader lader(datei);
+        if (lader.load())
+            return {};
+        const QString grund = lader.errorString();
+        const qsizetype ende = grund.indexOf(QLatin1String(": cannot open shared object file"));
+        if (ende > 0)
+            fehlt = grund.left(ende).section(QRegularExpression(QStringLiteral("[ (]")), -1);
+    }
+    return "Die Plattform " + InAnfuehrung(name) + " ist installiert, lässt sich aber nicht laden" +
+           (fehlt.isEmpty()
+                ? std::string(".")
+                : ": Ihr fehlt die Bibliothek " + InAnfuehrung(fehlt.toStdString()) + ".");
+}
+
+struct Trenne {
+    void operator()(xcb_connection_t *verbindung) const { xcb_disconnect(verbindung); }
+};
+
+// The connection that answered stays open until the program ends: an X
+// server with no other client (Xvfb, a kiosk's bare X) resets when its last
+// client leaves, and refuses the connections that come in meanwhile, Qt's
+// among them.
 bool xAntwortet(const std::string &anzeige)
 {
-    xcb_connection_t *verbindung =
-        xcb_connect(anzeige.empty() ? nullptr : anzeige.c_str(), nullptr);
-    const bool da = xcb_connection_has_error(verbindung) == 0;
-    xcb_disconnect(verbindung);
-    return da;
+    static std::unique_ptr<xcb_connection_t, Trenne> offen;
+    static std::string offenZu;
+    if (offen && offenZu == anzeige)
+        return true;
+    std::unique_ptr<xcb_connection_t, Trenne> verbindung(
+        xcb_connect(anzeige.empty() ? nullptr : anzeige.c_str(), nullptr));
+    if (xcb_connection_has_error(verbindung.get()))
+        return false;
+    offen = std::move(verbindung);
+    offenZu = anzeige;
+    return true;
 }
 
 void schweige(const char *, va_list) {}
@@ -99,19 +139,19 @@ bool waylandAntwortet()
     return true;
 }
 
-std::string liste(const std::set<std::string> &namen)
+std::string liste(const Plugins &namen)
 {
     std::string text;
-    for (const std::string &n : namen)
-        text += (text.empty() ? "" : ", ") + n;
+    for (const auto &[name, dateien] : namen)
+        text += (text.empty() ? "" : ", ") + name;
     return text;
 }
 
 // Why this platform cannot start; empty where it can.
-std::string grund(const std::string &name, const std::string &xAnzeige,
-                  const std::set<std::string> &vorhanden)
+std::string grund(const std::string &name, const std::string &xAnzeige, const Plugins &vorhanden)
 {
-    if (!vorhanden.contains(name))
+    const auto plugin = vorhanden.find(name);
+    if (plugin == vorhanden.end())
         return "Die Plattform " + InAnfuehrung(name) + " ist nicht installiert (" +
                (vorhanden.empty() ? std::string("es ist gar keine installiert")
                                   : "vorhanden: " + liste(vorhanden)) +
@@ -126,7 +166,7 @@ std::string grund(const std::string &name, const std::string &xAnzeige,
                                  "gesetzt).")
                    : "Der Wayland-Compositor " + InAnfuehrung(umgebung("WAYLAND_DISPLAY")) +
                          " antwortet nicht.";
-    return {};
+    return ladefehler(name, plugin->second);
 }
 
 } // namespace
@@ -144,30 +184,34 @@ std::string FehlendeAnzeige(const std::vector<std::string> &argumente, bool fens
     if (xAnzeige.empty())
         xAnzeige = umgebung("DISPLAY");
 
+    const Plugins vorhanden = plugins(argumente);
     if (gewaehlt.empty()) {
         // Qt's own choice: X11, Wayland first in a Wayland session, each
         // where a display answers.
-        if (xAntwortet(xAnzeige))
-            return {};
-        if (waylandAntwortet()) {
+        std::string warum;
+        if (xAntwortet(xAnzeige)) {
+            warum = grund("xcb", xAnzeige, vorhanden);
+        } else if (waylandAntwortet()) {
+            warum = grund("wayland", xAnzeige, vorhanden);
             // Qt would try X11 alone where the session does not say Wayland.
-            qputenv("QT_QPA_PLATFORM", "wayland");
-            return {};
-        }
-        if (xAnzeige.empty() && umgebung("WAYLAND_DISPLAY").empty())
+            if (warum.empty())
+                qputenv("QT_QPA_PLATFORM", "wayland");
+        } else if (xAnzeige.empty() && umgebung("WAYLAND_DISPLAY").empty()) {
             return "Keine Anzeige gefunden: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt." +
                    ausweg;
-        std::string welche =
-            xAnzeige.empty() ? std::string() : "die X11-Anzeige " + InAnfuehrung(xAnzeige);
-        if (!umgebung("WAYLAND_DISPLAY").empty())
-            welche += (welche.empty() ? "" : ", ") + std::string("der Wayland-Compositor ") +
-                      InAnfuehrung(umgebung("WAYLAND_DISPLAY"));
-        return "Keine Anzeige antwortet (" + welche + ")." + ausweg;
+        } else {
+            std::string welche =
+                xAnzeige.empty() ? std::string() : "die X11-Anzeige " + InAnfuehrung(xAnzeige);
+            if (!umgebung("WAYLAND_DISPLAY").empty())
+                welche += (welche.empty() ? "" : ", ") + std::string("der Wayland-Compositor ") +
+                          InAnfuehrung(umgebung("WAYLAND_DISPLAY"));
+            return "Keine Anzeige antwortet (" + welche + ")." + ausweg;
+        }
+        return warum.empty() ? std::string() : "Das Programm startet nicht: " + warum + ausweg;
     }
 
     // A list "wayland;xcb" is tried in its order; each name may carry its
     // options after a colon ("offscreen:configfile=…").
-    const std::set<std::string> vorhanden = plugins(argumente);
     std::string gruende;
     for (const QString &teil : QString::fromStdString(gewaehlt).split(u';', Qt::SkipEmptyParts)) {
         const std::string name = teil.section(u':', 0, 0).toLower().toStdString();

@@ -98,6 +98,16 @@ void tst_Anzeige::keineAnzeige_data()
         << "Kein Wayland-Compositor antwortet (WAYLAND_DISPLAY ist nicht gesetzt). Die "
            "X11-Anzeige „" +
                niemand + "“ antwortet nicht.";
+    QTest::newRow("a plugin that needs a missing library")
+        << QStringList{"QT_QPA_PLATFORM=kaputt", "QT_QPA_PLATFORM_PLUGIN_PATH=" TORLINEN_KAPUTT}
+        << QStringList{}
+        << "Mit QT_QPA_PLATFORM „kaputt“ startet das Programm nicht: Die Plattform „kaputt“ ist "
+           "installiert, lässt sich aber nicht laden: Ihr fehlt die Bibliothek "
+           "„libtorlinen_fehlt.so“.";
+    QTest::newRow("the same by -platformpluginpath")
+        << QStringList{}
+        << QStringList{"-platformpluginpath", TORLINEN_KAPUTT, "-platform", "kaputt"}
+        << "Ihr fehlt die Bibliothek „libtorlinen_fehlt.so“.";
     QTest::newRow("a platform name with a line break, shown")
         << QStringList{} << QStringList{"-platform", "x\ny"} << "„x␤y“ ist nicht installiert";
     QTest::newRow("saving a file, -platform of no plugin")
