@@ -115,6 +115,13 @@ void tst_Befehlszeile::gueltig_data()
         << 3 << 1 << QSize() << "";
     QTest::newRow("size") << QStringList{"--groesse", "1920x1080"} << -1 << -1 << -1
                           << QSize(1920, 1080) << "";
+    QTest::newRow("size with a capital X")
+        << QStringList{"--groesse", "826X661"} << -1 << -1 << -1 << QSize(826, 661) << "";
+    QTest::newRow("size with a times sign")
+        << QStringList{"--groesse=826×661"} << -1 << -1 << -1 << QSize(826, 661) << "";
+    QTest::newRow("a plus and leading zeros")
+        << QStringList{"--polygonzahl", "+007", "--verkuerzung", "000.05"} << 7 << -1 << 5
+        << QSize() << "";
     QTest::newRow("largest side") << QStringList{"--groesse", "8192x100"} << -1 << -1 << -1
                                   << QSize(8192, 100) << "";
     QTest::newRow("values after an equals sign")
