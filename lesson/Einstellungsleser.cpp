@@ -1,10 +1,10 @@
 #include "lesson/Einstellungsleser.h"
 
 #include "lesson/Werttext.h"
+#include "lesson/Zitat.h"
 
 #include <array>
 #include <charconv>
-#include <regex>
 
 namespace {
 
@@ -45,60 +45,98 @@ const Name &eintrag(Einstellung einstellung)
     return Namen[static_cast<std::size_t>(einstellung)];
 }
 
-std::string inAnfuehrung(std::string_view text)
-{
-    return "„" + std::string(text) + "“";
-}
-
+// The one rule for blanks, for every value wherever it is written: spaces
+// and tabs around it are passed over; any other control character, and a
+// blank inside, is part of the value and makes it wrong.
 std::string_view ohneRand(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
+    const std::size_t anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string_view::npos)
+        return {};
+    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+}
+
+// How many of the ASCII digits at the start of `text` make one number.
+std::size_t ziffernAm(std::string_view text)
+{
+    std::size_t n = 0;
+    while (n < text.size() && text[n] >= '0' && text[n] <= '9')
+        ++n;
+    return n;
+}
+
+// The digits `text` begins with, `mindestens` to `hoechstens` of them, read
+// and taken off the front.
+std::optional<long long> ziffern(std::string_view &text, std::size_t mindestens,
+                                 std::size_t hoechstens)
+{
+    const std::size_t n = ziffernAm(text);
+    if (n < mindestens || n > hoechstens)
+        return std::nullopt;
+    long long wert = 0;
+    std::from_chars(text.data(), text.data() + n, wert);
+    text.remove_prefix(n);
+    return wert;
 }
 
 std::optional<int> ganzeZahl(std::string_view text, const Bereich &bereich)
 {
-    text = ohneRand(text);
-    if (!text.empty() && text.front() == '+')
+    if (text.starts_with('+'))
         text.remove_prefix(1);
+    // from_chars would take a minus sign; a number of the side panel has none.
+    if (text.empty() || ziffernAm(text) != text.size())
+        return std::nullopt;
     int wert = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (text.empty() || fehler != std::errc() || ende != text.data() + text.size() ||
-        wert < bereich.minimum || wert > bereich.maximum)
+    if (fehler != std::errc() || ende != text.data() + text.size() || wert < bereich.minimum ||
+        wert > bereich.maximum)
         return std::nullopt;
     return wert;
 }
 
 // "0,05", "0.05", "1": a fraction of at most two places, as percent.
-std::optional<int> verkuerzung(const std::string &text, const Bereich &bereich)
+std::optional<int> verkuerzung(std::string_view text, const Bereich &bereich)
 {
-    static const std::regex form(R"(^\s*(\d{1,3})(?:[.,](\d{1,2}))?\s*$)");
-    std::smatch treffer;
-    if (!std::regex_match(text, treffer, form))
+    const std::optional<long long> ganz = ziffern(text, 1, 3);
+    if (!ganz)
         return std::nullopt;
-    std::string teil = treffer[2].str();
-    teil.resize(2, '0');
-    const int prozent = std::stoi(treffer[1].str()) * 100 + std::stoi(teil);
+    long long hundertstel = 0;
+    if (text.starts_with(',') || text.starts_with('.')) {
+        text.remove_prefix(1);
+        const std::size_t stellen = ziffernAm(text);
+        const std::optional<long long> teil = ziffern(text, 1, 2);
+        if (!teil)
+            return std::nullopt;
+        hundertstel = stellen == 1 ? *teil * 10 : *teil;
+    }
+    if (!text.empty())
+        return std::nullopt;
+    const long long prozent = *ganz * 100 + hundertstel;
     if (prozent < bereich.minimum || prozent > bereich.maximum)
         return std::nullopt;
-    return prozent;
+    return int(prozent);
 }
 
-std::optional<Flaeche> groesse(const std::string &text)
+// "826x661", also with "X" or "×" between the sides.
+std::optional<Flaeche> groesse(std::string_view text)
 {
-    static const std::regex form(R"(^\s*(\d{1,9})(?:x|X|×)(\d{1,9})\s*$)");
-    std::smatch treffer;
-    if (!std::regex_match(text, treffer, form))
+    constexpr std::size_t Ziffern = 9;
+    const std::optional<long long> breite = ziffern(text, 1, Ziffern);
+    if (!breite)
         return std::nullopt;
-    const long long breite = std::stoll(treffer[1].str());
-    const long long hoehe = std::stoll(treffer[2].str());
-    if (breite < 1 || hoehe < 1 || breite > GroessteSeite || hoehe > GroessteSeite ||
-        breite * hoehe > GroessteFlaeche)
+    if (text.starts_with('x') || text.starts_with('X'))
+        text.remove_prefix(1);
+    else if (text.starts_with("×"))
+        text.remove_prefix(std::string_view("×").size());
+    else
         return std::nullopt;
-    return Flaeche{int(breite), int(hoehe)};
+    const std::optional<long long> hoehe = ziffern(text, 1, Ziffern);
+    if (!hoehe || !text.empty())
+        return std::nullopt;
+    if (*breite < 1 || *hoehe < 1 || *breite > GroessteSeite || *hoehe > GroessteSeite ||
+        *breite * *hoehe > GroessteFlaeche)
+        return std::nullopt;
+    return Flaeche{int(*breite), int(*hoehe)};
 }
 
 } // namespace
@@ -135,13 +173,13 @@ std::string Bereichstext(const Lektionswerte &lektion, Parameter p)
 std::string LiesEinstellung(Einstellung einstellung, std::string_view wert, Figurwunsch &wunsch,
                             const Lektionswerte &lektion)
 {
-    const std::string text(wert);
+    const std::string_view text = ohneRand(wert);
     const auto ganzzahlig = [&](Parameter p, std::optional<int> &ziel) -> std::string {
         if (const std::optional<int> zahl = ganzeZahl(text, lektion.bereich(p))) {
             ziel = zahl;
             return {};
         }
-        return inAnfuehrung(text) + ": eine ganze Zahl von " + Bereichstext(lektion, p) + ", bitte";
+        return InAnfuehrung(wert) + ": Erlaubt sind ganze Zahlen von " + Bereichstext(lektion, p);
     };
     switch (einstellung) {
     case Einstellung::Polygonzahl:
@@ -154,16 +192,16 @@ std::string LiesEinstellung(Einstellung einstellung, std::string_view wert, Figu
             wunsch.verkuerzung = prozent;
             return {};
         }
-        return inAnfuehrung(text) + ": eine Zahl von " +
+        return InAnfuehrung(wert) + ": Erlaubt sind Zahlen von " +
                Bereichstext(lektion, Parameter::Verkuerzung) +
-               " mit höchstens zwei Nachkommastellen, bitte";
+               " mit höchstens zwei Nachkommastellen, etwa „0,05“";
     case Einstellung::Groesse:
         if (const std::optional<Flaeche> flaeche = groesse(text)) {
             wunsch.groesse = flaeche;
             return {};
         }
-        return inAnfuehrung(text) + ": BREITExHOEHE, jede Seite 1 bis " +
-               std::to_string(GroessteSeite) + " Bildpunkte, bitte";
+        return InAnfuehrung(wert) + ": Erlaubt ist BREITExHOEHE mit Seiten von 1 bis " +
+               std::to_string(GroessteSeite) + " Bildpunkten, etwa „800x600“";
     case Einstellung::Rot:
         wunsch.rot = true;
         return {};

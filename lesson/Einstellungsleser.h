@@ -61,10 +61,12 @@ std::string Bereichstext(const Lektionswerte &lektion, Parameter parameter);
 
 // Reads the setting's value into `wunsch` (a switch is turned on, its value
 // not looked at). Returns an empty text when it was taken; otherwise what was
-// wrong, beginning with the value as given in quotes, e.g. "„2“: eine ganze
-// Zahl von 3 bis 16, bitte", and `wunsch` keeps what it held. A whole number
-// may carry blanks around it and a "+"; the shortening is a fraction of at
-// most two places with a comma or a point ("0,05", "0.05", "1"); a size is
+// wrong, with no full stop at its end, beginning with the value in quotes as
+// InAnfuehrung shows it, e.g. "„2“: Erlaubt sind ganze Zahlen von 3 bis 16",
+// and `wunsch` keeps what it held. Spaces and tabs around a value are passed
+// over; any other control character, or a blank inside, makes it wrong. A
+// whole number may carry a "+"; the shortening is a fraction of at most two
+// places with a comma or a point ("0,05", "0.05", "1"); a size is
 // BREITExHOEHE ("800x600", also with "X" or "×").
 std::string LiesEinstellung(Einstellung einstellung, std::string_view wert, Figurwunsch &wunsch,
                             const Lektionswerte &lektion);

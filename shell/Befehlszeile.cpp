@@ -1,6 +1,7 @@
 #include "shell/Befehlszeile.h"
 
 #include "lesson/Einstellungsleser.h"
+#include "lesson/Zitat.h"
 
 #include <algorithm>
 #include <set>
@@ -36,21 +37,21 @@ Beschreibung beschreibung(Einstellung e, const Lektionswerte &lektion)
         return mit("K",
                    "Zahl der Polygone, " + Bereichstext(lektion, Parameter::Polygonzahl) + ".");
     case Einstellung::Eckenzahl:
-        return mit("N",
-                   "Ecken jedes Polygons, " + Bereichstext(lektion, Parameter::Eckenzahl) + ".");
+        return mit("N", "Zahl der Ecken jedes Polygons, " +
+                            Bereichstext(lektion, Parameter::Eckenzahl) + ".");
     case Einstellung::Verkuerzung:
         return mit("F", "Verkürzung, " + Bereichstext(lektion, Parameter::Verkuerzung) +
                             " (Komma oder Punkt).");
     case Einstellung::Rot:
-        return mit("", "Rote Polygone.");
+        return mit("", "Polygone nach dem ersten rot.");
     case Einstellung::Farbig:
-        return mit("", "Farbige Polygone.");
+        return mit("", "Polygone nach dem ersten in wechselnden Farben.");
     case Einstellung::Schwarzweiss:
-        return mit("", "Alle Polygone schwarz, beim Speichern und Drucken.");
+        return mit("", "Alle Polygone schwarz, in Dateien und auf Papier.");
     case Einstellung::Spirale:
-        return mit("", "Zeichnet die Spirale, die das Auge sieht, mit ihren Ecken ein.");
+        return mit("", "Die Spirale, die das Auge sieht, mit ihren Ecken.");
     case Einstellung::Groesse:
-        return mit("BREITExHOEHE", "Größe der Zeichenfläche in Bildpunkten, Standard " +
+        return mit("BREITExHOEHE", "Zeichenfläche in Bildpunkten, Standard " +
                                        std::to_string(Standardgroesse.width()) + "x" +
                                        std::to_string(Standardgroesse.height()) + ".");
     }
@@ -68,7 +69,7 @@ std::vector<Beschreibung> optionen(const Lektionswerte &lektion)
     for (const Einstellung e : AlleEinstellungen())
         liste.push_back(beschreibung(e, lektion));
     liste.push_back({Eigene::Speichern, "speichern", "", "DATEI",
-                     "Schreibt die Figur in DATEI (.png, .svg oder .pdf), ohne Fenster."});
+                     "Figur in DATEI (.png, .svg oder .pdf), ohne Fenster."});
     return liste;
 }
 
@@ -79,32 +80,33 @@ std::string hilfetext(const std::vector<Beschreibung> &liste)
                        "Ohne --speichern öffnet sich das Fenster mit diesen Einstellungen.\n"
                        "\nOptionen:\n";
     for (const Beschreibung &b : liste) {
+        // Appended piece by piece: GCC 12 sees a false overlap in
+        // `"--" + std::string(…)` when it inlines the sum (-Wrestrict).
         std::string links = "  ";
         if (!b.kurz.empty())
-            links += std::string(b.kurz) + ", ";
-        links += "--" + std::string(b.name);
+            links.append(b.kurz).append(", ");
+        links.append("--").append(b.name);
         if (!b.wert.empty())
-            links += " " + std::string(b.wert);
+            links.append(" ").append(b.wert);
         // Columns by characters, not bytes: the texts hold no wide characters
         // on the left.
         links.resize(std::max<std::size_t>(links.size() + 2, 28), ' ');
         text += links + std::string(b.hilfe) + "\n";
     }
-    text += "\nEine Option mit Wert steht als „--eckenzahl 6“ oder „--eckenzahl=6“, jede nur "
-            "einmal.\n"
-            "Beispiel: torlinen --eckenzahl 6 --verkuerzung 0,05 --polygonzahl 120 "
-            "--speichern blatt.png\n";
+    // Every line within 80 columns, the terminal's width where nobody set one.
+    text += "\nDen Wert einer Option gibst du als „--eckenzahl 6“ oder „--eckenzahl=6“ an;\n"
+            "Leerzeichen und Tabulatoren um ihn zählen nicht. Jede Option darf nur einmal\n"
+            "vorkommen.\n"
+            "Beispiel: torlinen --eckenzahl 6 --verkuerzung 0,05 --polygonzahl 120 \\\n"
+            "                   --speichern blatt.png\n";
     return text;
 }
 
+// One line: the program's name, then one sentence, which the caller starts
+// with an option's name or a capital and this ends with its full stop.
 Befehlszeile fehler(const std::string &text)
 {
-    return {std::nullopt, "torlinen: " + text + "\n", 2};
-}
-
-std::string inAnfuehrung(std::string_view text)
-{
-    return "„" + std::string(text) + "“";
+    return {std::nullopt, "torlinen: " + text + ".\n", 2};
 }
 
 // Qt's own options (-platform, -style, …) are Qt's business: they are left
@@ -143,22 +145,22 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const std::string &a = rest[i];
         if (!a.starts_with('-'))
-            return fehler("unerwartetes Argument " + inAnfuehrung(a) +
-                          " (Optionen beginnen mit --, --help zeigt alle)");
+            return fehler("Unerwartetes Argument " + InAnfuehrung(a) +
+                          ": Optionen beginnen mit „--“ (--help zeigt alle)");
         const std::size_t gleich = a.find('=');
         const std::string name = a.substr(0, gleich);
         const auto b = std::find_if(liste.begin(), liste.end(), [&](const Beschreibung &o) {
             return name == "--" + std::string(o.name) || (!o.kurz.empty() && name == o.kurz);
         });
         if (b == liste.end())
-            return fehler("unbekannte Option " + inAnfuehrung(name) + " (--help zeigt alle)");
+            return fehler("Unbekannte Option " + InAnfuehrung(name) + " (--help zeigt alle)");
         const std::string lang = "--" + std::string(b->name);
         if (!gesehen.insert(b->option).second)
-            return fehler(lang + " steht zweimal da; gib jede Option nur einmal an");
+            return fehler(lang + " ist zweimal angegeben; gib jede Option nur einmal an");
         std::string wert;
         if (b->wert.empty()) {
             if (gleich != std::string::npos)
-                return fehler(lang + " nimmt keinen Wert: " + inAnfuehrung(a));
+                return fehler(lang + " ist ein Schalter ohne Wert: " + InAnfuehrung(a));
         } else if (gleich != std::string::npos) {
             wert = a.substr(gleich + 1);
         } else if (i + 1 < rest.size()) {
@@ -204,7 +206,7 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
         if (t->empty())
             return fehler("--speichern braucht einen Dateinamen");
         if (t->back() == '/')
-            return fehler("--speichern " + inAnfuehrung(*t) +
+            return fehler("--speichern " + InAnfuehrung(*t) +
                           ": Das ist ein Ordner, kein Dateiname; gib einen Namen wie "
                           "„blatt.png“ an");
         e.speichern = *t;

@@ -1,3 +1,4 @@
+#include "plattform/Anzeige.h"
 #include "plattform/Skalierung.h"
 #include "plattform/Wayland.h"
 #include "shell/Aussehen.h"
@@ -15,6 +16,17 @@
 
 namespace {
 
+// Where Qt would find no platform to start on, it aborts in English: one
+// German line and status 2 instead.
+bool anzeigeDa(int argc, char *argv[], bool fenster)
+{
+    const std::string fehlt = FehlendeAnzeige(std::vector<std::string>(argv, argv + argc), fenster);
+    if (fehlt.empty())
+        return true;
+    std::fputs(("torlinen: " + fehlt + '\n').c_str(), stderr);
+    return false;
+}
+
 // Makes the figure file that the command line asks for, with no window and
 // no display.
 int speichere(int argc, char *argv[], const Einstellungen &e, const Lektionswerte &lektion)
@@ -28,6 +40,8 @@ int speichere(int argc, char *argv[], const Einstellungen &e, const Lektionswert
         if (art == QtFatalMsg)
             std::fputs(qPrintable(text + u'\n'), stderr);
     });
+    if (!anzeigeDa(argc, argv, false))
+        return 2;
     QGuiApplication app(argc, argv);
     const QSize groesse = e.groesse.value_or(Standardgroesse);
     Figurvorlage figur;
@@ -76,6 +90,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY") &&
         qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", GroessteAusgabeskalierung() > 1 ? "wayland" : "xcb");
+    if (!anzeigeDa(argc, argv, true))
+        return 2;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torlinen"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));

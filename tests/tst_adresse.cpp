@@ -129,6 +129,19 @@ void tst_Adresse::liest_data()
     QTest::newRow("a size beyond the limit")
         << "#groesse=9000x10&polygonzahl=0"
         << "" << 2 << QStringList{"groesse=9000x10", "polygonzahl=0"};
+    // The command line's one rule for blanks: spaces and tabs around a value
+    // pass, any other control character is refused and shown as a symbol.
+    QTest::newRow("spaces and tabs around values")
+        << "#polygonzahl=%205%09&verkuerzung=0,5%20%20&groesse=%09800x600"
+        << "p5 v50 g800x600" << 0 << QStringList{};
+    QTest::newRow("a newline after a value")
+        << "#polygonzahl=5%0A&verkuerzung=0,5%0D%0A&eckenzahl=6"
+        << "e6" << 2 << QStringList{"polygonzahl=5␤", "„5␤“", "verkuerzung=0,5␍␤"};
+    QTest::newRow("a long value is named short")
+        << "#eckenzahl=" + QString(100000, u'7') + "&rot"
+        << "rot" << 1
+        << QStringList{"eckenzahl=77777777777777777777…" + QString(29, u'7') + " („" +
+                       QString(30, u'7') + u'…' + QString(29, u'7') + "“"};
     QTest::newRow("a broken escape stays as written")
         << "#polygonzahl=%ZZ&eckenzahl=%3"
         << "" << 2 << QStringList{"polygonzahl=%ZZ", "eckenzahl=%3"};

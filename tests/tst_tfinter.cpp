@@ -990,7 +990,7 @@ void tst_TFInter::befehlszeileFehler()
     QVERIFY(p.waitForFinished(20000));
     QCOMPARE(p.exitCode(), 2);
     QCOMPARE(QString::fromUtf8(p.readAllStandardError()).trimmed(),
-             QStringLiteral("torlinen: --eckenzahl „2“: eine ganze Zahl von 3 bis 16, bitte"));
+             QStringLiteral("torlinen: --eckenzahl „2“: Erlaubt sind ganze Zahlen von 3 bis 16."));
     QVERIFY(!QFile::exists(datei));
 }
 
@@ -1041,11 +1041,11 @@ void tst_TFInter::befehlszeileDeutsch_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("meldung");
     QTest::newRow("help") << "$P --help" << 0 << "Aufruf: torlinen [OPTIONEN]";
-    QTest::newRow("unknown option") << "$P --bunt" << 2 << "unbekannte Option „--bunt“";
+    QTest::newRow("unknown option") << "$P --bunt" << 2 << "Unbekannte Option „--bunt“";
     QTest::newRow("value missing") << "$P --speichern" << 2 << "--speichern braucht einen Wert";
-    QTest::newRow("value to a switch") << "$P --rot=1" << 2 << "--rot nimmt keinen Wert";
-    QTest::newRow("twice") << "$P --rot --farbig --rot" << 2 << "--rot steht zweimal da";
-    QTest::newRow("argument") << "$P blatt.png" << 2 << "unerwartetes Argument „blatt.png“";
+    QTest::newRow("value to a switch") << "$P --rot=1" << 2 << "--rot ist ein Schalter ohne Wert";
+    QTest::newRow("twice") << "$P --rot --farbig --rot" << 2 << "--rot ist zweimal angegeben";
+    QTest::newRow("argument") << "$P blatt.png" << 2 << "Unerwartetes Argument „blatt.png“";
     QTest::newRow("trailing slash")
         << "$P --speichern $T/blatt.png/" << 2 << "--speichern „$T/blatt.png/“: Das ist ein Ordner";
     QTest::newRow("folder missing")

@@ -1,6 +1,7 @@
 #include "web/Adresse.h"
 
 #include "lesson/Werttext.h"
+#include "lesson/Zitat.h"
 
 #include <set>
 
@@ -36,24 +37,8 @@ std::string entschluesselt(std::string_view text)
     return aus;
 }
 
-// A part is named with at most this many characters, then "…": an address
-// can carry a value of any length.
-constexpr std::size_t LaengsterTeil = 60;
 // The note names so many parts left out and counts the rest.
 constexpr std::size_t GenannteTeile = 3;
-
-// `text` cut after LaengsterTeil characters (UTF-8 sequences kept whole).
-std::string gekuerzt(const std::string &text)
-{
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xc0) == 0x80)
-            continue;
-        if (zeichen++ == LaengsterTeil)
-            return text.substr(0, i) + "…";
-    }
-    return text;
-}
 
 // A setting and its value as the side panel names them: "Polygonzahl 50",
 // "rote Polygone aus", "Größe 800 × 600".
@@ -103,7 +88,7 @@ Adresse LiesAdresse(std::string_view fragment, const Lektionswerte &lektion)
         const std::string name = teil.substr(0, gleich);
         const std::optional<Einstellung> einstellung = EinstellungNamens(name);
         const auto lasse = [&](const std::string &warum) {
-            adresse.ignoriert.push_back(gekuerzt(teil) + " (" + warum + ")");
+            adresse.ignoriert.push_back(Zeigbar(teil) + " (" + warum + ")");
         };
         const auto verwirf = [&](const std::string &warum) {
             lasse(warum);

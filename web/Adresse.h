@@ -15,8 +15,8 @@
 // names the part and the value kept.
 struct Adresse {
     Figurwunsch wunsch;
-    // Each part left out, as it was written (decoded), with why:
-    // "eckenzahl=2 („2“: eine ganze Zahl von 3 bis 16, bitte)".
+    // Each part left out, as it was written (decoded, and shown as Zeigbar
+    // shows it), with why: "eckenzahl=2 („2“: Erlaubt sind ganze Zahlen von 3 bis 16)".
     std::vector<std::string> ignoriert;
     // The settings named with a value that could not be taken, once each, in
     // the address's order; a setting named twice is decided by its first part.
