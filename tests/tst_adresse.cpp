@@ -263,12 +263,13 @@ void tst_Adresse::ganz_data()
                "rot= (nimmt keinen Wert); rot= (steht zweimal da); rot= (steht zweimal da) "
                "… und 397 weitere Teile." +
                Bleibt + "rote Polygone aus.";
-    QTest::newRow("a long part is cut after 60 characters")
-        << "#" + QString(1000, u'x') << "p9 e9 v9"
-        << "p1 e4 v10" << Nicht + QString(60, u'x') + "… (unbekannt).";
-    QTest::newRow("cut between letters, not within one")
+    // Its beginning and its end, as every message quotes a long text.
+    QTest::newRow("a long part is shortened to 60 characters")
+        << "#" + QString(1000, u'x') + "y" << "p9 e9 v9"
+        << "p1 e4 v10" << Nicht + QString(30, u'x') + "…" + QString(28, u'x') + "y (unbekannt).";
+    QTest::newRow("shortened between letters, not within one")
         << "#" + QString(61, u'ä') << "p9 e9 v9"
-        << "p1 e4 v10" << Nicht + QString(60, u'ä') + "… (unbekannt).";
+        << "p1 e4 v10" << Nicht + QString(30, u'ä') + "…" + QString(29, u'ä') + " (unbekannt).";
     QTest::newRow("60 characters stay whole")
         << "#" + QString(60, u'ä') << "p9 e9 v9"
         << "p1 e4 v10" << Nicht + QString(60, u'ä') + " (unbekannt).";
