@@ -301,6 +301,26 @@ def pruefe_pseudo():
         pruefe(not os.path.exists(ziel), f"{ziel}: nothing made there")
 
 
+def pruefe_benannt_im_anhangordner():
+    """Where nothing may be removed, a named hidden file could be neither
+    renamed nor removed: that way refuses before it makes one."""
+    fall = "a named hidden file in an append-only folder"
+    ordner = os.path.join(wurzel, "anhaengen-benannt")
+    os.mkdir(ordner)
+    os.chown(ordner, NOBODY, NOGROUP)
+    if not flagge(ordner, "a"):
+        print("skip: this file system has no flag +a", flush=True)
+        return
+    ziel = os.path.join(ordner, "neu.png")
+    lauf = subprocess.run(befehl("nobody", [SPEICHERE, "mit-namen", ziel, "1000"]),
+                          capture_output=True, timeout=60)
+    pruefe(lauf.returncode == 2, f"{fall}: exit code {lauf.returncode}")
+    text = lauf.stderr.decode("utf-8", "replace")
+    pruefe(f"Im Ordner „{ordner}“ darf nur Neues hinzukommen" in text and f"„{ziel}“" in text,
+           f"{fall}: the message ({text.strip()!r})")
+    pruefe(os.listdir(ordner) == [], f"{fall}: nothing in the folder ({os.listdir(ordner)})")
+
+
 def unterbrich(art, argv, ziel, neu, dauer, mal=30):
     """Starts the save `mal` times as nobody over an old file and sends it
     SIGTERM, SIGINT or SIGHUP at a random moment within `dauer`: the folder
@@ -349,6 +369,7 @@ try:
     for nummer, (fall, benutzer, vorbereiten, code, meldung, eigner) in enumerate(FAELLE):
         pruefe_fall(nummer, fall, benutzer, vorbereiten, code, meldung, eigner)
     pruefe_pseudo()
+    pruefe_benannt_im_anhangordner()
 
     # The real program: the file waits without a name until it is whole.
     ordner = os.path.join(wurzel, "gestoppt")
