@@ -75,7 +75,7 @@ Art artVon(mode_t art)
         return {"eine Pipe", "eine Pipe"};
     if (S_ISSOCK(art))
         return {"ein Socket", "einen Socket"};
-    return {"keine gewöhnliche Datei", "etwas, das keine gewöhnliche Datei ist"};
+    return {"keine gewöhnliche Datei", "etwas, das keine gewöhnliche Datei ist,"};
 }
 
 // What a pseudo file system shows instead of files, or nothing for a file
@@ -108,7 +108,7 @@ const char *pseudoInhalt(unsigned long art)
     case ConfigfsMagic:
         return "die Einstellungen des Kernels";
     case MqueueMagic:
-        return "die Nachrichtenschlangen der Prozesse";
+        return "die Nachrichten-Warteschlangen der Prozesse";
     case BINFMTFS_MAGIC:
     case NSFS_MAGIC:
     case FusectlMagic:
@@ -144,7 +144,7 @@ std::string meldung(int fehler, const std::string &pfad, bool altesBleibt)
         return "Der Name ist zu lang: " + name + ". Wähle einen kürzeren.";
     case ENOENT:
         return "Der Ordner " + inAnfuehrung(ordnerFuerMeldung(ordnerVon(pfad))) +
-               " existiert nicht: " + nichtGespeichert(pfad) + " Wähle einen vorhandenen Ordner.";
+               " existiert nicht. " + nichtGespeichert(pfad) + " Wähle einen vorhandenen Ordner.";
     case ENOTDIR:
         return "Ein Teil des Pfades von " + name + " ist kein Ordner.";
     case ELOOP:
@@ -159,7 +159,8 @@ std::string meldung(int fehler, const std::string &pfad, bool altesBleibt)
         return name + " ist eben erst von einem anderen Programm angelegt worden und wurde " +
                "nicht überschrieben. Versuch es noch einmal.";
     default:
-        return nichtGespeichert(pfad) + " (Systemfehler " + std::to_string(fehler) + ")" + alt;
+        return name + " wurde nicht gespeichert (Systemfehler " + std::to_string(fehler) + ")." +
+               alt;
     }
 }
 
