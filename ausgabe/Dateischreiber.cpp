@@ -413,7 +413,7 @@ public:
     {
         struct sigaction neu {};
         neu.sa_handler = raeumeNebendateiAuf;
-        neu.sa_flags = SA_RESETHAND;
+        neu.sa_flags = static_cast<int>(SA_RESETHAND);
         sigemptyset(&neu.sa_mask);
         for (const int signal : Endsignale)
             sigaddset(&neu.sa_mask, signal);

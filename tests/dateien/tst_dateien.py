@@ -32,7 +32,7 @@ from torlinen_test.pruefung import Pruefung, ueberspringe
 
 if os.geteuid() != 0:
     ueberspringe("running as another user, mounting small disks and setting file flags need root")
-for werkzeug in ("setpriv", "mount", "umount", "chattr"):
+for werkzeug in ("setpriv", "mount", "umount"):
     if shutil.which(werkzeug) is None:
         ueberspringe(f"{werkzeug} is not installed")
 
@@ -50,7 +50,8 @@ GROSS = ["--groesse", "4000x4000", "--polygonzahl", "200", "--eckenzahl", "16"]
 ENGLISCH = re.compile(r"\b(error|file|directory|denied|permission|such|space|device|read-only|"
                       r"exists|not|no|failed|cannot|invalid|full|the|of|is)\b", re.IGNORECASE)
 
-wurzel = tempfile.mkdtemp(prefix="torlinen-dateien-")
+# In /tmp, which every user may reach, whatever TMPDIR says.
+wurzel = tempfile.mkdtemp(prefix="torlinen-dateien-", dir="/tmp")
 os.chmod(wurzel, 0o755)
 aufraeumen = []  # run in reverse at the end: flags off, disks unmounted
 
@@ -71,6 +72,11 @@ def ohne_ende_signale():
     """The child ends on the signals it is sent, whatever this runner ignores."""
     for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         signal.signal(s, signal.SIG_DFL)
+
+
+def laeuft_als_nobody():
+    lauf = subprocess.run(befehl("nobody", [PROGRAMM, "--version"]), capture_output=True)
+    return lauf.returncode == 0
 
 
 def speichere(benutzer, ziel, optionen, ordner):
@@ -105,6 +111,8 @@ def lege_an(pfad, daten=ALT, besitzer=(NOBODY, NOGROUP), modus=0o644):
 def flagge(pfad, zeichen):
     """chattr +zeichen on `pfad`, taken off again at the end; False where the
     file system has no such flag."""
+    if shutil.which("chattr") is None:
+        return False
     if subprocess.run(["chattr", "+" + zeichen, pfad], capture_output=True).returncode != 0:
         return False
     aufraeumen.append(lambda: subprocess.run(["chattr", "-" + zeichen, pfad]))
@@ -125,6 +133,10 @@ def fuelle(ordner, frei):
     with open(os.path.join(ordner, "fueller"), "wb") as f:
         f.write(b"x" * zuviel)
 
+
+if not laeuft_als_nobody():
+    shutil.rmtree(wurzel, ignore_errors=True)
+    ueberspringe("nobody cannot run a program in /tmp here (mounted noexec?)")
 
 # The figure written where nothing is in the way: what a saved file must read back as.
 vorlage_ordner = os.path.join(wurzel, "vorlage")
@@ -166,7 +178,8 @@ def gesperrt(zeichen, im_ordner, alt_da=True):
         if alt_da:
             lege_an(os.path.join(o, "figur.png"))
         if not flagge(o if im_ordner else os.path.join(o, "figur.png"), zeichen):
-            print(f"skip: this file system has no flag +{zeichen}", flush=True)
+            print(f"skip: no flag +{zeichen} here (no chattr, or the file system has none)",
+                  flush=True)
             return None
         return "figur.png"
     return vorbereiten
@@ -309,7 +322,7 @@ def pruefe_benannt_im_anhangordner():
     os.mkdir(ordner)
     os.chown(ordner, NOBODY, NOGROUP)
     if not flagge(ordner, "a"):
-        print("skip: this file system has no flag +a", flush=True)
+        print("skip: no flag +a here (no chattr, or the file system has none)", flush=True)
         return
     ziel = os.path.join(ordner, "neu.png")
     lauf = subprocess.run(befehl("nobody", [SPEICHERE, "mit-namen", ziel, "1000"]),
