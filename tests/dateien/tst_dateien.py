@@ -41,6 +41,7 @@ pruefe = pruefung.pruefe
 
 NOBODY = pwd.getpwnam("nobody").pw_uid
 NOGROUP = grp.getgrnam("nogroup").gr_gid
+USERS = grp.getgrnam("users").gr_gid
 ALT = b"die alte Figur\n"
 # 200 polygons of 16 corners in colour: a PNG of about 120 KB, more than a
 # small disk has left once it is nearly full, less than it holds empty.
@@ -63,8 +64,12 @@ SPEICHERE = shutil.copy(sys.argv[2], werkzeuge)
 
 
 def befehl(benutzer, argv):
+    """`argv` as root, as nobody in no other group, or as nobody who also
+    belongs to the group users."""
     if benutzer == "nobody":
         return ["setpriv", f"--reuid={NOBODY}", f"--regid={NOGROUP}", "--clear-groups"] + argv
+    if benutzer == "nobody in users":
+        return ["setpriv", f"--reuid={NOBODY}", f"--regid={NOGROUP}", f"--groups={USERS}"] + argv
     return argv
 
 
@@ -218,6 +223,13 @@ def von_nobody(o):
     return "figur.png"
 
 
+def in_gruppe(gruppe):
+    def vorbereiten(o):
+        lege_an(os.path.join(o, "figur.png"), besitzer=(NOBODY, gruppe), modus=0o664)
+        return "figur.png"
+    return vorbereiten
+
+
 def eigene_von_root(o):
     lege_an(os.path.join(o, "figur.png"), besitzer=(0, 0), modus=0o444)
     return "figur.png"
@@ -263,6 +275,10 @@ FAELLE = [
     ("nobody's own file in a sticky folder anyone may write", "nobody", klebriger_ordner, 0, None,
      (NOBODY, NOGROUP, 0o644)),
     ("a new file in nobody's folder", "nobody", neu_im_eigenen, 0, None, (NOBODY, NOGROUP, None)),
+    ("nobody's file in a group nobody belongs to keeps it", "nobody in users", in_gruppe(USERS),
+     0, None, (NOBODY, USERS, 0o664)),
+    ("nobody's file in a group nobody has left takes nobody's group", "nobody", in_gruppe(USERS),
+     0, None, (NOBODY, NOGROUP, 0o664)),
     ("root over nobody's file keeps its owner, group and mode", "root", von_nobody, 0, None,
      (NOBODY, NOGROUP, 0o640)),
     ("root over its own read-only file, as root may write it", "root", eigene_von_root, 0, None,
