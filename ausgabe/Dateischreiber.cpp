@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -12,9 +13,11 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <linux/magic.h>
 #include <pthread.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -190,8 +193,25 @@ bool inGruppe(gid_t gruppe)
     return false;
 }
 
-// The immutable and append-only flags, through statx, which needs neither
-// read permission nor an open file; false where the file system has none.
+struct Dateinummer {
+    int nummer = -1;
+    Dateinummer() = default;
+    explicit Dateinummer(int n)
+        : nummer(n)
+    {
+    }
+    Dateinummer(const Dateinummer &) = delete;
+    Dateinummer &operator=(const Dateinummer &) = delete;
+    ~Dateinummer()
+    {
+        if (nummer >= 0)
+            ::close(nummer);
+    }
+};
+
+// The immutable and append-only flags: through statx, which needs neither
+// read permission nor an open file, and where a file system does not report
+// them there, through the inode's flags; none where it has neither.
 struct Sperren {
     bool unveraenderlich = false;
     bool nurAnhaengen = false;
@@ -202,10 +222,15 @@ Sperren sperrenVon(const std::string &pfad)
     struct statx sx {};
     if (::statx(AT_FDCWD, pfad.c_str(), 0, STATX_BASIC_STATS, &sx) != 0)
         return {};
-    const auto gesetzt = [&](std::uint64_t flagge) {
-        return (sx.stx_attributes_mask & flagge) && (sx.stx_attributes & flagge);
-    };
-    return {gesetzt(STATX_ATTR_IMMUTABLE), gesetzt(STATX_ATTR_APPEND)};
+    constexpr std::uint64_t beide = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    if ((sx.stx_attributes_mask & beide) == beide)
+        return {(sx.stx_attributes & STATX_ATTR_IMMUTABLE) != 0,
+                (sx.stx_attributes & STATX_ATTR_APPEND) != 0};
+    const Dateinummer datei{::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    int flaggen = 0;
+    if (datei.nummer < 0 || ::ioctl(datei.nummer, FS_IOC_GETFLAGS, &flaggen) != 0)
+        return {};
+    return {(flaggen & FS_IMMUTABLE_FL) != 0, (flaggen & FS_APPEND_FL) != 0};
 }
 
 // What SpeichereGanz learns about the target while it checks it.
@@ -338,22 +363,6 @@ std::string pruefe(const std::string &pfad, Ziel &ziel)
     }
     return {};
 }
-
-struct Dateinummer {
-    int nummer = -1;
-    Dateinummer() = default;
-    explicit Dateinummer(int n)
-        : nummer(n)
-    {
-    }
-    Dateinummer(const Dateinummer &) = delete;
-    Dateinummer &operator=(const Dateinummer &) = delete;
-    ~Dateinummer()
-    {
-        if (nummer >= 0)
-            ::close(nummer);
-    }
-};
 
 bool schreibeAlles(int datei, std::string_view inhalt)
 {
