@@ -41,7 +41,10 @@ pruefe = pruefung.pruefe
 
 NOBODY = pwd.getpwnam("nobody").pw_uid
 NOGROUP = grp.getgrnam("nogroup").gr_gid
-USERS = grp.getgrnam("users").gr_gid
+try:
+    USERS = grp.getgrnam("users").gr_gid
+except KeyError:
+    USERS = None  # the cases of a group are left out, and say so
 ALT = b"die alte Figur\n"
 # 200 polygons of 16 corners in colour: a PNG of about 120 KB, more than a
 # small disk has left once it is nearly full, less than it holds empty.
@@ -225,6 +228,9 @@ def von_nobody(o):
 
 def in_gruppe(gruppe):
     def vorbereiten(o):
+        if gruppe is None:
+            print("skip: this machine has no group users", flush=True)
+            return None
         lege_an(os.path.join(o, "figur.png"), besitzer=(NOBODY, gruppe), modus=0o664)
         return "figur.png"
     return vorbereiten
