@@ -378,10 +378,11 @@ bool schreibeAlles(int datei, std::string_view inhalt)
     return true;
 }
 
-// Holds the ending signals back for a scope: between naming the new file and
-// knowing that name, and between linking it and renaming it, a signal would
-// leave the name behind. A signal that came meanwhile ends the program when
-// the scope closes, with the file system in order.
+// Holds the ending signals back from this thread for a scope: between naming
+// the new file and knowing that name, and between linking it and renaming
+// it, a signal would leave the name behind. A signal that came meanwhile ends
+// the program when the scope closes, with the file system in order; one that
+// goes to another thread meets Signalwache's handler.
 class Signalsperre {
 public:
     Signalsperre()
@@ -564,18 +565,27 @@ std::string SpeichereGanz(const std::string &pfad, std::string_view inhalt, Zwis
             if (verlinke(datei.nummer, ziel.pfad) != 0)
                 return scheitere(errno);
         } else {
+            // Held back here, a signal may still reach another thread of the
+            // program: the handler then removes the name there too.
+            const Signalwache nebenwache;
             int fehler = EEXIST;
             for (int versuch = 0; versuch < 100 && fehler == EEXIST; ++versuch) {
                 neu = nebenname(ziel.ordner, blattVon(ziel.pfad));
+                if (neu.size() > PATH_MAX)
+                    return meldung(ENAMETOOLONG, pfad, ziel.da);
+                std::memcpy(g_nebenname, neu.c_str(), neu.size() + 1);
                 fehler = verlinke(datei.nummer, neu) == 0 ? 0 : errno;
             }
             if (fehler != 0)
                 return scheitere(fehler);
+            g_nebenAngelegt = 1;
             if (::rename(neu.c_str(), ziel.pfad.c_str()) != 0) {
                 fehler = errno;
                 ::unlink(neu.c_str());
+                g_nebenAngelegt = 0;
                 return scheitere(fehler);
             }
+            g_nebenAngelegt = 0;
         }
         return {};
     }
