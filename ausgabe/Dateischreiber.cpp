@@ -1,17 +1,37 @@
 #include "ausgabe/Dateischreiber.h"
 
+#include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <linux/magic.h>
+#include <pthread.h>
+#include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace {
+
+// Pseudo file systems whose magic numbers <linux/magic.h> leaves out.
+constexpr unsigned long ConfigfsMagic = 0x62656570;
+constexpr unsigned long MqueueMagic = 0x19800202;
+constexpr unsigned long FusectlMagic = 0x65735543;
+
+// The signals a user or a session sends to end a program; a save they stop
+// must not leave its hidden file behind.
+constexpr std::array Endsignale{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 std::string inAnfuehrung(const std::string &text)
 {
@@ -26,17 +46,84 @@ std::string ordnerVon(const std::string &pfad)
     return schraeg == 0 ? "/" : pfad.substr(0, schraeg);
 }
 
-std::string artVon(mode_t art)
+std::string blattVon(const std::string &pfad)
+{
+    const std::size_t schraeg = pfad.rfind('/');
+    return schraeg == std::string::npos ? pfad : pfad.substr(schraeg + 1);
+}
+
+// A folder's name as a user reads it: the current folder by its real name.
+std::string ordnerFuerMeldung(const std::string &ordner)
+{
+    if (ordner != ".")
+        return ordner;
+    const std::unique_ptr<char, decltype(&std::free)> hier(::getcwd(nullptr, 0), &std::free);
+    return hier ? std::string(hier.get()) : ordner;
+}
+
+// What a thing that is no regular file is, as the subject of a sentence and
+// after "auf" (German needs both cases: "ein Socket", "auf einen Socket").
+struct Art {
+    std::string werfall;
+    std::string wenfall;
+};
+
+Art artVon(mode_t art)
 {
     if (S_ISDIR(art))
-        return "ein Ordner";
+        return {"ein Ordner", "einen Ordner"};
     if (S_ISCHR(art) || S_ISBLK(art))
-        return "ein Gerät";
+        return {"ein Gerät", "ein Gerät"};
     if (S_ISFIFO(art))
-        return "eine Pipe";
+        return {"eine Pipe", "eine Pipe"};
     if (S_ISSOCK(art))
-        return "ein Socket";
-    return "keine gewöhnliche Datei";
+        return {"ein Socket", "einen Socket"};
+    return {"keine gewöhnliche Datei", "etwas, das keine gewöhnliche Datei ist,"};
+}
+
+// What a pseudo file system shows instead of files, or nothing for a file
+// system that holds files. tmpfs and ramfs hold real files and are not here.
+const char *pseudoInhalt(unsigned long art)
+{
+    switch (art) {
+    case PROC_SUPER_MAGIC:
+        return "die Prozesse und den Kernel";
+    case SYSFS_MAGIC:
+        return "die Geräte und ihre Treiber";
+    case DEVPTS_SUPER_MAGIC:
+        return "die Terminals";
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+        return "die Gruppen der Prozesse";
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+        return "den Kernel für die Fehlersuche";
+    case SECURITYFS_MAGIC:
+    case SELINUX_MAGIC:
+    case SMACK_MAGIC:
+        return "die Sicherheitsregeln des Kernels";
+    case EFIVARFS_MAGIC:
+        return "die Einstellungen der Firmware";
+    case PSTOREFS_MAGIC:
+        return "die Absturzberichte des Kernels";
+    case BPF_FS_MAGIC:
+        return "die Programme im Kernel";
+    case ConfigfsMagic:
+        return "die Einstellungen des Kernels";
+    case MqueueMagic:
+        return "die Nachrichten-Warteschlangen der Prozesse";
+    case BINFMTFS_MAGIC:
+    case NSFS_MAGIC:
+    case FusectlMagic:
+        return "den Kernel";
+    default:
+        return nullptr;
+    }
+}
+
+std::string nichtGespeichert(const std::string &pfad)
+{
+    return inAnfuehrung(pfad) + " wurde nicht gespeichert.";
 }
 
 // What an error of the system means for the user, and what to do.
@@ -47,44 +134,235 @@ std::string meldung(int fehler, const std::string &pfad, bool altesBleibt)
     switch (fehler) {
     case ENOSPC:
     case EDQUOT:
-        return "Der Datenträger ist voll: " + name + " wurde nicht gespeichert." + alt +
+        return "Der Datenträger ist voll: " + nichtGespeichert(pfad) + alt +
                " Mach Platz frei oder wähle einen anderen Ort.";
     case EACCES:
     case EPERM:
         return "Keine Berechtigung: " + name +
                " darf hier nicht geschrieben werden. Wähle einen anderen Ordner.";
     case EROFS:
-        return "Der Datenträger ist schreibgeschützt: " + name +
-               " wurde nicht gespeichert. Wähle einen anderen Ort.";
+        return "Der Datenträger ist schreibgeschützt: " + nichtGespeichert(pfad) +
+               " Wähle einen anderen Ort.";
     case ENAMETOOLONG:
         return "Der Name ist zu lang: " + name + ". Wähle einen kürzeren.";
     case ENOENT:
-        return "Der Ordner " + inAnfuehrung(ordnerVon(pfad)) + " existiert nicht.";
+        return "Der Ordner " + inAnfuehrung(ordnerFuerMeldung(ordnerVon(pfad))) +
+               " existiert nicht. " + nichtGespeichert(pfad) + " Wähle einen vorhandenen Ordner.";
     case ENOTDIR:
         return "Ein Teil des Pfades von " + name + " ist kein Ordner.";
     case ELOOP:
-        return name + " führt über zu viele Verweise.";
+        return name + " führt über zu viele Verweise. Wähle einen anderen Namen.";
     case EIO:
-        return "Der Datenträger meldet einen Schreibfehler: " + name + " wurde nicht gespeichert." +
-               alt;
+        return "Der Datenträger meldet einen Schreibfehler: " + nichtGespeichert(pfad) + alt;
     case EMFILE:
     case ENFILE:
-        return "Zu viele offene Dateien: " + name +
-               " wurde nicht gespeichert. Versuch es gleich noch einmal.";
+        return "Zu viele offene Dateien: " + nichtGespeichert(pfad) +
+               " Versuch es gleich noch einmal.";
+    case EEXIST:
+        return name + " ist eben erst von einem anderen Programm angelegt worden und wurde " +
+               "nicht überschrieben. Versuch es noch einmal.";
     default:
         return name + " wurde nicht gespeichert (Systemfehler " + std::to_string(fehler) + ")." +
                alt;
     }
 }
 
+std::string benutzerName(uid_t nummer)
+{
+    // getpwuid_r with a buffer of its own: the desktop may ask from any thread.
+    std::vector<char> puffer(16384);
+    passwd eintrag{};
+    passwd *gefunden = nullptr;
+    if (::getpwuid_r(nummer, &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 && gefunden)
+        return gefunden->pw_name;
+    return std::to_string(nummer);
+}
+
+bool inGruppe(gid_t gruppe)
+{
+    if (gruppe == ::getegid())
+        return true;
+    const int zahl = ::getgroups(0, nullptr);
+    if (zahl <= 0)
+        return false;
+    std::vector<gid_t> gruppen(static_cast<std::size_t>(zahl));
+    const int gelesen = ::getgroups(zahl, gruppen.data());
+    for (int i = 0; i < gelesen; ++i)
+        if (gruppen[std::size_t(i)] == gruppe)
+            return true;
+    return false;
+}
+
 struct Dateinummer {
     int nummer = -1;
+    Dateinummer() = default;
+    explicit Dateinummer(int n)
+        : nummer(n)
+    {
+    }
+    Dateinummer(const Dateinummer &) = delete;
+    Dateinummer &operator=(const Dateinummer &) = delete;
     ~Dateinummer()
     {
         if (nummer >= 0)
             ::close(nummer);
     }
 };
+
+// The immutable and append-only flags: through statx, which needs neither
+// read permission nor an open file, and where a file system does not report
+// them there, through the inode's flags; none where it has neither.
+struct Sperren {
+    bool unveraenderlich = false;
+    bool nurAnhaengen = false;
+};
+
+Sperren sperrenVon(const std::string &pfad)
+{
+    struct statx sx {};
+    if (::statx(AT_FDCWD, pfad.c_str(), 0, STATX_BASIC_STATS, &sx) != 0)
+        return {};
+    constexpr std::uint64_t beide = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    if ((sx.stx_attributes_mask & beide) == beide)
+        return {(sx.stx_attributes & STATX_ATTR_IMMUTABLE) != 0,
+                (sx.stx_attributes & STATX_ATTR_APPEND) != 0};
+    const Dateinummer datei{::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    int flaggen = 0;
+    if (datei.nummer < 0 || ::ioctl(datei.nummer, FS_IOC_GETFLAGS, &flaggen) != 0)
+        return {};
+    return {(flaggen & FS_IMMUTABLE_FL) != 0, (flaggen & FS_APPEND_FL) != 0};
+}
+
+// What SpeichereGanz learns about the target while it checks it.
+struct Ziel {
+    std::string pfad;   // the file that gets the content (a link's target)
+    std::string ordner; // its folder
+    bool da = false;
+    struct stat alt {};
+    bool ordnerNurAnhaengen = false;
+};
+
+// The folder of `pfad`, or the nearest one above it that exists, is a
+// pseudo file system: the message, else nothing.
+std::string pseudoMeldung(const std::string &ordner, const std::string &pfad)
+{
+    std::string weg = ordner;
+    struct statfs platte {};
+    while (::statfs(weg.c_str(), &platte) != 0) {
+        if (errno != ENOENT || weg == "/" || weg == ".")
+            return {};
+        weg = ordnerVon(weg);
+    }
+    const char *inhalt = pseudoInhalt(static_cast<unsigned long>(platte.f_type));
+    if (!inhalt)
+        return {};
+    return inAnfuehrung(ordnerFuerMeldung(weg)) +
+           " ist kein Ordner für Dateien, sondern zeigt das laufende System (" + inhalt +
+           "): " + nichtGespeichert(pfad) + " Wähle einen anderen Ordner.";
+}
+
+std::string pruefe(const std::string &pfad, Ziel &ziel)
+{
+    if (pfad.empty())
+        return "Der Dateiname ist leer.";
+    if (pfad.back() == '/')
+        return inAnfuehrung(pfad) + " endet mit „/“: Das ist ein Ordner, kein Dateiname.";
+
+    // What is there now decides what may happen.
+    ziel.pfad = pfad;
+    struct stat verweis {};
+    if (::lstat(pfad.c_str(), &verweis) == 0) {
+        struct stat wirklich {};
+        if (::stat(pfad.c_str(), &wirklich) != 0) {
+            if (S_ISLNK(verweis.st_mode) && errno == ENOENT)
+                return inAnfuehrung(pfad) +
+                       " ist ein Verweis auf etwas, das es nicht gibt. Wähle einen anderen Namen.";
+            return meldung(errno, pfad, true);
+        }
+        if (S_ISLNK(verweis.st_mode) && S_ISREG(wirklich.st_mode)) {
+            // The link stays; the file it points to gets the new content.
+            const std::unique_ptr<char, decltype(&std::free)> aufgeloest(
+                ::realpath(pfad.c_str(), nullptr), &std::free);
+            if (!aufgeloest)
+                return meldung(errno, pfad, true);
+            ziel.pfad = aufgeloest.get();
+        }
+        if (std::string pseudo = pseudoMeldung(ordnerVon(ziel.pfad), pfad); !pseudo.empty())
+            return pseudo;
+        if (!S_ISREG(wirklich.st_mode)) {
+            const Art art = artVon(wirklich.st_mode);
+            const std::string wie = S_ISLNK(verweis.st_mode) ? " ist ein Verweis auf " + art.wenfall
+                                                             : " ist " + art.werfall;
+            return inAnfuehrung(pfad) + wie +
+                   " und wird nicht überschrieben. Wähle einen anderen Namen.";
+        }
+        ziel.da = true;
+        ziel.alt = wirklich;
+    } else if (errno == ENOENT) {
+        if (std::string pseudo = pseudoMeldung(ordnerVon(pfad), pfad); !pseudo.empty())
+            return pseudo;
+    } else {
+        return meldung(errno, pfad, false);
+    }
+    ziel.ordner = ordnerVon(ziel.pfad);
+    const std::string ordnername = inAnfuehrung(ordnerFuerMeldung(ziel.ordner));
+
+    // The folder: a new file is made in it and takes the old one's name.
+    const Sperren ordnerSperren = sperrenVon(ziel.ordner);
+    if (ordnerSperren.unveraenderlich)
+        return "Der Ordner " + ordnername +
+               " ist gegen jede Änderung gesperrt (unveränderlich): " + nichtGespeichert(pfad) +
+               " Wähle einen anderen Ordner.";
+    if (::faccessat(AT_FDCWD, ziel.ordner.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        if (errno == EACCES || errno == EPERM)
+            return "Keine Berechtigung: In den Ordner " + ordnername +
+                   " darfst du nicht schreiben, darum wurde " + inAnfuehrung(pfad) +
+                   " nicht gespeichert. Wähle einen anderen Ordner.";
+        return meldung(errno, pfad, ziel.da);
+    }
+    ziel.ordnerNurAnhaengen = ordnerSperren.nurAnhaengen;
+    if (!ziel.da)
+        return {};
+
+    // The old file: replaced only where changing it in place is allowed too.
+    const std::string name = inAnfuehrung(pfad);
+    const Sperren sperren = sperrenVon(ziel.pfad);
+    if (sperren.unveraenderlich)
+        return name + " ist gegen jede Änderung gesperrt (unveränderlich) und wird nicht " +
+               "überschrieben. Wähle einen anderen Namen.";
+    if (sperren.nurAnhaengen)
+        return name + " darf nur verlängert werden (nur Anhängen erlaubt) und wird nicht " +
+               "überschrieben. Wähle einen anderen Namen.";
+    if (ziel.ordnerNurAnhaengen)
+        return "Im Ordner " + ordnername +
+               " darf nur Neues hinzukommen (nur Anhängen erlaubt): " + name +
+               " wird nicht ersetzt. Wähle einen neuen Namen.";
+    const uid_t ich = ::geteuid();
+    // Root may give the new file any owner; anyone else only their own.
+    if (ich != 0 && ziel.alt.st_uid != ich)
+        return name + " gehört dem Benutzer " + inAnfuehrung(benutzerName(ziel.alt.st_uid)) +
+               " und wird nicht überschrieben: Die neue Datei gehörte sonst dir. Wähle einen " +
+               "anderen Namen.";
+    if (::faccessat(AT_FDCWD, ziel.pfad.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno == EACCES)
+            return name + " ist schreibgeschützt und wird nicht überschrieben. Gib die Datei " +
+                   "zum Schreiben frei oder wähle einen anderen Namen.";
+        return meldung(errno, pfad, true);
+    }
+    // Replaced, the other names would keep the old figure; written in place,
+    // a stopped save would spoil it under every name. Neither is what the
+    // user asked for, so such a file is left alone.
+    if (ziel.alt.st_nlink > 1) {
+        const std::string weitere = ziel.alt.st_nlink == 2
+                                        ? "noch einen zweiten Namen (eine feste Verknüpfung)"
+                                        : "noch " + std::to_string(ziel.alt.st_nlink - 1) +
+                                              " weitere Namen (feste Verknüpfungen)";
+        return name + " hat " + weitere +
+               " und wird nicht überschrieben, damit die Datei unter jedem Namen dieselbe " +
+               "bleibt. Wähle einen anderen Namen.";
+    }
+    return {};
+}
 
 bool schreibeAlles(int datei, std::string_view inhalt)
 {
@@ -100,88 +378,223 @@ bool schreibeAlles(int datei, std::string_view inhalt)
     return true;
 }
 
-// A new file beside `ziel`, made for us alone; its name is hidden and unlikely
-// to be there already. The mode is the usual one for a new file (the umask
-// applies); an old file's mode is put back by the caller.
-int legeNebendateiAn(const std::string &ziel, std::string &name)
+// Holds the ending signals back from this thread for a scope: between naming
+// the new file and knowing that name, and between linking it and renaming
+// it, a signal would leave the name behind. A signal that came meanwhile ends
+// the program when the scope closes, with the file system in order; one that
+// goes to another thread meets Signalwache's handler.
+class Signalsperre {
+public:
+    Signalsperre()
+    {
+        sigset_t menge;
+        sigemptyset(&menge);
+        for (const int signal : Endsignale)
+            sigaddset(&menge, signal);
+        pthread_sigmask(SIG_BLOCK, &menge, &m_vorher);
+    }
+    ~Signalsperre() { pthread_sigmask(SIG_SETMASK, &m_vorher, nullptr); }
+    Signalsperre(const Signalsperre &) = delete;
+    Signalsperre &operator=(const Signalsperre &) = delete;
+
+private:
+    sigset_t m_vorher{};
+};
+
+// The named hidden file, for the signal handler: a fixed buffer, since a
+// handler may call nothing that allocates.
+char g_nebenname[PATH_MAX + 1];
+volatile sig_atomic_t g_nebenAngelegt = 0;
+
+extern "C" void raeumeNebendateiAuf(int signal)
+{
+    if (g_nebenAngelegt)
+        ::unlink(g_nebenname);
+    // SA_RESETHAND put the default back: once this returns, the signal ends
+    // the program as it would have without us.
+    ::raise(signal);
+}
+
+// Removes the named hidden file when an ending signal comes during a save;
+// a signal the program ignores (nohup) stays ignored.
+class Signalwache {
+public:
+    Signalwache()
+    {
+        struct sigaction neu {};
+        neu.sa_handler = raeumeNebendateiAuf;
+        neu.sa_flags = static_cast<int>(SA_RESETHAND);
+        sigemptyset(&neu.sa_mask);
+        for (const int signal : Endsignale)
+            sigaddset(&neu.sa_mask, signal);
+        for (std::size_t i = 0; i < Endsignale.size(); ++i) {
+            sigaction(Endsignale[i], nullptr, &m_vorher[i]);
+            if (m_vorher[i].sa_handler != SIG_IGN)
+                sigaction(Endsignale[i], &neu, nullptr);
+        }
+    }
+    ~Signalwache()
+    {
+        for (std::size_t i = 0; i < Endsignale.size(); ++i)
+            sigaction(Endsignale[i], &m_vorher[i], nullptr);
+    }
+    Signalwache(const Signalwache &) = delete;
+    Signalwache &operator=(const Signalwache &) = delete;
+
+private:
+    std::array<struct sigaction, Endsignale.size()> m_vorher{};
+};
+
+// A hidden name beside `blatt` in its folder, unlikely to be there already.
+std::string nebenname(const std::string &ordner, const std::string &blatt)
 {
     static std::mt19937 zufall{std::random_device{}()};
-    const std::string ordner = ordnerVon(ziel);
-    const std::size_t schraeg = ziel.rfind('/');
-    const std::string blatt = schraeg == std::string::npos ? ziel : ziel.substr(schraeg + 1);
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        name = (ordner == "/" ? "" : ordner) + "/." + blatt.substr(0, 200) + "." +
-               std::to_string(zufall() % 1000000) + ".neu";
-        const int datei = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (datei >= 0 || errno != EEXIST)
-            return datei;
-    }
-    return -1;
+    return (ordner == "/" ? "" : ordner) + "/." + blatt.substr(0, 200) + "." +
+           std::to_string(zufall() % 1000000) + ".neu";
+}
+
+// Gives the unnamed file `datei` the name `name`.
+int verlinke(int datei, const std::string &name)
+{
+    // AT_EMPTY_PATH needs a capability an ordinary user lacks; the file's
+    // entry in /proc serves everyone.
+    if (::linkat(datei, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+        return 0;
+    if (errno == EEXIST)
+        return -1;
+    const std::string eintrag = "/proc/self/fd/" + std::to_string(datei);
+    return ::linkat(AT_FDCWD, eintrag.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
 }
 
 } // namespace
 
-std::string SpeichereGanz(const std::string &pfad, std::string_view inhalt)
+std::string PruefeZiel(const std::string &pfad)
 {
-    if (pfad.empty())
-        return "Der Dateiname ist leer.";
-    if (pfad.back() == '/')
-        return inAnfuehrung(pfad) + " endet mit „/“: Das ist ein Ordner, kein Dateiname.";
+    Ziel ziel;
+    return pruefe(pfad, ziel);
+}
 
-    // What is there now decides what may happen.
-    std::string ziel = pfad;
-    bool altesDa = false;
-    mode_t alterModus = 0;
-    struct stat verweis {};
-    if (::lstat(pfad.c_str(), &verweis) == 0) {
-        struct stat wirklich {};
-        if (::stat(pfad.c_str(), &wirklich) != 0) {
-            if (S_ISLNK(verweis.st_mode) && errno == ENOENT)
-                return inAnfuehrung(pfad) +
-                       " ist ein Verweis auf etwas, das es nicht gibt. Wähle einen anderen Namen.";
-            return meldung(errno, pfad, true);
-        }
-        if (!S_ISREG(wirklich.st_mode)) {
-            const std::string art = artVon(wirklich.st_mode);
-            const std::string wie =
-                S_ISLNK(verweis.st_mode) ? " ist ein Verweis auf " + art : " ist " + art;
-            return inAnfuehrung(pfad) + wie +
-                   " und wird nicht überschrieben. Wähle einen anderen Namen.";
-        }
-        if (S_ISLNK(verweis.st_mode)) {
-            // The link stays; the file it points to gets the new content.
-            const std::unique_ptr<char, decltype(&std::free)> aufgeloest(
-                ::realpath(pfad.c_str(), nullptr), &std::free);
-            if (!aufgeloest)
-                return meldung(errno, pfad, true);
-            ziel = aufgeloest.get();
-        }
-        altesDa = true;
-        alterModus = wirklich.st_mode & 07777;
-    } else if (errno != ENOENT) {
-        return meldung(errno, pfad, false);
+std::string SpeichereGanz(const std::string &pfad, std::string_view inhalt, Zwischendatei zwischen)
+{
+    Ziel ziel;
+    if (std::string nein = pruefe(pfad, ziel); !nein.empty())
+        return nein;
+    const auto scheitere = [&](int fehler) { return meldung(fehler, pfad, ziel.da); };
+
+    // An unnamed file in the target's folder: until it is linked, nothing of
+    // it can be seen, and whatever ends the program takes it along.
+    Dateinummer datei;
+    bool ohneNamen = false;
+    if (zwischen == Zwischendatei::OhneNamen) {
+        datei.nummer = ::open(ziel.ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (datei.nummer >= 0)
+            ohneNamen = true;
+        else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return scheitere(errno);
     }
 
+    std::unique_ptr<Signalwache> wache;
     std::string neu;
-    Dateinummer datei{legeNebendateiAn(ziel, neu)};
-    if (datei.nummer < 0)
-        return meldung(errno, pfad, altesDa);
-    const auto scheitere = [&](int fehler) {
+    if (!ohneNamen) {
+        // Only a new file without a name can join a folder where nothing may
+        // be removed: a named one could neither be renamed nor removed there.
+        if (ziel.ordnerNurAnhaengen)
+            return "Im Ordner " + inAnfuehrung(ordnerFuerMeldung(ziel.ordner)) +
+                   " darf nur Neues hinzukommen, und dieser Datenträger kann keine Datei ohne " +
+                   "Namen anlegen: " + nichtGespeichert(pfad) + " Wähle einen anderen Ordner.";
+        wache = std::make_unique<Signalwache>();
+        for (int versuch = 0; versuch < 100 && datei.nummer < 0; ++versuch) {
+            neu = nebenname(ziel.ordner, blattVon(ziel.pfad));
+            if (neu.size() > PATH_MAX)
+                return meldung(ENAMETOOLONG, pfad, ziel.da);
+            const Signalsperre sperre;
+            std::memcpy(g_nebenname, neu.c_str(), neu.size() + 1);
+            datei.nummer = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (datei.nummer >= 0)
+                g_nebenAngelegt = 1;
+            else if (errno != EEXIST)
+                return scheitere(errno);
+        }
+        if (datei.nummer < 0)
+            return scheitere(EEXIST);
+    }
+    const auto entferne = [&] {
+        if (ohneNamen)
+            return;
+        const Signalsperre sperre;
         ::unlink(neu.c_str());
-        return meldung(fehler, pfad, altesDa);
+        g_nebenAngelegt = 0;
     };
-    if (altesDa && ::fchmod(datei.nummer, alterModus) != 0)
-        return scheitere(errno);
+    const auto scheitereNach = [&](int fehler) {
+        entferne();
+        return scheitere(fehler);
+    };
+
+    if (ziel.da) {
+        // The owner first: changing it clears the set-user-ID bit, which the
+        // mode then puts back.
+        struct stat jetzt {};
+        if (::fstat(datei.nummer, &jetzt) != 0)
+            return scheitereNach(errno);
+        const bool root = ::geteuid() == 0;
+        if (root && (ziel.alt.st_uid != jetzt.st_uid || ziel.alt.st_gid != jetzt.st_gid)) {
+            if (::fchown(datei.nummer, ziel.alt.st_uid, ziel.alt.st_gid) != 0)
+                return scheitereNach(errno);
+        } else if (!root && ziel.alt.st_gid != jetzt.st_gid && inGruppe(ziel.alt.st_gid)) {
+            if (::fchown(datei.nummer, uid_t(-1), ziel.alt.st_gid) != 0)
+                return scheitereNach(errno);
+        }
+        if (::fchmod(datei.nummer, ziel.alt.st_mode & 07777) != 0)
+            return scheitereNach(errno);
+    }
+    // The room first, where the file system can reserve it: a full disk then
+    // answers before a byte is written.
+    if (!inhalt.empty() && ::fallocate(datei.nummer, 0, 0, off_t(inhalt.size())) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
+        return scheitereNach(errno);
     if (!schreibeAlles(datei.nummer, inhalt))
-        return scheitere(errno);
+        return scheitereNach(errno);
     // The disk may take the bytes into its cache and fail them later: only
     // what the disk confirms replaces the old file.
     if (::fsync(datei.nummer) != 0)
-        return scheitere(errno);
+        return scheitereNach(errno);
+
+    if (ohneNamen) {
+        const Signalsperre sperre;
+        if (!ziel.da) {
+            if (verlinke(datei.nummer, ziel.pfad) != 0)
+                return scheitere(errno);
+        } else {
+            // Held back here, a signal may still reach another thread of the
+            // program: the handler then removes the name there too.
+            const Signalwache nebenwache;
+            int fehler = EEXIST;
+            for (int versuch = 0; versuch < 100 && fehler == EEXIST; ++versuch) {
+                neu = nebenname(ziel.ordner, blattVon(ziel.pfad));
+                if (neu.size() > PATH_MAX)
+                    return meldung(ENAMETOOLONG, pfad, ziel.da);
+                std::memcpy(g_nebenname, neu.c_str(), neu.size() + 1);
+                fehler = verlinke(datei.nummer, neu) == 0 ? 0 : errno;
+            }
+            if (fehler != 0)
+                return scheitere(fehler);
+            g_nebenAngelegt = 1;
+            if (::rename(neu.c_str(), ziel.pfad.c_str()) != 0) {
+                fehler = errno;
+                ::unlink(neu.c_str());
+                g_nebenAngelegt = 0;
+                return scheitere(fehler);
+            }
+            g_nebenAngelegt = 0;
+        }
+        return {};
+    }
     const int nummer = std::exchange(datei.nummer, -1);
     if (::close(nummer) != 0)
-        return scheitere(errno);
-    if (::rename(neu.c_str(), ziel.c_str()) != 0)
-        return scheitere(errno);
+        return scheitereNach(errno);
+    const Signalsperre sperre;
+    if (::rename(neu.c_str(), ziel.pfad.c_str()) != 0)
+        return scheitereNach(errno);
+    g_nebenAngelegt = 0;
     return {};
 }

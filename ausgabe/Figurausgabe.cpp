@@ -167,6 +167,10 @@ QString SchreibeFigur(const std::string &pfad, const Figurvorlage &figur, const 
         return name + QStringLiteral(": Der Name muss auf .png, .svg oder .pdf enden.");
     if (figur.ansicht.breite <= 0 || figur.ansicht.hoehe <= 0)
         return QStringLiteral("Die Zeichenfläche hat keine Bildpunkte.");
+    // A target that will be refused is refused before a large figure has
+    // been encoded in vain.
+    if (const std::string nein = PruefeZiel(pfad); !nein.empty())
+        return text(nein);
     // Whole in memory first: the writers of the formats do not all pass on a
     // failed write, and a file is replaced only by a complete one.
     const QByteArray inhalt = KodiereFigur(*format, figur, schrift);

@@ -4,6 +4,7 @@
 
 #include "Englisch.h"
 #include "KleinePlatte.h"
+#include "ausgabe/Dateischreiber.h"
 #include "ausgabe/Figurausgabe.h"
 #include "ausgabe/Pixelfigur.h"
 #include "figure/Polygonfolge.h"
@@ -94,6 +95,12 @@ private slots:
     void volleScheibe();
     void ohneRecht();
     void schreibgeschuetzt();
+    void nurLesbar_data();
+    void nurLesbar();
+    void besitzerBleibt_data();
+    void besitzerBleibt();
+    void beideWege_data();
+    void beideWege();
 
 private:
     QTemporaryDir m_ordner;
@@ -339,6 +346,25 @@ void tst_Ausgabe::fehler_data()
                                         << "„%1“ ist ein Verweis auf ein Gerät und wird nicht";
     QTest::newRow("a link to a pipe") << "zur-pipe.pdf"
                                       << "„%1“ ist ein Verweis auf eine Pipe";
+    QTest::newRow("a link to a folder")
+        << "zum-ordner.svg"
+        << "„%1“ ist ein Verweis auf einen Ordner und wird nicht überschrieben";
+    QTest::newRow("a link to a socket")
+        << "zum-socket.png"
+        << "„%1“ ist ein Verweis auf einen Socket und wird nicht überschrieben";
+    QTest::newRow("a file with a second name")
+        << "datei.png"
+        << "„%1“ hat noch einen zweiten Namen (eine feste Verknüpfung)";
+    QTest::newRow("the processes' pseudo file system")
+        << "/proc/figur.png"
+        << "„/proc“ ist kein Ordner für Dateien, sondern zeigt das laufende System (die Prozesse "
+           "und den Kernel): „%1“ wurde nicht gespeichert.";
+    QTest::newRow("a folder missing there") << "/proc/fehlt/figur.png"
+                                            << "„/proc“ ist kein Ordner für Dateien";
+    QTest::newRow("the devices' pseudo file system")
+        << "/sys/figur.svg"
+        << "„/sys“ ist kein Ordner für Dateien, sondern zeigt das laufende "
+           "System (die Geräte und ihre Treiber)";
     QTest::newRow("a link to nothing") << "ins-leere.png"
                                        << "„%1“ ist ein Verweis auf etwas, das es nicht gibt";
 }
@@ -353,7 +379,11 @@ void tst_Ausgabe::fehler()
     hier.mkpath(QStringLiteral("ordner.png"));
     QFile datei(hier.filePath(QStringLiteral("datei.png")));
     QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write("die alte Figur");
     datei.close();
+    QCOMPARE(link(QFile::encodeName(datei.fileName()).constData(),
+                  QFile::encodeName(hier.filePath(QStringLiteral("kopie.png"))).constData()),
+             0);
     const QByteArray pipe = QFile::encodeName(hier.filePath(QStringLiteral("pipe.png")));
     QCOMPARE(mkfifo(pipe.constData(), 0644), 0);
     const int steckdose = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -370,6 +400,10 @@ void tst_Ausgabe::fehler()
     QVERIFY(QFile::link(QStringLiteral("pipe.png"), hier.filePath(QStringLiteral("zur-pipe.pdf"))));
     QVERIFY(
         QFile::link(QStringLiteral("fehlt.png"), hier.filePath(QStringLiteral("ins-leere.png"))));
+    QVERIFY(
+        QFile::link(QStringLiteral("ordner.png"), hier.filePath(QStringLiteral("zum-ordner.svg"))));
+    QVERIFY(
+        QFile::link(QStringLiteral("socket.svg"), hier.filePath(QStringLiteral("zum-socket.png"))));
     const QStringList vorher = hier.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
 
     const QString pfad = name.isEmpty() ? name : hier.filePath(name);
@@ -387,6 +421,9 @@ void tst_Ausgabe::fehler()
     QCOMPARE(stat("/dev/null", &geraet), 0);
     QVERIFY(S_ISCHR(geraet.st_mode));
     QVERIFY(!QFileInfo::exists(hier.filePath(QStringLiteral("fehlt.png"))));
+    QCOMPARE(lies(hier.filePath(QStringLiteral("datei.png"))), QByteArray("die alte Figur"));
+    QCOMPARE(lies(hier.filePath(QStringLiteral("kopie.png"))), QByteArray("die alte Figur"));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/figur.png")));
 }
 
 void tst_Ausgabe::verweisAufDatei()
@@ -496,8 +533,12 @@ void tst_Ausgabe::ohneRecht()
     const QString pfad = ordner.filePath(QStringLiteral("figur.png"));
     const QString antwort =
         SchreibeFigur(pfad, vorlage(4, 10, 3, QSize(100, 80), Farbmodus::Schwarz), QFont());
-    QVERIFY2(antwort.startsWith(QStringLiteral("Keine Berechtigung: „%1“").arg(pfad)),
-             qPrintable(antwort));
+    QVERIFY2(
+        antwort.startsWith(QStringLiteral("Keine Berechtigung: In den Ordner „%1“ darfst du nicht "
+                                          "schreiben, darum wurde „%2“ nicht gespeichert.")
+                               .arg(ordner.path(), pfad)),
+        qPrintable(antwort));
+    QCOMPARE(EnglischesWort(antwort), QString());
     QVERIFY(QDir(ordner.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
@@ -519,6 +560,140 @@ void tst_Ausgabe::schreibgeschuetzt()
         antwort.startsWith(QStringLiteral("Der Datenträger ist schreibgeschützt: „%1“").arg(pfad)),
         qPrintable(antwort));
     QCOMPARE(lies(pfad), QByteArray("die alte Figur"));
+}
+
+void tst_Ausgabe::nurLesbar_data()
+{
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<bool>("schreibbar"); // for its owner, were they not root
+    QTest::newRow("read-only for all (0444)") << 0444 << false;
+    QTest::newRow("read-only, for the owner alone (0400)") << 0400 << false;
+    QTest::newRow("others may write, not the owner (0466)") << 0466 << false;
+    QTest::newRow("writable for the owner (0644)") << 0644 << true;
+    QTest::newRow("writable for the owner alone (0600)") << 0600 << true;
+}
+
+void tst_Ausgabe::nurLesbar()
+{
+    QFETCH(int, modus);
+    QFETCH(bool, schreibbar);
+    // A file of one's own is replaced exactly where one could also change it
+    // in place: an ordinary user not over a file they took the write
+    // permission from, root (which may write any file) over any, keeping the
+    // mode either way.
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("figur.png"));
+    QFile alt(pfad);
+    QVERIFY(alt.open(QIODevice::WriteOnly));
+    alt.write("die alte Figur");
+    alt.close();
+    const QByteArray name = QFile::encodeName(pfad);
+    QCOMPARE(chmod(name.constData(), mode_t(modus)), 0);
+    const auto zurueck = qScopeGuard([&] { chmod(name.constData(), 0644); });
+
+    const Figurvorlage figur = vorlage(5, 20, 10, QSize(200, 150), Farbmodus::Rot);
+    const QString antwort = SchreibeFigur(pfad, figur, QFont());
+    const QStringList dort = QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(dort, QStringList{"figur.png"});
+    struct stat danach {};
+    QCOMPARE(stat(name.constData(), &danach), 0);
+    QCOMPARE(int(danach.st_mode & 07777), modus);
+    if (schreibbar || geteuid() == 0) {
+        QCOMPARE(antwort, QString());
+        QCOMPARE(lies(pfad), KodiereFigur(Dateiformat::Png, figur, QFont()));
+    } else {
+        QCOMPARE(antwort,
+                 QStringLiteral("„%1“ ist schreibgeschützt und wird nicht überschrieben. Gib die "
+                                "Datei zum Schreiben frei oder wähle einen anderen Namen.")
+                     .arg(pfad));
+        QCOMPARE(lies(pfad), QByteArray("die alte Figur"));
+    }
+}
+
+void tst_Ausgabe::besitzerBleibt_data()
+{
+    QTest::addColumn<uint>("besitzer");
+    QTest::addColumn<uint>("gruppe");
+    QTest::addColumn<int>("modus");
+    QTest::newRow("another user's, for them and their group (0640)") << 65534u << 65534u << 0640;
+    QTest::newRow("another user's, in root's group (0600)") << 65534u << 0u << 0600;
+    QTest::newRow("root's, in another group, set-group-ID (02750)") << 0u << 65534u << 02750;
+    QTest::newRow("another user's, set-user-ID (04755)") << 65534u << 65534u << 04755;
+}
+
+void tst_Ausgabe::besitzerBleibt()
+{
+    QFETCH(uint, besitzer);
+    QFETCH(uint, gruppe);
+    QFETCH(int, modus);
+    // Root saving over someone's file: it stays theirs, in its group, with
+    // its mode (set-ID bits too, which a change of owner clears).
+    if (geteuid() != 0)
+        QSKIP("only root may give a file to another user; as anyone else such a file is refused");
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("figur.svg"));
+    const QByteArray name = QFile::encodeName(pfad);
+    QFile alt(pfad);
+    QVERIFY(alt.open(QIODevice::WriteOnly));
+    alt.write("die alte Figur");
+    alt.close();
+    QCOMPARE(chown(name.constData(), besitzer, gruppe), 0);
+    QCOMPARE(chmod(name.constData(), mode_t(modus)), 0);
+
+    const Figurvorlage figur = vorlage(6, 5, 120, QSize(826, 661), Farbmodus::Farbig);
+    QCOMPARE(SchreibeFigur(pfad, figur, QFont()), QString());
+    QCOMPARE(lies(pfad), KodiereFigur(Dateiformat::Svg, figur, QFont()));
+    struct stat danach {};
+    QCOMPARE(stat(name.constData(), &danach), 0);
+    QCOMPARE(uint(danach.st_uid), besitzer);
+    QCOMPARE(uint(danach.st_gid), gruppe);
+    QCOMPARE(int(danach.st_mode & 07777), modus);
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"figur.svg"});
+}
+
+void tst_Ausgabe::beideWege_data()
+{
+    QTest::addColumn<bool>("mitNamen");
+    QTest::addColumn<bool>("altesDa");
+    QTest::addColumn<int>("bytes");
+    for (const bool mitNamen : {false, true}) {
+        const char *weg = mitNamen ? "a named hidden file" : "an unnamed file";
+        QTest::addRow("%s, a new file", weg) << mitNamen << false << 100000;
+        QTest::addRow("%s, over an old file", weg) << mitNamen << true << 100000;
+        QTest::addRow("%s, over an old file, nothing", weg) << mitNamen << true << 0;
+    }
+}
+
+void tst_Ausgabe::beideWege()
+{
+    QFETCH(bool, mitNamen);
+    QFETCH(bool, altesDa);
+    QFETCH(int, bytes);
+    // Whichever way the new content waits beside the target, it arrives
+    // whole, takes the old file's mode, and nothing else stays.
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("figur.pdf"));
+    const QByteArray name = QFile::encodeName(pfad);
+    if (altesDa) {
+        QFile alt(pfad);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("die alte Figur");
+        alt.close();
+        QCOMPARE(chmod(name.constData(), 0604), 0);
+    }
+    std::string inhalt(std::size_t(bytes), '\0');
+    for (std::size_t i = 0; i < inhalt.size(); ++i)
+        inhalt[i] = char(i * 7 % 251);
+    QCOMPARE(SpeichereGanz(name.toStdString(), inhalt,
+                           mitNamen ? Zwischendatei::MitNamen : Zwischendatei::OhneNamen),
+             std::string());
+    QCOMPARE(lies(pfad), QByteArray::fromStdString(inhalt));
+    struct stat danach {};
+    QCOMPARE(stat(name.constData(), &danach), 0);
+    if (altesDa)
+        QCOMPARE(int(danach.st_mode & 07777), 0604);
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"figur.pdf"});
 }
 
 QTEST_MAIN(tst_Ausgabe)
