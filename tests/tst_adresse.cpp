@@ -265,7 +265,8 @@ void tst_Adresse::ganz_data()
                Bleibt + "rote Polygone aus.";
     // Its beginning and its end, as every message quotes a long text.
     QTest::newRow("a long part is shortened to 60 characters")
-        << "#" + QString(1000, u'x') + "y" << "p9 e9 v9"
+        << "#" + QString(1000, u'x') + "y"
+        << "p9 e9 v9"
         << "p1 e4 v10" << Nicht + QString(30, u'x') + "…" + QString(28, u'x') + "y (unbekannt).";
     QTest::newRow("shortened between letters, not within one")
         << "#" + QString(61, u'ä') << "p9 e9 v9"
