@@ -1,4 +1,5 @@
 #include "ausgabe/Dateischreiber.h"
+#include "lesson/Zitat.h"
 
 #include <array>
 #include <cerrno>
@@ -32,11 +33,6 @@ constexpr unsigned long FusectlMagic = 0x65735543;
 // The signals a user or a session sends to end a program; a save they stop
 // must not leave its hidden file behind.
 constexpr std::array Endsignale{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-std::string inAnfuehrung(const std::string &text)
-{
-    return "„" + text + "“";
-}
 
 std::string ordnerVon(const std::string &pfad)
 {
@@ -123,13 +119,13 @@ const char *pseudoInhalt(unsigned long art)
 
 std::string nichtGespeichert(const std::string &pfad)
 {
-    return inAnfuehrung(pfad) + " wurde nicht gespeichert.";
+    return InAnfuehrung(pfad) + " wurde nicht gespeichert.";
 }
 
 // What an error of the system means for the user, and what to do.
 std::string meldung(int fehler, const std::string &pfad, bool altesBleibt)
 {
-    const std::string name = inAnfuehrung(pfad);
+    const std::string name = InAnfuehrung(pfad);
     const std::string alt = altesBleibt ? " Die Datei, die dort war, ist unverändert." : "";
     switch (fehler) {
     case ENOSPC:
@@ -146,7 +142,7 @@ std::string meldung(int fehler, const std::string &pfad, bool altesBleibt)
     case ENAMETOOLONG:
         return "Der Name ist zu lang: " + name + ". Wähle einen kürzeren.";
     case ENOENT:
-        return "Der Ordner " + inAnfuehrung(ordnerFuerMeldung(ordnerVon(pfad))) +
+        return "Der Ordner " + InAnfuehrung(ordnerFuerMeldung(ordnerVon(pfad))) +
                " existiert nicht. " + nichtGespeichert(pfad) + " Wähle einen vorhandenen Ordner.";
     case ENOTDIR:
         return "Ein Teil des Pfades von " + name + " ist kein Ordner.";
@@ -256,7 +252,7 @@ std::string pseudoMeldung(const std::string &ordner, const std::string &pfad)
     const char *inhalt = pseudoInhalt(static_cast<unsigned long>(platte.f_type));
     if (!inhalt)
         return {};
-    return inAnfuehrung(ordnerFuerMeldung(weg)) +
+    return InAnfuehrung(ordnerFuerMeldung(weg)) +
            " ist kein Ordner für Dateien, sondern zeigt das laufende System (" + inhalt +
            "): " + nichtGespeichert(pfad) + " Wähle einen anderen Ordner.";
 }
@@ -266,7 +262,7 @@ std::string pruefe(const std::string &pfad, Ziel &ziel)
     if (pfad.empty())
         return "Der Dateiname ist leer.";
     if (pfad.back() == '/')
-        return inAnfuehrung(pfad) + " endet mit „/“: Das ist ein Ordner, kein Dateiname.";
+        return InAnfuehrung(pfad) + " endet mit „/“: Das ist ein Ordner, kein Dateiname.";
 
     // What is there now decides what may happen.
     ziel.pfad = pfad;
@@ -275,7 +271,7 @@ std::string pruefe(const std::string &pfad, Ziel &ziel)
         struct stat wirklich {};
         if (::stat(pfad.c_str(), &wirklich) != 0) {
             if (S_ISLNK(verweis.st_mode) && errno == ENOENT)
-                return inAnfuehrung(pfad) +
+                return InAnfuehrung(pfad) +
                        " ist ein Verweis auf etwas, das es nicht gibt. Wähle einen anderen Namen.";
             return meldung(errno, pfad, true);
         }
@@ -293,7 +289,7 @@ std::string pruefe(const std::string &pfad, Ziel &ziel)
             const Art art = artVon(wirklich.st_mode);
             const std::string wie = S_ISLNK(verweis.st_mode) ? " ist ein Verweis auf " + art.wenfall
                                                              : " ist " + art.werfall;
-            return inAnfuehrung(pfad) + wie +
+            return InAnfuehrung(pfad) + wie +
                    " und wird nicht überschrieben. Wähle einen anderen Namen.";
         }
         ziel.da = true;
@@ -305,7 +301,7 @@ std::string pruefe(const std::string &pfad, Ziel &ziel)
         return meldung(errno, pfad, false);
     }
     ziel.ordner = ordnerVon(ziel.pfad);
-    const std::string ordnername = inAnfuehrung(ordnerFuerMeldung(ziel.ordner));
+    const std::string ordnername = InAnfuehrung(ordnerFuerMeldung(ziel.ordner));
 
     // The folder: a new file is made in it and takes the old one's name.
     const Sperren ordnerSperren = sperrenVon(ziel.ordner);
@@ -316,7 +312,7 @@ std::string pruefe(const std::string &pfad, Ziel &ziel)
     if (::faccessat(AT_FDCWD, ziel.ordner.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
         if (errno == EACCES || errno == EPERM)
             return "Keine Berechtigung: In den Ordner " + ordnername +
-                   " darfst du nicht schreiben, darum wurde " + inAnfuehrung(pfad) +
+                   " darfst du nicht schreiben, darum wurde " + InAnfuehrung(pfad) +
                    " nicht gespeichert. Wähle einen anderen Ordner.";
         return meldung(errno, pfad, ziel.da);
     }
@@ -325,7 +321,7 @@ std::string pruefe(const std::string &pfad, Ziel &ziel)
         return {};
 
     // The old file: replaced only where changing it in place is allowed too.
-    const std::string name = inAnfuehrung(pfad);
+    const std::string name = InAnfuehrung(pfad);
     const Sperren sperren = sperrenVon(ziel.pfad);
     if (sperren.unveraenderlich)
         return name + " ist gegen jede Änderung gesperrt (unveränderlich) und wird nicht " +
@@ -340,7 +336,7 @@ std::string pruefe(const std::string &pfad, Ziel &ziel)
     const uid_t ich = ::geteuid();
     // Root may give the new file any owner; anyone else only their own.
     if (ich != 0 && ziel.alt.st_uid != ich)
-        return name + " gehört dem Benutzer " + inAnfuehrung(benutzerName(ziel.alt.st_uid)) +
+        return name + " gehört dem Benutzer " + InAnfuehrung(benutzerName(ziel.alt.st_uid)) +
                " und wird nicht überschrieben: Die neue Datei gehörte sonst dir. Wähle einen " +
                "anderen Namen.";
     if (::faccessat(AT_FDCWD, ziel.pfad.c_str(), W_OK, AT_EACCESS) != 0) {
@@ -499,7 +495,7 @@ std::string SpeichereGanz(const std::string &pfad, std::string_view inhalt, Zwis
         // Only a new file without a name can join a folder where nothing may
         // be removed: a named one could neither be renamed nor removed there.
         if (ziel.ordnerNurAnhaengen)
-            return "Im Ordner " + inAnfuehrung(ordnerFuerMeldung(ziel.ordner)) +
+            return "Im Ordner " + InAnfuehrung(ordnerFuerMeldung(ziel.ordner)) +
                    " darf nur Neues hinzukommen, und dieser Datenträger kann keine Datei ohne " +
                    "Namen anlegen: " + nichtGespeichert(pfad) + " Wähle einen anderen Ordner.";
         wache = std::make_unique<Signalwache>();

@@ -334,6 +334,8 @@ void tst_Ausgabe::fehler_data()
                                    << "Der Dateiname ist leer";
     QTest::newRow("a folder that is not there") << "fehlt/figur.png"
                                                 << "Der Ordner „%2/fehlt“ existiert nicht";
+    QTest::newRow("a line break in the name") << "fehlt\nzeile/figur.png"
+                                              << "Der Ordner „%2/fehlt␤zeile“ existiert nicht";
     QTest::newRow("a file for a folder") << "datei.png/figur.png"
                                          << "Ein Teil des Pfades von „%1“ ist kein Ordner";
     QTest::newRow("a name too long")
@@ -413,6 +415,7 @@ void tst_Ausgabe::fehler()
                                  .replace(QLatin1String("%1"), pfad)
                                  .replace(QLatin1String("%2"), ordner.path());
     QVERIFY2(antwort.contains(erwartet), qPrintable(antwort));
+    QVERIFY2(!antwort.contains(u'\n'), qPrintable(antwort));
     QCOMPARE(EnglischesWort(antwort), QString());
     QCOMPARE(hier.entryList(QDir::AllEntries | QDir::Hidden | QDir::System), vorher);
     QCOMPARE(QFileInfo(hier.filePath(QStringLiteral("pipe.png"))).isFile(), false);
