@@ -16,3 +16,10 @@ QTranslator *LadeQtUebersetzung(QCoreApplication &anwendung, const QLocale &spra
     QCoreApplication::installTranslator(uebersetzer);
     return uebersetzer;
 }
+
+QTranslator *SprichDeutsch(QCoreApplication &anwendung)
+{
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(deutsch);
+    return LadeQtUebersetzung(anwendung, deutsch);
+}

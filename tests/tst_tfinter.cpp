@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -867,17 +868,43 @@ void tst_TFInter::fokusSichtbar()
 
 void tst_TFInter::qtAufDeutsch()
 {
-    // Qt's own words in German: the shortcut the context menu shows is Strg+C.
-    QTranslator *deutsch = LadeQtUebersetzung(*qApp, QLocale(QLocale::German, QLocale::Germany));
+    // Qt's own words in German on a desktop that speaks English: the shortcut
+    // the context menu shows is Strg+C, the save dialog's words are German.
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTranslator *deutsch = SprichDeutsch(*qApp);
     QVERIFY2(deutsch, "Qt's German translation is not installed (qt6-translations-l10n)");
+    QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
     Fenster f;
     QVERIFY(f.zeige());
     QStringList kurz;
     for (const QAction *aktion : f.seite().zeichenflaeche()->actions())
         kurz << aktion->shortcut().toString(QKeySequence::NativeText);
     QCOMPARE(kurz.first(), QStringLiteral("Strg+C"));
+
+    QStringList worte;
+    QTimer bediener;
+    connect(&bediener, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !worte.isEmpty())
+            return;
+        for (const QPushButton *knopf : dialog->findChildren<QPushButton *>())
+            if (knopf->isVisible())
+                worte << knopf->text().remove(u'&');
+        for (const char *name : {"fileNameLabel", "fileTypeLabel", "lookInLabel"})
+            worte << dialog->findChild<QLabel *>(QLatin1String(name))->text().remove(u'&');
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    bediener.start(50);
+    QApplication::setActiveWindow(f.w.get());
+    QTest::keyClick(f.seite().balken(Parameter::Eckenzahl), Qt::Key_S, Qt::ControlModifier);
+    bediener.stop();
+    worte.sort();
+    QCOMPARE(worte, (QStringList{"Abbrechen", "Dateien des Typs:", "Dateiname:", "Speichern",
+                                 "Suchen in:"}));
     QCoreApplication::removeTranslator(deutsch);
     delete deutsch;
+    QLocale::setDefault(vorher);
 
     // A language Qt has no words for keeps Qt's own, without a word of complaint.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
