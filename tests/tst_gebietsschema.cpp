@@ -23,6 +23,7 @@
 #include <clocale>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +108,13 @@ Texte AlleTexte()
         t[std::string("Einstellung ") + fall.name] =
             LiesEinstellung(fall.einstellung, fall.wert, wunsch, lektion);
     }
+
+    // The command line's help names the ranges; its messages echo them.
+    for (const std::vector<std::string> &aufruf :
+         {std::vector<std::string>{"torlinen", "--help"},
+          std::vector<std::string>{"torlinen", "--verkuerzung", "7"},
+          std::vector<std::string>{"torlinen", "--groesse", "0x0"}})
+        t["Befehlszeile " + aufruf.back()] = LiesBefehlszeile(aufruf, "35.0", lektion).ausgabe;
 
     const Schriftmass schrift = Festschrift();
     for (const int ecken : {3, 4, 6, 16})
@@ -213,6 +221,10 @@ void tst_Gebietsschema::texte()
         {"Hilfewert 4/25 quadratQ", "0,7906"},
         {"Hilfewert 16/25 alpha", "157,5°"},
         {"Hilfewert 16/25 eineEcke", "22,5°"},
+        // s = 230 · √2, f · s, (1 − f) · s and s′ = s · √(f² + (1 − f)²) at f = 0,25.
+        {"Dreieck 4/25 Beschreibung",
+         "Dreieck an einer Ecke des ersten Polygons: Seiten f · s = 81,3, (1 − f) · s = 244 und "
+         "s′ = 257,1 Bildpunkte, Winkel α = 90°."},
     };
     for (const auto &[name, erwartet] : vonHand) {
         const auto gefunden = texte.find(name);
@@ -222,8 +234,9 @@ void tst_Gebietsschema::texte()
     const std::string &svg = texte.at("SVG Standard");
     QVERIFY2(svg.find("width=\"180.00mm\" height=\"144.04mm\"") != std::string::npos,
              svg.substr(0, 400).c_str());
-    QVERIFY2(texte.at("Einstellung Verkuerzung zu gross").find("0,01 bis 1") != std::string::npos,
-             texte.at("Einstellung Verkuerzung zu gross").c_str());
+    for (const char *name :
+         {"Einstellung Verkuerzung zu gross", "Befehlszeile --help", "Befehlszeile 7"})
+        QVERIFY2(texte.at(name).find("0,01 bis 1") != std::string::npos, texte.at(name).c_str());
 }
 
 QTEST_MAIN(tst_Gebietsschema)
