@@ -6,12 +6,33 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr const char *Sekunden = "5";
+
+// The figures of the line "messung: T C M", read without the C library's locale.
+bool LiesMessung(std::string_view zeile, double &t, double &c, double &m)
+{
+    constexpr std::string_view Vorsatz = "messung: ";
+    if (!zeile.starts_with(Vorsatz))
+        return false;
+    const char *p = zeile.data() + Vorsatz.size();
+    const char *ende = zeile.data() + zeile.size();
+    for (double *wert : {&t, &c, &m}) {
+        while (p < ende && *p == ' ')
+            ++p;
+        const auto [weiter, fehler] = std::from_chars(p, ende, *wert);
+        if (fehler != std::errc())
+            return false;
+        p = weiter;
+    }
+    return true;
+}
 
 void sweepImFenster(benchmark::State &state)
 {
@@ -32,7 +53,7 @@ void sweepImFenster(benchmark::State &state)
         // The accessibility registry writes to the same output: find the figures' line.
         char zeile[512];
         while (ausgabe && std::fgets(zeile, sizeof zeile, ausgabe))
-            gelesen = gelesen || std::sscanf(zeile, "messung: %lf %lf %lf", &t, &c, &m) == 3;
+            gelesen = gelesen || LiesMessung(zeile, t, c, m);
         if (ausgabe)
             pclose(ausgabe);
         if (!gelesen) {

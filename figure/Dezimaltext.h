@@ -26,6 +26,10 @@ inline std::string Polygonanzahl(int anzahl)
     return anzahl == 1 ? std::string("1 Polygon") : std::to_string(anzahl) + " Polygone";
 }
 
-// The first step of Dezimaltext: a finite, non-negative magnitude written
-// exactly and rounded to 17 decimal places, ties to even ("0.10000000000000001").
-std::string SiebzehnStellen(double betrag);
+// x with exactly `stellen` digits (0 to 17) after a decimal point, its exact
+// binary value rounded to the nearest, ties to even: "12.50", "-0.00",
+// "0.10000000000000001", as the C locale's "%.*f" writes it, but in code of
+// the core's own, so that no locale of the C library reaches it and every
+// front end (WebAssembly's library has no floating-point std::to_chars)
+// writes the same. Not finite: "nan" or "inf", with a "-" for a set sign bit.
+std::string Festkommatext(double x, int stellen);

@@ -1,11 +1,11 @@
 #include "figure/Svgfigur.h"
 
+#include "figure/Dezimaltext.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgtext.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -13,9 +13,7 @@ constexpr double MmJeBildpunkt = 25.4 / 96;
 
 std::string mm(double wert)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2fmm", wert);
-    return text;
+    return Festkommatext(wert, 2) + "mm";
 }
 
 // The arm as one path, as Spiralpfad draws it: the curve, then each corner's

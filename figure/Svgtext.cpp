@@ -1,6 +1,6 @@
 #include "figure/Svgtext.h"
 
-#include <cstdio>
+#include "figure/Dezimaltext.h"
 
 std::string XmlText(std::string_view text)
 {
@@ -29,14 +29,14 @@ std::string XmlText(std::string_view text)
 
 std::string SvgZahl(double wert)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", wert);
-    return text;
+    return Festkommatext(wert, 2);
 }
 
 std::string SvgFarbe(Farbwert farbe)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", unsigned(farbe & 0xffffffu));
+    constexpr char Hex[] = "0123456789abcdef";
+    std::string text = "#";
+    for (int schiebe = 20; schiebe >= 0; schiebe -= 4)
+        text += Hex[farbe >> schiebe & 0xfu];
     return text;
 }

@@ -8,7 +8,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <numbers>
 
 namespace {
@@ -190,9 +189,7 @@ std::string winkel(double grad, bool zweiStellen = false)
 {
     std::string betrag;
     if (zweiStellen) {
-        char puffer[64];
-        std::snprintf(puffer, sizeof puffer, "%.2f", std::fabs(grad));
-        betrag = puffer;
+        betrag = Festkommatext(std::fabs(grad), 2);
         std::replace(betrag.begin(), betrag.end(), '.', ',');
     } else {
         betrag = Dezimaltext(std::fabs(grad), 1, 2);

@@ -1,11 +1,11 @@
 #include "lesson/Hilfewerte.h"
 
+#include "figure/Dezimaltext.h"
 #include "figure/Figurparameter.h"
 #include "figure/Spirale.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 namespace {
@@ -19,9 +19,7 @@ const std::string Minus = "−";
 // x to `stellen` places, correctly rounded, with a decimal comma; x >= 0 and finite.
 std::string festkomma(double x, int stellen)
 {
-    char puffer[64];
-    const int laenge = std::snprintf(puffer, sizeof puffer, "%.*f", stellen, x);
-    std::string text(puffer, std::clamp(laenge, 0, int(sizeof puffer) - 1));
+    std::string text = Festkommatext(x, stellen);
     std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }

@@ -9,9 +9,9 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QTimer>
 
+#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -43,6 +43,8 @@ int speichere(int argc, char *argv[], const Einstellungen &e, const Lektionswert
     if (!anzeigeDa(argc, argv, false))
         return 2;
     QGuiApplication app(argc, argv);
+    // Qt set the C library's locale from the environment: keep its numbers' point (a second guard).
+    std::setlocale(LC_NUMERIC, "C");
     const QSize groesse = e.groesse.value_or(Standardgroesse);
     Figurvorlage figur;
     figur.ansicht = AnsichtFuer(groesse.width(), groesse.height());
@@ -96,7 +98,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Torlinen"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.numerikon.Torlinen"));
-    LadeQtUebersetzung(app, QLocale::system());
+    // Qt set the C library's locale from the environment: keep its numbers' point (a second guard).
+    std::setlocale(LC_NUMERIC, "C");
+    SprichDeutsch(app);
     // The design is laid out in pixels; on a screen scaled by the desktop
     // every one of them becomes a whole block of device pixels.
     const Schirmskalierung schirme(std::move(skalierung), TFInter::Entwurfsgroesse);

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -46,11 +47,13 @@ long double AlsHardware(std::uint64_t mantisse, int exponent, bool negativ)
     return negativ ? -x : x;
 }
 
+// Hexadecimal, as "%La" writes it but with its point whatever LC_NUMERIC says.
 std::string Text(long double x)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%La", x);
-    return text;
+    const char *ende =
+        std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::hex).ptr;
+    return (std::signbit(x) ? "-0x" : "0x") + std::string(static_cast<const char *>(text), ende);
 }
 
 QString Text(double x)

@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -867,17 +868,47 @@ void tst_TFInter::fokusSichtbar()
 
 void tst_TFInter::qtAufDeutsch()
 {
-    // Qt's own words in German: the shortcut the context menu shows is Strg+C.
-    QTranslator *deutsch = LadeQtUebersetzung(*qApp, QLocale(QLocale::German, QLocale::Germany));
+    // Qt's own words in German on a desktop that speaks English: the shortcut
+    // the context menu shows is Strg+C, the save dialog's words are German.
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTranslator *deutsch = SprichDeutsch(*qApp);
     QVERIFY2(deutsch, "Qt's German translation is not installed (qt6-translations-l10n)");
+    QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
+    // The file dialog writes sizes and dates by the locale Qt calls the system's.
+    QCOMPARE(QLocale::system().formattedDataSize(1536), QStringLiteral("1,50 KiB"));
+    QCOMPARE(QLocale::system().toString(QDate(2026, 12, 24), QLocale::ShortFormat),
+             QStringLiteral("24.12.26"));
     Fenster f;
     QVERIFY(f.zeige());
     QStringList kurz;
     for (const QAction *aktion : f.seite().zeichenflaeche()->actions())
         kurz << aktion->shortcut().toString(QKeySequence::NativeText);
     QCOMPARE(kurz.first(), QStringLiteral("Strg+C"));
+
+    QStringList worte;
+    QTimer bediener;
+    connect(&bediener, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !worte.isEmpty())
+            return;
+        for (const QPushButton *knopf : dialog->findChildren<QPushButton *>())
+            if (knopf->isVisible())
+                worte << knopf->text().remove(u'&');
+        for (const char *name : {"fileNameLabel", "fileTypeLabel", "lookInLabel"})
+            worte << dialog->findChild<QLabel *>(QLatin1String(name))->text().remove(u'&');
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    bediener.start(50);
+    QApplication::setActiveWindow(f.w.get());
+    QTest::keyClick(f.seite().balken(Parameter::Eckenzahl), Qt::Key_S, Qt::ControlModifier);
+    bediener.stop();
+    worte.sort();
+    QCOMPARE(worte, (QStringList{"Abbrechen", "Dateien des Typs:", "Dateiname:", "Speichern",
+                                 "Suchen in:"}));
     QCoreApplication::removeTranslator(deutsch);
     delete deutsch;
+    QLocale::setDefault(vorher);
 
     // A language Qt has no words for keeps Qt's own, without a word of complaint.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
@@ -1061,6 +1092,22 @@ void tst_TFInter::befehlszeileDeutsch_data()
            "test -s \"$T/$(printf 'bad\\377\\376name.png')\" && "
            "rm \"$T/$(printf 'bad\\377\\376name.png')\" && echo gut"
         << 0 << "gut";
+    // A worksheet's figure made on a German desktop: its numbers as a German
+    // reads them, its lengths as SVG reads them.
+    const QString blatt = QStringLiteral(
+        "LANG=de_DE.UTF-8 $P --eckenzahl 6 --verkuerzung 0,05 --polygonzahl 120 --speichern $T/x.");
+    QTest::newRow("SVG made under de_DE")
+        << blatt + "svg && echo \"$(grep -o 'width=\"[^\"]*\" height=\"[^\"]*\"' $T/x.svg | "
+                   "head -1) $(grep -o '<title>.*</title>' $T/x.svg)\" && rm $T/x.svg"
+        << 0
+        << "width=\"180.00mm\" height=\"144.04mm\" "
+           "<title>Torlinen – 6 Ecken, Verkürzung 0,05, 120 Polygone</title>\n";
+    QTest::newRow("PDF made under de_DE")
+        << blatt + "pdf && echo \"$(pdfinfo $T/x.pdf | sed -n 's/^Title: *//p')|"
+                   "$(pdftotext $T/x.pdf - | tr -d '\\n\\f')\" && rm $T/x.pdf"
+        << 0
+        << "Torlinen – 6 Ecken, Verkürzung 0,05, 120 Polygone|"
+           "Torlinen – 6 Ecken, Verkürzung 0,05, 120 Polygone\n";
 }
 
 void tst_TFInter::befehlszeileDeutsch()

@@ -4,6 +4,7 @@
 
 #include "figure/Bildtitel.h"
 #include "figure/Spiralbahn.h"
+#include "figure/Svgtext.h"
 #include "interaction/Bedienung.h"
 #include "lesson/Bildinhalt.h"
 #include "lesson/Hilfetext.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 using emscripten::val;
 using Feld = Seitenleiste::Feld;
@@ -172,9 +172,7 @@ val zahlen(const std::vector<double> &werte)
 
 std::string farbtext(Farbwert farbe)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", unsigned(farbe & 0xffffffu));
-    return text;
+    return SvgFarbe(farbe);
 }
 
 val spirale(const Lektionsseite &seite)

@@ -31,6 +31,7 @@ import time
 import pyatspi
 
 from torlinen_test.anzeige import Sitzung, beende_alle, fenster_kennung, x
+from torlinen_test.gebietsschema import deutsch
 from torlinen_test.atspi import ZUGANG_AN, anwendung, baum, finde
 from torlinen_test.pruefung import Pruefung, ueberspringe, warte_auf
 
@@ -303,7 +304,7 @@ def wayland(ordner):
         nicht_hier("weston is not installed")
     laufzeit = os.path.join(ordner, "laufzeit")
     os.mkdir(laufzeit, 0o700)
-    umgebung = dict(os.environ, XDG_RUNTIME_DIR=laufzeit)
+    umgebung = deutsch(dict(os.environ, XDG_RUNTIME_DIR=laufzeit))
     umgebung.pop("DISPLAY", None)
     # The kiosk shell makes every window fill the output: a size the compositor imposes.
     weston = subprocess.Popen(["weston", "--backend=headless-backend.so", "--shell=kiosk-shell.so",

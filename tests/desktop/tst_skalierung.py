@@ -30,6 +30,7 @@ import tempfile
 import time
 
 from torlinen_test.anzeige import Sitzung, beende_alle, fenster_kennung, x
+from torlinen_test.gebietsschema import deutsch
 from torlinen_test.pruefung import Pruefung, ueberspringe, warte_auf
 
 WAYLAND = sys.argv[1] == "wayland"
@@ -297,7 +298,7 @@ class Weston:
     def __init__(self, ordner, skalierung, breite, hoehe, xwayland=False):
         self.laufzeit = tempfile.mkdtemp(dir=ordner)
         os.chmod(self.laufzeit, 0o700)
-        self.umgebung = dict(os.environ, XDG_RUNTIME_DIR=self.laufzeit, WAYLAND_DISPLAY="wl-0")
+        self.umgebung = deutsch(dict(os.environ, XDG_RUNTIME_DIR=self.laufzeit, WAYLAND_DISPLAY="wl-0"))
         for name in ("DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
             self.umgebung.pop(name, None)
         self.protokoll = os.path.join(self.laufzeit, "weston.log")

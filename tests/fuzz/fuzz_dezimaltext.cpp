@@ -1,5 +1,6 @@
 // Dezimaltext checked by its properties, for random doubles, widths and
-// decimals: the 17-place rounding step against std::to_chars, then the shape
+// decimals: the fixed-point writer (and so the 17-place rounding step) against
+// std::to_chars for every number of places, then the shape
 // of the text (padding, one comma at most, never "-0", no trailing zero) and its
 // value within half a unit of the last kept digit. Also the lesson's 0 … 100 %.
 
@@ -20,13 +21,13 @@ void pruefe(bool bedingung)
         std::abort();
 }
 
-// The rounding step alone: an exact conversion rounded to 17 places, ties to even.
-void pruefeSiebzehnStellen(double betrag)
+// The writer alone: an exact conversion rounded to `stellen` places, ties to even.
+void pruefeFestkomma(double x, int stellen)
 {
     char puffer[400];
     const auto ergebnis =
-        std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::fixed, 17);
-    pruefe(SiebzehnStellen(betrag) == std::string(puffer, ergebnis.ptr));
+        std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, stellen);
+    pruefe(Festkommatext(x, stellen) == std::string(puffer, ergebnis.ptr));
 }
 
 void pruefeText(double x, int breite, int stellen)
@@ -62,7 +63,8 @@ void pruefeText(double x, int breite, int stellen)
     std::string zahl = rumpf;
     if (komma != std::string::npos)
         zahl[komma] = '.';
-    const long double gelesen = std::strtold(zahl.c_str(), nullptr);
+    long double gelesen = 0;
+    pruefe(std::from_chars(zahl.data(), zahl.data() + zahl.size(), gelesen).ec == std::errc());
     const long double grenze = 0.5L * std::pow(10.0L, -stellen) + 0.5e-17L +
                                std::fabs(static_cast<long double>(x)) * 1e-15L;
     pruefe(std::fabs(gelesen - static_cast<long double>(x)) <= grenze);
@@ -89,9 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
         return 0;
     double x;
     std::memcpy(&x, daten, sizeof x);
+    pruefeFestkomma(x, daten[sizeof x + 1] % 18);
+    pruefeFestkomma(std::fabs(x), 17);
     if (!std::isfinite(x))
         return 0;
-    pruefeSiebzehnStellen(std::fabs(x));
     pruefeText(x, daten[sizeof x] % 40, daten[sizeof x + 1] % 18);
     return 0;
 }

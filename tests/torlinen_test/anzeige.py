@@ -5,6 +5,7 @@ a check raises or the test is skipped."""
 import os
 import subprocess
 
+from torlinen_test.gebietsschema import deutsch
 from torlinen_test.pruefung import warte_auf
 
 # The desktop's own variables that would send a program elsewhere than to this display.
@@ -43,8 +44,8 @@ def fenster_kennung(umgebung, sekunden=20):
 
 class Sitzung:
     """Xvfb of `breite` × `hoehe` (24 bits), the environment for programs and
-    tools on it (`umgebung`: the caller's, without `ohne`, with `dazu`), and
-    every process started through it."""
+    tools on it (`umgebung`: the caller's as a German desktop's, without `ohne`,
+    with `dazu`), and every process started through it."""
 
     def __init__(self, breite, hoehe, ohne=FREMDE_VARIABLEN, dazu=None, noreset=False,
                  stderr=None):
@@ -55,7 +56,7 @@ class Sitzung:
         self.xvfb = subprocess.Popen(befehl, stdout=subprocess.PIPE, stderr=stderr)
         self.prozesse.append(self.xvfb)
         anzeige = ":" + self.xvfb.stdout.readline().decode().strip()
-        self.umgebung = dict(os.environ, DISPLAY=anzeige)
+        self.umgebung = deutsch(dict(os.environ, DISPLAY=anzeige))
         for name in ohne:
             self.umgebung.pop(name, None)
         self.umgebung.update(dazu or {})

@@ -45,11 +45,12 @@ def anwendung(name, sekunden=30):
 
 class ProgrammMitZugang(Sitzung):
     """Xvfb (of size `schirm`, "BREITExHOEHE") and `programm` on it on the xcb
-    platform with accessibility on, with the `zusaetzlich` variables; as a
-    context manager both end with the block. `programm` is the process."""
+    platform with accessibility on, with the `zusaetzlich` variables and the
+    command line's `argumente`; as a context manager both end with the block.
+    `programm` is the process."""
 
-    def __init__(self, programm, schirm="1280x900", zusaetzlich=None):
+    def __init__(self, programm, schirm="1280x900", zusaetzlich=None, argumente=()):
         breite, hoehe = schirm.split("x")
         super().__init__(breite, hoehe, dazu=dict(QT_QPA_PLATFORM="xcb", **ZUGANG_AN,
                                                   **(zusaetzlich or {})))
-        self.programm = self.starte([programm])
+        self.programm = self.starte([programm, *argumente])

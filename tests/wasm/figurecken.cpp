@@ -1,16 +1,20 @@
-// The figure's corners for a table of scenes, as bits: built natively and in
-// WebAssembly (where long double is binary128 and the software path draws),
+// The figure's corners for a table of scenes, as bits, and the core's decimal
+// texts: built natively and in WebAssembly (where long double is binary128,
+// the software path draws and the library has no floating-point to_chars),
 // the two outputs must be the same byte for byte. Plain C++, no Qt: the
 // sequence is stepped as FuerJedesPolygon steps it, with the core's own step.
 
+#include "figure/Dezimaltext.h"
 #include "figure/Figurparameter.h"
 #include "figure/Genau.h"
 #include "figure/Geometrie.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +36,11 @@ struct Pruefsumme {
         for (int i = 0; i < 8; ++i, x >>= 8)
             wert = (wert ^ (x & 0xFF)) * 0x100000001b3u;
     }
+    void nimm(const std::string &text)
+    {
+        for (const char zeichen : text)
+            wert = (wert ^ static_cast<unsigned char>(zeichen)) * 0x100000001b3u;
+    }
 };
 
 constexpr std::pair<int, int> Groessen[] = {{60, 60},    {401, 300},   {826, 661},
@@ -48,6 +57,23 @@ int main()
                  ErweitertInHardware ? "Hardware" : "Software");
     for (int v = 0; v <= 100; ++v)
         std::printf("f %d %016llx\n", v, Bits(Verkuerzungsanteil(v)));
+    for (int v = 0; v <= 100; ++v)
+        std::printf("verkuerzung %d %s\n", v, Verkuerzungstext(v).c_str());
+    // Every power of two and random bits, to every number of places.
+    for (int stellen = 0; stellen <= 17; ++stellen) {
+        Pruefsumme summe;
+        for (int e = -1074; e <= 1023; ++e)
+            summe.nimm(Festkommatext(std::ldexp(1.0, e), stellen));
+        std::uint64_t zufall = 35;
+        for (int i = 0; i < 2000; ++i) {
+            zufall = zufall * 6364136223846793005u + 1442695040888963407u;
+            double x = 0;
+            std::memcpy(&x, &zufall, sizeof x);
+            summe.nimm(Festkommatext(x, stellen));
+            summe.nimm(Festkommatext(double(zufall % 2000000) / 1000.0 - 1000.0, stellen));
+        }
+        std::printf("festkomma %d %016llx\n", stellen, static_cast<unsigned long long>(summe.wert));
+    }
     for (const auto &[breite, hoehe] : Groessen) {
         const Ansicht a = AnsichtFuer(breite, hoehe);
         std::printf("ansicht %dx%d %016llx %d %d %d\n", breite, hoehe, Bits(a.Massstab), a.Mitte,
