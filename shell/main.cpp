@@ -89,8 +89,9 @@ int main(int argc, char *argv[])
     // a compositor that scales its outputs enlarges an X11 window's pixels
     // and blurs them. So X11 where the outputs are not scaled, the
     // compositor's own protocol where they are. A platform the user chose wins.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY") &&
-        qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+    // A variable set to nothing names no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", GroessteAusgabeskalierung() > 1 ? "wayland" : "xcb");
     if (!anzeigeDa(argc, argv, true))
         return 2;

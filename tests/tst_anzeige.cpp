@@ -66,6 +66,9 @@ void tst_Anzeige::keineAnzeige_data()
     QTest::newRow("no display at all")
         << QStringList{} << QStringList{}
         << "Keine Anzeige gefunden: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt. " + fenster;
+    QTest::newRow("both set to nothing")
+        << QStringList{"DISPLAY=", "WAYLAND_DISPLAY="} << QStringList{}
+        << "Keine Anzeige gefunden: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt. " + fenster;
     QTest::newRow("an X display nobody serves")
         << QStringList{"DISPLAY=" + niemand} << QStringList{}
         << "Keine Anzeige antwortet (die X11-Anzeige „" + niemand + "“)";
