@@ -107,6 +107,8 @@ private slots:
     void speichernImSchwenk();
     void spiraleUeberKontextmenueUndTaste();
     void spiraleVonDerBefehlszeile();
+    void menueMitTaste_data();
+    void menueMitTaste();
 };
 
 void tst_TFInter::startzustand()
@@ -1001,7 +1003,9 @@ void tst_TFInter::hinweise_data()
     QTest::addColumn<Element>("control");
     QTest::addColumn<QStringList>("woerter");
     QTest::newRow("drawing area") << Element::Zeichenflaeche
-                                  << QStringList{"Rechtsklick", "Strg+C", "Strg+S", "Strg+P", "F1"};
+                                  << QStringList{"Rechtsklick", "Menütaste", "Umschalt+F10",
+                                                 "Strg+C",      "Strg+S",    "Strg+P",
+                                                 "F1"};
     QTest::newRow("polygons") << Element::PolygonzahlBalken
                               << QStringList{"Polygonzahl", "Mausrad", "F1"};
     QTest::newRow("corners") << Element::EckenzahlBalken << QStringList{"Eckenzahl", "F1"};
@@ -1318,3 +1322,111 @@ void tst_TFInter::spiraleVonDerBefehlszeile()
 
 QTEST_MAIN(tst_TFInter)
 #include "tst_tfinter.moc"
+
+void tst_TFInter::menueMitTaste_data()
+{
+    QTest::addColumn<Element>("element");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<Qt::KeyboardModifiers>("mit");
+    const auto menue = int(Qt::Key_Menu);
+    const auto f10 = int(Qt::Key_F10);
+    QTest::newRow("Menu key, on a track bar")
+        << Element::PolygonzahlBalken << menue << Qt::KeyboardModifiers{};
+    QTest::newRow("Shift+F10, on a track bar")
+        << Element::VerkuerzungBalken << f10 << Qt::KeyboardModifiers{Qt::ShiftModifier};
+    QTest::newRow("Menu key, on a spin edit")
+        << Element::Schrittweite << menue << Qt::KeyboardModifiers{};
+    QTest::newRow("Shift+F10, on a spin edit")
+        << Element::Verzoegerung << f10 << Qt::KeyboardModifiers{Qt::ShiftModifier};
+    QTest::newRow("Menu key, on the sweep button")
+        << Element::Simulation << menue << Qt::KeyboardModifiers{};
+    QTest::newRow("Shift+F10, on a check box")
+        << Element::Farbig << f10 << Qt::KeyboardModifiers{Qt::ShiftModifier};
+    // The description has a menu of its own for the mouse; the keys still
+    // reach the drawing area's.
+    QTest::newRow("Menu key, in the description")
+        << Element::Beschreibung << menue << Qt::KeyboardModifiers{};
+}
+
+void tst_TFInter::menueMitTaste()
+{
+    // The Menu key and Shift+F10 open the drawing area's menu from whichever
+    // control has the focus, over the drawing area; Down and Return choose
+    // "Schwarz-weiß", which then draws the saved figure black. Esc closes
+    // the menu again, choosing nothing, and the focus is where it was.
+    QFETCH(Element, element);
+    QFETCH(int, taste);
+    QFETCH(Qt::KeyboardModifiers, mit);
+    Fenster f;
+    QVERIFY(f.zeige());
+    QApplication::setActiveWindow(f.w.get());
+    QWidget *ziel = f.seite().element(element);
+    ziel->setFocus();
+    QTRY_VERIFY(ziel->hasFocus());
+    QWidget *flaeche = f.seite().zeichenflaeche();
+    const QRect flaecheGlobal(flaeche->mapToGlobal(QPoint(0, 0)), flaeche->size());
+
+    // The menu runs its own loop: it is worked from inside it, by keys alone.
+    QStringList eintraege;
+    QRect lage;
+    QString gewaehlt;
+    bool fertig = false;
+    bool waehlen = true;
+    QTimer schauen;
+    connect(&schauen, &QTimer::timeout, this, [&] {
+        auto *menue = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        // Keys go to it once it has the keyboard, as a user's would.
+        if (!menue || fertig || !menue->windowHandle() ||
+            QGuiApplication::focusWindow() != menue->windowHandle())
+            return;
+        fertig = true;
+        lage = menue->geometry();
+        eintraege.clear();
+        for (const QAction *a : menue->actions())
+            eintraege << a->text();
+        if (!waehlen) {
+            QTest::keyClick(menue, Qt::Key_Escape);
+            return;
+        }
+        for (int i = 0; i < eintraege.size() && !menue->activeAction(); ++i)
+            QTest::keyClick(menue, Qt::Key_Down);
+        for (int i = 0; i < eintraege.size() && menue->activeAction() &&
+                        menue->activeAction()->text() != u"Schwarz-weiß";
+             ++i)
+            QTest::keyClick(menue, Qt::Key_Down);
+        if (menue->activeAction())
+            gewaehlt = menue->activeAction()->text();
+        QTest::keyClick(menue, Qt::Key_Return);
+    });
+    schauen.start(20);
+    const auto druecke = [&] {
+        fertig = false;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste), mit);
+        QTRY_VERIFY2(fertig, "no menu opened");
+        QTRY_VERIFY2(!QApplication::activePopupWidget(), "the menu stayed open");
+    };
+    druecke();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(eintraege, (QStringList{"Figur kopieren", "Figur speichern …", "Drucken …",
+                                     "Schwarz-weiß", "Spirale zeigen", "Hilfe"}));
+    QVERIFY2(flaecheGlobal.contains(lage.topLeft()), "the menu opened away from the drawing area");
+    QCOMPARE(gewaehlt, QStringLiteral("Schwarz-weiß"));
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("figur.png"));
+    QCOMPARE(f.w->speichereFigur(datei), QString());
+    QCOMPARE(QImage(datei).pixel(381, 31), Schwarz); // the square's top corner, black on paper
+    QCOMPARE(f.w->Figurbild().pixel(381, 31), Blau);
+    QTRY_VERIFY(ziel->hasFocus() || ziel->isAncestorOf(QApplication::focusWidget()));
+
+    // Esc: closed, nothing chosen, the focus back where it was.
+    waehlen = false;
+    druecke();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(eintraege.size(), 6);
+    QCOMPARE(f.w->speichereFigur(datei), QString());
+    QCOMPARE(QImage(datei).pixel(381, 31), Schwarz);
+    QTRY_VERIFY(ziel->hasFocus() || ziel->isAncestorOf(QApplication::focusWidget()));
+    schauen.stop();
+}
