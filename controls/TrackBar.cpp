@@ -4,6 +4,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QWheelEvent>
 
@@ -32,6 +33,24 @@ public:
         if (hint == SH_Slider_AbsoluteSetButtons)
             return Qt::NoButton;
         return QProxyStyle::styleHint(hint, option, widget, antwort);
+    }
+
+    // The styles' channel is a strip of a few pixels across the middle: here
+    // the control's whole height is, so that a click beside the thumb pages
+    // wherever it lands, and one above or below the thumb takes the thumb.
+    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                     const QPoint &punkt, const QWidget *widget) const override
+    {
+        const SubControl teil = QProxyStyle::hitTestComplexControl(control, option, punkt, widget);
+        const auto *regler = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (control != CC_Slider || !regler || teil == SC_SliderHandle ||
+            !regler->rect.contains(punkt))
+            return teil;
+        const QRect daumen = subControlRect(CC_Slider, regler, SC_SliderHandle, widget);
+        const bool ueberDaumen = regler->orientation == Qt::Horizontal
+                                     ? punkt.x() >= daumen.left() && punkt.x() <= daumen.right()
+                                     : punkt.y() >= daumen.top() && punkt.y() <= daumen.bottom();
+        return ueberDaumen ? SC_SliderHandle : SC_SliderGroove;
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
