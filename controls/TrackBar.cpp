@@ -1,11 +1,14 @@
 #include "controls/TrackBar.h"
 
+#include "controls/FokusStil.h"
+#include "controls/Gestaltung.h"
+
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
-#include <QStylePainter>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -33,24 +36,6 @@ public:
         if (hint == SH_Slider_AbsoluteSetButtons)
             return Qt::NoButton;
         return QProxyStyle::styleHint(hint, option, widget, antwort);
-    }
-
-    // The styles' channel is a strip of a few pixels across the middle: here
-    // the control's whole height is, so that a click beside the thumb pages
-    // wherever it lands, and one above or below the thumb takes the thumb.
-    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                                     const QPoint &punkt, const QWidget *widget) const override
-    {
-        const SubControl teil = QProxyStyle::hitTestComplexControl(control, option, punkt, widget);
-        const auto *regler = qstyleoption_cast<const QStyleOptionSlider *>(option);
-        if (control != CC_Slider || !regler || teil == SC_SliderHandle ||
-            !regler->rect.contains(punkt))
-            return teil;
-        const QRect daumen = subControlRect(CC_Slider, regler, SC_SliderHandle, widget);
-        const bool ueberDaumen = regler->orientation == Qt::Horizontal
-                                     ? punkt.x() >= daumen.left() && punkt.x() <= daumen.right()
-                                     : punkt.y() >= daumen.top() && punkt.y() <= daumen.bottom();
-        return ueberDaumen ? SC_SliderHandle : SC_SliderGroove;
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
@@ -101,14 +86,56 @@ void TrackBar::paintEvent(QPaintEvent *event)
     QSlider::paintEvent(event);
     if (!hasFocus())
         return;
-    // A frame around the whole bar: the style's own cue on the thumb is easy to miss.
-    QStylePainter maler(this);
-    QStyleOptionFocusRect rahmen;
-    rahmen.initFrom(this);
-    // Shown however the focus came: the styles draw it only after the Tab key.
-    rahmen.state |= QStyle::State_KeyboardFocusChange;
-    rahmen.rect = rect().adjusted(0, 0, -1, -1);
-    maler.drawPrimitive(QStyle::PE_FrameFocusRect, rahmen);
+    // A ring around the whole bar, however the focus came: the style's own
+    // cue on the thumb is easy to miss, and drawn only after the Tab key.
+    QPainter maler(this);
+    ZeichneFokusring(maler, ring());
+}
+
+void TrackBar::initStyleOption(QStyleOptionSlider *option) const
+{
+    QSlider::initStyleOption(option);
+    // The channel, the thumb and the tick marks keep clear of the focus ring,
+    // the thumb at either end too; the paint, the clicks and the drag all lay
+    // the bar out from here.
+    const QRect r = ring();
+    option->rect = r.adjusted(Fokusrand, Fokusrand, -Fokusrand, -Fokusrand);
+}
+
+QRect TrackBar::ring() const
+{
+    // A pixel below the top: the name above the bar reaches down to its edge.
+    return rect().adjusted(0, 1, 0, 0);
+}
+
+void TrackBar::mousePressEvent(QMouseEvent *event)
+{
+    // The styles' channel is a strip of a few pixels across the middle, and
+    // a style sheet's style asks no proxy: the press is moved onto that strip
+    // (or onto the thumb, above or below it), so that a click beside the
+    // thumb pages wherever it lands on the control's height and the slider's
+    // own paging, repeat and drag do the rest.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect rinne =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    if (rinne.isEmpty()) {
+        QSlider::mousePressEvent(event);
+        return;
+    }
+    const QPointF wo = event->position();
+    const QPointF aufDerRinne =
+        orientation() == Qt::Horizontal
+            ? QPointF(std::clamp(wo.x(), qreal(rinne.left()), qreal(rinne.right())),
+                      rinne.center().y())
+            : QPointF(rinne.center().x(),
+                      std::clamp(wo.y(), qreal(rinne.top()), qreal(rinne.bottom())));
+    QMouseEvent verschoben(event->type(), aufDerRinne, event->scenePosition(),
+                           event->globalPosition(), event->button(), event->buttons(),
+                           event->modifiers(), event->pointingDevice());
+    verschoben.setTimestamp(event->timestamp());
+    QSlider::mousePressEvent(&verschoben);
+    event->setAccepted(verschoben.isAccepted());
 }
 
 void TrackBar::setPosition(int position)

@@ -1,5 +1,6 @@
 #include "controls/Aufschrift.h"
 #include "controls/Fehleranzeige.h"
+#include "controls/Gestaltung.h"
 #include "controls/Lesefeld.h"
 #include "controls/SpinButton.h"
 #include "controls/SpinEdit.h"
@@ -501,7 +502,8 @@ void tst_Controls::spinEditSchritte()
     feld.setFocus();
     QSignalSpy geaendert(&feld, &QSpinBox::valueChanged);
     SpinButton *knopf = feld.knopf();
-    QCOMPARE(knopf->geometry().right(), feld.width() - 1);
+    // At the right end, inside the room the focus ring keeps.
+    QCOMPARE(knopf->geometry().right(), feld.width() - 1 - Fokusrand);
     if (aktion == u"top" || aktion == u"bottom") {
         const QPoint punkt =
             aktion == u"top" ? QPoint(1, 1) : QPoint(knopf->width() - 2, knopf->height() - 2);

@@ -2,6 +2,7 @@
 #include "Fensterhilfe.h"
 #include "Hilfewert.h"
 #include "KleinePlatte.h"
+#include "Kontrast.h"
 #include "Skriptfixtures.h"
 
 #include "ausgabe/Pixelfigur.h"
@@ -843,28 +844,87 @@ void tst_TFInter::fokusSichtbar_data()
 void tst_TFInter::fokusSichtbar()
 {
     // However the focus came (here by the program, as at start), the control
-    // that has it looks different from the same control without it.
+    // that has it shows a closed ring at least 2 pixels wide, each of whose
+    // pixels differs from the same pixel without the focus by 3:1 or more
+    // and stands 3:1 or more against every pixel that touches it, inside
+    // and outside: measured in the side panel's picture of the control and
+    // its surroundings.
     QFETCH(Element, element);
     Fenster f;
     QVERIFY(f.zeige());
     QApplication::setActiveWindow(f.w.get());
-    auto *widget = f.seite().element(element);
+    QWidget *widget = f.seite().element(element);
+    QWidget *panel = f.seite().seitenleiste();
     auto *anderes =
         f.seite().element(element == Element::Simulation ? Element::Farbig : Element::Simulation);
+    const QRect bereich =
+        QRect(widget->mapTo(panel, QPoint(0, 0)), widget->size()).adjusted(-3, -3, 3, 3);
+    const auto bild = [&] {
+        return panel->grab(bereich).toImage().convertToFormat(QImage::Format_RGB32);
+    };
     anderes->setFocus();
     QTRY_VERIFY(anderes->hasFocus());
-    const QImage ohne = widget->grab().toImage();
+    const QImage ohne = bild();
     widget->setFocus();
     QTRY_VERIFY(widget->hasFocus() || widget->isAncestorOf(QApplication::focusWidget()));
-    const QImage mit = widget->grab().toImage();
-    // Enough to be seen: a frame or a fill, not a shade of a few pixels.
-    int anders = 0;
+    const QImage mit = bild();
+    QCOMPARE(mit.size(), ohne.size());
+
+    // The ring: what the focus changed by 3:1 or more.
+    QImage ring(mit.size(), QImage::Format_Mono);
+    ring.fill(0);
+    QRect umriss;
     for (int y = 0; y < mit.height(); ++y)
         for (int x = 0; x < mit.width(); ++x)
-            anders += mit.pixel(x, y) != ohne.pixel(x, y);
-    QVERIFY2(anders >= 40, qPrintable(QStringLiteral("%1: %2 pixels differ with the focus")
-                                          .arg(QLatin1String(Seitenzugriff::wort(element)))
-                                          .arg(anders)));
+            if (Kontrast(mit.pixel(x, y), ohne.pixel(x, y)) >= 3) {
+                ring.setPixel(x, y, 1);
+                umriss |= QRect(x, y, 1, 1);
+            }
+    const QString was = QLatin1String(Seitenzugriff::wort(element));
+    QVERIFY2(!umriss.isEmpty(),
+             qPrintable(was + QStringLiteral(": nothing changed by 3:1 with the focus")));
+    // Around the control: its whole height, and half its width or more.
+    QVERIFY2(umriss.height() >= widget->height() - 2 && umriss.width() >= widget->width() / 2,
+             qPrintable(QStringLiteral("%1: the ring spans only %2 × %3 of %4 × %5")
+                            .arg(was)
+                            .arg(umriss.width())
+                            .arg(umriss.height())
+                            .arg(widget->width())
+                            .arg(widget->height())));
+    // Closed and 2 pixels wide: every pixel of the outline's 2-pixel border.
+    const QRect innen = umriss.adjusted(2, 2, -2, -2);
+    int luecken = 0;
+    double schwaechster = 21;
+    QPoint wo;
+    for (int y = umriss.top(); y <= umriss.bottom(); ++y)
+        for (int x = umriss.left(); x <= umriss.right(); ++x) {
+            if (innen.contains(x, y))
+                continue;
+            if (!ring.pixelIndex(x, y)) {
+                ++luecken;
+                continue;
+            }
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint n = QPoint(x, y) + d;
+                if (!mit.valid(n) || ring.pixelIndex(n.x(), n.y()))
+                    continue;
+                const double k = Kontrast(mit.pixel(x, y), mit.pixel(n));
+                if (k < schwaechster) {
+                    schwaechster = k;
+                    wo = n;
+                }
+            }
+        }
+    QVERIFY2(luecken == 0, qPrintable(QStringLiteral("%1: %2 pixels of the ring's 2-pixel border "
+                                                     "are missing")
+                                          .arg(was)
+                                          .arg(luecken)));
+    QVERIFY2(schwaechster >= 3,
+             qPrintable(QStringLiteral("%1: %2:1 against its neighbour at (%3, %4)")
+                            .arg(was)
+                            .arg(schwaechster, 0, 'f', 2)
+                            .arg(wo.x())
+                            .arg(wo.y())));
 }
 
 void tst_TFInter::qtAufDeutsch()
