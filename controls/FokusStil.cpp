@@ -50,6 +50,16 @@ FokusStil::FokusStil(QObject *parent)
 void FokusStil::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                               QPainter *painter, const QWidget *widget) const
 {
+    // An edit box: its panel without the style's cue, the ring over its frame.
+    if (element == PE_PanelLineEdit && option && (option->state & State_HasFocus)) {
+        if (const auto *feld = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
+            QStyleOptionFrame ohne(*feld);
+            ohne.state &= ~(State_HasFocus | State_KeyboardFocusChange);
+            QProxyStyle::drawPrimitive(element, &ohne, painter, widget);
+            ZeichneFokusring(*painter, option->rect);
+            return;
+        }
+    }
     if (const auto *rahmen = qstyleoption_cast<const QStyleOptionFocusRect *>(option)) {
         QStyleOptionFocusRect kopie(*rahmen);
         return QProxyStyle::drawPrimitive(element, mitFokus(option, kopie), painter, widget);

@@ -836,9 +836,18 @@ void tst_TFInter::kopieOhneFlaeche()
 
 void tst_TFInter::fokusSichtbar_data()
 {
-    jeElement({Element::PolygonzahlBalken, Element::EckenzahlBalken, Element::VerkuerzungBalken,
-               Element::Verzoegerung, Element::Schrittweite, Element::Simulation, Element::Rot,
-               Element::Farbig});
+    // Every control of the side panel that takes the focus, the edit boxes
+    // too, which a lesson script shows (0: a control of the table).
+    QTest::addColumn<Element>("element");
+    QTest::addColumn<int>("eingabe");
+    for (const Element e :
+         {Element::PolygonzahlBalken, Element::EckenzahlBalken, Element::VerkuerzungBalken,
+          Element::Verzoegerung, Element::Schrittweite, Element::Simulation, Element::Rot,
+          Element::Farbig})
+        QTest::newRow(Seitenzugriff::wort(e)) << e << 0;
+    // The lesson's script gives the group room for the first two.
+    for (const int nummer : {1, 2})
+        QTest::addRow("edit box %d", nummer) << Element::Simulation << nummer;
 }
 
 void tst_TFInter::fokusSichtbar()
@@ -850,10 +859,20 @@ void tst_TFInter::fokusSichtbar()
     // and outside: measured in the side panel's picture of the control and
     // its surroundings.
     QFETCH(Element, element);
+    QFETCH(int, eingabe);
     Fenster f;
+    if (eingabe > 0) {
+        QStringList skript = Lektionsskript();
+        skript[3] = QStringLiteral("11110101101"); // the edit box group shown as well
+        const QStringList befehle{"#13", "60", "Name", "anna", "Ort", "Bonn"};
+        for (qsizetype i = befehle.size(); i-- > 0;)
+            skript.insert(35, befehle.at(i));
+        f.mitSkript(skript);
+    }
     QVERIFY(f.zeige());
     QApplication::setActiveWindow(f.w.get());
-    QWidget *widget = f.seite().element(element);
+    QWidget *widget = eingabe > 0 ? f.seite().eingabe(eingabe) : f.seite().element(element);
+    QVERIFY(widget->isVisible() && widget->visibleRegion() == QRegion(widget->rect()));
     QWidget *panel = f.seite().seitenleiste();
     auto *anderes =
         f.seite().element(element == Element::Simulation ? Element::Farbig : Element::Simulation);
@@ -880,7 +899,7 @@ void tst_TFInter::fokusSichtbar()
                 ring.setPixel(x, y, 1);
                 umriss |= QRect(x, y, 1, 1);
             }
-    const QString was = QLatin1String(Seitenzugriff::wort(element));
+    const QString was = QString::fromLatin1(QTest::currentDataTag());
     QVERIFY2(!umriss.isEmpty(),
              qPrintable(was + QStringLiteral(": nothing changed by 3:1 with the focus")));
     // Around the control: its whole height, and half its width or more.
