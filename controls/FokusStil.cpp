@@ -90,6 +90,10 @@ void FokusStil::drawControl(ControlElement element, const QStyleOption *option, 
         painter->save();
         painter->translate(option->direction == Qt::RightToLeft ? 0 : Fokusrand, 0);
         ohne.rect.setWidth(ohne.rect.width() - Fokusrand);
+    } else {
+        // A button's bevel Fokusrand inside its edges: a style's dark edge
+        // under the ring would leave the ring no contrast there.
+        ohne.rect.adjust(Fokusrand, Fokusrand, -Fokusrand, -Fokusrand);
     }
     QProxyStyle::drawControl(element, &ohne, painter, widget);
     if (kasten)

@@ -9,7 +9,8 @@ class QRect;
 // control it is set on whenever the control has the focus, however it got
 // it: the styles draw their cue only after the Tab key has moved the focus,
 // and a pale one at that. The ring takes the place of the style's cue; a
-// check box's box and words are drawn Fokusrand further in to leave it room.
+// button's bevel and a check box's box and words are drawn Fokusrand further
+// in to leave it room.
 class FokusStil : public QProxyStyle {
     Q_OBJECT
 
