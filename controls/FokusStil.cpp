@@ -1,10 +1,13 @@
 #include "controls/FokusStil.h"
 
+#include "controls/Gestaltung.h"
+
 #include <QApplication>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include <memory>
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +22,24 @@ template <typename Option> const QStyleOption *mitFokus(const QStyleOption *opti
 
 } // namespace
 
+void ZeichneFokusring(QPainter &maler, const QRect &rand)
+{
+    // Whole pixels, no blending with what lies under it.
+    maler.save();
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(Qt::NoBrush);
+    const int b = std::min({Fokusbreite, rand.width() / 2, rand.height() / 2});
+    if (b > 0) {
+        maler.fillRect(QRect(rand.left(), rand.top(), rand.width(), b), Fokusfarbe);
+        maler.fillRect(QRect(rand.left(), rand.bottom() - b + 1, rand.width(), b), Fokusfarbe);
+        maler.fillRect(QRect(rand.left(), rand.top() + b, b, rand.height() - 2 * b), Fokusfarbe);
+        maler.fillRect(QRect(rand.right() - b + 1, rand.top() + b, b, rand.height() - 2 * b),
+                       Fokusfarbe);
+    }
+    maler.restore();
+}
+
 FokusStil::FokusStil(QObject *parent)
     // A proxy without a base would use the platform's default style instead.
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
@@ -29,6 +50,16 @@ FokusStil::FokusStil(QObject *parent)
 void FokusStil::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                               QPainter *painter, const QWidget *widget) const
 {
+    // An edit box: its panel without the style's cue, the ring over its frame.
+    if (element == PE_PanelLineEdit && option && (option->state & State_HasFocus)) {
+        if (const auto *feld = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
+            QStyleOptionFrame ohne(*feld);
+            ohne.state &= ~(State_HasFocus | State_KeyboardFocusChange);
+            QProxyStyle::drawPrimitive(element, &ohne, painter, widget);
+            ZeichneFokusring(*painter, option->rect);
+            return;
+        }
+    }
     if (const auto *rahmen = qstyleoption_cast<const QStyleOptionFocusRect *>(option)) {
         QStyleOptionFocusRect kopie(*rahmen);
         return QProxyStyle::drawPrimitive(element, mitFokus(option, kopie), painter, widget);
@@ -39,9 +70,61 @@ void FokusStil::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
 void FokusStil::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                             const QWidget *widget) const
 {
-    if (const auto *knopf = qstyleoption_cast<const QStyleOptionButton *>(option)) {
-        QStyleOptionButton kopie(*knopf);
-        return QProxyStyle::drawControl(element, mitFokus(option, kopie), painter, widget);
+    const auto *knopf = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (!knopf) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
     }
-    QProxyStyle::drawControl(element, option, painter, widget);
+    const bool kasten = element == CE_CheckBox;
+    if (element != CE_PushButton && !kasten) {
+        QStyleOptionButton kopie(*knopf);
+        QProxyStyle::drawControl(element, mitFokus(option, kopie), painter, widget);
+        return;
+    }
+    // The control without the style's cue; a check box's box and words
+    // Fokusrand further right, with room for the ring before them.
+    const bool fokus = option->state & State_HasFocus;
+    QStyleOptionButton ohne(*knopf);
+    ohne.state &= ~(State_HasFocus | State_KeyboardFocusChange);
+    if (kasten) {
+        painter->save();
+        painter->translate(option->direction == Qt::RightToLeft ? 0 : Fokusrand, 0);
+        ohne.rect.setWidth(ohne.rect.width() - Fokusrand);
+    } else {
+        // A button's bevel Fokusrand inside its edges: a style's dark edge
+        // under the ring would leave the ring no contrast there.
+        ohne.rect.adjust(Fokusrand, Fokusrand, -Fokusrand, -Fokusrand);
+    }
+    QProxyStyle::drawControl(element, &ohne, painter, widget);
+    if (kasten)
+        painter->restore();
+    if (!fokus)
+        return;
+    QRect ring = option->rect;
+    if (kasten) {
+        // Around the box and its words, not the empty rest of the line.
+        const QRect text = QProxyStyle::subElementRect(SE_CheckBoxContents, &ohne, widget);
+        const int ende =
+            text.left() + option->fontMetrics.horizontalAdvance(knopf->text) + 3 * Fokusrand;
+        if (option->direction == Qt::RightToLeft)
+            ring.setLeft(std::max(ring.left(), ring.right() - ende));
+        else
+            ring.setRight(std::min(ring.right(), ende));
+    }
+    ZeichneFokusring(*painter, ring);
+}
+
+QRect FokusStil::subElementRect(SubElement element, const QStyleOption *option,
+                                const QWidget *widget) const
+{
+    QRect teil = QProxyStyle::subElementRect(element, option, widget);
+    // Where a click takes the check box: its box and words, drawn Fokusrand
+    // further right, and the ring's room before them.
+    if (element == SE_CheckBoxClickRect && option) {
+        if (option->direction == Qt::RightToLeft)
+            teil.adjust(-Fokusrand, 0, 0, 0);
+        else
+            teil.adjust(0, 0, Fokusrand, 0);
+    }
+    return teil;
 }

@@ -2,9 +2,15 @@
 
 #include <QProxyStyle>
 
-// A style over the active one that draws a control's focus cue whenever the
-// control has the focus, however it got it: the styles draw it only after the
-// Tab key has moved the focus, so a click or the start would leave it unseen.
+class QPainter;
+class QRect;
+
+// A style over the active one that draws the same focus ring on every
+// control it is set on whenever the control has the focus, however it got
+// it: the styles draw their cue only after the Tab key has moved the focus,
+// and a pale one at that. The ring takes the place of the style's cue; a
+// button's bevel and a check box's box and words are drawn Fokusrand further
+// in to leave it room.
 class FokusStil : public QProxyStyle {
     Q_OBJECT
 
@@ -16,4 +22,10 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget = nullptr) const override;
 };
+
+// The focus ring, Fokusbreite wide, just inside `rand`, in Fokusfarbe: the
+// one look of the focus that every control of the side panel shares.
+void ZeichneFokusring(QPainter &maler, const QRect &rand);

@@ -10,5 +10,13 @@
 inline constexpr QColor Seitengrau(240, 240, 240);
 // The header's title, the description's caption and the help's headings.
 inline constexpr QColor Marineblau(0, 0, 128);
+// The ring around the control that has the focus, and its width in pixels:
+// dark enough for 8:1 against the grey and 10:1 against white, where a
+// style's pale frame or one-pixel line is hard to see.
+inline constexpr QColor Fokusfarbe(0, 60, 150);
+inline constexpr int Fokusbreite = 2;
+// The room a control keeps inside its edges for the ring: the ring and one
+// pixel between it and what the control shows.
+inline constexpr int Fokusrand = Fokusbreite + 1;
 // The window's text, and the help's at its normal size, in pixels.
 inline constexpr int Grundschrift = 12;

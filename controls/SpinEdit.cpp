@@ -1,10 +1,12 @@
 #include "controls/SpinEdit.h"
 
+#include "controls/FokusStil.h"
 #include "controls/Gestaltung.h"
 #include "controls/SpinButton.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QWheelEvent>
 
 namespace {
@@ -107,7 +109,19 @@ bool SpinEdit::event(QEvent *event)
 
 void SpinEdit::ordneAn()
 {
-    const int breite = std::min(Knopfbreite, width());
-    lineEdit()->setGeometry(0, 0, width() - breite, height());
-    m_knopf->setGeometry(width() - breite, 0, breite, height());
+    // The field and its button inside the room the focus ring keeps free.
+    const QRect innen = rect().adjusted(Fokusrand, Fokusrand, -Fokusrand, -Fokusrand);
+    const int breite = std::min(Knopfbreite, std::max(innen.width(), 0));
+    lineEdit()->setGeometry(innen.x(), innen.y(), innen.width() - breite, innen.height());
+    m_knopf->setGeometry(innen.right() + 1 - breite, innen.y(), breite, innen.height());
+}
+
+void SpinEdit::paintEvent(QPaintEvent *)
+{
+    // The side panel's grey around the field, and the ring there while the
+    // field has the focus: the field's white alone is 1.14:1 against the grey.
+    QPainter maler(this);
+    maler.fillRect(rect(), Seitengrau);
+    if (hasFocus())
+        ZeichneFokusring(maler, rect());
 }

@@ -11,7 +11,9 @@ class SpinButton;
 // deleted, cut or pasted. valueChanged fires once for every step that changes
 // the number and never for a step blocked at a bound. Copy is left to the
 // window: the number is no text to copy, so the window's own Ctrl+C works here.
-// Its field shows the side panel's grey, and turns white while it has the focus.
+// Its field shows the side panel's grey, and turns white while it has the
+// focus, with the focus ring around field and button; the ring's room,
+// Fokusrand on every side, stays grey.
 class SpinEdit : public QSpinBox {
     Q_OBJECT
 
@@ -28,6 +30,7 @@ protected:
     bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void ordneAn();

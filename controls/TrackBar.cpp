@@ -1,10 +1,14 @@
 #include "controls/TrackBar.h"
 
+#include "controls/FokusStil.h"
+#include "controls/Gestaltung.h"
+
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -82,14 +86,56 @@ void TrackBar::paintEvent(QPaintEvent *event)
     QSlider::paintEvent(event);
     if (!hasFocus())
         return;
-    // A frame around the whole bar: the style's own cue on the thumb is easy to miss.
-    QStylePainter maler(this);
-    QStyleOptionFocusRect rahmen;
-    rahmen.initFrom(this);
-    // Shown however the focus came: the styles draw it only after the Tab key.
-    rahmen.state |= QStyle::State_KeyboardFocusChange;
-    rahmen.rect = rect().adjusted(0, 0, -1, -1);
-    maler.drawPrimitive(QStyle::PE_FrameFocusRect, rahmen);
+    // A ring around the whole bar, however the focus came: the style's own
+    // cue on the thumb is easy to miss, and drawn only after the Tab key.
+    QPainter maler(this);
+    ZeichneFokusring(maler, ring());
+}
+
+void TrackBar::initStyleOption(QStyleOptionSlider *option) const
+{
+    QSlider::initStyleOption(option);
+    // The channel, the thumb and the tick marks keep clear of the focus ring,
+    // the thumb at either end too; the paint, the clicks and the drag all lay
+    // the bar out from here.
+    const QRect r = ring();
+    option->rect = r.adjusted(Fokusrand, Fokusrand, -Fokusrand, -Fokusrand);
+}
+
+QRect TrackBar::ring() const
+{
+    // A pixel below the top: the name above the bar reaches down to its edge.
+    return rect().adjusted(0, 1, 0, 0);
+}
+
+void TrackBar::mousePressEvent(QMouseEvent *event)
+{
+    // The styles' channel is a strip of a few pixels across the middle, and
+    // a style sheet's style asks no proxy: the press is moved onto that strip
+    // (or onto the thumb, above or below it), so that a click beside the
+    // thumb pages wherever it lands on the control's height and the slider's
+    // own paging, repeat and drag do the rest.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect rinne =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    if (rinne.isEmpty()) {
+        QSlider::mousePressEvent(event);
+        return;
+    }
+    const QPointF wo = event->position();
+    const QPointF aufDerRinne =
+        orientation() == Qt::Horizontal
+            ? QPointF(std::clamp(wo.x(), qreal(rinne.left()), qreal(rinne.right())),
+                      rinne.center().y())
+            : QPointF(rinne.center().x(),
+                      std::clamp(wo.y(), qreal(rinne.top()), qreal(rinne.bottom())));
+    QMouseEvent verschoben(event->type(), aufDerRinne, event->scenePosition(),
+                           event->globalPosition(), event->button(), event->buttons(),
+                           event->modifiers(), event->pointingDevice());
+    verschoben.setTimestamp(event->timestamp());
+    QSlider::mousePressEvent(&verschoben);
+    event->setAccepted(verschoben.isAccepted());
 }
 
 void TrackBar::setPosition(int position)

@@ -10,7 +10,10 @@
 //   that moves the position included) and on every scroll step of the user,
 //   also when the position stays where it was (a key pressed at a bound, the
 //   thumb released where it was taken);
-// - page size 5, arrow step 1, an 18-pixel thumb, tick marks below;
+// - page size 5, arrow step 1, an 18-pixel thumb, tick marks below, all
+//   Fokusrand inside the control's edges, where the focus ring goes;
+// - a left click beside the thumb, anywhere on the control's height, pages
+//   toward the pointer and repeats while held;
 // - one notch of the mouse wheel is one step, each its own change, whatever
 //   the desktop's scroll lines (a touchpad's small deltas add up to notches);
 // - a position the program sets many times in a row (schiebe) is the
@@ -40,10 +43,13 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void initStyleOption(QStyleOptionSlider *option) const override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
     void nachAktion(int aktion);
+    QRect ring() const;
 
     int m_rad = 0; // wheel turned but not yet a whole notch, in eighths of a degree
     // The position set by schiebe that the thumb does not show yet.

@@ -58,10 +58,13 @@ void Seitenleistenwidget::gestalte()
     // style sheet; on three controls it costs next to nothing.
     for (QWidget *balken : m_balken)
         balken->setStyleSheet(QStringLiteral("color: black"));
-    // The button and the check boxes show their focus however it came.
+    // The button, the check boxes and the edit boxes show their focus however
+    // it came, with the track bars' and the spin edits' ring.
     auto *fokus = new FokusStil(this);
     for (QWidget *element : {static_cast<QWidget *>(ui->D2), static_cast<QWidget *>(ui->CB2),
-                             static_cast<QWidget *>(ui->CB3)})
+                             static_cast<QWidget *>(ui->CB3), static_cast<QWidget *>(ui->E1),
+                             static_cast<QWidget *>(ui->E2), static_cast<QWidget *>(ui->E3),
+                             static_cast<QWidget *>(ui->E4)})
         element->setStyle(fokus);
     // The buttons of the spin edits, named after them as the track bars' are.
     for (SpinEdit *feld : {ui->Rx1, ui->rx2})

@@ -14,6 +14,8 @@
 #include "shell/Hilfefenster.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QShowEvent>
 
 namespace {
@@ -101,6 +103,11 @@ void TFInter::richteAktionenEin()
         aktion(QStringLiteral("Hilfe"), QKeySequence::HelpContents, &TFInter::zeigeHilfe);
     aktion(QStringLiteral("Vollbild"), QKeySequence(Qt::Key_F11),
            [this] { m_rahmen->schalteVollbild(); });
+    // The keyboard's way to the drawing area's menu, whichever control has
+    // the focus: Qt turns the Menu key into a context menu only for the
+    // focused control, which is never the drawing area, and Shift+F10 not at all.
+    aktion(QStringLiteral("Kontextmenü"), QKeySequence(Qt::Key_Menu), &TFInter::oeffneMenue)
+        ->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     // Closes the window where no window manager offers to; from the help too.
     // The platform's key, Ctrl+Q where its scheme has none (Windows', offscreen).
     const QKeySequence beenden =
@@ -108,6 +115,15 @@ void TFInter::richteAktionenEin()
     aktion(QStringLiteral("Beenden"), beenden, &TFInter::S1C)
         ->setShortcutContext(Qt::ApplicationShortcut);
     m_bild->addActions(m_export->aktionen() + QList<QAction *>{m_spirale, hilfe});
+}
+
+void TFInter::oeffneMenue()
+{
+    // The menu a right click opens, at the drawing area's centre, as the
+    // platforms place a menu opened by key.
+    const QPoint mitte = m_bild->rect().center();
+    QContextMenuEvent menue(QContextMenuEvent::Keyboard, mitte, m_bild->mapToGlobal(mitte));
+    QCoreApplication::sendEvent(m_bild, &menue);
 }
 
 void TFInter::FormCreate(const QStringList &skript)

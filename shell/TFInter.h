@@ -43,6 +43,7 @@ struct Einstellungen;
 // | `Rx2C`        | side panel, `rx2`   | `schrittweiteGeaendert`| the sweep's step                    |
 // | `Timer1Timer` | `Timer1`            | `tick`                 | one step of the sweep               |
 // | `S1C`         | the window          | Ctrl+Q                 | stop; close the help and the window |
+// | `oeffneMenue` | the window          | Menu key, Shift+F10    | the drawing area's menu             |
 // | `Neuwert`     | drawing area, `P12` | `sizeChanged`          | the reset: new view, script pass    |
 // | `FormCreate`  | the window          | creation, `ladeSkript` | a lesson script from the start      |
 // | `Darstellung` | (the handlers), F2  | a changed figure, show | repaint, describe, `dargestellt`    |
@@ -138,6 +139,7 @@ private:
 
     void verbinde();
     void richteAktionenEin();
+    void oeffneMenue();
     bool uebernimm(Parameter parameter, int lage);
     void stoppeSimulation();
     bool starteTimer(int ms);

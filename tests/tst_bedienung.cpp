@@ -40,6 +40,8 @@ private slots:
     void spinHalten();
     void tastaturAufBalken_data();
     void tastaturAufBalken();
+    void rinneImFenster_data();
+    void rinneImFenster();
     void unveraenderteLage();
     void ecken();
     void simulationStartStopp();
@@ -156,6 +158,34 @@ void tst_Bedienung::tastaturAufBalken()
     QCOMPARE(tb->position(), ende);
     const Zustand &z = f->w->zustand();
     QCOMPARE(Wert(z.parameter, parameter), ende);
+}
+
+void tst_Bedienung::rinneImFenster_data()
+{
+    // The window's bars, styled as the side panel styles them: a press beside
+    // the thumb, at any height of the bar, pages by 5 toward the pointer.
+    QTest::addColumn<bool>("rechts");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("wert");
+    for (const int y : {0, 3, 8, 15, 22, 27, 29}) {
+        QTest::addRow("right of the thumb, y %d", y) << true << y << "0,15";
+        QTest::addRow("left of the thumb, y %d", y) << false << y << "0,05";
+    }
+}
+
+void tst_Bedienung::rinneImFenster()
+{
+    QFETCH(bool, rechts);
+    QFETCH(int, y);
+    QFETCH(QString, wert);
+
+    auto *tb = f->seite().balken(Parameter::Verkuerzung);
+    QCOMPARE(tb->position(), 10);
+    const QPoint punkt(rechts ? tb->width() - 2 : 1, y);
+    QTest::mousePress(tb, Qt::LeftButton, {}, punkt);
+    QTest::mouseRelease(tb, Qt::LeftButton, {}, punkt, 10);
+    QCOMPARE(f->seite().wertLabel(Parameter::Verkuerzung)->text(), wert);
+    QCOMPARE(Wert(f->w->zustand().parameter, Parameter::Verkuerzung), rechts ? 15 : 5);
 }
 
 void tst_Bedienung::unveraenderteLage()

@@ -1,5 +1,6 @@
 #include "controls/Aufschrift.h"
 #include "controls/Fehleranzeige.h"
+#include "controls/Gestaltung.h"
 #include "controls/Lesefeld.h"
 #include "controls/SpinButton.h"
 #include "controls/SpinEdit.h"
@@ -38,6 +39,8 @@ private slots:
     void trackDaumenlaenge();
     void trackRinne_data();
     void trackRinne();
+    void trackDaumenUeberall_data();
+    void trackDaumenUeberall();
     void trackSchieben_data();
     void trackSchieben();
 
@@ -310,12 +313,16 @@ void tst_Controls::trackRinne_data()
 {
     QTest::addColumn<QString>("stil");
     QTest::addColumn<bool>("rechts");
+    QTest::addColumn<int>("y");
     QTest::addColumn<int>("ende");
 
-    QTest::newRow("Fusion, right of the thumb") << "Fusion" << true << 15;
-    QTest::newRow("Fusion, left of the thumb") << "Fusion" << false << 5;
-    QTest::newRow("Windows, right of the thumb") << "Windows" << true << 15;
-    QTest::newRow("Windows, left of the thumb") << "Windows" << false << 5;
+    // Anywhere on the control's 30 pixels of height, not only on the
+    // style's strip of the channel in the middle.
+    for (const char *stil : {"Fusion", "Windows"})
+        for (const int y : {0, 4, 10, 15, 21, 26, 29}) {
+            QTest::addRow("%s, right of the thumb, y %d", stil, y) << stil << true << y << 15;
+            QTest::addRow("%s, left of the thumb, y %d", stil, y) << stil << false << y << 5;
+        }
 }
 
 void tst_Controls::trackRinne()
@@ -324,6 +331,7 @@ void tst_Controls::trackRinne()
     // style is active; held, it pages on.
     QFETCH(QString, stil);
     QFETCH(bool, rechts);
+    QFETCH(int, y);
     QFETCH(int, ende);
 
     const QString vorher = QApplication::style()->name();
@@ -336,7 +344,7 @@ void tst_Controls::trackRinne()
     balken.show();
     QVERIFY(QTest::qWaitForWindowExposed(&balken));
     QSignalSpy geaendert(&balken, &TrackBar::changed);
-    const QPoint punkt(rechts ? 120 : 8, 10);
+    const QPoint punkt(rechts ? 120 : 8, y);
     QTest::mousePress(&balken, Qt::LeftButton, {}, punkt);
     QCOMPARE(balken.position(), ende);
     QCOMPARE(geaendert.count(), 1);
@@ -345,6 +353,44 @@ void tst_Controls::trackRinne()
         QTRY_VERIFY_WITH_TIMEOUT(balken.position() >= 25, 5000);
     }
     QTest::mouseRelease(&balken, Qt::LeftButton, {}, punkt);
+}
+
+void tst_Controls::trackDaumenUeberall_data()
+{
+    QTest::addColumn<int>("y");
+    for (const int y : {0, 3, 15, 27, 29})
+        QTest::addRow("y %d", y) << y;
+}
+
+void tst_Controls::trackDaumenUeberall()
+{
+    // Above or below the thumb, on the control's whole height, a press takes
+    // the thumb: dragged, it follows the pointer; nothing pages.
+    QFETCH(int, y);
+    TrackBar balken;
+    balken.setRange(1, 40);
+    balken.setPosition(10);
+    balken.resize(128, 30);
+    balken.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&balken));
+    QStyleOptionSlider option;
+    option.initFrom(&balken);
+    option.orientation = Qt::Horizontal;
+    option.minimum = balken.minimum();
+    option.maximum = balken.maximum();
+    option.sliderPosition = balken.sliderPosition();
+    option.sliderValue = balken.value();
+    option.tickPosition = balken.tickPosition();
+    option.tickInterval = balken.tickInterval();
+    const QRect daumen = balken.style()->subControlRect(QStyle::CC_Slider, &option,
+                                                        QStyle::SC_SliderHandle, &balken);
+    const QPoint von(daumen.center().x(), y);
+    QTest::mousePress(&balken, Qt::LeftButton, {}, von);
+    QCOMPARE(balken.position(), 10);
+    const QPoint nach(von.x() + 40, y);
+    QTest::mouseMove(&balken, nach);
+    QTest::mouseRelease(&balken, Qt::LeftButton, {}, nach);
+    QVERIFY2(balken.position() > 15, qPrintable(QString::number(balken.position())));
 }
 
 void tst_Controls::trackSchieben_data()
@@ -456,7 +502,8 @@ void tst_Controls::spinEditSchritte()
     feld.setFocus();
     QSignalSpy geaendert(&feld, &QSpinBox::valueChanged);
     SpinButton *knopf = feld.knopf();
-    QCOMPARE(knopf->geometry().right(), feld.width() - 1);
+    // At the right end, inside the room the focus ring keeps.
+    QCOMPARE(knopf->geometry().right(), feld.width() - 1 - Fokusrand);
     if (aktion == u"top" || aktion == u"bottom") {
         const QPoint punkt =
             aktion == u"top" ? QPoint(1, 1) : QPoint(knopf->width() - 2, knopf->height() - 2);

@@ -2,6 +2,7 @@
 #include "Fensterhilfe.h"
 #include "Hilfewert.h"
 #include "KleinePlatte.h"
+#include "Kontrast.h"
 #include "Skriptfixtures.h"
 
 #include "ausgabe/Pixelfigur.h"
@@ -108,6 +109,8 @@ private slots:
     void speichernImSchwenk();
     void spiraleUeberKontextmenueUndTaste();
     void spiraleVonDerBefehlszeile();
+    void menueMitTaste_data();
+    void menueMitTaste();
 };
 
 void tst_TFInter::startzustand()
@@ -834,36 +837,114 @@ void tst_TFInter::kopieOhneFlaeche()
 
 void tst_TFInter::fokusSichtbar_data()
 {
-    jeElement({Element::PolygonzahlBalken, Element::EckenzahlBalken, Element::VerkuerzungBalken,
-               Element::Verzoegerung, Element::Schrittweite, Element::Simulation, Element::Rot,
-               Element::Farbig});
+    // Every control of the side panel that takes the focus, the edit boxes
+    // too, which a lesson script shows (0: a control of the table).
+    QTest::addColumn<Element>("element");
+    QTest::addColumn<int>("eingabe");
+    for (const Element e :
+         {Element::PolygonzahlBalken, Element::EckenzahlBalken, Element::VerkuerzungBalken,
+          Element::Verzoegerung, Element::Schrittweite, Element::Simulation, Element::Rot,
+          Element::Farbig})
+        QTest::newRow(Seitenzugriff::wort(e)) << e << 0;
+    // The lesson's script gives the group room for the first two.
+    for (const int nummer : {1, 2})
+        QTest::addRow("edit box %d", nummer) << Element::Simulation << nummer;
 }
 
 void tst_TFInter::fokusSichtbar()
 {
     // However the focus came (here by the program, as at start), the control
-    // that has it looks different from the same control without it.
+    // that has it shows a closed ring at least 2 pixels wide, each of whose
+    // pixels differs from the same pixel without the focus by 3:1 or more
+    // and stands 3:1 or more against every pixel that touches it, inside
+    // and outside: measured in the side panel's picture of the control and
+    // its surroundings.
     QFETCH(Element, element);
+    QFETCH(int, eingabe);
     Fenster f;
+    if (eingabe > 0) {
+        QStringList skript = Lektionsskript();
+        skript[3] = QStringLiteral("11110101101"); // the edit box group shown as well
+        const QStringList befehle{"#13", "60", "Name", "anna", "Ort", "Bonn"};
+        for (qsizetype i = befehle.size(); i-- > 0;)
+            skript.insert(35, befehle.at(i));
+        f.mitSkript(skript);
+    }
     QVERIFY(f.zeige());
     QApplication::setActiveWindow(f.w.get());
-    auto *widget = f.seite().element(element);
+    QWidget *widget = eingabe > 0 ? f.seite().eingabe(eingabe) : f.seite().element(element);
+    QVERIFY(widget->isVisible() && widget->visibleRegion() == QRegion(widget->rect()));
+    QWidget *panel = f.seite().seitenleiste();
     auto *anderes =
         f.seite().element(element == Element::Simulation ? Element::Farbig : Element::Simulation);
+    const QRect bereich =
+        QRect(widget->mapTo(panel, QPoint(0, 0)), widget->size()).adjusted(-3, -3, 3, 3);
+    const auto bild = [&] {
+        return panel->grab(bereich).toImage().convertToFormat(QImage::Format_RGB32);
+    };
     anderes->setFocus();
     QTRY_VERIFY(anderes->hasFocus());
-    const QImage ohne = widget->grab().toImage();
+    const QImage ohne = bild();
     widget->setFocus();
     QTRY_VERIFY(widget->hasFocus() || widget->isAncestorOf(QApplication::focusWidget()));
-    const QImage mit = widget->grab().toImage();
-    // Enough to be seen: a frame or a fill, not a shade of a few pixels.
-    int anders = 0;
+    const QImage mit = bild();
+    QCOMPARE(mit.size(), ohne.size());
+
+    // The ring: what the focus changed by 3:1 or more.
+    QImage ring(mit.size(), QImage::Format_Mono);
+    ring.fill(0);
+    QRect umriss;
     for (int y = 0; y < mit.height(); ++y)
         for (int x = 0; x < mit.width(); ++x)
-            anders += mit.pixel(x, y) != ohne.pixel(x, y);
-    QVERIFY2(anders >= 40, qPrintable(QStringLiteral("%1: %2 pixels differ with the focus")
-                                          .arg(QLatin1String(Seitenzugriff::wort(element)))
-                                          .arg(anders)));
+            if (Kontrast(mit.pixel(x, y), ohne.pixel(x, y)) >= 3) {
+                ring.setPixel(x, y, 1);
+                umriss |= QRect(x, y, 1, 1);
+            }
+    const QString was = QString::fromLatin1(QTest::currentDataTag());
+    QVERIFY2(!umriss.isEmpty(),
+             qPrintable(was + QStringLiteral(": nothing changed by 3:1 with the focus")));
+    // Around the control: its whole height, and half its width or more.
+    QVERIFY2(umriss.height() >= widget->height() - 2 && umriss.width() >= widget->width() / 2,
+             qPrintable(QStringLiteral("%1: the ring spans only %2 × %3 of %4 × %5")
+                            .arg(was)
+                            .arg(umriss.width())
+                            .arg(umriss.height())
+                            .arg(widget->width())
+                            .arg(widget->height())));
+    // Closed and 2 pixels wide: every pixel of the outline's 2-pixel border.
+    const QRect innen = umriss.adjusted(2, 2, -2, -2);
+    int luecken = 0;
+    double schwaechster = 21;
+    QPoint wo;
+    for (int y = umriss.top(); y <= umriss.bottom(); ++y)
+        for (int x = umriss.left(); x <= umriss.right(); ++x) {
+            if (innen.contains(x, y))
+                continue;
+            if (!ring.pixelIndex(x, y)) {
+                ++luecken;
+                continue;
+            }
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint n = QPoint(x, y) + d;
+                if (!mit.valid(n) || ring.pixelIndex(n.x(), n.y()))
+                    continue;
+                const double k = Kontrast(mit.pixel(x, y), mit.pixel(n));
+                if (k < schwaechster) {
+                    schwaechster = k;
+                    wo = n;
+                }
+            }
+        }
+    QVERIFY2(luecken == 0, qPrintable(QStringLiteral("%1: %2 pixels of the ring's 2-pixel border "
+                                                     "are missing")
+                                          .arg(was)
+                                          .arg(luecken)));
+    QVERIFY2(schwaechster >= 3,
+             qPrintable(QStringLiteral("%1: %2:1 against its neighbour at (%3, %4)")
+                            .arg(was)
+                            .arg(schwaechster, 0, 'f', 2)
+                            .arg(wo.x())
+                            .arg(wo.y())));
 }
 
 void tst_TFInter::qtAufDeutsch()
@@ -1032,7 +1113,9 @@ void tst_TFInter::hinweise_data()
     QTest::addColumn<Element>("control");
     QTest::addColumn<QStringList>("woerter");
     QTest::newRow("drawing area") << Element::Zeichenflaeche
-                                  << QStringList{"Rechtsklick", "Strg+C", "Strg+S", "Strg+P", "F1"};
+                                  << QStringList{"Rechtsklick", "Menütaste", "Umschalt+F10",
+                                                 "Strg+C",      "Strg+S",    "Strg+P",
+                                                 "F1"};
     QTest::newRow("polygons") << Element::PolygonzahlBalken
                               << QStringList{"Polygonzahl", "Mausrad", "F1"};
     QTest::newRow("corners") << Element::EckenzahlBalken << QStringList{"Eckenzahl", "F1"};
@@ -1365,3 +1448,111 @@ void tst_TFInter::spiraleVonDerBefehlszeile()
 
 QTEST_MAIN(tst_TFInter)
 #include "tst_tfinter.moc"
+
+void tst_TFInter::menueMitTaste_data()
+{
+    QTest::addColumn<Element>("element");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<Qt::KeyboardModifiers>("mit");
+    const auto menue = int(Qt::Key_Menu);
+    const auto f10 = int(Qt::Key_F10);
+    QTest::newRow("Menu key, on a track bar")
+        << Element::PolygonzahlBalken << menue << Qt::KeyboardModifiers{};
+    QTest::newRow("Shift+F10, on a track bar")
+        << Element::VerkuerzungBalken << f10 << Qt::KeyboardModifiers{Qt::ShiftModifier};
+    QTest::newRow("Menu key, on a spin edit")
+        << Element::Schrittweite << menue << Qt::KeyboardModifiers{};
+    QTest::newRow("Shift+F10, on a spin edit")
+        << Element::Verzoegerung << f10 << Qt::KeyboardModifiers{Qt::ShiftModifier};
+    QTest::newRow("Menu key, on the sweep button")
+        << Element::Simulation << menue << Qt::KeyboardModifiers{};
+    QTest::newRow("Shift+F10, on a check box")
+        << Element::Farbig << f10 << Qt::KeyboardModifiers{Qt::ShiftModifier};
+    // The description has a menu of its own for the mouse; the keys still
+    // reach the drawing area's.
+    QTest::newRow("Menu key, in the description")
+        << Element::Beschreibung << menue << Qt::KeyboardModifiers{};
+}
+
+void tst_TFInter::menueMitTaste()
+{
+    // The Menu key and Shift+F10 open the drawing area's menu from whichever
+    // control has the focus, over the drawing area; Down and Return choose
+    // "Schwarz-weiß", which then draws the saved figure black. Esc closes
+    // the menu again, choosing nothing, and the focus is where it was.
+    QFETCH(Element, element);
+    QFETCH(int, taste);
+    QFETCH(Qt::KeyboardModifiers, mit);
+    Fenster f;
+    QVERIFY(f.zeige());
+    QApplication::setActiveWindow(f.w.get());
+    QWidget *ziel = f.seite().element(element);
+    ziel->setFocus();
+    QTRY_VERIFY(ziel->hasFocus());
+    QWidget *flaeche = f.seite().zeichenflaeche();
+    const QRect flaecheGlobal(flaeche->mapToGlobal(QPoint(0, 0)), flaeche->size());
+
+    // The menu runs its own loop: it is worked from inside it, by keys alone.
+    QStringList eintraege;
+    QRect lage;
+    QString gewaehlt;
+    bool fertig = false;
+    bool waehlen = true;
+    QTimer schauen;
+    connect(&schauen, &QTimer::timeout, this, [&] {
+        auto *menue = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        // Keys go to it once it has the keyboard, as a user's would.
+        if (!menue || fertig || !menue->windowHandle() ||
+            QGuiApplication::focusWindow() != menue->windowHandle())
+            return;
+        fertig = true;
+        lage = menue->geometry();
+        eintraege.clear();
+        for (const QAction *a : menue->actions())
+            eintraege << a->text();
+        if (!waehlen) {
+            QTest::keyClick(menue, Qt::Key_Escape);
+            return;
+        }
+        for (int i = 0; i < eintraege.size() && !menue->activeAction(); ++i)
+            QTest::keyClick(menue, Qt::Key_Down);
+        for (int i = 0; i < eintraege.size() && menue->activeAction() &&
+                        menue->activeAction()->text() != u"Schwarz-weiß";
+             ++i)
+            QTest::keyClick(menue, Qt::Key_Down);
+        if (menue->activeAction())
+            gewaehlt = menue->activeAction()->text();
+        QTest::keyClick(menue, Qt::Key_Return);
+    });
+    schauen.start(20);
+    const auto druecke = [&] {
+        fertig = false;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste), mit);
+        QTRY_VERIFY2(fertig, "no menu opened");
+        QTRY_VERIFY2(!QApplication::activePopupWidget(), "the menu stayed open");
+    };
+    druecke();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(eintraege, (QStringList{"Figur kopieren", "Figur speichern …", "Drucken …",
+                                     "Schwarz-weiß", "Spirale zeigen", "Hilfe"}));
+    QVERIFY2(flaecheGlobal.contains(lage.topLeft()), "the menu opened away from the drawing area");
+    QCOMPARE(gewaehlt, QStringLiteral("Schwarz-weiß"));
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("figur.png"));
+    QCOMPARE(f.w->speichereFigur(datei), QString());
+    QCOMPARE(QImage(datei).pixel(381, 31), Schwarz); // the square's top corner, black on paper
+    QCOMPARE(f.w->Figurbild().pixel(381, 31), Blau);
+    QTRY_VERIFY(ziel->hasFocus() || ziel->isAncestorOf(QApplication::focusWidget()));
+
+    // Esc: closed, nothing chosen, the focus back where it was.
+    waehlen = false;
+    druecke();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(eintraege.size(), 6);
+    QCOMPARE(f.w->speichereFigur(datei), QString());
+    QCOMPARE(QImage(datei).pixel(381, 31), Schwarz);
+    QTRY_VERIFY(ziel->hasFocus() || ziel->isAncestorOf(QApplication::focusWidget()));
+    schauen.stop();
+}

@@ -39,8 +39,9 @@ ENTWURF = (1001, 690)
 # The drawing area in the window, in the design's pixels.
 FLAECHE_OBEN, SEITENLEISTE, UNTEN = 27, 175, 2
 # The side panel's first label ("Polygonzahl"), from the panel's left edge,
-# and the "Simulation" button in the window.
-BESCHRIFTUNG = (14, 33, 80, 22)
+# and the "Simulation" button in the window. The label's strip ends above
+# its track bar, whose focus ring, there at the start, would count as ink.
+BESCHRIFTUNG = (14, 33, 80, 17)
 SIMULATION = (912, 241)
 EINSTELLUNGEN = ["--polygonzahl", "30", "--verkuerzung", "0,25", "--farbig"]
 GROSS = (3840, 2160)
