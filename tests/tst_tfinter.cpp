@@ -116,7 +116,7 @@ void tst_TFInter::startzustand()
     const Zustand &z = f.w->zustand();
     QVERIFY(!z.Aktualisierung);
     QCOMPARE(z.Schrittweite, 1);
-    QCOMPARE(z.skript.Abschnitt, 27);
+    QCOMPARE(z.skript.Abschnitt, LektionsAbschnitt);
     QCOMPARE(QString::fromStdU16String(z.skript.LetzterAbschnitt), QStringLiteral("27"));
     QCOMPARE(z.parameter.Polygonzahl, 1);
     QCOMPARE(z.parameter.Eckenzahl, 4);
@@ -125,7 +125,7 @@ void tst_TFInter::startzustand()
     QVERIFY(!z.SimulationLaeuft);
     QCOMPARE(f.seite().kopfzeile()->caption(), QStringLiteral("Torlinen"));
     QCOMPARE(f.w->windowTitle(), QStringLiteral("Numerikon: Torlinen"));
-    QCOMPARE(f.w->hilfekontext(), 153);
+    QCOMPARE(f.w->hilfekontext(), LektionsHilfekontext);
     QCOMPARE(f.w->size(), QSize(1001, 690));
     QVERIFY(f.fehler.isEmpty());
 
