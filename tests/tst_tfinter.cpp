@@ -86,6 +86,7 @@ private slots:
     void hilfeUndKopieVonJedemElement_data();
     void hilfeUndKopieVonJedemElement();
     void hilfeWerteFolgen();
+    void hilfeNurFuerDieLektion_data();
     void hilfeNurFuerDieLektion();
     void kopieOhneFlaeche();
     void schriften();
@@ -797,16 +798,34 @@ void tst_TFInter::hilfeWerteFolgen()
     QCOMPARE(hilfe->pos(), ort);
 }
 
+void tst_TFInter::hilfeNurFuerDieLektion_data()
+{
+    QTest::addColumn<QStringList>("skript");
+    QTest::addColumn<bool>("hilfe"); // whether F1 opens the help
+
+    const auto mitHilfenummer = [](const QString &nummer) {
+        QStringList skript = Lektionsskript();
+        skript[34] = nummer; // the argument of "#H"
+        return skript;
+    };
+    QTest::newRow("the lesson's") << Lektionsskript() << true;
+    QTest::newRow("the lesson's, in hex") << mitHilfenummer("$99") << true;
+    QTest::newRow("the design's") << mitHilfenummer("101") << false;
+    QTest::newRow("another number") << mitHilfenummer("77") << false;
+    QTest::newRow("not a number") << mitHilfenummer("Hilfe") << false;
+}
+
 void tst_TFInter::hilfeNurFuerDieLektion()
 {
-    // A window that carries another help context has no help to show.
+    // Only the lesson's help context has a help to show.
+    QFETCH(QStringList, skript);
+    QFETCH(bool, hilfe);
     Fenster f;
-    QStringList skript = Lektionsskript();
-    skript[34] = QStringLiteral("77");
     f.mitSkript(skript);
+    QVERIFY(f.fehler.isEmpty());
     QVERIFY(f.zeige());
     QTest::keyClick(f.w.get(), Qt::Key_F1);
-    QVERIFY(!f.w->hilfefenster());
+    QCOMPARE(f.w->hilfefenster() && f.w->hilfefenster()->isVisible(), hilfe);
 }
 
 void tst_TFInter::kopieOhneFlaeche()
