@@ -9,7 +9,7 @@
 // The lesson this program teaches. Its script is the file Torlinen.lektion
 // beside this header, which the front end reads and hands in as text: one
 // item a line, in UTF-8, so that a line holding a single blank is an item of
-// its own (keep it when editing).
+// its own (keep it when editing). docs/LEKTION.md describes its language.
 
 // The section of the script that the lesson applies.
 inline constexpr int LektionsAbschnitt = 27;

@@ -279,7 +279,7 @@ bool TFInter::starteTimer(int ms)
 
 void TFInter::zeigeHilfe()
 {
-    if (hilfekontext() != LektionsHilfe)
+    if (hilfekontext() != LektionsHilfekontext)
         return;
     if (!m_hilfe)
         m_hilfe = new Hilfefenster(this);

@@ -60,8 +60,6 @@ public:
     // lines. 566 wide: beside the side panel's 175, a drawing area as wide as
     // it is high (391), since the figure is drawn into a square.
     static constexpr QSize Mindestgroesse{566, 420};
-    // The help context that has a help window: the lesson's.
-    static constexpr int LektionsHilfe = LektionsHilfekontext;
 
     explicit TFInter(QWidget *parent = nullptr);
     ~TFInter() override { FormDestroy(); }

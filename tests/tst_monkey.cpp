@@ -441,7 +441,7 @@ bool tst_Monkey::hilfe()
     Hilfefenster *h = m_f->w->hilfefenster();
     if (!h || !h->isVisible() || m_zufall.bounded(4) == 0) {
         QTest::keyClick(fokusImFenster(), Qt::Key_F1);
-        if (m_f->w->hilfekontext() == TFInter::LektionsHilfe)
+        if (m_f->w->hilfekontext() == LektionsHilfekontext)
             return stimmt(m_f->w->hilfefenster() && m_f->w->hilfefenster()->isVisible(),
                           m_wo + "F1 opened no help");
         return true;
@@ -568,7 +568,7 @@ bool tst_Monkey::kontextmenue()
         return true;
     }
     if (gewaehlt == QStringLiteral("Hilfe")) {
-        if (w->hilfekontext() == TFInter::LektionsHilfe)
+        if (w->hilfekontext() == LektionsHilfekontext)
             return stimmt(w->hilfefenster() && w->hilfefenster()->isVisible(),
                           m_wo + "the menu opened no help");
         return true;

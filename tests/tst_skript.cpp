@@ -54,6 +54,36 @@ QStringList zeilen(const std::vector<std::string> &texte)
     return liste;
 }
 
+// Everything a pass leaves behind on the panel and in the parameters, as text.
+QStringList aufzeichnung(const Protokoll &p, const Figurparameter &f)
+{
+    QStringList a;
+    for (const auto &[gruppe, sichtbar] : p.sichtbar)
+        a << QStringLiteral("Gruppe %1: %2").arg(int(gruppe)).arg(sichtbar);
+    for (const auto &[b, bar] : p.balken)
+        a << QStringLiteral("Balken %1: %2 bis %3, Frequenz %4, Lage %5")
+                 .arg(int(b))
+                 .arg(bar.minimum)
+                 .arg(bar.maximum)
+                 .arg(bar.frequenz)
+                 .arg(bar.position);
+    for (const auto &[feld, t] : p.text)
+        a << QStringLiteral("Feld %1: %2").arg(int(feld)).arg(QString::fromStdString(t));
+    for (const auto &[kasten, an] : p.haken)
+        a << QStringLiteral("Kasten %1: %2").arg(int(kasten)).arg(an);
+    a << QStringLiteral("Hilfe %1, Eingaben %2, Klicks %3, Aufrufe %4")
+             .arg(p.hilfe)
+             .arg(p.eingabehoehe)
+             .arg(p.klicks)
+             .arg(p.aufrufe);
+    a << zeilen(p.beschreibung);
+    a << QStringLiteral("Parameter %1, %2, %3")
+             .arg(f.Polygonzahl)
+             .arg(f.Eckenzahl)
+             .arg(f.Verkuerzung);
+    return a;
+}
+
 } // namespace
 
 class tst_Skript : public QObject {
@@ -68,6 +98,8 @@ private slots:
     void maske();
     void befehle_data();
     void befehle();
+    void unbekannteItems_data();
+    void unbekannteItems();
     void fehlerhafteSkripte_data();
     void fehlerhafteSkripte();
     void ohneSchluessel();
@@ -213,6 +245,14 @@ void tst_Skript::befehle_data()
     QTest::newRow("unknown commands consume nothing")
         << QStringList{"#5", "Punkte zeichnen", "59", "#C1", "#U"} << "-"
         << "-" << 0 << 101 << d;
+    // Had "#5" or "#C1" taken an argument, "#6" or "#H" would be lost.
+    QTest::newRow("the item after an unknown command is read as a command")
+        << QStringList{"#5", "#6", "Punkte", "#C1", "#H", "7"} << "-"
+        << "Punkte" << 0 << 7 << d;
+    // Only an item that is exactly "[" ends the commands.
+    QTest::newRow("items that only begin with [ go on")
+        << QStringList{"[#]", "[28", "[ ", "#H", "7"} << "-"
+        << "-" << 0 << 7 << d;
     // The integer argument "[" ends the loop after this iteration.
     QTest::newRow("integer argument [ ends the commands")
         << QStringList{"#H", "[", "#H", "7"} << "-"
@@ -259,6 +299,49 @@ void tst_Skript::befehle()
     QCOMPARE(p.klicks, klicks);
     QCOMPARE(p.hilfe, hilfe);
     QCOMPARE(zeilen(p.beschreibung), beschreibung);
+}
+
+void tst_Skript::unbekannteItems_data()
+{
+    QTest::addColumn<int>("stelle"); // where in the lesson's script they go
+    QTest::addColumn<QStringList>("items");
+
+    const std::pair<const char *, QStringList> zeilen[] = {
+        {"the lesson's own", {"#5", "Punkte zeichnen", "59", "#C1", "#U"}},
+        {"near misses", {"#h", "#c2", "#C2b", "#L4", "#1 ", " #H", "H", "#"}},
+        {"empty and blank", {"", " "}},
+        {"numbers and words", {"153", "-1", "Verkürzung", "Zeile"}},
+        {"begin with [", {"[#]", "[27", "[28", "[ "}},
+    };
+    // 4: before the first command; 35: right before the "[" that ends the commands.
+    for (const int stelle : {4, 35})
+        for (const auto &[name, items] : zeilen)
+            QTest::addRow("%s at %d", name, stelle) << stelle << items;
+}
+
+void tst_Skript::unbekannteItems()
+{
+    // Any item that is no command is passed over: the pass leaves the panel
+    // and the parameters exactly as without it.
+    QFETCH(int, stelle);
+    QFETCH(QStringList, items);
+
+    Stand ohne = mitSkript(Lektionsskript());
+    Protokoll erwartet;
+    Skriptlauf(ohne, ohne, erwartet);
+
+    QStringList skript = Lektionsskript();
+    for (qsizetype i = items.size(); i-- > 0;)
+        skript.insert(stelle, items.at(i));
+    Stand mit = mitSkript(skript);
+    Protokoll p;
+    try {
+        Skriptlauf(mit, mit, p);
+    } catch (const ListenFehler &f) {
+        QFAIL(f.meldung().c_str());
+    }
+    QCOMPARE(aufzeichnung(p, mit), aufzeichnung(erwartet, ohne));
+    QCOMPARE(mit.Skriptzeile, ohne.Skriptzeile + items.size());
 }
 
 void tst_Skript::fehlerhafteSkripte_data()
@@ -351,6 +434,11 @@ void tst_Skript::lektionswerte_data()
     anders[14] = "6";  // and start
     QTest::newRow("another corner range")
         << anders << QList<int>{1, 6, 10} << QList<int>{1, 200, 3, 12, 1, 100};
+    // The parameter takes the start as written; only its track bar clamps it.
+    QStringList ausserhalb = Lektionsskript();
+    ausserhalb[14] = "20"; // the corner count's start, above its maximum 16
+    QTest::newRow("start outside the range")
+        << ausserhalb << QList<int>{1, 20, 10} << QList<int>{1, 200, 3, 16, 1, 100};
     // What the broken script set before its end stands; the rest is as a new panel.
     QTest::newRow("broken off") << ohneBefehlsende() << QList<int>{7, 0, 0}
                                 << QList<int>{1, 50, 0, 10, 0, 10};

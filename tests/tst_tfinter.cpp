@@ -88,6 +88,7 @@ private slots:
     void hilfeUndKopieVonJedemElement_data();
     void hilfeUndKopieVonJedemElement();
     void hilfeWerteFolgen();
+    void hilfeNurFuerDieLektion_data();
     void hilfeNurFuerDieLektion();
     void kopieOhneFlaeche();
     void schriften();
@@ -120,7 +121,7 @@ void tst_TFInter::startzustand()
     const Zustand &z = f.w->zustand();
     QVERIFY(!z.Aktualisierung);
     QCOMPARE(z.Schrittweite, 1);
-    QCOMPARE(z.skript.Abschnitt, 27);
+    QCOMPARE(z.skript.Abschnitt, LektionsAbschnitt);
     QCOMPARE(QString::fromStdU16String(z.skript.LetzterAbschnitt), QStringLiteral("27"));
     QCOMPARE(z.parameter.Polygonzahl, 1);
     QCOMPARE(z.parameter.Eckenzahl, 4);
@@ -129,7 +130,7 @@ void tst_TFInter::startzustand()
     QVERIFY(!z.SimulationLaeuft);
     QCOMPARE(f.seite().kopfzeile()->caption(), QStringLiteral("Torlinen"));
     QCOMPARE(f.w->windowTitle(), QStringLiteral("Numerikon: Torlinen"));
-    QCOMPARE(f.w->hilfekontext(), 153);
+    QCOMPARE(f.w->hilfekontext(), LektionsHilfekontext);
     QCOMPARE(f.w->size(), QSize(1001, 690));
     QVERIFY(f.fehler.isEmpty());
 
@@ -801,16 +802,34 @@ void tst_TFInter::hilfeWerteFolgen()
     QCOMPARE(hilfe->pos(), ort);
 }
 
+void tst_TFInter::hilfeNurFuerDieLektion_data()
+{
+    QTest::addColumn<QStringList>("skript");
+    QTest::addColumn<bool>("hilfe"); // whether F1 opens the help
+
+    const auto mitHilfenummer = [](const QString &nummer) {
+        QStringList skript = Lektionsskript();
+        skript[34] = nummer; // the argument of "#H"
+        return skript;
+    };
+    QTest::newRow("the lesson's") << Lektionsskript() << true;
+    QTest::newRow("the lesson's, in hex") << mitHilfenummer("$99") << true;
+    QTest::newRow("the design's") << mitHilfenummer("101") << false;
+    QTest::newRow("another number") << mitHilfenummer("77") << false;
+    QTest::newRow("not a number") << mitHilfenummer("Hilfe") << false;
+}
+
 void tst_TFInter::hilfeNurFuerDieLektion()
 {
-    // A window that carries another help context has no help to show.
+    // Only the lesson's help context has a help to show.
+    QFETCH(QStringList, skript);
+    QFETCH(bool, hilfe);
     Fenster f;
-    QStringList skript = Lektionsskript();
-    skript[34] = QStringLiteral("77");
     f.mitSkript(skript);
+    QVERIFY(f.fehler.isEmpty());
     QVERIFY(f.zeige());
     QTest::keyClick(f.w.get(), Qt::Key_F1);
-    QVERIFY(!f.w->hilfefenster());
+    QCOMPARE(f.w->hilfefenster() && f.w->hilfefenster()->isVisible(), hilfe);
 }
 
 void tst_TFInter::kopieOhneFlaeche()
