@@ -1,6 +1,7 @@
 #include "shell/Hilfefenster.h"
 #include "ui_Hilfefenster.h"
 
+#include "controls/Fliesstextfeld.h"
 #include "controls/Formel.h"
 #include "controls/Ueberschrift.h"
 #include "lesson/Hilfetext.h"
@@ -161,10 +162,8 @@ QString gesprochen(const Fliesstext &text, const std::map<std::string, std::stri
 
 QLabel *textfeld(const QString &name, QWidget *eltern)
 {
-    auto *label = new QLabel(eltern);
+    auto *label = new Fliesstextfeld(eltern);
     label->setObjectName(name);
-    label->setTextFormat(Qt::RichText);
-    label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }

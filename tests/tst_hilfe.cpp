@@ -7,6 +7,7 @@
 // exercise's folded answer, and a broken content file.
 
 #include "Hilfewert.h"
+#include "controls/Fliesstextfeld.h"
 #include "controls/Formel.h"
 #include "controls/Ueberschrift.h"
 #include "lesson/Hilfetext.h"
@@ -129,6 +130,14 @@ void tst_Hilfe::nichtsUeberlappt()
         // and below that the label keeps (a formula's margins).
         const QMargins rand = label->contentsMargins();
         QVERIFY2(hoehe <= label->contentsRect().height() + 0.5, qPrintable(beschreibe(*label)));
+        // Running text is given the height Qt's own label lays it out to at
+        // its width: none cut off, no gap below.
+        if (qobject_cast<const Fliesstextfeld *>(label) && label->isVisibleTo(&hilfe))
+            QVERIFY2(label->height() == label->QLabel::heightForWidth(label->width()),
+                     qPrintable(QStringLiteral("%1 px high, Qt lays it out to %2: ")
+                                    .arg(label->height())
+                                    .arg(label->QLabel::heightForWidth(label->width())) +
+                                beschreibe(*label)));
         for (const Tinte &t : runs) {
             QVERIFY2(t.rechteck.top() >= -rand.top() - 0.5,
                      qPrintable(QStringLiteral("rises out of its label: ") + beschreibe(*label)));
