@@ -1,8 +1,8 @@
 // The help's text size by its keys: one Ctrl+Plus, from the key event to the
-// help laid out anew and painted, at the window's first size, once at the
-// top of the text and once scrolled to the middle (where the paragraph at
-// the top is kept in view). Each step up is followed, untimed, by one down,
-// so that every run starts at the same size.
+// help laid out anew and painted, in the window's first size: from the
+// first text size at the top of the text and scrolled to the middle (where
+// the paragraph at the top is kept in view), and from a large one. Each step
+// up is followed, untimed, by one down, so that every run starts alike.
 
 #include "shell/Hilfefenster.h"
 
