@@ -389,7 +389,7 @@ void Hilfefenster::setzeSchrift(int pixel)
 QRect Hilfefenster::platzNeben(const QRect &hauptfenster, const QRect &figur, const QRect &schirm,
                                const QSize &groesse)
 {
-    // The frame's height is the main window's, within the screen.
+    // As high as it is, within the screen, with its top at the main window's.
     const int hoehe = std::min(groesse.height(), schirm.height());
     const int oben =
         std::clamp(hauptfenster.top(), schirm.top(), schirm.top() + schirm.height() - hoehe);
