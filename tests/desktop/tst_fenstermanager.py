@@ -428,8 +428,13 @@ def hilfe_daneben(breite, hoehe):
         pruefe(warte_auf(lambda: [k.name for k in baum(frame)] != texte, 5),
                f"{wie}: the help's values follow the track bar")
 
-        # Esc in the help and at once an arrow key: the focused track bar takes it.
+        # Esc in the help and at once an arrow key: the focused track bar takes
+        # it. The pointer rests on the help, as a reader's does: once the help
+        # has gone it points at no window, and nothing sends the key to the
+        # main window but the program itself.
         x(["xdotool", "windowactivate", "--sync", hilfe], umgebung)
+        hx, hy, hb, hh = gerahmt(hilfe, umgebung)
+        x(["xdotool", "mousemove", str(hx + hb // 2), str(hy + hh // 2)], umgebung)
         pruefe(warte_auf(lambda: aktiv(umgebung) == int(hilfe), 5), f"{wie}: the help activated again")
         schritt = int(wert.currentValue)
         angehalten(sitzung, ["Escape", "Right"])
