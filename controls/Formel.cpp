@@ -66,25 +66,51 @@ void Formel::setzeStuecke(const QStringList &stuecke, const QList<bool> &leerDav
     m_stuecke = stuecke;
     m_leerDavor = leerDavor;
     m_leerDavor.resize(m_stuecke.size());
+    vergiss();
     setzeNeu();
+}
+
+void Formel::vergiss()
+{
+    m_breiten.clear();
+    m_saetze.clear();
+    m_hoehen.clear();
 }
 
 qreal Formel::breite(const QString &html, int pixel) const
 {
+    const QString schluessel = QString::number(pixel) + QLatin1Char(' ') + html;
+    const auto gemessen = m_breiten.constFind(schluessel);
+    if (gemessen != m_breiten.constEnd())
+        return *gemessen;
     QTextDocument dokument;
     dokument.setDocumentMargin(0);
     dokument.setDefaultFont(font());
     dokument.setHtml(absatz(html, pixel));
-    return dokument.idealWidth();
+    return m_breiten[schluessel] = dokument.idealWidth();
 }
 
 Formel::Satz Formel::setze(int verfuegbar) const
 {
+    const auto gesetzt = m_saetze.constFind(verfuegbar);
+    if (gesetzt != m_saetze.constEnd())
+        return *gesetzt;
+    const int breit = verfuegbar;
     const int grund = QFontInfo(font()).pixelSize();
     verfuegbar -= contentsMargins().left() + contentsMargins().right();
     Satz satz{{}, grund};
     if (m_stuecke.isEmpty())
-        return satz;
+        return m_saetze[breit] = satz;
+    // Where the whole formula fits on one line, so does each part: one
+    // measurement instead of one for each part and each line tried.
+    QString ganz;
+    for (qsizetype i = 0; i < m_stuecke.size(); ++i)
+        ganz +=
+            (m_leerDavor[i] && !ganz.isEmpty() ? QStringLiteral(" ") : QString()) + m_stuecke[i];
+    if (breite(ganz, satz.pixel) <= verfuegbar) {
+        satz.html = absatz(ganz, satz.pixel);
+        return m_saetze[breit] = satz;
+    }
     // The widest part decides whether the formula must shrink.
     for (;;) {
         qreal breiteste = 0;
@@ -111,19 +137,22 @@ Formel::Satz Formel::setze(int verfuegbar) const
     }
     zeilen << zeile;
     satz.html = absatz(zeilen.join(QStringLiteral("<br>")), satz.pixel);
-    return satz;
+    return m_saetze[breit] = satz;
 }
 
 int Formel::heightForWidth(int breite) const
 {
+    const auto gemessen = m_hoehen.constFind(breite);
+    if (gemessen != m_hoehen.constEnd())
+        return *gemessen;
     QTextDocument dokument;
     dokument.setDocumentMargin(0);
     dokument.setDefaultFont(font());
     dokument.setHtml(setze(breite).html);
     dokument.setTextWidth(
         std::max(1, breite - contentsMargins().left() - contentsMargins().right()));
-    return int(std::ceil(dokument.size().height())) + contentsMargins().top() +
-           contentsMargins().bottom();
+    return m_hoehen[breite] = int(std::ceil(dokument.size().height())) + contentsMargins().top() +
+                              contentsMargins().bottom();
 }
 
 QSize Formel::sizeHint() const
@@ -165,6 +194,7 @@ void Formel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        vergiss();
         passeRandAn();
         setzeNeu();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 #include <QList>
 #include <QStringList>
@@ -52,8 +53,16 @@ private:
     qreal breite(const QString &html, int pixel) const;
     void passeRandAn();
     void setzeNeu();
+    void vergiss();
 
     QStringList m_stuecke;
     QList<bool> m_leerDavor;
     int m_gesetzt = 0;
+    // What was measured for the parts and the font as they are: each width
+    // of a piece of rich text at a size, each setting and height for a
+    // width. The layout asks for the same widths again and again, and each
+    // measurement lays out a document of its own.
+    mutable QHash<QString, qreal> m_breiten;
+    mutable QHash<int, Satz> m_saetze;
+    mutable QHash<int, int> m_hoehen;
 };

@@ -1,19 +1,23 @@
 #include "shell/Hilfefenster.h"
 #include "ui_Hilfefenster.h"
 
+#include "controls/Fliesstextfeld.h"
 #include "controls/Formel.h"
 #include "controls/Ueberschrift.h"
 #include "lesson/Hilfetext.h"
 #include "lesson/Hilfewerte.h"
 #include "lesson/Lektion.h"
+#include "plattform/Fokusuebergabe.h"
 #include "shell/Hilfebild.h"
 #include "shell/Lektionsquelle.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
@@ -158,10 +162,8 @@ QString gesprochen(const Fliesstext &text, const std::map<std::string, std::stri
 
 QLabel *textfeld(const QString &name, QWidget *eltern)
 {
-    auto *label = new QLabel(eltern);
+    auto *label = new Fliesstextfeld(eltern);
     label->setObjectName(name);
-    label->setTextFormat(Qt::RichText);
-    label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -169,7 +171,11 @@ QLabel *textfeld(const QString &name, QWidget *eltern)
 } // namespace
 
 Hilfefenster::Hilfefenster(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    // A dialog, so that X11 window managers learn whose it is (Qt sets
+    // WM_TRANSIENT_FOR only for such types) and keep it above the main
+    // window; with the buttons of a window, since it is no question asked.
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::Hilfefenster>())
 {
     ui->setupUi(this);
@@ -380,14 +386,60 @@ void Hilfefenster::setzeSchrift(int pixel)
     }
 }
 
-void Hilfefenster::oeffne()
+QRect Hilfefenster::platzNeben(const QRect &hauptfenster, const QRect &figur, const QRect &schirm,
+                               const QSize &groesse)
 {
-    if (!m_platziert && parentWidget())
-        move(parentWidget()->frameGeometry().topLeft() + QPoint(20, 50));
+    // As high as it is, within the screen, with its top at the main window's.
+    const int hoehe = std::min(groesse.height(), schirm.height());
+    const int oben =
+        std::clamp(hauptfenster.top(), schirm.top(), schirm.top() + schirm.height() - hoehe);
+    const int rechts = schirm.right() - hauptfenster.right();
+    const int links = hauptfenster.left() - schirm.left();
+    const int breiteste = std::min(groesse.width(), schirm.width());
+    const int schmalste = std::min(MindestRahmenbreite, breiteste);
+    if (rechts >= schmalste)
+        return {hauptfenster.right() + 1, oben, std::min(breiteste, rechts), hoehe};
+    if (links >= schmalste) {
+        const int breite = std::min(breiteste, links);
+        return {hauptfenster.left() - breite, oben, breite, hoehe};
+    }
+    // No room beside: at the screen's edge on the side panel's side, as narrow
+    // as it reads well, so that it covers as little of the figure as it can.
+    const int breite = std::max(schmalste, std::min(breiteste, schirm.right() - figur.right()));
+    return {schirm.right() + 1 - breite, oben, breite, hoehe};
+}
+
+void Hilfefenster::oeffne(const QWidget *figur)
+{
+    if (!m_platziert && parentWidget()) {
+        const QWidget &haupt = *parentWidget()->window();
+        const QRect rahmen = haupt.frameGeometry();
+        // Before the help has been framed, its frame is taken to be the main window's.
+        const QMargins rand(
+            haupt.geometry().left() - rahmen.left(), haupt.geometry().top() - rahmen.top(),
+            rahmen.right() - haupt.geometry().right(), rahmen.bottom() - haupt.geometry().bottom());
+        const QRect figurflaeche =
+            figur ? QRect(figur->mapToGlobal(QPoint(0, 0)), figur->size()) : haupt.geometry();
+        const QScreen *schirm = haupt.screen();
+        const QRect platz =
+            platzNeben(rahmen, figurflaeche, schirm ? schirm->availableGeometry() : rahmen,
+                       size().grownBy(rand));
+        resize(platz.size().shrunkBy(rand));
+        move(platz.topLeft());
+    }
     m_platziert = true;
     show();
     raise();
     activateWindow();
+}
+
+void Hilfefenster::closeEvent(QCloseEvent *event)
+{
+    // The main window takes the keys at once, not once the window manager has
+    // activated it: a key pressed right after Esc would otherwise be lost.
+    if (isActiveWindow() && parentWidget())
+        UebergibFokus(*parentWidget()->window());
+    QWidget::closeEvent(event);
 }
 
 void Hilfefenster::zeigeWerte(int ecken, int verkuerzung, int radius, int hoechstePolygonzahl)

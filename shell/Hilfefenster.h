@@ -36,9 +36,23 @@ public:
     explicit Hilfefenster(QWidget *parent = nullptr);
     ~Hilfefenster() override;
 
-    // Shows the window in front: the first time over its parent's drawing
-    // area, so that the side panel stays in sight; later where it was.
-    void oeffne();
+    // The narrowest frame the help is given to fit beside the main window.
+    static constexpr int MindestRahmenbreite = 400;
+
+    // Shows the window in front and gives it the keys: the first time beside
+    // its parent's window (platzNeben, away from the drawing area `figur`),
+    // later where it was.
+    void oeffne(const QWidget *figur);
+
+    // Where the help's frame of `groesse` goes the first time, in screen
+    // pixels: beside the main window's frame `hauptfenster` on the right,
+    // else on the left, where the available `schirm` has room for it (made
+    // narrower down to MindestRahmenbreite to fit); where it has not, at the
+    // screen's right edge over the side panel, covering as little of the
+    // drawing area `figur` as it can. Its top is the main window's, within
+    // the screen.
+    static QRect platzNeben(const QRect &hauptfenster, const QRect &figur, const QRect &schirm,
+                            const QSize &groesse);
 
     // Shows the values for `ecken` corners, the shortening in percent and the
     // start radius in pixels; `hoechstePolygonzahl` is the most polygons the
@@ -58,6 +72,7 @@ public:
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

@@ -283,7 +283,7 @@ void TFInter::zeigeHilfe()
         return;
     if (!m_hilfe)
         m_hilfe = new Hilfefenster(this);
-    m_hilfe->oeffne();
+    m_hilfe->oeffne(m_flaeche);
     aktualisiereHilfe();
 }
 

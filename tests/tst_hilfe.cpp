@@ -7,6 +7,7 @@
 // exercise's folded answer, and a broken content file.
 
 #include "Hilfewert.h"
+#include "controls/Fliesstextfeld.h"
 #include "controls/Formel.h"
 #include "controls/Ueberschrift.h"
 #include "lesson/Hilfetext.h"
@@ -91,6 +92,8 @@ private slots:
     void inhaltGanzGefuellt();
     void aufgabeKlapptAntwort();
     void fehlerImInhalt();
+    void platzNebenDemFenster_data();
+    void platzNebenDemFenster();
 };
 
 void tst_Hilfe::nichtsUeberlappt_data()
@@ -129,6 +132,14 @@ void tst_Hilfe::nichtsUeberlappt()
         // and below that the label keeps (a formula's margins).
         const QMargins rand = label->contentsMargins();
         QVERIFY2(hoehe <= label->contentsRect().height() + 0.5, qPrintable(beschreibe(*label)));
+        // Running text is given the height Qt's own label lays it out to at
+        // its width: none cut off, no gap below.
+        if (qobject_cast<const Fliesstextfeld *>(label) && label->isVisibleTo(&hilfe))
+            QVERIFY2(label->height() == label->QLabel::heightForWidth(label->width()),
+                     qPrintable(QStringLiteral("%1 px high, Qt lays it out to %2: ")
+                                    .arg(label->height())
+                                    .arg(label->QLabel::heightForWidth(label->width())) +
+                                beschreibe(*label)));
         for (const Tinte &t : runs) {
             QVERIFY2(t.rechteck.top() >= -rand.top() - 0.5,
                      qPrintable(QStringLiteral("rises out of its label: ") + beschreibe(*label)));
@@ -576,6 +587,52 @@ void tst_Hilfe::fehlerImInhalt()
     QVERIFY(texte.contains(QStringLiteral("Eine Frage ohne Antwort")));
     QVERIFY(texte.contains(QStringLiteral("Ein {unbekannt} Wert und 0,9055.")));
     QCOMPARE(hilfe.findChildren<Formel *>().size(), 1);
+}
+
+void tst_Hilfe::platzNebenDemFenster_data()
+{
+    // Frames in screen pixels (a title bar of 20, borders of 1); the drawing
+    // area is the main window's client area less the header and the side panel.
+    QTest::addColumn<QRect>("schirm");
+    QTest::addColumn<QRect>("fenster");
+    QTest::addColumn<QSize>("hilfe");
+    QTest::addColumn<QRect>("erwartet");
+    const QSize hilfe(542, 645);
+    QTest::newRow("room on the right") << QRect(0, 0, 1920, 1080) << QRect(10, 100, 1003, 715)
+                                       << hilfe << QRect(1013, 100, 542, 645);
+    QTest::newRow("centred, narrowed to fit on the right")
+        << QRect(0, 0, 1920, 1080) << QRect(458, 182, 1003, 715) << hilfe
+        << QRect(1461, 182, 459, 645);
+    QTest::newRow("room on the left only") << QRect(0, 0, 1920, 1080) << QRect(900, 100, 1003, 715)
+                                           << hilfe << QRect(358, 100, 542, 645);
+    QTest::newRow("too little on either side: over the side panel")
+        << QRect(0, 0, 1280, 900) << QRect(138, 92, 1003, 715) << hilfe << QRect(880, 92, 400, 645);
+    QTest::newRow("maximised on a projector")
+        << QRect(0, 0, 1280, 720) << QRect(0, 0, 1280, 720) << hilfe << QRect(880, 0, 400, 645);
+    QTest::newRow("low screen: as high as it, at its top")
+        << QRect(0, 0, 1920, 600) << QRect(10, 0, 1003, 600) << hilfe << QRect(1013, 0, 542, 600);
+    QTest::newRow("a panel on the left, the window low on the screen")
+        << QRect(48, 0, 1872, 1080) << QRect(60, 700, 1003, 715) << hilfe
+        << QRect(1063, 435, 542, 645);
+    QTest::newRow("a screen narrower than the help")
+        << QRect(0, 0, 360, 640) << QRect(0, 0, 360, 640) << hilfe << QRect(0, 0, 360, 640);
+    QTest::newRow("second screen, room on its left")
+        << QRect(1920, 0, 1920, 1080) << QRect(2800, 50, 1003, 715) << hilfe
+        << QRect(2258, 50, 542, 645);
+}
+
+void tst_Hilfe::platzNebenDemFenster()
+{
+    QFETCH(QRect, schirm);
+    QFETCH(QRect, fenster);
+    QFETCH(QSize, hilfe);
+    QFETCH(QRect, erwartet);
+    const QRect figur = fenster.adjusted(1, 20 + 29, -1 - 175, -1);
+    const QRect platz = Hilfefenster::platzNeben(fenster, figur, schirm, hilfe);
+    QCOMPARE(platz, erwartet);
+    // Whatever the case: on the screen, and over at most half of the drawing area.
+    QVERIFY(schirm.contains(platz));
+    QVERIFY(2 * platz.intersected(figur).width() <= figur.width() || schirm.width() < 400);
 }
 
 QTEST_MAIN(tst_Hilfe)

@@ -13,8 +13,14 @@ restoring to where the user had moved it, F11 there and back, the smallest size
 where the window manager lets the window be resized (the side panel and the
 figure still shown), and closing. Then on screens too small for the window (a
 1280 × 720 projector; 1920 × 1080 with --groesse 1900x1000): it opens maximised
-and really fills the work area, client and frame. Wayland: the program starts,
-draws, and survives the compositor's size change.
+and really fills the work area, client and frame. The help (F1), on a screen with room
+beside the window (1920 × 1080) and on those without: transient for the main
+window, beside it or over the side panel and never over most of the figure,
+still above the main window after a click on a track bar there, whose change
+its values follow; and a key pressed at once after Esc closed it (an arrow
+key, Ctrl+Q) reaches the main window, also while the window manager is too
+busy to activate it (held stopped for half a second). Wayland: the program
+starts, draws, and survives the compositor's size change.
 
 Run inside its own session bus:
     dbus-run-session -- python3 tst_fenstermanager.py DESKTOP PROGRAM
@@ -23,6 +29,7 @@ A desktop that cannot run here is reported in one line and the test exits 77
 """
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -271,6 +278,185 @@ def x11(ordner):
             pruefe(False, "closing the window ends the program")
 
 
+HILFE = "Torlinen – Hilfe"
+# The narrowest frame the help is given beside the main window.
+HILFE_MINDESTBREITE = 400
+# The header above the drawing area and the side panel beside it, in pixels.
+KOPF, SEITENLEISTE = 29, 175
+
+
+def hilfe_kennung(umgebung, sekunden=10):
+    """The X window id of the mapped help window, or None."""
+    fenster = []
+    warte_auf(lambda: fenster.append(x(["xdotool", "search", "--onlyvisible", "--name", "Hilfe$"],
+                                       umgebung).split()) or fenster[-1], sekunden)
+    return fenster[-1][0] if fenster and fenster[-1] else None
+
+
+def fenster_id(text):
+    """The window ids in an xprop line of windows, as numbers."""
+    return [int(t.strip(), 16) for t in text.split("#", 1)[1].split(",")] if "#" in text else []
+
+
+def stapel(umgebung):
+    """The managed windows from bottom to top, as the window manager stacks them."""
+    return fenster_id(x(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], umgebung))
+
+
+def aktiv(umgebung):
+    ids = fenster_id(x(["xprop", "-root", "_NET_ACTIVE_WINDOW"], umgebung))
+    return ids[0] if ids else None
+
+
+def anwendung_von(programm, sekunden=30):
+    """The program's application on the accessibility bus, by its process, and
+    what the bus listed at the last look."""
+    gefunden, gesehen = [], []
+
+    def da():
+        desktop = R.Registry.getDesktop(0)
+        gesehen.clear()
+        for i in range(desktop.childCount):
+            a = desktop.getChildAtIndex(i)
+            try:
+                # The process first: a program gone before may still give its name.
+                prozess = a.get_process_id() if a is not None else None
+                gesehen.append((a.name, prozess))
+                if prozess == programm.pid and a.name == "Torlinen":
+                    gefunden.append(a)
+                    return True
+            except Exception as fehler:
+                # An application that has gone answers with an error.
+                gesehen.append(str(fehler)[:60])
+        return False
+    return (gefunden[0] if warte_auf(da, sekunden) else None), gesehen
+
+
+def angehalten(sitzung, tasten):
+    """Presses `tasten` at once while the window manager is held stopped for
+    half a second: as busy, it activates no window in that time."""
+    wm = sitzung.fenstermanager_prozess
+    wm.send_signal(signal.SIGSTOP)
+    try:
+        x(["xdotool", "key", *tasten], sitzung.umgebung)
+        time.sleep(0.5)
+    finally:
+        wm.send_signal(signal.SIGCONT)
+
+
+def oeffne_hilfe(kennung, app, umgebung, wie):
+    """F1 in the main window; the help's window id and its accessible frame
+    (where `app` is given), or Nones."""
+    x(["xdotool", "windowactivate", "--sync", kennung], umgebung)
+    warte_auf(lambda: aktiv(umgebung) == int(kennung), 5)
+    x(["xdotool", "key", "F1"], umgebung)
+    hilfe = hilfe_kennung(umgebung)
+    pruefe(hilfe is not None, f"{wie}: F1 opens the help")
+    if hilfe is None:
+        return None, None
+    transient = fenster_id(x(["xprop", "-id", hilfe, "WM_TRANSIENT_FOR"], umgebung))
+    pruefe(transient == [int(kennung)], f"{wie}: the help is transient for the main window ({transient})")
+    pruefe(warte_auf(lambda: gerahmt(hilfe, umgebung) is not None, 10), f"{wie}: the help is framed")
+    pruefe(warte_auf(lambda: aktiv(umgebung) == int(hilfe), 5), f"{wie}: the help is active")
+    if app is None:
+        return hilfe, None
+    warte_auf(lambda: finde(list(baum(app)), HILFE, R.ROLE_FRAME) is not None, 10)
+    return hilfe, finde(list(baum(app)), HILFE, R.ROLE_FRAME)
+
+
+def klick_bleibt_darunter(kennung, hilfe, wo, umgebung, wie):
+    """A real click at `wo` into the main window leaves the help above it."""
+    # As a user, not in the help's first moment: openbox let a click that
+    # came right after it had mapped and focused the help activate nothing.
+    time.sleep(1)
+    x(["xdotool", "mousemove", str(wo[0]), str(wo[1]), "click", "1"], umgebung)
+    pruefe(warte_auf(lambda: aktiv(umgebung) == int(kennung), 5),
+           f"{wie}: the click at {wo} activates the main window {int(kennung):#x} "
+           f"(active: {aktiv(umgebung) or 0:#x}, under the pointer: "
+           f"{x(['xdotool', 'getmouselocation'], umgebung).strip()})")
+    time.sleep(0.5)
+    s = stapel(umgebung)
+    pruefe(int(kennung) in s and int(hilfe) in s and s.index(int(hilfe)) > s.index(int(kennung)),
+           f"{wie}: after a click into the main window the help is still above it (stacking {s})")
+
+
+def hilfe_daneben(breite, hoehe):
+    """A screen with room beside the window: the help opens there, stays above
+    the main window while a track bar there is moved and follows it; keys
+    pressed at once after Esc reach the main window."""
+    wie = f"{breite} × {hoehe}"
+    with Sitzung(breite, hoehe) as sitzung:
+        if not pruefe(sitzung.fenstermanager(FENSTERMANAGER[DESKTOP]),
+                      f"{wie}: the window manager comes up"):
+            return
+        umgebung = sitzung.umgebung
+        programm = programm_starten(sitzung)
+        kennung = fenster_kennung(umgebung)
+        pruefe(kennung is not None, f"{wie}: the window is mapped (the program "
+               f"{'runs' if programm.poll() is None else f'ended with {programm.returncode}'})")
+        app, gesehen = anwendung_von(programm) if kennung else (None, [])
+        pruefe(app is not None, f"{wie}: the program {programm.pid} is on the accessibility bus "
+               f"(listed: {gesehen})")
+        if kennung is None or app is None:
+            return
+        warte_auf(lambda: gerahmt(kennung, umgebung) is not None, 10)
+        time.sleep(1)
+        haupt = gerahmt(kennung, umgebung)
+        hilfe, frame = oeffne_hilfe(kennung, app, umgebung, wie)
+        if hilfe is None or frame is None:
+            return
+        h = gerahmt(hilfe, umgebung)
+        pruefe(h is not None and haupt[0] + haupt[2] - 1 <= h[0] and h[0] + h[2] <= breite and
+               h[2] >= HILFE_MINDESTBREITE and h[1] >= 0 and h[1] + h[3] <= hoehe,
+               f"{wie}: the help opens beside the main window, on the screen "
+               f"(main window {haupt}, help {h})")
+
+        # A track bar in the main window, clicked in its channel right of the
+        # handle: the help stays above and shows the new corner count's values.
+        knoten = list(baum(app))
+        eckenzahl = finde(knoten, "Eckenzahl", R.ROLE_SLIDER)
+        wert = eckenzahl.queryValue()
+        vorher_wert = int(wert.currentValue)
+        texte = [k.name for k in baum(frame)]
+        e = eckenzahl.queryComponent().getExtents(R.DESKTOP_COORDS)
+        # On the channel's line, where the track bar has taken clicks all along.
+        wo = (e.x + e.width * 4 // 5, e.y + e.height // 3)
+        klick_bleibt_darunter(kennung, hilfe, wo, umgebung, wie)
+        pruefe(warte_auf(lambda: int(wert.currentValue) > vorher_wert, 5),
+               f"{wie}: the click at {wo} into 'Eckenzahl' "
+               f"({e.x}, {e.y}, {e.width} × {e.height}) moved it "
+               f"({vorher_wert} → {int(wert.currentValue)})")
+        pruefe(warte_auf(lambda: [k.name for k in baum(frame)] != texte, 5),
+               f"{wie}: the help's values follow the track bar")
+
+        # Esc in the help and at once an arrow key: the focused track bar takes
+        # it. The pointer rests on the help, as a reader's does: once the help
+        # has gone it points at no window, and nothing sends the key to the
+        # main window but the program itself.
+        x(["xdotool", "windowactivate", "--sync", hilfe], umgebung)
+        hx, hy, hb, hh = gerahmt(hilfe, umgebung)
+        x(["xdotool", "mousemove", str(hx + hb // 2), str(hy + hh // 2)], umgebung)
+        pruefe(warte_auf(lambda: aktiv(umgebung) == int(hilfe), 5), f"{wie}: the help activated again")
+        schritt = int(wert.currentValue)
+        angehalten(sitzung, ["Escape", "Right"])
+        pruefe(warte_auf(lambda: hilfe_kennung(umgebung, 0) is None, 5), f"{wie}: Esc closes the help")
+        pruefe(warte_auf(lambda: int(wert.currentValue) == schritt + 1, 5),
+               f"{wie}: an arrow key pressed at once after Esc moves the track bar "
+               f"({schritt} → {int(wert.currentValue)})")
+
+        # F1 again, Esc and at once Ctrl+Q: the program ends.
+        hilfe, frame = oeffne_hilfe(kennung, app, umgebung, f"{wie}, again")
+        if hilfe is None:
+            return
+        angehalten(sitzung, ["Escape", "ctrl+q"])
+        try:
+            programm.wait(10)
+            pruefe(programm.returncode == 0,
+                   f"{wie}: Ctrl+Q pressed at once after Esc ends the program")
+        except subprocess.TimeoutExpired:
+            pruefe(False, f"{wie}: Ctrl+Q pressed at once after Esc ends the program")
+
+
 def zu_kleiner_schirm(breite, hoehe, argumente):
     """A screen too small for the framed window: it opens maximised, and its
     client area and frame fill the work area."""
@@ -297,6 +483,22 @@ def zu_kleiner_schirm(breite, hoehe, argumente):
                f"{wie}: marked maximised")
         time.sleep(1)
         pruefe(fuellt(), f"{wie}: still filling it a second later")
+
+        # No room beside: the help covers the side panel and not most of the
+        # drawing area (the client area less the header and the side panel).
+        hilfe = oeffne_hilfe(kennung, None, umgebung, wie)[0]
+        if hilfe is None:
+            return
+        h = gerahmt(hilfe, umgebung)
+        k = klient_von(kennung, umgebung)
+        f = (k["Absolute upper-left X"], k["Absolute upper-left Y"] + KOPF,
+             k["Width"] - SEITENLEISTE, k["Height"] - KOPF)
+        ueber = max(0, min(f[0] + f[2], h[0] + h[2]) - max(f[0], h[0])) if h else f[2]
+        pruefe(h is not None and h[0] + h[2] == breite and h[0] < f[0] + f[2] and
+               2 * ueber < f[2] and h[1] >= 0 and h[1] + h[3] <= hoehe,
+               f"{wie}: the help opens at the screen's edge over the side panel, over "
+               f"{ueber} of the drawing area's {f[2]} pixels (help {h})")
+        klick_bleibt_darunter(kennung, hilfe, (f[0] + f[2] // 4, f[1] + f[3] // 2), umgebung, wie)
 
 
 def wayland(ordner):
@@ -337,6 +539,7 @@ with tempfile.TemporaryDirectory() as ordner:
         wayland(ordner)
     else:
         x11(ordner)
+        hilfe_daneben(1920, 1080)
         for (breite, hoehe), argumente in ZU_KLEIN:
             zu_kleiner_schirm(breite, hoehe, argumente)
 

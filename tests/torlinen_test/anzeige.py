@@ -53,6 +53,8 @@ class Sitzung:
         befehl = ["Xvfb", "-displayfd", "1", *(["-noreset"] if noreset else []), "-screen", "0",
                   f"{breite}x{hoehe}x24", "-nolisten", "tcp"]
         self.prozesse = []
+        # The window manager's process, once one is started.
+        self.fenstermanager_prozess = None
         self.xvfb = subprocess.Popen(befehl, stdout=subprocess.PIPE, stderr=stderr)
         self.prozesse.append(self.xvfb)
         anzeige = ":" + self.xvfb.stdout.readline().decode().strip()
@@ -79,7 +81,8 @@ class Sitzung:
     def fenstermanager(self, befehl, sekunden=15):
         """Starts the window manager `befehl`; whether it took the display
         (set _NET_SUPPORTING_WM_CHECK on the root) within `sekunden`."""
-        self.starte(befehl, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.fenstermanager_prozess = self.starte(befehl, stdout=subprocess.DEVNULL,
+                                                  stderr=subprocess.DEVNULL)
         return warte_auf(lambda: "window id" in self.x(["xprop", "-root",
                                                         "_NET_SUPPORTING_WM_CHECK"]), sekunden)
 
