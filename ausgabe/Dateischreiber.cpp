@@ -145,11 +145,15 @@ std::string meldung(int fehler, const std::string &pfad, bool altesBleibt)
         return "Der Ordner " + InAnfuehrung(ordnerFuerMeldung(ordnerVon(pfad))) +
                " existiert nicht. " + nichtGespeichert(pfad) + " Wähle einen vorhandenen Ordner.";
     case ENOTDIR:
-        return "Ein Teil des Pfades von " + name + " ist kein Ordner.";
+        return "Ein Teil des Pfades von " + name +
+               " ist kein Ordner, darum wurde die Datei nicht gespeichert. Wähle einen vorhandenen "
+               "Ordner.";
     case ELOOP:
-        return name + " führt über zu viele Verweise. Wähle einen anderen Namen.";
+        return name + " führt über zu viele Verweise und wurde nicht gespeichert. Wähle einen " +
+               "anderen Namen.";
     case EIO:
-        return "Der Datenträger meldet einen Schreibfehler: " + nichtGespeichert(pfad) + alt;
+        return "Der Datenträger meldet einen Schreibfehler: " + nichtGespeichert(pfad) + alt +
+               " Versuch es noch einmal oder wähle einen anderen Ort.";
     case EMFILE:
     case ENFILE:
         return "Zu viele offene Dateien: " + nichtGespeichert(pfad) +
@@ -260,9 +264,10 @@ std::string pseudoMeldung(const std::string &ordner, const std::string &pfad)
 std::string pruefe(const std::string &pfad, Ziel &ziel)
 {
     if (pfad.empty())
-        return "Der Dateiname ist leer.";
+        return "Der Dateiname ist leer. Gib einen Namen wie „blatt.png“ an.";
     if (pfad.back() == '/')
-        return InAnfuehrung(pfad) + " endet mit „/“: Das ist ein Ordner, kein Dateiname.";
+        return InAnfuehrung(pfad) + " endet mit „/“: Das ist ein Ordner, kein Dateiname. Gib einen "
+                                    "Namen wie „blatt.png“ an.";
 
     // What is there now decides what may happen.
     ziel.pfad = pfad;
