@@ -49,7 +49,7 @@ Beschreibung beschreibung(Einstellung e, const Lektionswerte &lektion)
     case Einstellung::Schwarzweiss:
         return mit("", "Alle Polygone schwarz, in Dateien und auf Papier.");
     case Einstellung::Spirale:
-        return mit("", "Die Spirale, die das Auge sieht, mit ihren Ecken.");
+        return mit("", "Zeichnet die Spirale ein, die das Auge sieht.");
     case Einstellung::Groesse:
         return mit("BREITExHOEHE", "Zeichenfläche in Bildpunkten, Standard " +
                                        std::to_string(Standardgroesse.width()) + "x" +
@@ -69,7 +69,7 @@ std::vector<Beschreibung> optionen(const Lektionswerte &lektion)
     for (const Einstellung e : AlleEinstellungen())
         liste.push_back(beschreibung(e, lektion));
     liste.push_back({Eigene::Speichern, "speichern", "", "DATEI",
-                     "Figur in DATEI (.png, .svg oder .pdf), ohne Fenster."});
+                     "Schreibt die Figur in DATEI (.png, .svg, .pdf)."});
     return liste;
 }
 
