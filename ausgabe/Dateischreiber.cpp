@@ -83,35 +83,35 @@ const char *pseudoInhalt(unsigned long art)
 {
     switch (art) {
     case PROC_SUPER_MAGIC:
-        return "die Prozesse und den Kernel";
+        return "die Programme und das Betriebssystem";
     case SYSFS_MAGIC:
         return "die Geräte und ihre Treiber";
     case DEVPTS_SUPER_MAGIC:
         return "die Terminals";
     case CGROUP_SUPER_MAGIC:
     case CGROUP2_SUPER_MAGIC:
-        return "die Gruppen der Prozesse";
+        return "die Gruppen der Programme";
     case DEBUGFS_MAGIC:
     case TRACEFS_MAGIC:
-        return "den Kernel für die Fehlersuche";
+        return "das Betriebssystem für die Fehlersuche";
     case SECURITYFS_MAGIC:
     case SELINUX_MAGIC:
     case SMACK_MAGIC:
-        return "die Sicherheitsregeln des Kernels";
+        return "die Sicherheitsregeln des Betriebssystems";
     case EFIVARFS_MAGIC:
         return "die Einstellungen der Firmware";
     case PSTOREFS_MAGIC:
-        return "die Absturzberichte des Kernels";
+        return "die Absturzberichte des Betriebssystems";
     case BPF_FS_MAGIC:
-        return "die Programme im Kernel";
+        return "die Programme im Kern des Betriebssystems";
     case ConfigfsMagic:
-        return "die Einstellungen des Kernels";
+        return "die Einstellungen des Betriebssystems";
     case MqueueMagic:
-        return "die Nachrichten-Warteschlangen der Prozesse";
+        return "die Nachrichten zwischen Programmen";
     case BINFMTFS_MAGIC:
     case NSFS_MAGIC:
     case FusectlMagic:
-        return "den Kernel";
+        return "das Betriebssystem";
     default:
         return nullptr;
     }
