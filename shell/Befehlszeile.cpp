@@ -160,7 +160,8 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
         std::string wert;
         if (b->wert.empty()) {
             if (gleich != std::string::npos)
-                return fehler(lang + " ist ein Schalter ohne Wert: " + InAnfuehrung(a));
+                return fehler(lang + " ist ein Schalter ohne Wert: Schreib „" + lang + "“ statt " +
+                              InAnfuehrung(a));
         } else if (gleich != std::string::npos) {
             wert = a.substr(gleich + 1);
         } else if (i + 1 < rest.size()) {
