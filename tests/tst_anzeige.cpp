@@ -74,6 +74,14 @@ void tst_Anzeige::keineAnzeige_data()
     QTest::newRow("a compositor that is not there")
         << QStringList{"WAYLAND_DISPLAY=weg"} << QStringList{}
         << "Keine Anzeige antwortet (die Wayland-Anzeige „weg“)";
+    QTest::newRow("an X display and a compositor, neither there")
+        << QStringList{"DISPLAY=" + niemand, "WAYLAND_DISPLAY=weg"} << QStringList{}
+        << "torlinen: Keine Anzeige antwortet (die X11-Anzeige „" + niemand +
+               "“, die Wayland-Anzeige „weg“). " + fenster;
+    // libwayland complains in English where the runtime folder is not set.
+    QTest::newRow("both, and no runtime folder")
+        << QStringList{"DISPLAY=" + niemand, "WAYLAND_DISPLAY=weg", "XDG_RUNTIME_DIR="}
+        << QStringList{} << "Keine Anzeige antwortet (die X11-Anzeige";
     QTest::newRow("-platform of no plugin")
         << QStringList{} << QStringList{"-platform", "xyz"}
         << "Mit -platform „xyz“ startet das Programm nicht: Die Plattform „xyz“ ist nicht "
