@@ -83,35 +83,35 @@ const char *pseudoInhalt(unsigned long art)
 {
     switch (art) {
     case PROC_SUPER_MAGIC:
-        return "die Prozesse und den Kernel";
+        return "die Programme und das Betriebssystem";
     case SYSFS_MAGIC:
         return "die Geräte und ihre Treiber";
     case DEVPTS_SUPER_MAGIC:
         return "die Terminals";
     case CGROUP_SUPER_MAGIC:
     case CGROUP2_SUPER_MAGIC:
-        return "die Gruppen der Prozesse";
+        return "die Gruppen der Programme";
     case DEBUGFS_MAGIC:
     case TRACEFS_MAGIC:
-        return "den Kernel für die Fehlersuche";
+        return "das Betriebssystem für die Fehlersuche";
     case SECURITYFS_MAGIC:
     case SELINUX_MAGIC:
     case SMACK_MAGIC:
-        return "die Sicherheitsregeln des Kernels";
+        return "die Sicherheitsregeln des Betriebssystems";
     case EFIVARFS_MAGIC:
         return "die Einstellungen der Firmware";
     case PSTOREFS_MAGIC:
-        return "die Absturzberichte des Kernels";
+        return "die Absturzberichte des Betriebssystems";
     case BPF_FS_MAGIC:
-        return "die Programme im Kernel";
+        return "die Programme im Kern des Betriebssystems";
     case ConfigfsMagic:
-        return "die Einstellungen des Kernels";
+        return "die Einstellungen des Betriebssystems";
     case MqueueMagic:
-        return "die Nachrichten-Warteschlangen der Prozesse";
+        return "die Nachrichten zwischen Programmen";
     case BINFMTFS_MAGIC:
     case NSFS_MAGIC:
     case FusectlMagic:
-        return "den Kernel";
+        return "das Betriebssystem";
     default:
         return nullptr;
     }
@@ -145,11 +145,15 @@ std::string meldung(int fehler, const std::string &pfad, bool altesBleibt)
         return "Der Ordner " + InAnfuehrung(ordnerFuerMeldung(ordnerVon(pfad))) +
                " existiert nicht. " + nichtGespeichert(pfad) + " Wähle einen vorhandenen Ordner.";
     case ENOTDIR:
-        return "Ein Teil des Pfades von " + name + " ist kein Ordner.";
+        return "Ein Teil des Pfades von " + name +
+               " ist kein Ordner, darum wurde die Datei nicht gespeichert. Wähle einen vorhandenen "
+               "Ordner.";
     case ELOOP:
-        return name + " führt über zu viele Verweise. Wähle einen anderen Namen.";
+        return name + " führt über zu viele Verweise und wurde nicht gespeichert. Wähle einen " +
+               "anderen Namen.";
     case EIO:
-        return "Der Datenträger meldet einen Schreibfehler: " + nichtGespeichert(pfad) + alt;
+        return "Der Datenträger meldet einen Schreibfehler: " + nichtGespeichert(pfad) + alt +
+               " Versuch es noch einmal oder wähle einen anderen Ort.";
     case EMFILE:
     case ENFILE:
         return "Zu viele offene Dateien: " + nichtGespeichert(pfad) +
@@ -260,9 +264,10 @@ std::string pseudoMeldung(const std::string &ordner, const std::string &pfad)
 std::string pruefe(const std::string &pfad, Ziel &ziel)
 {
     if (pfad.empty())
-        return "Der Dateiname ist leer.";
+        return "Der Dateiname ist leer. Gib einen Namen wie „blatt.png“ an.";
     if (pfad.back() == '/')
-        return InAnfuehrung(pfad) + " endet mit „/“: Das ist ein Ordner, kein Dateiname.";
+        return InAnfuehrung(pfad) + " endet mit „/“: Das ist ein Ordner, kein Dateiname. Gib einen "
+                                    "Namen wie „blatt.png“ an.";
 
     // What is there now decides what may happen.
     ziel.pfad = pfad;

@@ -8,6 +8,7 @@
 #include "figure/Polygonfolge.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgfigur.h"
+#include "lesson/Zitat.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -159,7 +160,7 @@ QByteArray KodiereFigur(Dateiformat format, const Figurvorlage &figur, const QFo
 QString SchreibeFigur(const std::string &pfad, const Figurvorlage &figur, const QFont &schrift)
 {
     const auto text = [](const std::string &utf8) { return QString::fromStdString(utf8); };
-    const QString name = QStringLiteral("„%1“").arg(QString::fromLocal8Bit(pfad));
+    const QString name = text(InAnfuehrung(pfad));
     if (pfad.empty() || pfad.back() == '/')
         return text(SpeichereGanz(pfad, {}));
     const std::optional<Dateiformat> format = FormatFuer(pfad);

@@ -200,7 +200,7 @@ std::string LiesEinstellung(Einstellung einstellung, std::string_view wert, Figu
             wunsch.groesse = flaeche;
             return {};
         }
-        return InAnfuehrung(wert) + ": Erlaubt ist BREITExHOEHE mit Seiten von 1 bis " +
+        return InAnfuehrung(wert) + ": Erlaubt sind Breite und Höhe von je 1 bis " +
                std::to_string(GroessteSeite) + " Bildpunkten, etwa „800x600“";
     case Einstellung::Rot:
         wunsch.rot = true;

@@ -99,7 +99,7 @@ std::string ladefehler(const std::string &name, const std::vector<QString> &date
     return "Die Plattform " + InAnfuehrung(name) + " ist installiert, lässt sich aber nicht laden" +
            (fehlt.isEmpty()
                 ? std::string(".")
-                : ": Ihr fehlt die Bibliothek " + InAnfuehrung(fehlt.toStdString()) + ".");
+                : ": Es fehlt die Bibliothek " + InAnfuehrung(fehlt.toStdString()) + ".");
 }
 
 struct Trenne {
@@ -162,9 +162,9 @@ std::string grund(const std::string &name, const std::string &xAnzeige, const Pl
                    : "Die X11-Anzeige " + InAnfuehrung(xAnzeige) + " antwortet nicht.";
     if (name.starts_with("wayland") && !waylandAntwortet())
         return umgebung("WAYLAND_DISPLAY").empty()
-                   ? std::string("Kein Wayland-Compositor antwortet (WAYLAND_DISPLAY ist nicht "
-                                 "gesetzt).")
-                   : "Der Wayland-Compositor " + InAnfuehrung(umgebung("WAYLAND_DISPLAY")) +
+                   ? std::string("Für Wayland ist keine Anzeige angegeben (WAYLAND_DISPLAY ist "
+                                 "nicht gesetzt).")
+                   : "Die Wayland-Anzeige " + InAnfuehrung(umgebung("WAYLAND_DISPLAY")) +
                          " antwortet nicht.";
     return ladefehler(name, plugin->second);
 }
@@ -203,7 +203,7 @@ std::string FehlendeAnzeige(const std::vector<std::string> &argumente, bool fens
             std::string welche =
                 xAnzeige.empty() ? std::string() : "die X11-Anzeige " + InAnfuehrung(xAnzeige);
             if (!umgebung("WAYLAND_DISPLAY").empty())
-                welche += (welche.empty() ? "" : ", ") + std::string("der Wayland-Compositor ") +
+                welche += (welche.empty() ? "" : ", ") + std::string("die Wayland-Anzeige ") +
                           InAnfuehrung(umgebung("WAYLAND_DISPLAY"));
             return "Keine Anzeige antwortet (" + welche + ")." + ausweg;
         }

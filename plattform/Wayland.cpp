@@ -3,6 +3,7 @@
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstring>
 #include <vector>
 
@@ -45,10 +46,15 @@ void globalEntfernt(void *, wl_registry *, uint32_t) {}
 
 const wl_registry_listener VerzeichnisHoerer = {global, globalEntfernt};
 
+void schweige(const char *, va_list) {}
+
 } // namespace
 
 int GroessteAusgabeskalierung()
 {
+    // Where no compositor answers, the library says so in English on stderr;
+    // what the program cannot start on, it says itself, in German.
+    wl_log_set_handler_client(schweige);
     wl_display *anzeige = wl_display_connect(nullptr);
     if (!anzeige)
         return 0;

@@ -49,7 +49,7 @@ Beschreibung beschreibung(Einstellung e, const Lektionswerte &lektion)
     case Einstellung::Schwarzweiss:
         return mit("", "Alle Polygone schwarz, in Dateien und auf Papier.");
     case Einstellung::Spirale:
-        return mit("", "Die Spirale, die das Auge sieht, mit ihren Ecken.");
+        return mit("", "Zeichnet die Spirale ein, die das Auge sieht.");
     case Einstellung::Groesse:
         return mit("BREITExHOEHE", "Zeichenfläche in Bildpunkten, Standard " +
                                        std::to_string(Standardgroesse.width()) + "x" +
@@ -69,7 +69,7 @@ std::vector<Beschreibung> optionen(const Lektionswerte &lektion)
     for (const Einstellung e : AlleEinstellungen())
         liste.push_back(beschreibung(e, lektion));
     liste.push_back({Eigene::Speichern, "speichern", "", "DATEI",
-                     "Figur in DATEI (.png, .svg oder .pdf), ohne Fenster."});
+                     "Schreibt die Figur in DATEI (.png, .svg, .pdf)."});
     return liste;
 }
 
@@ -160,7 +160,8 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
         std::string wert;
         if (b->wert.empty()) {
             if (gleich != std::string::npos)
-                return fehler(lang + " ist ein Schalter ohne Wert: " + InAnfuehrung(a));
+                return fehler(lang + " ist ein Schalter ohne Wert: Schreib „" + lang + "“ statt " +
+                              InAnfuehrung(a));
         } else if (gleich != std::string::npos) {
             wert = a.substr(gleich + 1);
         } else if (i + 1 < rest.size()) {

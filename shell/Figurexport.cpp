@@ -119,12 +119,18 @@ void Figurexport::druckeFigur()
     QPainter maler;
     if (!maler.begin(&drucker)) {
         m_fehleranzeige.zeige(
-            QStringLiteral("Der Drucker „%1“ nimmt keinen Auftrag an").arg(drucker.printerName()));
+            QStringLiteral(
+                "Der Drucker „%1“ nimmt keinen Auftrag an. Sieh nach, ob er bereit ist, oder "
+                "wähle einen anderen Drucker.")
+                .arg(drucker.printerName()));
         return;
     }
     const QRectF seite = drucker.pageRect(QPrinter::DevicePixel);
     ZeichneSeite(maler, seite.translated(-seite.topLeft()), figurvorlage(), Papierschrift());
     if (!maler.end() || drucker.printerState() == QPrinter::Error)
         m_fehleranzeige.zeige(
-            QStringLiteral("Der Druck auf „%1“ ist fehlgeschlagen").arg(drucker.printerName()));
+            QStringLiteral(
+                "Der Druck auf „%1“ ist fehlgeschlagen. Versuch es noch einmal oder wähle "
+                "einen anderen Drucker.")
+                .arg(drucker.printerName()));
 }

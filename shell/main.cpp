@@ -13,16 +13,28 @@
 
 #include <clocale>
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // Where Qt would find no platform to start on, it aborts in English: one
-// German line and status 2 instead.
-bool anzeigeDa(int argc, char *argv[], bool fenster)
+// German line and status 2 instead. A platform the program chose itself is
+// not the user's, so the line does not name it as if it were.
+bool anzeigeDa(int argc, char *argv[], bool fenster, bool selbstGewaehlt = false)
 {
-    const std::string fehlt = FehlendeAnzeige(std::vector<std::string>(argv, argv + argc), fenster);
+    const std::vector<std::string> argumente(argv, argv + argc);
+    std::string fehlt = FehlendeAnzeige(argumente, fenster);
     if (fehlt.empty())
         return true;
+    if (selbstGewaehlt) {
+        const QByteArray wahl = qgetenv("QT_QPA_PLATFORM");
+        qunsetenv("QT_QPA_PLATFORM");
+        if (std::string ohneWahl = FehlendeAnzeige(argumente, fenster); !ohneWahl.empty())
+            fehlt = std::move(ohneWahl);
+        qputenv("QT_QPA_PLATFORM", wahl);
+    }
     std::fputs(("torlinen: " + fehlt + '\n').c_str(), stderr);
     return false;
 }
@@ -90,10 +102,12 @@ int main(int argc, char *argv[])
     // and blurs them. So X11 where the outputs are not scaled, the
     // compositor's own protocol where they are. A platform the user chose wins.
     // A variable set to nothing names no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    const bool plattformWahl = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+                               !qEnvironmentVariableIsEmpty("DISPLAY") &&
+                               !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (plattformWahl)
         qputenv("QT_QPA_PLATFORM", GroessteAusgabeskalierung() > 1 ? "wayland" : "xcb");
-    if (!anzeigeDa(argc, argv, true))
+    if (!anzeigeDa(argc, argv, true, plattformWahl))
         return 2;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torlinen"));

@@ -220,6 +220,13 @@ void tst_Adresse::ganz_data()
         << "p1 e7 v10"
         << Nicht + "polygonzahl=abc (" + warum(Einstellung::Polygonzahl, "abc") + ")." + Start +
                "Polygonzahl 1.";
+    QTest::newRow("on opening two starts are kept")
+        << "#polygonzahl=abc&eckenzahl=2"
+        << ""
+        << "p1 e4 v10"
+        << Nicht + "polygonzahl=abc (" + warum(Einstellung::Polygonzahl, "abc") +
+               "); eckenzahl=2 (" + warum(Einstellung::Eckenzahl, "2") +
+               "). Es gelten die Startwerte der Lektion: Polygonzahl 1, Eckenzahl 4.";
     QTest::newRow("a switch with a value keeps its state")
         << "#farbig=ja&rot"
         << "p50 e7 v10 farbig"

@@ -76,7 +76,15 @@ void tst_Anzeige::keineAnzeige_data()
         << QStringList{} << QStringList{"-display", niemand} << "„" + niemand + "“";
     QTest::newRow("a compositor that is not there")
         << QStringList{"WAYLAND_DISPLAY=weg"} << QStringList{}
-        << "Keine Anzeige antwortet (der Wayland-Compositor „weg“)";
+        << "Keine Anzeige antwortet (die Wayland-Anzeige „weg“)";
+    QTest::newRow("an X display and a compositor, neither there")
+        << QStringList{"DISPLAY=" + niemand, "WAYLAND_DISPLAY=weg"} << QStringList{}
+        << "torlinen: Keine Anzeige antwortet (die X11-Anzeige „" + niemand +
+               "“, die Wayland-Anzeige „weg“). " + fenster;
+    // libwayland complains in English where the runtime folder is not set.
+    QTest::newRow("both, and no runtime folder")
+        << QStringList{"DISPLAY=" + niemand, "WAYLAND_DISPLAY=weg", "XDG_RUNTIME_DIR="}
+        << QStringList{} << "Keine Anzeige antwortet (die X11-Anzeige";
     QTest::newRow("-platform of no plugin")
         << QStringList{} << QStringList{"-platform", "xyz"}
         << "Mit -platform „xyz“ startet das Programm nicht: Die Plattform „xyz“ ist nicht "
@@ -95,22 +103,22 @@ void tst_Anzeige::keineAnzeige_data()
         << "Für X11 ist keine Anzeige angegeben (DISPLAY ist nicht gesetzt).";
     QTest::newRow("wayland chosen, no compositor")
         << QStringList{"QT_QPA_PLATFORM=wayland"} << QStringList{}
-        << "Kein Wayland-Compositor antwortet (WAYLAND_DISPLAY ist nicht gesetzt).";
+        << "Für Wayland ist keine Anzeige angegeben (WAYLAND_DISPLAY ist nicht gesetzt).";
     QTest::newRow("a list of two, neither there")
         << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=" + niemand} << QStringList{}
-        << "Kein Wayland-Compositor antwortet (WAYLAND_DISPLAY ist nicht gesetzt). Die "
+        << "Für Wayland ist keine Anzeige angegeben (WAYLAND_DISPLAY ist nicht gesetzt). Die "
            "X11-Anzeige „" +
                niemand + "“ antwortet nicht.";
     QTest::newRow("a plugin that needs a missing library")
         << QStringList{"QT_QPA_PLATFORM=kaputt", "QT_QPA_PLATFORM_PLUGIN_PATH=" TORLINEN_KAPUTT}
         << QStringList{}
         << "Mit QT_QPA_PLATFORM „kaputt“ startet das Programm nicht: Die Plattform „kaputt“ ist "
-           "installiert, lässt sich aber nicht laden: Ihr fehlt die Bibliothek "
+           "installiert, lässt sich aber nicht laden: Es fehlt die Bibliothek "
            "„libtorlinen_fehlt.so“.";
     QTest::newRow("the same by -platformpluginpath")
         << QStringList{}
         << QStringList{"-platformpluginpath", TORLINEN_KAPUTT, "-platform", "kaputt"}
-        << "Ihr fehlt die Bibliothek „libtorlinen_fehlt.so“.";
+        << "Es fehlt die Bibliothek „libtorlinen_fehlt.so“.";
     QTest::newRow("a platform name with a line break, shown")
         << QStringList{} << QStringList{"-platform", "x\ny"} << "„x␤y“ ist nicht installiert";
     QTest::newRow("saving a file, -platform of no plugin")

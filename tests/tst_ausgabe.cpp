@@ -359,8 +359,8 @@ void tst_Ausgabe::fehler_data()
         << "„%1“ hat noch einen zweiten Namen (eine feste Verknüpfung)";
     QTest::newRow("the processes' pseudo file system")
         << "/proc/figur.png"
-        << "„/proc“ ist kein Ordner für Dateien, sondern zeigt das laufende System (die Prozesse "
-           "und den Kernel): „%1“ wurde nicht gespeichert.";
+        << "„/proc“ ist kein Ordner für Dateien, sondern zeigt das laufende System (die "
+           "Programme und das Betriebssystem): „%1“ wurde nicht gespeichert.";
     QTest::newRow("a folder missing there") << "/proc/fehlt/figur.png"
                                             << "„/proc“ ist kein Ordner für Dateien";
     QTest::newRow("the devices' pseudo file system")

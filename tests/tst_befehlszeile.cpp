@@ -167,7 +167,7 @@ void tst_Befehlszeile::ungueltig_data()
     QTest::newRow("negative") << QStringList{"--verkuerzung", "-0,1"} << "0,01 bis 1";
     QTest::newRow("size 0x10") << QStringList{"--groesse", "0x10"} << "1 bis 8192";
     QTest::newRow("a huge size") << QStringList{"--groesse", "100000x100000"} << "8192";
-    QTest::newRow("size without x") << QStringList{"--groesse", "800"} << "BREITExHOEHE";
+    QTest::newRow("size without x") << QStringList{"--groesse", "800"} << "Breite und Höhe";
     QTest::newRow("an unknown option") << QStringList{"--bunt"} << "Unbekannte Option „--bunt“";
     QTest::newRow("a single dash")
         << QStringList{"-eckenzahl", "5"} << "Unbekannte Option „-eckenzahl“";
@@ -410,7 +410,7 @@ void tst_Befehlszeile::langeWerte_data()
          "Erlaubt sind Zahlen von 0,01 bis 1 mit höchstens zwei "
          "Nachkommastellen, etwa „0,05“."},
         {"--groesse", "800x600",
-         "Erlaubt ist BREITExHOEHE mit Seiten von 1 bis 8192 "
+         "Erlaubt sind Breite und Höhe von je 1 bis 8192 "
          "Bildpunkten, etwa „800x600“."},
     };
     for (const Option &o : optionen) {
@@ -429,7 +429,7 @@ void tst_Befehlszeile::langeWerte_data()
     }
     QTest::newRow("--groesse: a megabyte of digits each side")
         << "--groesse" << einsen + "x" + einsen
-        << QString::fromUtf8("Erlaubt ist BREITExHOEHE mit Seiten von 1 bis 8192");
+        << QString::fromUtf8("Erlaubt sind Breite und Höhe von je 1 bis 8192");
 }
 
 void tst_Befehlszeile::langeWerte()

@@ -172,8 +172,10 @@ std::string Adresshinweis(const Adresse &adresse, const Figurwunsch &gilt, bool 
     text += ".";
     if (adresse.verworfen.empty())
         return text;
-    text +=
-        beimOeffnen ? " Es gilt der Startwert der Lektion: " : " Es bleibt, was die Seite zeigte: ";
+    const bool mehrere = adresse.verworfen.size() > 1;
+    text += !beimOeffnen ? " Es bleibt, was die Seite zeigte: "
+            : mehrere    ? " Es gelten die Startwerte der Lektion: "
+                         : " Es gilt der Startwert der Lektion: ";
     for (std::size_t i = 0; i < adresse.verworfen.size(); ++i)
         text += (i ? ", " : "") + wertsatz(adresse.verworfen[i], gilt);
     return text + ".";

@@ -48,6 +48,12 @@
     klappeUm();
   });
   $("meldungzu").addEventListener("click", () => melde(""));
+  // The browser's own words for a fault are English, so they stand last and
+  // are named as the browser's, for whoever reports the fault.
+  function browsermeldung(e) {
+    const text = e && e.message ? e.message : String(e);
+    return text ? " (Meldung des Browsers: " + text + ")" : "";
+  }
   window.addEventListener("resize", () => {
     if (!meldungsleiste.hidden && !meldung.classList.contains("ganz")) pruefeKuerzung();
   });
@@ -602,7 +608,7 @@
       a.remove();
       setTimeout(() => URL.revokeObjectURL(url), 10000);
     } catch (e) {
-      melde("Der Browser lässt die Datei „" + name + "“ nicht herunterladen.");
+      melde("Der Browser lässt die Datei „" + name + "“ nicht herunterladen. Erlaube es der Seite oder nimm einen anderen Browser.");
     }
   }
 
@@ -618,7 +624,7 @@
   async function speicherePng() {
     speicherdialog.open && speicherdialog.close();
     try { lade(await alsPng(), seite.kern.dateiname() + ".png"); }
-    catch (e) { melde("Die Figur konnte nicht als PNG gespeichert werden."); }
+    catch (e) { melde("Die Figur konnte nicht als PNG gespeichert werden. Versuch es als SVG."); }
   }
   $("alspng").addEventListener("click", speicherePng);
   $("alssvg").addEventListener("click", () => {
@@ -631,7 +637,7 @@
     // The figure as a drawing, from the core's SVG writer; the caption below.
     $("druckfigur").innerHTML = svgText();
     $("druckunterschrift").textContent = seite.kern.unterschrift();
-    try { window.print(); } catch (e) { melde("Der Browser lässt die Seite nicht drucken."); }
+    try { window.print(); } catch (e) { melde("Der Browser lässt die Seite nicht drucken. Speichere die Figur mit Strg+S und drucke die Datei."); }
   }
 
   $("kopieren").addEventListener("click", kopiere);
@@ -808,7 +814,7 @@
         schreibeAdresse();
       }
     } catch (e) {
-      melde("Ein Fehler ist aufgetreten: " + (e && e.message ? e.message : e) + ". Lade die Seite neu.");
+      melde("Ein Fehler ist aufgetreten. Lade die Seite neu." + browsermeldung(e));
       throw e;
     }
     requestAnimationFrame(bild);
@@ -871,10 +877,10 @@
   TorlinenKern().then((modul) => {
     try { starte(modul); }
     catch (e) {
-      melde("Die Lektion ließ sich nicht starten (" + (e && e.message ? e.message : e) + "). Lade die Seite neu.");
+      melde("Die Lektion ließ sich nicht starten. Lade die Seite neu." + browsermeldung(e));
     }
   }, (e) => {
-    melde("Die Seite konnte ihr Rechenwerk nicht starten (" + (e && e.message ? e.message : e) + "). Nimm einen aktuellen Browser.");
+    melde("Die Seite konnte ihr Rechenwerk nicht starten. Nimm einen aktuellen Browser." + browsermeldung(e));
   });
 
   function starte(modul) {
