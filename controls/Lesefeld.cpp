@@ -48,6 +48,8 @@ public:
         return kind ? int(sichtbareLeisten().indexOf(kind->object())) : -1;
     }
 
+    // Both bases name a text(): the widget's by role, the text interface's by range.
+    using QAccessibleWidget::text;
     QString text(int start, int ende) const override { return inhalt().mid(start, ende - start); }
     int characterCount() const override { return int(inhalt().size()); }
     int cursorPosition() const override { return 0; }

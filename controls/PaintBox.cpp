@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 PaintBox::PaintBox(QWidget *parent)
@@ -122,7 +123,7 @@ void VergroessereBlockweise(const QImage &quelle, QRect bereich, int s, QImage &
             reinterpret_cast<const QRgb *>(quelle.constScanLine(bereich.y() + y)) + bereich.x();
         auto *nach = reinterpret_cast<QRgb *>(ziel.scanLine(y * s));
         for (int x = 0; x < bereich.width(); ++x)
-            std::fill_n(nach + x * s, s, von[x]);
+            std::fill_n(nach + std::ptrdiff_t(x) * s, s, von[x]);
         for (int k = 1; k < s; ++k)
             std::memcpy(ziel.scanLine(y * s + k), nach, size_t(groesse.width()) * sizeof(QRgb));
     }

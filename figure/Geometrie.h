@@ -31,7 +31,7 @@ template <std::floating_point Zahlart> inline int RundeBegrenzt(Zahlart x)
         return -Pixelgrenze;
     if (x > grenze)
         return Pixelgrenze;
-    if (x != x)
+    if (std::isnan(x))
         return 0;
     return static_cast<int>(std::lrint(x));
 }

@@ -46,7 +46,9 @@ bool beginntMitKlammer(std::u16string_view item)
 // Readers of item sections turn an empty item into a single blank.
 std::u16string nichtLeer(std::u16string item)
 {
-    return item.empty() ? std::u16string(u" ") : item;
+    if (item.empty())
+        item = u" ";
+    return item;
 }
 
 void setzeText(Seitenleiste &leiste, Feld feld, std::u16string_view text)

@@ -24,6 +24,8 @@ QString spinknopfName(const QString &parameter)
 template <typename... F> struct Ueberladen : F... {
     using F::operator()...;
 };
+// Aggregate deduction (C++20) is not in every compiler yet: clang 14 needs the guide.
+template <typename... F> Ueberladen(F...) -> Ueberladen<F...>;
 
 } // namespace
 
