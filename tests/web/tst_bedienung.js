@@ -4,6 +4,8 @@
 // Space, the Simulation button's Enter), the value labels and the figure
 // with them, each step's canvas and what the screen shows of it against the
 // desktop's PNG pixel for pixel;
+// its check boxes are drawn with a frame that stands out 3:1 from the panel,
+// checked or not, in every engine;
 // "Drucken …" puts the desktop's SVG figure into the print page, and after
 // the print the canvas shows the figure again, although the print left it
 // blank as WebKit's does; and nothing reaches the network.
@@ -15,7 +17,7 @@ const http = require('http');
 const os = require('os');
 const path = require('path');
 const T = require('./treiber');
-const {unterschiede} = require('./png');
+const {lesePng, unterschiede} = require('./png');
 
 const datei = T.seite(process.argv[2]);
 const programm = process.argv[3];
@@ -91,6 +93,37 @@ async function laden(p, page) {
     p.gleich(fremd, [], 'Laden: Anfragen außer der eigenen Datei');
     p.gleich(page.meldungen, [], 'Laden: Fehler in der Konsole');
     p.gleich(await werte(page), ['60', '5', '0,05'], 'Laden: Werte der Anzeigen');
+}
+
+function leuchtdichte([r, g, b]) {
+    const k = (c) => { c /= 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4; };
+    return 0.2126 * k(r) + 0.7152 * k(g) + 0.0722 * k(b);
+}
+
+// A check box as the screen shows it: the darkest pixel of its frame's band
+// against the panel just beside the box.
+async function haken(p, page, wie) {
+    // The frame itself, not a focus ring around it.
+    await page.evaluate(() => document.activeElement && document.activeElement.blur());
+    for (const id of ['rot', 'farbig']) {
+        const box = await page.evaluate((id) => {
+            const r = document.getElementById(id).getBoundingClientRect();
+            const f = window.devicePixelRatio || 1;
+            return {x: r.left * f, y: r.top * f, breite: r.width * f, hoehe: r.height * f, f};
+        }, id);
+        const bild = lesePng(Buffer.from(await page.screenshot({type: 'png'})));
+        const px = (x, y) => {
+            const i = 4 * (Math.floor(y) * bild.breite + Math.floor(x));
+            return [bild.daten[i], bild.daten[i + 1], bild.daten[i + 2]];
+        };
+        let dunkel = 1;
+        for (let y = box.y; y < box.y + box.hoehe; ++y)
+            for (const x of [box.x, box.x + 1, box.x + box.breite - 1, box.x + box.breite - 2])
+                dunkel = Math.min(dunkel, leuchtdichte(px(x, y)));
+        const panel = leuchtdichte(px(box.x - 3 * box.f, box.y + box.hoehe / 2));
+        const k = (panel + 0.05) / (dunkel + 0.05);
+        p.pruefe(k >= 3, `${id} ${wie}: der Rahmen des Kästchens hebt sich nur ${k.toFixed(2)}:1 von der Seitenleiste ab`);
+    }
 }
 
 async function tasten(p, page, ordner) {
@@ -237,7 +270,9 @@ T.pruefeImBrowser(`bedienung (${T.BROWSER})`, async (p, browser) => {
         const page = await T.neueSeite(browser, {breite: 1200, hoehe: 900});
         await page.bringToFront();
         await laden(p, page);
+        await haken(p, page, 'aus');
         await tasten(p, page, ordner);
+        await haken(p, page, 'nach den Tasten');
         await simulation(p, page, ordner);
         await drucken(p, page, ordner);
         await netz(p, page);
