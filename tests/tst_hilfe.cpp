@@ -9,6 +9,7 @@
 #include "Hilfewert.h"
 #include "controls/Formel.h"
 #include "controls/Ueberschrift.h"
+#include "figure/Spirale.h"
 #include "lesson/Hilfetext.h"
 #include "lesson/Hilfewerte.h"
 #include "lesson/Lektion.h"
@@ -443,6 +444,17 @@ void tst_Hilfe::werte()
     QTEST(wert("Schritte für eine ganze Umdrehung"), "umdrehung");
     QTEST(wert("Polygone, bis der Radius"), "bisEinPixel");
     // The special case in a sentence after the values; an ordinary spiral has none.
+    // A sentence that holds only for a turning spiral is not there at 0,5 and 1,
+    // and comes back when the values change.
+    const auto ganzeUmdrehung = [&] {
+        return sichtbareTexte(hilfe).join(u'\n').contains(
+            QStringLiteral("hat sich die Figur einmal ganz gedreht"));
+    };
+    const bool dreht = Spirale(ecken, prozent, radius).fall == Spiralfall::Spirale;
+    QCOMPARE(ganzeUmdrehung(), dreht);
+    hilfe.zeigeWerte(ecken, dreht ? 50 : 10, radius, 200);
+    QCOMPARE(ganzeUmdrehung(), !dreht);
+    hilfe.zeigeWerte(ecken, prozent, radius, 200);
     QFETCH(QString, fall);
     const QString letzter = sichtbareTexte(hilfe).constLast();
     if (fall.isEmpty())
