@@ -3,11 +3,13 @@
 #include "figure/Dezimaltext.h"
 #include "figure/Figurparameter.h"
 #include "figure/Spirale.h"
+#include "lesson/Hilfewerte.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <numbers>
 
 namespace {
@@ -176,32 +178,6 @@ bool kreuzen(const Strecke &s, const Strecke &t)
 }
 
 // --- Numbers as the help's text writes them --------------------------------
-
-std::string laenge(double x)
-{
-    return Dezimaltext(x, 1, 1);
-}
-
-// An angle as the help's text writes it: a computed turn with two places
-// ("6,34°", "90,00°"), an exact one such as the interior angle without
-// trailing zeros ("90°", "128,57°"); a real minus sign.
-std::string winkel(double grad, bool zweiStellen = false)
-{
-    std::string betrag;
-    if (zweiStellen) {
-        betrag = Festkommatext(std::fabs(grad), 2);
-        std::replace(betrag.begin(), betrag.end(), '.', ',');
-    } else {
-        betrag = Dezimaltext(std::fabs(grad), 1, 2);
-    }
-    const bool null = betrag == "0" || betrag == "0,00";
-    return (grad < 0 && !null ? "−" : "") + betrag + "°";
-}
-
-std::string drehwinkel(double grad)
-{
-    return winkel(grad, true);
-}
 
 std::string bildpunkte(const std::string &zahl)
 {
@@ -527,23 +503,33 @@ P drehe(P p, double grad)
 
 // --- The two pictures --------------------------------------------------------
 
-std::string dreieckBeschreibung(const Eckengeometrie &g, int prozent)
+// The numbers as the help's text prints them, from the one formatter, with
+// "≈" where they are rounded.
+using Werte = std::map<std::string, std::string>;
+
+std::string alphaText(const Werte &w)
+{
+    return (w.at("eineEckeGenau") == "ja" ? "α = " : "α ≈ ") + w.at("alpha");
+}
+
+std::string dreieckBeschreibung(const Werte &w, int prozent)
 {
     if (prozent >= 100) {
-        const std::string s = laenge(g.s);
+        const std::string s = w.at("s");
         return "Bei f = 1 gibt es an der Ecke des ersten Polygons kein Dreieck: Jede neue Ecke "
-               "liegt genau auf einer alten, f · s = s′ = s = " +
-               s + " " + bildpunkte(s) + ", Winkel α = " + winkel(g.alphaGrad) + ".";
+               "liegt genau auf einer alten, f · s = s′ = s ≈ " +
+               s + " " + bildpunkte(s) + ", Winkel " + alphaText(w) + ".";
     }
-    const std::string s2 = laenge(g.s2);
-    return "Dreieck an einer Ecke des ersten Polygons: Seiten f · s = " + laenge(g.fs) +
-           ", (1 − f) · s = " + laenge(g.rests) + " und s′ = " + s2 + " " + bildpunkte(s2) +
-           ", Winkel α = " + winkel(g.alphaGrad) + ".";
+    const std::string s2 = w.at("s2");
+    return "Dreieck an einer Ecke des ersten Polygons: Seiten f · s ≈ " + w.at("fs") +
+           ", (1 − f) · s ≈ " + w.at("rests") + " und s′ ≈ " + s2 + " " + bildpunkte(s2) +
+           ", Winkel " + alphaText(w) + ".";
 }
 
 Bildinhalt dreieck(int ecken, int prozent, int radius, const Schriftmass &schrift, Groesse groesse)
 {
     const Eckengeometrie g = EckeDerFigur(ecken, prozent, radius);
+    const Werte werte = Hilfewerte(ecken, prozent, radius, 0);
     // The shape from a polygon of radius 1, turned so that P1 stands on top;
     // its size in the picture does not depend on the radius.
     const Eckengeometrie e = EckeDerFigur(ecken, prozent, 1);
@@ -593,20 +579,19 @@ Bildinhalt dreieck(int ecken, int prozent, int radius, const Schriftmass &schrif
         for (const double d : {0., 0.5, 1.0})
             alpha.push_back({P1, halbierende, bogenradius + (0.2 + d) * px});
         alpha.push_back({P1, -halbierende, abstand});
-        en.wuensche.push_back({"α = " + winkel(g.alphaGrad), Schwarz, alpha});
+        en.wuensche.push_back({alphaText(werte), Schwarz, alpha});
         if (!flach) {
             // The short sides first: they have the least room.
-            Wunsch fs{"f · s = " + laenge(g.fs) + " px", Blau, entlang(P1, W1, W0, abstand)};
-            Wunsch rest{"(1 − f) · s = " + laenge(g.rests) + " px", Blau,
-                        entlang(P1, W0, W1, abstand)};
-            Wunsch s2{"s′ = " + laenge(g.s2) + " px", Marine, entlang(W0, W1, P1, abstand)};
+            Wunsch fs{"f · s ≈ " + werte.at("fs"), Blau, entlang(P1, W1, W0, abstand)};
+            Wunsch rest{"(1 − f) · s ≈ " + werte.at("rests"), Blau, entlang(P1, W0, W1, abstand)};
+            Wunsch s2{"s′ ≈ " + werte.at("s2"), Marine, entlang(W0, W1, P1, abstand)};
             if (g.f <= 0.5)
                 en.wuensche.insert(en.wuensche.end(), {fs, rest, s2});
             else
                 en.wuensche.insert(en.wuensche.end(), {rest, fs, s2});
         } else {
             en.wuensche.push_back(
-                {"f · s = s′ = " + laenge(g.s) + " px", Marine, entlang(P1, P2, P0, abstand)});
+                {"f · s = s′ = s ≈ " + werte.at("s"), Marine, entlang(P1, P2, P0, abstand)});
             const P unten{(P0.x + P2.x) / 2, std::max(P0.y, P2.y)};
             en.wuensche.push_back({"Kein Dreieck: Bei f = 1 liegt\njede neue Ecke auf einer alten.",
                                    Schwarz,
@@ -615,42 +600,51 @@ Bildinhalt dreieck(int ecken, int prozent, int radius, const Schriftmass &schrif
         return en;
     };
     Bildinhalt inhalt = ordne(entwurf, start, groesse, schrift);
-    inhalt.beschreibung = dreieckBeschreibung(g, prozent);
+    inhalt.beschreibung = dreieckBeschreibung(werte, prozent);
     return inhalt;
 }
 
-std::string drehungBeschreibung(const Spiralwerte &w)
+std::string drehungBeschreibung(const Spiralwerte &w, int ecken, const Werte &werte)
 {
     const std::string anfang = "Mittelpunkt, eine Ecke des ersten Polygons und ihre "
                                "Nachfolgerin auf dem zweiten Polygon: ";
+    const std::string phi = werte.at("phi");
     switch (w.fall) {
     case Spiralfall::Stillstand:
-        return anfang +
-               "Bei f = 1 ist die Nachfolgerin die nächste Ecke des ersten Polygons, φ = " +
-               drehwinkel(w.drehwinkelGrad) +
+        return anfang + "Bei f = 1 ist die Nachfolgerin die nächste Ecke des ersten Polygons, φ " +
+               (werte.at("eineEckeGenau") == "ja" ? "= " : "≈ ") + werte.at("eineEcke") +
                ", eine ganze Ecke. Eine Ecke des zweiten Polygons liegt genau auf der Ecke: Das "
                "Auge sieht ψ = " +
-               drehwinkel(0) + ", keine Drehung.";
+               std::string("0°") + ", keine Drehung.";
     case Spiralfall::Wechselnd:
-        return anfang + "Die Ecke dreht sich um φ = " + drehwinkel(w.drehwinkelGrad) +
+        return anfang + "Die Ecke dreht sich um φ ≈ " + phi +
                " im Uhrzeigersinn, eine halbe Ecke. Die Ecke davor auf dem zweiten Polygon liegt "
-               "genauso weit zurück (" +
-               drehwinkel(-w.drehwinkelGrad) + "): Das Auge sieht keine Drehrichtung.";
+               "genauso weit zurück (−" +
+               phi + "): Das Auge sieht keine Drehrichtung.";
     case Spiralfall::Spirale:
         break;
     }
     if (w.sichtbareDrehungGrad > 0)
-        return anfang + "Die Ecke dreht sich um φ = " + drehwinkel(w.drehwinkelGrad) +
+        return anfang + "Die Ecke dreht sich um φ ≈ " + phi +
                " im Uhrzeigersinn, und diese Drehung sieht auch das Auge.";
-    return anfang + "Die Ecke dreht sich um φ = " + drehwinkel(w.drehwinkelGrad) +
-           " im Uhrzeigersinn, fast eine ganze Ecke. Die Ecke davor auf dem zweiten Polygon liegt "
-           "näher: Das Auge sieht die Drehung ψ = " +
-           drehwinkel(w.sichtbareDrehungGrad) + ", gegen den Uhrzeigersinn.";
+    // As the values say it: "almost a whole corner" only within a quarter corner of it.
+    const bool fast = w.drehwinkelGrad >= 0.75 * 360.0 / ecken;
+    return anfang + "Die Ecke dreht sich um φ ≈ " + phi + " im Uhrzeigersinn, " +
+           (fast ? "fast eine ganze Ecke" : "mehr als eine halbe Ecke") +
+           ". Die Ecke davor auf dem zweiten Polygon liegt näher: Das Auge sieht die Drehung "
+           "ψ ≈ " +
+           werte.at("psi") + ", gegen den Uhrzeigersinn.";
 }
 
 Bildinhalt drehung(int ecken, int prozent, int radius, const Schriftmass &schrift, Groesse groesse)
 {
     const Spiralwerte w = Spirale(ecken, prozent, radius);
+    const Werte werte = Hilfewerte(ecken, prozent, radius, 0);
+    // At 1 a corner turns by exactly a whole one, as the description says.
+    const std::string phiText =
+        w.fall == Spiralfall::Stillstand
+            ? (werte.at("eineEckeGenau") == "ja" ? "φ = " : "φ ≈ ") + werte.at("eineEcke")
+            : "φ ≈ " + werte.at("phi");
     const Eckengeometrie e = EckeDerFigur(ecken, prozent, 1);
     const bool zweite = w.fall != Spiralfall::Spirale || w.sichtbareDrehungGrad < 0;
     const bool psiBogen = zweite && w.fall != Spiralfall::Stillstand;
@@ -707,18 +701,18 @@ Bildinhalt drehung(int ecken, int prozent, int radius, const Schriftmass &schrif
             return anker;
         };
         en.wuensche.push_back({"M", Schwarz, {{M, {0, 1}, abstand}}});
-        en.wuensche.push_back(
-            {"φ = " + drehwinkel(w.drehwinkelGrad), Schwarz, amBogen(rPhi, w.drehwinkelGrad)});
+        en.wuensche.push_back({phiText, Schwarz, amBogen(rPhi, w.drehwinkelGrad)});
         if (w.fall == Spiralfall::Wechselnd)
-            en.wuensche.push_back({drehwinkel(psi), Schwarz, amBogen(rPsi, psi)});
+            en.wuensche.push_back({"−" + werte.at("phi"), Schwarz, amBogen(rPsi, psi)});
         else if (psiBogen)
-            en.wuensche.push_back({"ψ = " + drehwinkel(psi), Schwarz, amBogen(rPsi, psi)});
+            en.wuensche.push_back({"ψ ≈ " + werte.at("psi"), Schwarz, amBogen(rPsi, psi)});
         else if (zweite)
-            en.wuensche.push_back({"ψ = " + drehwinkel(0), Schwarz, {{P0, {-1, -0.3}, abstand}}});
+            en.wuensche.push_back(
+                {"ψ = " + std::string("0°"), Schwarz, {{P0, {-1, -0.3}, abstand}}});
         return en;
     };
     Bildinhalt inhalt = ordne(entwurf, start, groesse, schrift);
-    inhalt.beschreibung = drehungBeschreibung(w);
+    inhalt.beschreibung = drehungBeschreibung(w, e.ecken, werte);
     return inhalt;
 }
 

@@ -128,14 +128,23 @@ public:
         bool kursiv = false;
         std::size_t fettSeit = 0;
         std::size_t kursivSeit = 0;
+        std::string bedingung;
+        bool verneint = false;
+        std::size_t bedingungSeit = 0;
+        const auto neu = [&](Textstueck stueck) {
+            stueck.bedingung = bedingung;
+            stueck.verneint = verneint;
+            ergebnis.push_back(std::move(stueck));
+        };
         const auto text = [&](std::string_view t) {
             if (t.empty())
                 return;
             if (!ergebnis.empty() && ergebnis.back().art == Textstueck::Art::Text &&
-                ergebnis.back().fett == fett && ergebnis.back().kursiv == kursiv)
+                ergebnis.back().fett == fett && ergebnis.back().kursiv == kursiv &&
+                ergebnis.back().bedingung == bedingung && ergebnis.back().verneint == verneint)
                 ergebnis.back().text += t;
             else
-                ergebnis.push_back({Textstueck::Art::Text, std::string(t), {}, fett, kursiv});
+                neu({Textstueck::Art::Text, std::string(t), {}, fett, kursiv, {}, false});
         };
         for (std::size_t i = 0; i < s.size();) {
             if (s[i] == '\\' && i + 1 < s.size() && istSatzzeichen(s[i + 1])) {
@@ -159,10 +168,10 @@ public:
                     i += 2;
                     continue;
                 }
-                Textstueck stueck{Textstueck::Art::Formel, {}, {}, fett, kursiv};
+                Textstueck stueck{Textstueck::Art::Formel, {}, {}, fett, kursiv, {}, false};
                 stueck.formel = formel(s.substr(i + 2, ende - i - 2), q, i);
                 stueck.text = stueck.formel.quelle;
-                ergebnis.push_back(std::move(stueck));
+                neu(std::move(stueck));
                 i = ende + 2;
             } else if (s[i] == '{') {
                 const std::size_t ende = s.find('}', i);
@@ -175,9 +184,31 @@ public:
                     continue;
                 }
                 const std::string_view name = s.substr(i + 1, ende - i - 1);
-                if (bekannt(name)) {
-                    ergebnis.push_back(
-                        {Textstueck::Art::Wert, std::string(name), {}, fett, kursiv});
+                if (name == "ende") {
+                    if (bedingung.empty())
+                        melde(q, i, "„{ende}“ ohne „{wenn …}“ davor.");
+                    bedingung.clear();
+                    verneint = false;
+                } else if (name.substr(0, 5) == "wenn ") {
+                    std::string_view frage = trimme(name.substr(5));
+                    const bool nicht = frage.substr(0, 6) == "nicht ";
+                    if (nicht)
+                        frage = trimme(frage.substr(6));
+                    if (!bedingung.empty()) {
+                        melde(q, i,
+                              "„{wenn …}“ in „{wenn …}“: Schließ die erste Bedingung erst mit "
+                              "„{ende}“.");
+                    } else {
+                        // An unknown one still pairs with its end, so that one
+                        // slip makes one error.
+                        if (!bekannt(frage))
+                            melde(q, i, unbekannt(frage));
+                        bedingung = std::string(frage);
+                        verneint = nicht;
+                        bedingungSeit = i;
+                    }
+                } else if (bekannt(name)) {
+                    neu({Textstueck::Art::Wert, std::string(name), {}, fett, kursiv, {}, false});
                 } else {
                     melde(q, i, unbekannt(name));
                     text(s.substr(i, ende - i + 1));
@@ -189,6 +220,11 @@ public:
                 i += n;
             }
         }
+        if (!bedingung.empty())
+            melde(q, bedingungSeit,
+                  "„{wenn " + bedingung +
+                      "}“ ohne „{ende}“: Eine Bedingung endet im selben "
+                      "Absatz, Listenpunkt, in derselben Frage oder Antwort.");
         if (fett)
             melde(q, fettSeit, "„**“ ohne schließendes „**“.");
         if (kursiv)
@@ -606,6 +642,8 @@ std::string Gesprochen(const Fliesstext &text, const std::map<std::string, std::
 {
     std::string ergebnis;
     for (const Textstueck &stueck : text) {
+        if (!Sichtbar(stueck, werte))
+            continue;
         switch (stueck.art) {
         case Textstueck::Art::Text:
             ergebnis += stueck.text;
@@ -629,10 +667,18 @@ bool HatWerte(const Hilfeformel &formel)
                        [](const Formelstueck &s) { return hatWerte(s.zeichen); });
 }
 
+bool Sichtbar(const Textstueck &stueck, const std::map<std::string, std::string> &werte)
+{
+    if (stueck.bedingung.empty())
+        return true;
+    const auto wert = werte.find(stueck.bedingung);
+    return (wert != werte.end() && wert->second == "ja") != stueck.verneint;
+}
+
 bool HatWerte(const Fliesstext &text)
 {
     return std::any_of(text.begin(), text.end(), [](const Textstueck &s) {
-        return s.art == Textstueck::Art::Wert ||
+        return s.art == Textstueck::Art::Wert || !s.bedingung.empty() ||
                (s.art == Textstueck::Art::Formel && HatWerte(s.formel));
     });
 }

@@ -41,8 +41,16 @@ struct Textstueck {
     Hilfeformel formel; // for Formel
     bool fett = false;
     bool kursiv = false;
+    // Between {wenn name} and {ende}: shown only where the live value `name`
+    // is "ja" (with {wenn nicht name}: where it is not), so that a sentence
+    // stands only where it holds.
+    std::string bedingung;
+    bool verneint = false;
 };
 using Fliesstext = std::vector<Textstueck>;
+
+// Whether the piece is shown at the values `werte`.
+bool Sichtbar(const Textstueck &stueck, const std::map<std::string, std::string> &werte);
 
 enum class Blockart { Ueberschrift, Absatz, Liste, Formel, Bild, Aufgabe };
 enum class Bildart { Keins, Dreieck, Drehung };
@@ -82,6 +90,6 @@ Hilfetext LiesHilfetext(std::string_view text, const std::vector<std::string> &w
 std::string Gesprochen(const Fliesstext &text, const std::map<std::string, std::string> &werte);
 std::string Gesprochen(const Hilfeformel &formel, const std::map<std::string, std::string> &werte);
 
-// Whether a live value occurs in the text or the formula.
+// Whether a live value occurs in the text or the formula (a condition counts).
 bool HatWerte(const Fliesstext &text);
 bool HatWerte(const Hilfeformel &formel);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -37,6 +38,40 @@ std::string knapp(double x, int stellen)
     return text;
 }
 
+// A printed number read back in units of its last place ("424,3" at one
+// place is 4243), so that what follows from it is computed from what the
+// pupil reads; `text` is one of festkomma's, digits and at most one comma.
+std::int64_t inStellen(const std::string &text, int stellen)
+{
+    std::int64_t wert = 0;
+    int nachKomma = -1;
+    for (const char c : text) {
+        if (c == ',') {
+            nachKomma = 0;
+        } else if (c >= '0' && c <= '9' && nachKomma < stellen) {
+            wert = 10 * wert + (c - '0');
+            if (nachKomma >= 0)
+                ++nachKomma;
+        }
+    }
+    for (int i = std::max(nachKomma, 0); i < stellen; ++i)
+        wert *= 10;
+    return wert;
+}
+
+// Tenths as a length: 4243 is "424,3".
+std::string zehntel(std::int64_t z)
+{
+    return std::to_string(z / 10) + "," + std::to_string(z % 10);
+}
+
+// f · s for a printed s, as a pupil rounds it: s in tenths times the percent
+// is exact in thousandths, and a half goes up.
+std::int64_t anteilInZehnteln(int prozent, std::int64_t sZehntel)
+{
+    return (prozent * sZehntel + 50) / 100;
+}
+
 // A length in pixels: huge radii stay numbers, no exponent.
 std::string laenge(double pixel)
 {
@@ -53,27 +88,81 @@ std::string grad(double winkel)
 
 std::string bisEinPixel(const Spiralwerte &w)
 {
-    return w.polygoneBisEinPixel > 0 ? std::to_string(w.polygoneBisEinPixel) : "nie";
+    return w.polygoneBisEinPixel > 0 ? std::to_string(w.polygoneBisEinPixel) : "keines";
 }
 
-std::string fall(const Spiralwerte &w, const std::string &eineEcke)
+std::string ja(bool b)
+{
+    return b ? "ja" : "nein";
+}
+
+// Hundredths of a degree as an angle: −4385 is "−43,85°".
+std::string hundertstelGrad(std::int64_t h)
+{
+    const std::int64_t b = h < 0 ? -h : h;
+    const std::string rest = std::to_string(b % 100);
+    return (h < 0 ? Minus : std::string()) + std::to_string(b / 100) + "," +
+           (rest.size() < 2 ? "0" : "") + rest + "°";
+}
+
+std::int64_t inHundertsteln(const std::string &winkel)
+{
+    // Without the sign and the degree sign.
+    const std::size_t anfang = winkel.rfind(Minus, 0) == 0 ? Minus.size() : 0;
+    return inStellen(winkel.substr(anfang, winkel.find("°") - anfang), 2);
+}
+
+// What the eye sees, from the printed numbers: ψ = φ − 360° : n with φ and
+// the corner as the help prints them, so that a pupil who subtracts gets the
+// printed ψ.
+struct Sicht {
+    std::string psi, betrag, schritte;
+};
+
+Sicht sicht(const Spiralwerte &w, const std::string &phi, const std::string &eineEcke)
 {
     switch (w.fall) {
+    case Spiralfall::Stillstand:
+        return {grad(0), grad(0), "–"};
+    case Spiralfall::Wechselnd:
+        return {"±" + phi, phi, "–"};
     case Spiralfall::Spirale:
+        break;
+    }
+    std::int64_t h = inHundertsteln(phi);
+    if (w.sichtbareDrehungGrad < 0)
+        h -= inHundertsteln(eineEcke);
+    const std::string psi = hundertstelGrad(h);
+    const std::string betrag = hundertstelGrad(h < 0 ? -h : h);
+    // The steps from the unrounded turn: from a small printed one they would be far off.
+    return {psi, betrag, festkomma(w.schritteJeUmdrehung, Schrittstellen)};
+}
+
+std::string fall(const Spiralwerte &w, int n, const std::string &phi, const std::string &eineEcke,
+                 const Sicht &s)
+{
+    switch (w.fall) {
+    case Spiralfall::Spirale: {
         if (w.sichtbareDrehungGrad > 0)
             return {};
+        // "Almost a whole corner" only where the rest is under a quarter corner.
+        const bool fast = w.drehwinkelGrad >= 0.75 * 360.0 / n;
         return "Die Arme der Spiralen winden sich gegen den Uhrzeigersinn zur Mitte. Jede Ecke "
-               "dreht sich zwar um φ = " +
-               grad(w.drehwinkelGrad) + " im Uhrzeigersinn, doch das ist fast eine ganze Ecke (" +
-               eineEcke +
-               "); das Auge sieht die kleine Drehung ψ = " + grad(w.sichtbareDrehungGrad) +
-               " zurück.";
+               "dreht sich zwar um φ ≈ " +
+               phi + " im Uhrzeigersinn, doch das ist " +
+               (fast ? "fast eine ganze Ecke" : "mehr als eine halbe Ecke") +
+               " (eine ganze Ecke ist " + (36000 % n == 0 ? "" : "etwa ") + eineEcke +
+               "). Bis zur ganzen Ecke fehlen nur " + eineEcke + " − " + phi + " = " + s.betrag +
+               ", und diese kleinere Drehung sieht das Auge zurück: ψ ≈ " + s.psi + ".";
+    }
     case Spiralfall::Wechselnd:
-        return "Bei der Verkürzung 0,5 entsteht keine Spirale: Jedes Polygon ist gegen das vorige "
-               "um eine halbe Ecke (" +
-               grad(w.sichtbareDrehungGrad) +
-               ") gedreht, nach links so weit wie nach rechts. Jedes zweite Polygon liegt wieder "
-               "wie das erste, die Polygone wechseln sich also ab.";
+        return "Bei der Verkürzung 0,5 siehst du keinen Spiralarm: Jedes Polygon ist gegen das "
+               "vorige um eine halbe Ecke (" +
+               phi +
+               ") gedreht, nach links so weit wie nach rechts. Die Ecken liegen zwar auf Spiralen, "
+               "aber ebenso auf Spiralen, die sich andersherum winden, und das Auge kann sich "
+               "für keine entscheiden. Jedes zweite Polygon liegt wieder wie das erste, die "
+               "Polygone wechseln sich also ab.";
     case Spiralfall::Stillstand:
         return "Bei der Verkürzung 1 liegt jede neue Ecke genau auf der nächsten alten Ecke: Jedes "
                "Polygon ist das erste, du siehst ein einziges stilles Polygon, und mit q = 1 "
@@ -81,6 +170,27 @@ std::string fall(const Spiralwerte &w, const std::string &eineEcke)
                "erste, darum siehst du seine Farbe und nicht das Blau des ersten.";
     }
     return {};
+}
+
+// The triangle's sides from the printed s, and s′ from the printed sides by
+// the law of cosines with the exterior angle, as the help computes it.
+struct Seiten {
+    std::string s, fs, rests, s2;
+};
+
+Seiten seiten(double s, int prozent, int n)
+{
+    Seiten aus;
+    aus.s = laenge(s);
+    const std::int64_t z = inStellen(aus.s, 1);
+    const std::int64_t fs = anteilInZehnteln(prozent, z);
+    const std::int64_t rests = anteilInZehnteln(100 - prozent, z);
+    aus.fs = zehntel(fs);
+    aus.rests = zehntel(rests);
+    const double a = fs / 10.0, b = rests / 10.0;
+    const double kosinus = n == Quadrat ? 0.0 : std::cos(2 * std::numbers::pi / n);
+    aus.s2 = laenge(std::sqrt(std::max(0.0, a * a + b * b + 2 * a * b * kosinus)));
+    return aus;
 }
 
 } // namespace
@@ -94,37 +204,41 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
     const Spiralwerte w = Spirale(n, prozent, radius);
     const Spiralwerte quadrat = Spirale(Quadrat, prozent, radius);
     const double r = w.radius;
-    const double s = 2 * r * std::sin(std::numbers::pi / n);
-    const double quadratS = 2 * r * std::sin(std::numbers::pi / Quadrat);
+    const Seiten vieleck = seiten(2 * r * std::sin(std::numbers::pi / n), prozent, n);
+    const Seiten q4 = seiten(2 * r * std::sin(std::numbers::pi / Quadrat), prozent, Quadrat);
     const std::string eineEcke = knapp(360.0 / n, Winkelstellen) + "°";
-
-    std::string psi = grad(w.sichtbareDrehungGrad);
-    if (w.fall == Spiralfall::Wechselnd)
-        psi = "±" + psi;
+    // 360° : n and 180° − 360° : n are exact in two places exactly when n divides 36000.
+    const bool genau = 36000 % n == 0;
+    const std::string phi = grad(w.drehwinkelGrad);
+    const Sicht s = sicht(w, phi, eineEcke);
     return {
         {"n", std::to_string(n)},
         {"f", knapp(f, 2)},
         {"prozent", std::to_string(prozent) + " %"},
         {"r", std::to_string(w.radius)},
         {"hoechstePolygonzahl", std::to_string(std::max(hoechstePolygonzahl, 0))},
-        {"s", laenge(s)},
-        {"fs", laenge(f * s)},
-        {"rests", laenge((1 - f) * s)},
-        {"s2", laenge(w.schrumpfung * s)},
+        {"s", vieleck.s},
+        {"fs", vieleck.fs},
+        {"rests", vieleck.rests},
+        {"s2", vieleck.s2},
         {"alpha", knapp(180.0 - 360.0 / n, Winkelstellen) + "°"},
         {"eineEcke", eineEcke},
+        {"eineEckeGenau", ja(genau)},
         {"q", festkomma(w.schrumpfung, w.schrumpfungStellen)},
-        {"phi", grad(w.drehwinkelGrad)},
-        {"psi", psi},
+        {"phi", phi},
+        {"psi", s.psi},
+        {"psiBetrag", s.betrag},
         {"drehsinn", w.drehsinn},
-        {"schritte",
-         w.schritteJeUmdrehung > 0 ? festkomma(w.schritteJeUmdrehung, Schrittstellen) : "–"},
+        {"schritte", s.schritte},
         {"bisEinPixel", bisEinPixel(w)},
-        {"fall", fall(w, eineEcke)},
-        {"quadratS", laenge(quadratS)},
-        {"quadratFs", laenge(f * quadratS)},
-        {"quadratRests", laenge((1 - f) * quadratS)},
-        {"quadratS2", laenge(quadrat.schrumpfung * quadratS)},
+        {"fall", fall(w, n, phi, eineEcke, s)},
+        {"dreht", ja(w.fall == Spiralfall::Spirale)},
+        {"zurueck", ja(w.fall == Spiralfall::Spirale && w.sichtbareDrehungGrad < 0)},
+        {"schrumpft", ja(w.fall != Spiralfall::Stillstand)},
+        {"quadratS", q4.s},
+        {"quadratFs", q4.fs},
+        {"quadratRests", q4.rests},
+        {"quadratS2", q4.s2},
         {"quadratQ", festkomma(quadrat.schrumpfung, quadrat.schrumpfungStellen)},
         {"quadratPhi", grad(quadrat.drehwinkelGrad)},
         {"quadratBisEinPixel", bisEinPixel(quadrat)},

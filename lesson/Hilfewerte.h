@@ -12,7 +12,11 @@
 // radius in pixels (its size counts: a negative radius turns the polygon, it
 // does not make it smaller); `hoechstePolygonzahl` is the most polygons the
 // side panel draws. Every name has a value for every input, never "nan" or
-// "inf"; only "fall" is empty, for a spiral that winds as most do.
+// "inf"; only "fall" is empty, for a spiral that winds as most do. What the
+// help computes from printed numbers is computed from them as printed (the
+// triangle's sides from s, ψ from φ and the corner), so that a pupil who
+// recomputes it gets the same digits; the names a condition ({wenn …}) asks
+// for are "ja" or "nein".
 std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int radius,
                                               int hoechstePolygonzahl);
 

@@ -124,6 +124,8 @@ QString textHtml(const Fliesstext &text, const std::map<std::string, std::string
 {
     QString ergebnis;
     for (const Textstueck &stueck : text) {
+        if (!Sichtbar(stueck, werte))
+            continue;
         QString teil;
         switch (stueck.art) {
         case Textstueck::Art::Text:

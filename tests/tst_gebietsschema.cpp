@@ -221,10 +221,11 @@ void tst_Gebietsschema::texte()
         {"Hilfewert 4/25 quadratQ", "0,7906"},
         {"Hilfewert 16/25 alpha", "157,5°"},
         {"Hilfewert 16/25 eineEcke", "22,5°"},
-        // s = 230 · √2, f · s, (1 − f) · s and s′ = s · √(f² + (1 − f)²) at f = 0,25.
+        // s = 230 · √2 ≈ 325,3, from it f · s = 81,325 and (1 − f) · s = 243,975 at
+        // f = 0,25, and s′ = √(81,3² + 244,0²) = 257,19.
         {"Dreieck 4/25 Beschreibung",
-         "Dreieck an einer Ecke des ersten Polygons: Seiten f · s = 81,3, (1 − f) · s = 244 und "
-         "s′ = 257,1 Bildpunkte, Winkel α = 90°."},
+         "Dreieck an einer Ecke des ersten Polygons: Seiten f · s ≈ 81,3, (1 − f) · s ≈ 244,0 und "
+         "s′ ≈ 257,2 Bildpunkte, Winkel α = 90°."},
     };
     for (const auto &[name, erwartet] : vonHand) {
         const auto gefunden = texte.find(name);

@@ -10,6 +10,7 @@
 #include "controls/Fliesstextfeld.h"
 #include "controls/Formel.h"
 #include "controls/Ueberschrift.h"
+#include "figure/Spirale.h"
 #include "lesson/Hilfetext.h"
 #include "lesson/Hilfewerte.h"
 #include "lesson/Lektion.h"
@@ -397,7 +398,7 @@ void tst_Hilfe::werte_data()
                                    << "−2,54°, gegen den Uhrzeigersinn"
                                    << "141,6"
                                    << "236 (gezeichnet werden höchstens 200)"
-                                   << "ψ = −2,54° zurück";
+                                   << "sieht das Auge zurück: ψ ≈ −2,54°";
     // q = sqrt(1 - 0.0198 (1 - cos 22.5°)) = 0.99924612; 300 * q^7564 = 0.99931, so 7565;
     // and q rounded to fewer places walks to another count (0.999246: 7563, 0.9992461: 7564).
     QTest::newRow("16 corners, 0.01") << 16 << 1 << 300 << "300"
@@ -414,14 +415,14 @@ void tst_Hilfe::werte_data()
                                   << "±30,00°, keine Drehrichtung"
                                   << "–"
                                   << "41 (gezeichnet werden höchstens 200)"
-                                  << "keine Spirale";
+                                  << "keinen Spiralarm";
     // Each new corner is the next old one: q = 1, phi = 120°, psi = 0.
     QTest::newRow("triangle, 1") << 3 << 100 << 300 << "300"
                                  << "1"
                                  << "120,00°"
                                  << "0,00°, keine Drehung"
                                  << "–"
-                                 << "nie (gezeichnet werden höchstens 200)"
+                                 << "keines (gezeichnet werden höchstens 200)"
                                  << "verdeckt das erste";
 }
 
@@ -448,12 +449,23 @@ void tst_Hilfe::werte()
     hilfe.zeigeWerte(ecken, prozent, radius, 200);
     const auto wert = [&](const char *titel) { return Hilfewert(hilfe, QString::fromUtf8(titel)); };
     QTEST(wert("Radius des ersten Polygons"), "r");
-    QTEST(wert("Verkleinerung je Schritt"), "q");
+    QTEST(wert("Streckfaktor je Schritt"), "q");
     QTEST(wert("Drehung einer Ecke je Schritt"), "phi");
     QTEST(wert("Drehung, die das Auge sieht"), "psi");
     QTEST(wert("Schritte für eine ganze Umdrehung"), "umdrehung");
     QTEST(wert("Polygone, bis der Radius"), "bisEinPixel");
     // The special case in a sentence after the values; an ordinary spiral has none.
+    // A sentence that holds only for a turning spiral is not there at 0,5 and 1,
+    // and comes back when the values change.
+    const auto ganzeUmdrehung = [&] {
+        return sichtbareTexte(hilfe).join(u'\n').contains(
+            QStringLiteral("hat sich die Figur einmal ganz gedreht"));
+    };
+    const bool dreht = Spirale(ecken, prozent, radius).fall == Spiralfall::Spirale;
+    QCOMPARE(ganzeUmdrehung(), dreht);
+    hilfe.zeigeWerte(ecken, dreht ? 50 : 10, radius, 200);
+    QCOMPARE(ganzeUmdrehung(), !dreht);
+    hilfe.zeigeWerte(ecken, prozent, radius, 200);
     QFETCH(QString, fall);
     const QString letzter = sichtbareTexte(hilfe).constLast();
     if (fall.isEmpty())
@@ -471,7 +483,7 @@ void tst_Hilfe::jedeEinstellungLesbar()
     // largest a widget can be: every value is there, a number or words,
     // never "nan" or "inf", and no count is negative.
     const QStringList titel{QStringLiteral("Radius des ersten Polygons"),
-                            QStringLiteral("Verkleinerung je Schritt"),
+                            QStringLiteral("Streckfaktor je Schritt"),
                             QStringLiteral("Drehung einer Ecke je Schritt"),
                             QStringLiteral("Drehung, die das Auge sieht"),
                             QStringLiteral("Polygone, bis der Radius"),

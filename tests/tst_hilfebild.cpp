@@ -132,35 +132,47 @@ void tst_Hilfebild::beschreibung_data()
                                           "Nachfolgerin auf dem zweiten Polygon: ");
     QTest::newRow("triangle, square 0.1")
         << dreieck << 4 << 10
-        << "Dreieck an einer Ecke des ersten Polygons: Seiten f · s = 42,4, (1 − f) · s = 381,8 "
-           "und s′ = 384,2 Bildpunkte, Winkel α = 90°.";
+        << "Dreieck an einer Ecke des ersten Polygons: Seiten f · s ≈ 42,4, (1 − f) · s ≈ 381,9 "
+           "und s′ ≈ 384,2 Bildpunkte, Winkel α = 90°.";
     QTest::newRow("triangle, hexagon 0.95")
         << dreieck << 6 << 95
-        << "Dreieck an einer Ecke des ersten Polygons: Seiten f · s = 285, (1 − f) · s = 15 "
-           "und s′ = 292,8 Bildpunkte, Winkel α = 120°.";
+        << "Dreieck an einer Ecke des ersten Polygons: Seiten f · s ≈ 285,0, (1 − f) · s ≈ 15,0 "
+           "und s′ ≈ 292,8 Bildpunkte, Winkel α = 120°.";
+    // 360° : 7 is rounded, and so is the angle; s = 260,3, so f · s = 26,03 and
+    // (1 − f) · s = 234,27, and √(26² + 234,3² + 2 · 26 · 234,3 · cos 51,43°) = 251,33.
+    QTest::newRow("triangle, heptagon 0.1")
+        << dreieck << 7 << 10
+        << "Dreieck an einer Ecke des ersten Polygons: Seiten f · s ≈ 26,0, (1 − f) · s ≈ 234,3 "
+           "und s′ ≈ 251,3 Bildpunkte, Winkel α ≈ 128,57°.";
     QTest::newRow("triangle, f = 1")
         << dreieck << 4 << 100
         << "Bei f = 1 gibt es an der Ecke des ersten Polygons kein Dreieck: Jede neue Ecke "
-           "liegt genau auf einer alten, f · s = s′ = s = 424,3 Bildpunkte, Winkel α = 90°.";
+           "liegt genau auf einer alten, f · s = s′ = s ≈ 424,3 Bildpunkte, Winkel α = 90°.";
     QTest::newRow("turn, square 0.1") << drehung << 4 << 10
-                                      << anfang + "Die Ecke dreht sich um φ = 6,34° im "
+                                      << anfang + "Die Ecke dreht sich um φ ≈ 6,34° im "
                                                   "Uhrzeigersinn, und diese Drehung sieht auch "
                                                   "das Auge.";
     QTest::newRow("turn, hexagon 0.95")
         << drehung << 6 << 95
-        << anfang + "Die Ecke dreht sich um φ = 57,46° im Uhrzeigersinn, fast eine ganze Ecke. "
+        << anfang + "Die Ecke dreht sich um φ ≈ 57,46° im Uhrzeigersinn, fast eine ganze Ecke. "
                     "Die Ecke davor auf dem zweiten Polygon liegt näher: Das Auge sieht die "
-                    "Drehung ψ = −2,54°, gegen den Uhrzeigersinn.";
+                    "Drehung ψ ≈ −2,54°, gegen den Uhrzeigersinn.";
+    // Just over half a corner is no "almost a whole one".
+    QTest::newRow("turn, square 0.51")
+        << drehung << 4 << 51
+        << anfang + "Die Ecke dreht sich um φ ≈ 46,15° im Uhrzeigersinn, mehr als eine halbe "
+                    "Ecke. Die Ecke davor auf dem zweiten Polygon liegt näher: Das Auge sieht die "
+                    "Drehung ψ ≈ −43,85°, gegen den Uhrzeigersinn.";
     QTest::newRow("turn, square 0.5")
         << drehung << 4 << 50
-        << anfang + "Die Ecke dreht sich um φ = 45,00° im Uhrzeigersinn, eine halbe Ecke. Die Ecke "
+        << anfang + "Die Ecke dreht sich um φ ≈ 45,00° im Uhrzeigersinn, eine halbe Ecke. Die Ecke "
                     "davor auf dem zweiten Polygon liegt genauso weit zurück (−45,00°): Das Auge "
                     "sieht keine Drehrichtung.";
     QTest::newRow("turn, f = 1")
         << drehung << 4 << 100
         << anfang + "Bei f = 1 ist die Nachfolgerin die nächste Ecke des ersten Polygons, "
-                    "φ = 90,00°, eine ganze Ecke. Eine Ecke des zweiten Polygons liegt genau auf "
-                    "der Ecke: Das Auge sieht ψ = 0,00°, keine Drehung.";
+                    "φ = 90°, eine ganze Ecke. Eine Ecke des zweiten Polygons liegt genau auf "
+                    "der Ecke: Das Auge sieht ψ = 0°, keine Drehung.";
 }
 
 void tst_Hilfebild::beschreibung()
@@ -185,11 +197,11 @@ void tst_Hilfebild::folgtDenWerten()
     const QString worte = bild.accessibleDescription();
     bild.zeigeWerte(4, 20, 300);
     QVERIFY(bild.accessibleDescription() != worte);
-    QVERIFY(bild.accessibleDescription().contains(QStringLiteral("f · s = 84,9")));
+    QVERIFY(bild.accessibleDescription().contains(QStringLiteral("f · s ≈ 84,9")));
     QVERIFY(bild.grab().toImage() != vorher);
     // Only the radius changes: the same shape, other numbers.
     bild.zeigeWerte(4, 20, 150);
-    QVERIFY(bild.accessibleDescription().contains(QStringLiteral("f · s = 42,4")));
+    QVERIFY(bild.accessibleDescription().contains(QStringLiteral("f · s ≈ 42,4")));
 }
 
 void tst_Hilfebild::waechstMitSchrift()

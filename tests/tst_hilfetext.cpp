@@ -110,6 +110,8 @@ private slots:
     void lies_data();
     void lies();
     void gesprochen();
+    void bedingung_data();
+    void bedingung();
 };
 
 void tst_Hilfetext::lies_data()
@@ -187,6 +189,17 @@ void tst_Hilfetext::lies_data()
     QTest::newRow("unclosed bold and italic")
         << QByteArray("**fett\n\n*schief") << "P **fett**\nP *schief*"
         << QStringList{"Zeile 1: „**“ ohne schließendes „**“", "Zeile 3: „*“ ohne schließendes"};
+    QTest::newRow("condition without its end")
+        << QByteArray("a {wenn dreht}b") << "P a b"
+        << QStringList{"Zeile 1: „{wenn dreht}“ ohne „{ende}“"};
+    QTest::newRow("an end without a condition")
+        << QByteArray("a{ende} b") << "P a b" << QStringList{"Zeile 1: „{ende}“ ohne „{wenn …}“"};
+    QTest::newRow("a condition in a condition")
+        << QByteArray("{wenn dreht}a\n{wenn schrumpft}b{ende}") << "P a b"
+        << QStringList{"Zeile 2: „{wenn …}“ in „{wenn …}“"};
+    QTest::newRow("a condition on an unknown value")
+        << QByteArray("{wenn rund}a{ende}") << "P a"
+        << QStringList{"Zeile 1: Unbekannter Wert „{rund}“"};
     QTest::newRow("unclosed exponent")
         << QByteArray("$ q^{k | q hoch k") << "F v(q)^{v(k) = q hoch k"
         << QStringList{"Zeile 1: „^{“ ohne „}“"};
@@ -218,6 +231,42 @@ void tst_Hilfetext::gesprochen()
              QStringLiteral("Es gilt q gleich 0,9055 {so}, also 6,34°."));
     QVERIFY(HatWerte(h.bloecke[0].inhalt));
     QVERIFY(!HatWerte(LiesHilfetext("[[a | a]] \\{q\\}", Hilfewertnamen()).bloecke[0].inhalt));
+}
+
+void tst_Hilfetext::bedingung_data()
+{
+    QTest::addColumn<QByteArray>("eingabe");
+    QTest::addColumn<int>("ecken");
+    QTest::addColumn<int>("prozent");
+    QTest::addColumn<QString>("gesprochen");
+
+    // "dreht" holds for a spiral, not at 0,5 and 1; "schrumpft" everywhere but 1.
+    const QByteArray zwei = "Es {wenn dreht}dreht sich um [[ψ ≈ {psi} | psi ungefähr {psi}]]{ende}"
+                            "{wenn nicht dreht}dreht sich nicht{ende}.";
+    QTest::newRow("a spiral turns") << zwei << 4 << 10 << "Es dreht sich um psi ungefähr 6,34°.";
+    QTest::newRow("at 0,5 it does not") << zwei << 4 << 50 << "Es dreht sich nicht.";
+    QTest::newRow("at 1 it does not") << zwei << 6 << 100 << "Es dreht sich nicht.";
+    const QByteArray fett =
+        "**{wenn schrumpft}klein{ende}** und *{wenn nicht schrumpft}gleich{ende}*";
+    QTest::newRow("within bold, shrinking") << fett << 3 << 99 << "klein und ";
+    QTest::newRow("within bold, still") << fett << 3 << 100 << " und gleich";
+    QTest::newRow("a value \"nein\" hides")
+        << QByteArray("{wenn zurueck}zurück{ende}") << 4 << 10 << "";
+}
+
+void tst_Hilfetext::bedingung()
+{
+    QFETCH(QByteArray, eingabe);
+    QFETCH(int, ecken);
+    QFETCH(int, prozent);
+    const Hilfetext h =
+        LiesHilfetext(std::string_view(eingabe.constData(), eingabe.size()), Hilfewertnamen());
+    QVERIFY(h.fehler.empty());
+    QCOMPARE(h.bloecke.size(), std::size_t(1));
+    const auto werte = Hilfewerte(ecken, prozent, 300, 200);
+    QTEST(QString::fromStdString(Gesprochen(h.bloecke[0].inhalt, werte)), "gesprochen");
+    // What a condition may hide is refilled as the values change.
+    QVERIFY(HatWerte(h.bloecke[0].inhalt));
 }
 
 QTEST_MAIN(tst_Hilfetext)

@@ -1,10 +1,126 @@
 // The help's live values: hand-checked numbers for a few settings, and every
 // setting of the side panel at radii from none to huge without a gap or a
-// number that is not one.
+// number that is not one; then the whole help as a pupil reads it at every
+// corner count and shortening, each printed result recomputed from the
+// printed numbers it follows from.
 
+#include "figure/Spirale.h"
+#include "lesson/Bildinhalt.h"
+#include "lesson/Hilfetext.h"
 #include "lesson/Hilfewerte.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using Werte = std::map<std::string, std::string>;
+
+QString gefuellt(std::string quelle, const Werte &werte)
+{
+    for (const auto &[name, wert] : werte) {
+        const std::string marke = "{" + name + "}";
+        for (std::size_t i = quelle.find(marke); i != std::string::npos;
+             i = quelle.find(marke, i + wert.size()))
+            quelle.replace(i, marke.size(), wert);
+    }
+    return QString::fromStdString(quelle);
+}
+
+// What the pupil sees of running text: formulas in their signs, values
+// filled in, what a condition leaves out left out.
+QString sichtbar(const Fliesstext &text, const Werte &werte)
+{
+    QString aus;
+    for (const Textstueck &s : text) {
+        if (!Sichtbar(s, werte))
+            continue;
+        switch (s.art) {
+        case Textstueck::Art::Text:
+            aus += QString::fromStdString(s.text);
+            break;
+        case Textstueck::Art::Wert:
+            aus += QString::fromStdString(werte.at(s.text));
+            break;
+        case Textstueck::Art::Formel:
+            aus += gefuellt(s.formel.quelle, werte);
+            break;
+        }
+    }
+    return aus;
+}
+
+Schriftmass Festschrift()
+{
+    Schriftmass schrift;
+    schrift.hoehe = 14;
+    schrift.oberlaenge = 11;
+    schrift.zeilenabstand = 15;
+    schrift.breite = [](std::string_view text, bool) { return 7.0 * double(text.size()); };
+    return schrift;
+}
+
+// The help's blocks, one text each, and the pictures' descriptions and labels.
+QStringList gelesen(const Hilfetext &hilfe, int n, int prozent, int radius)
+{
+    const Werte werte = Hilfewerte(n, prozent, radius, 200);
+    QStringList bloecke;
+    for (const Hilfeblock &b : hilfe.bloecke) {
+        switch (b.art) {
+        case Blockart::Liste:
+            for (const Fliesstext &punkt : b.punkte)
+                bloecke << sichtbar(punkt, werte);
+            break;
+        case Blockart::Formel:
+            bloecke << gefuellt(b.formel.quelle, werte);
+            break;
+        case Blockart::Aufgabe:
+            // Marked: an exercise speaks of the setting it names, not the pupil's.
+            bloecke << QStringLiteral("? ") + sichtbar(b.inhalt, werte) + QStringLiteral(" ") +
+                           sichtbar(b.loesung, werte);
+            break;
+        default:
+            bloecke << sichtbar(b.inhalt, werte);
+            break;
+        }
+    }
+    for (const Bildart art : {Bildart::Dreieck, Bildart::Drehung}) {
+        const Bildinhalt bild = BaueHilfebild(art, n, prozent, radius, Festschrift(), {300, 170});
+        bloecke << QString::fromStdString(bild.beschreibung);
+        for (const auto &b : bild.beschriftungen)
+            bloecke << QString::fromStdString(b.text);
+    }
+    return bloecke;
+}
+
+// A printed decimal in tenths or hundredths: "403,7" is 4037 at one place.
+long long stellen(QString zahl, int anzahl)
+{
+    zahl.remove(u'°');
+    const bool negativ = zahl.startsWith(u'−');
+    if (negativ)
+        zahl.remove(0, 1);
+    const qsizetype komma = zahl.indexOf(u',');
+    QString ganz = komma < 0 ? zahl : zahl.left(komma);
+    QString bruch = komma < 0 ? QString() : zahl.mid(komma + 1);
+    while (bruch.size() < anzahl)
+        bruch += u'0';
+    const long long wert = (ganz + bruch.left(anzahl)).toLongLong();
+    return negativ ? -wert : wert;
+}
+
+double zahl(const QString &text)
+{
+    return double(stellen(text, 6)) / 1e6;
+}
+
+const QString Z = QStringLiteral("(−?\\d+(?:,\\d+)?)°?");
+
+} // namespace
 
 class tst_Hilfewerte : public QObject {
     Q_OBJECT
@@ -13,6 +129,7 @@ private slots:
     void werte_data();
     void werte();
     void jedeEinstellung();
+    void hilfeImGanzenBereich();
 };
 
 void tst_Hilfewerte::werte_data()
@@ -23,9 +140,11 @@ void tst_Hilfewerte::werte_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("wert");
 
-    // The square at 0,1 and r = 300: s = 2 · 300 · sin 45° = 424,26; f · s = 42,43,
-    // (1 − f) · s = 381,84; q = √(0,1² + 0,9²) = 0,905539, s′ = 384,18;
-    // φ = atan(0,1 : 0,9) = 6,3402°; 300 · q^58 = 0,95 < 1 ≤ 300 · q^57: polygon 59.
+    // The square at 0,1 and r = 300: s = 2 · 300 · sin 45° = 424,26, printed 424,3;
+    // from that f · s = 42,43 and (1 − f) · s = 381,87, printed 42,4 and 381,9, and
+    // s′ = √(42,4² + 381,9²) = 384,25; q = √(0,1² + 0,9²) = 0,905539;
+    // φ = atan(0,1 : 0,9) = 6,3402°, 360° : 6,34 = 56,78 steps;
+    // 300 · q^58 = 0,95 < 1 ≤ 300 · q^57: polygon 59.
     const struct {
         const char *name, *wert;
     } quadrat[] = {
@@ -35,7 +154,7 @@ void tst_Hilfewerte::werte_data()
         {"r", "300"},
         {"s", "424,3"},
         {"fs", "42,4"},
-        {"rests", "381,8"},
+        {"rests", "381,9"},
         {"s2", "384,2"},
         {"alpha", "90°"},
         {"eineEcke", "90°"},
@@ -46,9 +165,14 @@ void tst_Hilfewerte::werte_data()
         {"schritte", "56,8"},
         {"bisEinPixel", "59"},
         {"fall", ""},
+        {"dreht", "ja"},
+        {"zurueck", "nein"},
+        {"schrumpft", "ja"},
+        {"eineEckeGenau", "ja"},
+        {"psiBetrag", "6,34°"},
         {"quadratS", "424,3"},
         {"quadratFs", "42,4"},
-        {"quadratRests", "381,8"},
+        {"quadratRests", "381,9"},
         {"quadratS2", "384,2"},
         {"quadratQ", "0,9055"},
         {"quadratPhi", "6,34°"},
@@ -65,6 +189,30 @@ void tst_Hilfewerte::werte_data()
                                      << "300,0";
     QTest::newRow("hexagon 0,95: alpha") << 6 << 95 << 300 << "alpha"
                                          << "120°";
+    // At 0,05 the triangle from the printed side 424,3: 21,215 and 403,085 are
+    // 21,2 and 403,1, and √(21,2² + 403,1²) = 403,66.
+    QTest::newRow("square 0,05: fs") << 4 << 5 << 300 << "fs"
+                                     << "21,2";
+    QTest::newRow("square 0,05: rests") << 4 << 5 << 300 << "rests"
+                                        << "403,1";
+    QTest::newRow("square 0,05: s2") << 4 << 5 << 300 << "s2"
+                                     << "403,7";
+    // At 0,51 a corner turns by 46,15°, just over half of 90°: the eye sees
+    // 46,15° − 90° = −43,85° back, 360° : 43,854° = 8,21 steps.
+    QTest::newRow("square 0,51: psi") << 4 << 51 << 300 << "psi"
+                                      << "−43,85°";
+    QTest::newRow("square 0,51: schritte") << 4 << 51 << 300 << "schritte"
+                                           << "8,2";
+    QTest::newRow("square 0,51: zurueck") << 4 << 51 << 300 << "zurueck"
+                                          << "ja";
+    // The heptagon at 0,7: φ = 36,6176° against the printed corner 51,43°:
+    // ψ = 36,62° − 51,43° = −14,81°, 360° : 14,811° = 24,31 steps.
+    QTest::newRow("heptagon 0,7: psi") << 7 << 70 << 300 << "psi"
+                                       << "−14,81°";
+    QTest::newRow("heptagon 0,7: schritte") << 7 << 70 << 300 << "schritte"
+                                            << "24,3";
+    QTest::newRow("heptagon: eineEckeGenau") << 7 << 70 << 300 << "eineEckeGenau"
+                                             << "nein";
     // The heptagon's corner: 360° : 7 = 51,43°, its angle 128,57°.
     QTest::newRow("heptagon: eineEcke") << 7 << 10 << 300 << "eineEcke"
                                         << "51,43°";
@@ -78,7 +226,13 @@ void tst_Hilfewerte::werte_data()
     QTest::newRow("triangle 1: q") << 3 << 100 << 300 << "q"
                                    << "1";
     QTest::newRow("triangle 1: bisEinPixel") << 3 << 100 << 300 << "bisEinPixel"
-                                             << "nie";
+                                             << "keines";
+    QTest::newRow("triangle 1: dreht") << 3 << 100 << 300 << "dreht"
+                                       << "nein";
+    QTest::newRow("triangle 1: schrumpft") << 3 << 100 << 300 << "schrumpft"
+                                           << "nein";
+    QTest::newRow("hexagon 0,5: dreht") << 6 << 50 << 300 << "dreht"
+                                        << "nein";
     QTest::newRow("triangle 1: quadratPhi") << 3 << 100 << 300 << "quadratPhi"
                                             << "90,00°";
     // A negative radius counts by its size; none is below a pixel at once.
@@ -106,7 +260,7 @@ void tst_Hilfewerte::werte()
 void tst_Hilfewerte::jedeEinstellung()
 {
     const std::vector<std::string> &namen = Hilfewertnamen();
-    QCOMPARE(namen.size(), std::size_t(25));
+    QCOMPARE(namen.size(), std::size_t(30));
     for (int ecken = 3; ecken <= 16; ++ecken)
         for (int prozent = 1; prozent <= 100; ++prozent)
             for (const int radius : {-5, 0, 1, 300, 100000}) {
@@ -129,6 +283,137 @@ void tst_Hilfewerte::jedeEinstellung()
                 }
                 QCOMPARE(werte.at("fall").empty(), prozent < 50);
             }
+}
+
+void tst_Hilfewerte::hilfeImGanzenBereich()
+{
+    QFile datei(QStringLiteral(HILFEDATEI));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QByteArray quelle = datei.readAll();
+    const Hilfetext hilfe =
+        LiesHilfetext(std::string_view(quelle.constData(), quelle.size()), Hilfewertnamen());
+    QVERIFY(hilfe.fehler.empty());
+
+    const QRegularExpression nie(QStringLiteral("\\bnie\\b"));
+    const QRegularExpression wurzel(
+        QStringLiteral("√\\(%1\\^\\{2\\} \\+ %1\\^\\{2\\}\\) ≈ %1").arg(Z));
+    const QRegularExpression umdrehung(QStringLiteral("360° : %1 ≈ %1").arg(Z));
+    const QRegularExpression differenz(QStringLiteral("%1 − %1 = %1").arg(Z));
+    const QRegularExpression mittelpunkt(QStringLiteral("360° : n ([=≈]) %1").arg(Z));
+    const QRegularExpression seite(
+        QStringLiteral("(?:(?<![·(] )\\bs(?: = \\d+ · √2)? ≈ |\\bs: )%1").arg(Z));
+    const QRegularExpression anteil(QStringLiteral("(?<!− )\\bf · s ≈ %1").arg(Z));
+    const QRegularExpression rest(QStringLiteral("\\(1 − f\\) · s ≈ %1").arg(Z));
+    const QRegularExpression strich(QStringLiteral("s′ ≈ %1").arg(Z));
+    const QRegularExpression ungleich(
+        QStringLiteral("(?:\\bs′? = |(?<!tan )[φψ] = |f · s = )(\\d+,\\d*[1-9]|\\d+,\\d)"));
+
+    QStringList fehler;
+    // How often each computation was found and recomputed: none found is a fault too.
+    std::map<std::string, int> gefunden;
+    for (int n = 3; n <= 16; ++n) {
+        for (int prozent = 1; prozent <= 100; ++prozent) {
+            const Spiralwerte w = Spirale(n, prozent, 300);
+            const double f = prozent / 100.0;
+            const double ecke = 360.0 / n;
+            for (const QString &text : gelesen(hilfe, n, prozent, 300)) {
+                const QString wo = QStringLiteral("n = %1, f = %2: %3").arg(n).arg(f).arg(text);
+                const auto pruefe = [&](bool gut, const char *was) {
+                    if (!gut)
+                        fehler << QString::fromUtf8(was) + QStringLiteral(" – ") + wo;
+                };
+                pruefe(!nie.match(text).hasMatch(), "no count \"nie\"");
+                pruefe(!text.contains(QStringLiteral("px")) &&
+                           !text.contains(QStringLiteral("Pixel")),
+                       "pixels are Bildpunkte");
+                // "Almost a whole corner" only where less than a quarter corner is left.
+                pruefe(!text.contains(QStringLiteral("fast eine ganze Ecke")) ||
+                           text.startsWith(QStringLiteral("? ")) || w.drehwinkelGrad >= 0.75 * ecke,
+                       "not almost a whole corner");
+                if (w.fall != Spiralfall::Spirale)
+                    pruefe(!text.contains(QStringLiteral("hat sich die Figur einmal ganz gedreht")),
+                           "no full turn where nothing turns");
+                if (prozent == 100)
+                    pruefe(!text.contains(QStringLiteral("tan φ = f : (1 − f), also")) &&
+                               !text.contains(QStringLiteral("ist das erste, dessen Radius")),
+                           "no division by 0 and no count at f = 1");
+                // A rounded number is written with "≈", in the text as in the pictures.
+                // Only a whole corner is exact among the turns with places.
+                for (auto m = ungleich.globalMatch(text); m.hasNext();) {
+                    const auto t = m.next();
+                    pruefe(t.captured(0).startsWith(QStringLiteral("φ")) &&
+                               stellen(t.captured(1), 2) * n == 36000,
+                           "a rounded number with \"=\"");
+                }
+                for (auto m = wurzel.globalMatch(text); m.hasNext();) {
+                    const auto t = m.next();
+                    const double a = zahl(t.captured(1)), b = zahl(t.captured(2));
+                    const QString c = t.captured(3);
+                    const int platz = int(c.size() - c.indexOf(u',') - 1);
+                    pruefe(std::llround(std::sqrt(a * a + b * b) * std::pow(10, platz)) ==
+                               stellen(c, platz),
+                           "the root of the printed squares");
+                    ++gefunden["wurzel"];
+                }
+                for (auto m = umdrehung.globalMatch(text); m.hasNext();) {
+                    const auto t = m.next();
+                    // With the unrounded turn, as the text says, which the printed one rounds.
+                    const double psi = std::fabs(w.sichtbareDrehungGrad);
+                    pruefe(text.contains(QStringLiteral("mit dem ungerundeten Wert gerechnet")) &&
+                               std::abs(std::llround(psi * 100) - stellen(t.captured(1), 2)) <= 1 &&
+                               std::llround(3600 / psi) == stellen(t.captured(2), 1),
+                           "the steps from the turn");
+                    ++gefunden["umdrehung"];
+                }
+                for (auto m = differenz.globalMatch(text); m.hasNext();) {
+                    const auto t = m.next();
+                    pruefe(stellen(t.captured(1), 2) - stellen(t.captured(2), 2) ==
+                               stellen(t.captured(3), 2),
+                           "the difference of the printed angles");
+                    ++gefunden["differenz"];
+                }
+                if (const auto t = mittelpunkt.match(text); t.hasMatch()) {
+                    const bool genau = stellen(t.captured(2), 2) * n == 36000;
+                    pruefe(genau == (t.captured(1) == QStringLiteral("=")), "= only where exact");
+                    pruefe(std::llround(ecke * 100) == stellen(t.captured(2), 2), "the corner");
+                    ++gefunden["mittelpunkt"];
+                }
+                // The corner triangle's sides from the printed side, half up as
+                // a pupil rounds, and s′ from the printed sides.
+                const auto s = seite.match(text);
+                const auto fs = anteil.match(text);
+                const auto rs = rest.match(text);
+                const auto s2 = strich.match(text);
+                if (s.hasMatch() && fs.hasMatch() && rs.hasMatch() && s2.hasMatch()) {
+                    const long long sz = stellen(s.captured(1), 1);
+                    const long long a = stellen(fs.captured(1), 1), b = stellen(rs.captured(1), 1);
+                    pruefe(a == (prozent * sz + 50) / 100, "f · s from the printed s");
+                    pruefe(b == ((100 - prozent) * sz + 50) / 100,
+                           "(1 − f) · s from the printed s");
+                    const int ecken = text.contains(QStringLiteral("√2")) ? 4 : n;
+                    const double k = ecken == 4 ? 0 : std::cos(2 * std::numbers::pi / ecken);
+                    const double x = a / 10.0, y = b / 10.0;
+                    pruefe(std::llround(std::sqrt(x * x + y * y + 2 * x * y * k) * 10) ==
+                               stellen(s2.captured(1), 1),
+                           "s′ from the printed sides");
+                    ++gefunden["dreieck"];
+                }
+            }
+        }
+    }
+    // At least once in every setting; the turn's steps where it turns (98 of
+    // 100 shortenings), the subtraction where it turns back (49).
+    const std::pair<const char *, int> mindestens[] = {{"wurzel", 1400},
+                                                       {"mittelpunkt", 1400},
+                                                       {"dreieck", 1400},
+                                                       {"umdrehung", 14 * 98},
+                                                       {"differenz", 14 * 49}};
+    for (const auto &[art, anzahl] : mindestens)
+        QVERIFY2(gefunden[art] >= anzahl,
+                 qPrintable(QStringLiteral("%1: %2").arg(art).arg(gefunden[art])));
+    QVERIFY2(fehler.isEmpty(),
+             qPrintable(QString::number(fehler.size()) + QStringLiteral(" faults, first: ") +
+                        fehler.mid(0, 8).join(QStringLiteral("\n"))));
 }
 
 QTEST_MAIN(tst_Hilfewerte)

@@ -123,7 +123,7 @@ QStringList hilfewerte(int ecken, int verkuerzung, QSize flaeche, int hoechste)
 
 QStringList hilfewerte(const QWidget &hilfe)
 {
-    return {Hilfewert(hilfe, QStringLiteral("Verkleinerung je Schritt")),
+    return {Hilfewert(hilfe, QStringLiteral("Streckfaktor je Schritt")),
             Hilfewert(hilfe, QStringLiteral("Drehung einer Ecke je Schritt")),
             Hilfewert(hilfe, QStringLiteral("Polygone, bis der Radius")).section(u' ', 0, 0),
             Hilfewert(hilfe, QStringLiteral("Schritte für eine ganze Umdrehung"))};

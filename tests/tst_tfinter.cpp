@@ -767,7 +767,7 @@ void tst_TFInter::hilfeWerteFolgen()
     };
     // The square at 10 % and a start radius of 300: q = sqrt(0.82), phi = atan(1/9).
     QCOMPARE(wert("Radius des ersten Polygons"), QStringLiteral("300"));
-    QCOMPARE(wert("Verkleinerung je Schritt"), QStringLiteral("0,9055"));
+    QCOMPARE(wert("Streckfaktor je Schritt"), QStringLiteral("0,9055"));
     QCOMPARE(wert("Drehung einer Ecke je Schritt"), QStringLiteral("6,34°"));
     QCOMPARE(wert("Drehung, die das Auge sieht"), QStringLiteral("6,34°, im Uhrzeigersinn"));
     QCOMPARE(wert("Polygone, bis der Radius"),
@@ -780,7 +780,7 @@ void tst_TFInter::hilfeWerteFolgen()
     QCOMPARE(wert("Drehung einer Ecke je Schritt"), QStringLiteral("120,00°"));
     QCOMPARE(wert("Drehung, die das Auge sieht"), QStringLiteral("0,00°, keine Drehung"));
     QCOMPARE(wert("Polygone, bis der Radius"),
-             QStringLiteral("nie (gezeichnet werden höchstens 200)"));
+             QStringLiteral("keines (gezeichnet werden höchstens 200)"));
     QCOMPARE(wert("Schritte für eine ganze Umdrehung"), QStringLiteral("–"));
     QVERIFY(Hilfewert(*hilfe, QStringLiteral("Bei der Verkürzung 1 liegt jede neue Ecke"))
                 .contains(QStringLiteral("verdeckt das erste")));

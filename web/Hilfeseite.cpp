@@ -97,6 +97,10 @@ std::string text(const Fliesstext &stuecke)
             teil = "<em>" + teil + "</em>";
         if (s.fett)
             teil = "<strong>" + teil + "</strong>";
+        // Shown or hidden by the page as the values change, hidden until then.
+        if (!s.bedingung.empty())
+            teil = std::string("<span hidden data-wenn") + (s.verneint ? "-nicht" : "") + "=\"" +
+                   XmlText(s.bedingung) + "\">" + teil + "</span>";
         aus += teil;
     }
     return aus;

@@ -671,6 +671,10 @@
     letzteWerte = schluessel;
     for (const span of hilfe.querySelectorAll("[data-wert]"))
       span.textContent = werte[span.dataset.wert] ?? "";
+    for (const teil of hilfe.querySelectorAll("[data-wenn]"))
+      teil.hidden = werte[teil.dataset.wenn] !== "ja";
+    for (const teil of hilfe.querySelectorAll("[data-wenn-nicht]"))
+      teil.hidden = werte[teil.dataset.wennNicht] === "ja";
     for (const ort of hilfe.querySelectorAll("[data-bild]"))
       ort.innerHTML = seite.kern.hilfebild(ort.dataset.bild, schrift.pixel, schrift.hoehe,
         schrift.oberlaenge, schrift.hoehe, schrift.familie, schrift.messen);

@@ -10,22 +10,24 @@ const T = require('./treiber');
 
 const datei = T.seite(process.argv[2]);
 
-// A length as the help writes it: one decimal place with a comma, none when
-// it is a whole number.
-function laenge(x) {
-    const t = (Math.round(x * 10) / 10).toFixed(1);
-    return (t.endsWith('.0') ? t.slice(0, -2) : t).replace('.', ',');
+// Tenths as the help writes a length: one decimal place with a comma.
+function zehntel(z) {
+    return `${Math.floor(z / 10)},${z % 10}`;
 }
 
-// The corner triangle worked by hand from the radius the help states:
-// s = 2 r sin(180° / n), f · s, (1 − f) · s, s' = s |(1 − f) + f e^(i 360° / n)|.
+// The corner triangle worked by hand as a pupil does it from the radius the
+// help states: s = 2 r sin(180° / n) to one place, from that printed s the
+// sides f · s and (1 − f) · s, halves rounded up, and s′ from the printed
+// sides by the law of cosines with the exterior angle.
 function dreieck(n, prozent, r) {
-    const f = prozent / 100;
-    const s = 2 * r * Math.sin(Math.PI / n);
-    const w = 2 * Math.PI / n;
-    const q = Math.hypot(1 - f + f * Math.cos(w), f * Math.sin(w));
-    return {fs: laenge(f * s), rests: laenge((1 - f) * s), s2: laenge(q * s), s: laenge(s),
-            alpha: String(Math.round((180 - 360 / n) * 100) / 100).replace('.', ',') + '°'};
+    const s = Math.round(20 * r * Math.sin(Math.PI / n));
+    const fs = Math.floor((prozent * s + 50) / 100), rests = Math.floor(((100 - prozent) * s + 50) / 100);
+    const a = fs / 10, b = rests / 10, k = n === 4 ? 0 : Math.cos(2 * Math.PI / n);
+    const alpha = 180 - 360 / n;
+    const genau = 36000 % n === 0;
+    return {fs: zehntel(fs), rests: zehntel(rests), s: zehntel(s),
+            s2: zehntel(Math.round(10 * Math.sqrt(a * a + b * b + 2 * a * b * k))),
+            alpha: (genau ? 'α = ' : 'α ≈ ') + String(Math.round(alpha * 100) / 100).replace('.', ',') + '°'};
 }
 
 // What the open help's pictures hold, as the browser lays them out.
@@ -142,6 +144,14 @@ T.pruefeImBrowser('hilfe', async (p, browser) => {
                 w.r = s.textContent;
             return w;
         });
+        // A sentence stands only where it holds: the full turn only where the figure turns.
+        const gelesen = await page.evaluate(() => document.getElementById('hilfe').innerText);
+        const dreht = fall.prozent !== 50 && fall.prozent !== 100;
+        p.gleich(gelesen.includes('hat sich die Figur einmal ganz gedreht'), dreht,
+                 `${wo}: die ganze Umdrehung nur, wo sich die Figur dreht`);
+        p.pruefe(!/\bnie\b/.test(gelesen), `${wo}: keine Nummer „nie“`);
+        p.gleich(gelesen.includes('ist das erste, dessen Radius kleiner als ein Bildpunkt ist'),
+                 fall.prozent !== 100, `${wo}: die Nummer des ersten Quadrats unter einem Bildpunkt`);
         const r = Number(String(werte.r).replace(',', '.'));
         p.pruefe(r > 0, `${wo}: die Hilfe nennt den Radius (${werte.r})`);
         const d = dreieck(fall.n, fall.prozent, r);
@@ -157,33 +167,32 @@ T.pruefeImBrowser('hilfe', async (p, browser) => {
         if (flach) {
             p.gleich([eck.flaechen, eck.linien, eck.gestrichelt, eck.boegen, eck.punkte],
                      [0, 3, 1, 1, 5], `${wo}: Eckendreieck ohne Dreieck`);
-            p.pruefe(eck.name.includes(`f · s = s′ = s = ${d.s} Bildpunkte`) &&
-                         eck.name.includes(`α = ${d.alpha}`),
+            p.pruefe(eck.name.includes(`f · s = s′ = s ≈ ${d.s} Bildpunkte`) &&
+                         eck.name.includes(d.alpha),
                      `${wo}: Beschreibung „${eck.name}“ mit s = ${d.s}, α = ${d.alpha}`);
-            p.gleich(texte.sort(), [`f · s = s′ = ${d.s} px`, 'Kein Dreieck: Bei f = 1 liegt',
-                                    'jede neue Ecke auf einer alten.', `α = ${d.alpha}`].sort(),
+            p.gleich(texte.sort(), [`f · s = s′ = s ≈ ${d.s}`, 'Kein Dreieck: Bei f = 1 liegt',
+                                    'jede neue Ecke auf einer alten.', d.alpha].sort(),
                      `${wo}: Beschriftungen des Eckendreiecks`);
         } else {
             p.gleich([eck.flaechen, eck.linien, eck.gestrichelt, eck.boegen, eck.punkte],
                      [1, 5, 0, 1, 5], `${wo}: Fläche, Linien, Bogen und Punkte des Eckendreiecks`);
             p.pruefe(eck.name.startsWith('Dreieck an einer Ecke des ersten Polygons: ') &&
-                         eck.name.includes(`f · s = ${d.fs}, (1 − f) · s = ${d.rests} und s′ = ${d.s2}`) &&
-                         eck.name.includes(`α = ${d.alpha}`),
+                         eck.name.includes(`f · s ≈ ${d.fs}, (1 − f) · s ≈ ${d.rests} und s′ ≈ ${d.s2}`) &&
+                         eck.name.includes(d.alpha),
                      `${wo}: Beschreibung „${eck.name}“ mit ${JSON.stringify(d)}`);
-            p.gleich(texte.sort(), [`(1 − f) · s = ${d.rests} px`, `f · s = ${d.fs} px`,
-                                    `s′ = ${d.s2} px`, `α = ${d.alpha}`].sort(),
+            p.gleich(texte.sort(), [`(1 − f) · s ≈ ${d.rests}`, `f · s ≈ ${d.fs}`,
+                                    `s′ ≈ ${d.s2}`, d.alpha].sort(),
                      `${wo}: Beschriftungen des Eckendreiecks`);
         }
-        // Single letters are variables, in italics; "px" is not.
+        // Single letters are variables, in italics.
         const alpha = eck.texte.find((t) => t.text.startsWith('α'));
         p.gleich(alpha && alpha.kursiv, ['α'], `${wo}: α kursiv`);
-        p.pruefe(eck.texte.every((t) => !t.kursiv.includes('px')), `${wo}: „px“ steht gerade`);
 
         p.pruefe(dreh.name.startsWith('Mittelpunkt, eine Ecke des ersten Polygons') &&
-                     /φ = \d+,\d\d°/.test(dreh.name),
+                     /φ [=≈] \d+,?\d*°/.test(dreh.name),
                  `${wo}: Beschreibung der Drehung „${dreh.name}“`);
-        const phi = dreh.name.match(/φ = (\d+,\d\d°)/);
-        p.pruefe(phi && dreh.texte.some((t) => t.text === `φ = ${phi[1]}`),
+        const phi = dreh.name.match(/φ ≈ (\d+,\d\d°)/);
+        p.pruefe(flach || (phi && dreh.texte.some((t) => t.text === `φ ≈ ${phi[1]}`)),
                  `${wo}: Bogen φ beschriftet wie beschrieben (${dreh.texte.map((t) => t.text)})`);
         p.pruefe(dreh.texte.some((t) => t.text === 'M') && dreh.linien >= 3 && dreh.boegen >= 1 &&
                      dreh.punkte >= 3,
