@@ -19,6 +19,27 @@
 #include <QThread>
 #include <QWheelEvent>
 
+namespace {
+
+// Where the style draws the bar's thumb, as a user aims at it (the bar's own
+// margin for its focus ring moves it by a few pixels at most).
+QRect daumenVon(const TrackBar &balken)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&balken);
+    option.orientation = Qt::Horizontal;
+    option.minimum = balken.minimum();
+    option.maximum = balken.maximum();
+    option.sliderPosition = balken.sliderPosition();
+    option.sliderValue = balken.value();
+    option.tickPosition = balken.tickPosition();
+    option.tickInterval = balken.tickInterval();
+    return balken.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                          &balken);
+}
+
+} // namespace
+
 class tst_Controls : public QObject {
     Q_OBJECT
 
@@ -279,18 +300,7 @@ void tst_Controls::trackDaumenLosgelassen()
     balken.resize(128, 30);
     balken.show();
     QVERIFY(QTest::qWaitForWindowExposed(&balken));
-    QStyleOptionSlider option;
-    option.initFrom(&balken);
-    option.orientation = Qt::Horizontal;
-    option.minimum = balken.minimum();
-    option.maximum = balken.maximum();
-    option.sliderPosition = balken.sliderPosition();
-    option.sliderValue = balken.value();
-    option.tickPosition = balken.tickPosition();
-    option.tickInterval = balken.tickInterval();
-    option.subControls = QStyle::SC_SliderHandle;
-    const QRect daumen = balken.style()->subControlRect(QStyle::CC_Slider, &option,
-                                                        QStyle::SC_SliderHandle, &balken);
+    const QRect daumen = daumenVon(balken);
     QSignalSpy geaendert(&balken, &TrackBar::changed);
     QTest::mousePress(&balken, Qt::LeftButton, {}, daumen.center());
     QTest::mouseRelease(&balken, Qt::LeftButton, {}, daumen.center());
@@ -373,17 +383,7 @@ void tst_Controls::trackDaumenUeberall()
     balken.resize(128, 30);
     balken.show();
     QVERIFY(QTest::qWaitForWindowExposed(&balken));
-    QStyleOptionSlider option;
-    option.initFrom(&balken);
-    option.orientation = Qt::Horizontal;
-    option.minimum = balken.minimum();
-    option.maximum = balken.maximum();
-    option.sliderPosition = balken.sliderPosition();
-    option.sliderValue = balken.value();
-    option.tickPosition = balken.tickPosition();
-    option.tickInterval = balken.tickInterval();
-    const QRect daumen = balken.style()->subControlRect(QStyle::CC_Slider, &option,
-                                                        QStyle::SC_SliderHandle, &balken);
+    const QRect daumen = daumenVon(balken);
     const QPoint von(daumen.center().x(), y);
     QTest::mousePress(&balken, Qt::LeftButton, {}, von);
     QCOMPARE(balken.position(), 10);
