@@ -374,10 +374,15 @@ def klick_bleibt_darunter(kennung, hilfe, wo, umgebung, wie):
            f"{wie}: the click at {wo} activates the main window {int(kennung):#x} "
            f"(active: {aktiv(umgebung) or 0:#x}, under the pointer: "
            f"{x(['xdotool', 'getmouselocation'], umgebung).strip()})")
-    time.sleep(0.5)
+    # A window manager that restacks late must not pass: above at every look
+    # for the next two seconds.
+    darueber = lambda s: int(kennung) in s and int(hilfe) in s and s.index(int(hilfe)) > s.index(int(kennung))
+    ende = time.monotonic() + 2
     s = stapel(umgebung)
-    pruefe(int(kennung) in s and int(hilfe) in s and s.index(int(hilfe)) > s.index(int(kennung)),
-           f"{wie}: after a click into the main window the help is still above it (stacking {s})")
+    while darueber(s) and time.monotonic() < ende:
+        time.sleep(0.1)
+        s = stapel(umgebung)
+    pruefe(darueber(s), f"{wie}: after a click into the main window the help stays above it (stacking {s})")
 
 
 def hilfe_daneben(breite, hoehe):
