@@ -366,7 +366,7 @@ void tst_Ausgabe::fehler_data()
     QTest::newRow("the devices' pseudo file system")
         << "/sys/figur.svg"
         << "„/sys“ ist kein Ordner für Dateien, sondern zeigt das laufende "
-           "System (die Geräte und ihre Treiber)";
+           "System (die Geräte, ihre Treiber und Einstellungen des Betriebssystems)";
     QTest::newRow("a link to nothing") << "ins-leere.png"
                                        << "„%1“ ist ein Verweis auf etwas, das es nicht gibt";
 }
