@@ -57,6 +57,8 @@ FIGUR = ["--polygonzahl", "200", "--eckenzahl", "16", "--farbig"]
 GROSS = ["--groesse", "4000x4000", "--polygonzahl", "200", "--eckenzahl", "16"]
 ENGLISCH = re.compile(r"\b(error|file|directory|denied|permission|such|space|device|read-only|"
                       r"exists|not|no|failed|cannot|invalid|full|the|of|is)\b", re.IGNORECASE)
+FORMFEHLER = re.compile(r"  | \.(?!\w)| ,|\.\.|,,|\bauf (ein|eine) (Ordner|Socket|Verweis|"
+                        r"Datenträger|Benutzer)\b|\bauf einen (Gerät|Pipe|Datei)\b")
 
 # In /tmp, which every user may reach, whatever TMPDIR says.
 wurzel = tempfile.mkdtemp(prefix="torlinen-dateien-", dir="/tmp")
@@ -306,6 +308,13 @@ def pruefe_meldung(fall, text, erwartet, vorsatz="torlinen: "):
     zeilen = text.splitlines()
     pruefe(len(zeilen) == 1 and zeilen[0].startswith(vorsatz) and erwartet in zeilen[0],
            f"{fall}: the message ({text.strip()!r})")
+    # The form tests/Meldung.h checks in the C++ tests, for what these cases
+    # alone produce: a sentence's end, no doubled or stray spaces, and the
+    # accusative after "auf".
+    eigene = re.sub(r"„[^“]*“", "„“", zeilen[0] if zeilen else "")
+    form = FORMFEHLER.search(eigene)
+    pruefe(eigene.endswith(".") and form is None,
+           f"{fall}: the message's form" + (f" (not: {form.group(0)!r})" if form else ""))
     wort = ENGLISCH.search(text.replace("torlinen", ""))
     pruefe(wort is None, f"{fall}: the message is German" + (f" (not: {wort.group(1)})" if wort else ""))
 
