@@ -2,6 +2,7 @@
 #include "lesson/Zitat.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -85,7 +86,7 @@ const char *pseudoInhalt(unsigned long art)
     case PROC_SUPER_MAGIC:
         return "die Programme und das Betriebssystem";
     case SYSFS_MAGIC:
-        return "die Geräte und ihre Treiber";
+        return "die Geräte, ihre Treiber und Einstellungen des Betriebssystems";
     case DEVPTS_SUPER_MAGIC:
         return "die Terminals";
     case CGROUP_SUPER_MAGIC:
@@ -169,7 +170,8 @@ std::string meldung(int fehler, const std::string &pfad, bool altesBleibt)
 
 std::string benutzerName(uid_t nummer)
 {
-    // getpwuid_r with a buffer of its own: the desktop may ask from any thread.
+    // getpwuid_r with a buffer of its own: getpwuid's shared one may be in use
+    // by another thread of the desktop (its file dialog) at the same time.
     std::vector<char> puffer(16384);
     passwd eintrag{};
     passwd *gefunden = nullptr;
@@ -235,12 +237,37 @@ Sperren sperrenVon(const std::string &pfad)
 
 // What SpeichereGanz learns about the target while it checks it.
 struct Ziel {
-    std::string pfad;   // the file that gets the content (a link's target)
-    std::string ordner; // its folder
+    std::string pfad;         // the file that gets the content (a link's target)
+    std::string ordner;       // its folder
+    std::string blatt;        // the file's name in that folder
+    Dateinummer ordnerNummer; // the folder, opened once: nothing after the
+                              // check looks it up by its name again
     bool da = false;
     struct stat alt {};
     bool ordnerNurAnhaengen = false;
 };
+
+// Whether what is at `blatt` in the folder now is the file the check saw
+// (or, where there was none, still nothing): a file put there meanwhile by
+// another program is not replaced unseen.
+bool unveraendert(const Ziel &ziel)
+{
+    struct stat jetzt {};
+    if (::fstatat(ziel.ordnerNummer.nummer, ziel.blatt.c_str(), &jetzt, AT_SYMLINK_NOFOLLOW) != 0)
+        return !ziel.da && errno == ENOENT;
+    return ziel.da && jetzt.st_dev == ziel.alt.st_dev && jetzt.st_ino == ziel.alt.st_ino &&
+           jetzt.st_nlink == ziel.alt.st_nlink && jetzt.st_uid == ziel.alt.st_uid &&
+           (jetzt.st_mode & S_IFMT) == (ziel.alt.st_mode & S_IFMT);
+}
+
+std::string veraendertMeldung(const std::string &pfad, bool da)
+{
+    if (!da)
+        return InAnfuehrung(pfad) + " ist während des Speicherns von einem anderen Programm " +
+               "angelegt worden und wurde nicht überschrieben. Versuch es noch einmal.";
+    return InAnfuehrung(pfad) + " ist während des Speicherns von einem anderen Programm " +
+           "geändert worden und wurde nicht überschrieben. Versuch es noch einmal.";
+}
 
 // The folder of `pfad`, or the nearest one above it that exists, is a
 // pseudo file system: the message, else nothing.
@@ -322,6 +349,15 @@ std::string pruefe(const std::string &pfad, Ziel &ziel)
         return meldung(errno, pfad, ziel.da);
     }
     ziel.ordnerNurAnhaengen = ordnerSperren.nurAnhaengen;
+
+    // From here on the folder by its descriptor: a folder renamed or swapped
+    // for another one after this does not get the file.
+    ziel.blatt = blattVon(ziel.pfad);
+    ziel.ordnerNummer.nummer = ::open(ziel.ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (ziel.ordnerNummer.nummer < 0)
+        return meldung(errno, pfad, ziel.da);
+    if (!unveraendert(ziel))
+        return veraendertMeldung(pfad, ziel.da);
     if (!ziel.da)
         return {};
 
@@ -402,15 +438,38 @@ private:
     sigset_t m_vorher{};
 };
 
-// The named hidden file, for the signal handler: a fixed buffer, since a
-// handler may call nothing that allocates.
+// The named hidden file, for the signal handler, which may run in any thread
+// of the program: a fixed buffer, since a handler may call nothing that
+// allocates, and the folder's descriptor it lies in. The flag is stored
+// (release) after the name and before the call that makes the file, so a
+// handler that reads it set (acquire) finds the whole name; a name not made
+// yet is unlinked in vain, which harms nothing.
 char g_nebenname[PATH_MAX + 1];
-volatile sig_atomic_t g_nebenAngelegt = 0;
+std::atomic<int> g_nebenordner{-1};
+std::atomic<bool> g_nebenAngelegt{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "a signal handler may only touch lock-free atomics");
+
+void merkeNebenname(int ordner, const std::string &name)
+{
+    std::memcpy(g_nebenname, name.c_str(), name.size() + 1);
+    g_nebenordner.store(ordner, std::memory_order_relaxed);
+    g_nebenAngelegt.store(true, std::memory_order_release);
+    // Also against the compiler moving the making of the file before this,
+    // for a handler in this very thread.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+void vergissNebenname()
+{
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    g_nebenAngelegt.store(false, std::memory_order_release);
+}
 
 extern "C" void raeumeNebendateiAuf(int signal)
 {
-    if (g_nebenAngelegt)
-        ::unlink(g_nebenname);
+    if (g_nebenAngelegt.load(std::memory_order_acquire))
+        ::unlinkat(g_nebenordner.load(std::memory_order_relaxed), g_nebenname, 0);
     // SA_RESETHAND put the default back: once this returns, the signal ends
     // the program as it would have without us.
     ::raise(signal);
@@ -447,24 +506,41 @@ private:
 };
 
 // A hidden name beside `blatt` in its folder, unlikely to be there already.
-std::string nebenname(const std::string &ordner, const std::string &blatt)
+std::string nebenname(const std::string &blatt)
 {
     static std::mt19937 zufall{std::random_device{}()};
-    return (ordner == "/" ? "" : ordner) + "/." + blatt.substr(0, 200) + "." +
-           std::to_string(zufall() % 1000000) + ".neu";
+    return "." + blatt.substr(0, 200) + "." + std::to_string(zufall() % 1000000) + ".neu";
 }
 
-// Gives the unnamed file `datei` the name `name`.
-int verlinke(int datei, const std::string &name)
+// The file's entry in /proc, through which an ordinary user links an unnamed
+// file (AT_EMPTY_PATH needs a capability they lack).
+std::string procEintrag(int datei)
 {
-    // AT_EMPTY_PATH needs a capability an ordinary user lacks; the file's
-    // entry in /proc serves everyone.
-    if (::linkat(datei, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+    return "/proc/self/fd/" + std::to_string(datei);
+}
+
+// Gives the unnamed file `datei` the name `name` in the folder `ordner`.
+int verlinke(int datei, int ordner, const std::string &name)
+{
+    if (::linkat(datei, "", ordner, name.c_str(), AT_EMPTY_PATH) == 0)
         return 0;
     if (errno == EEXIST)
         return -1;
-    const std::string eintrag = "/proc/self/fd/" + std::to_string(datei);
-    return ::linkat(AT_FDCWD, eintrag.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+    return ::linkat(AT_FDCWD, procEintrag(datei).c_str(), ordner, name.c_str(), AT_SYMLINK_FOLLOW);
+}
+
+// The new name on the disk too, not only the bytes: after a power cut the
+// folder shows the new file, not the old one or none. A folder the user may
+// not read cannot be opened to sync; a file system that cannot sync folders
+// keeps its names its own way.
+int synchronisiereOrdner(int ordner)
+{
+    const Dateinummer lesbar{::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (lesbar.nummer < 0)
+        return errno == EACCES ? 0 : errno;
+    if (::fsync(lesbar.nummer) != 0 && errno != EINVAL && errno != EROFS)
+        return errno;
+    return 0;
 }
 
 } // namespace
@@ -480,6 +556,7 @@ std::string SpeichereGanz(const std::string &pfad, std::string_view inhalt, Zwis
     Ziel ziel;
     if (std::string nein = pruefe(pfad, ziel); !nein.empty())
         return nein;
+    const int ordner = ziel.ordnerNummer.nummer;
     const auto scheitere = [&](int fehler) { return meldung(fehler, pfad, ziel.da); };
 
     // An unnamed file in the target's folder: until it is linked, nothing of
@@ -487,11 +564,19 @@ std::string SpeichereGanz(const std::string &pfad, std::string_view inhalt, Zwis
     Dateinummer datei;
     bool ohneNamen = false;
     if (zwischen == Zwischendatei::OhneNamen) {
-        datei.nummer = ::open(ziel.ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (datei.nummer >= 0)
+        datei.nummer = ::openat(ordner, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (datei.nummer >= 0) {
             ohneNamen = true;
-        else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            // Without /proc (a chroot, a small container) an ordinary user
+            // could not give it a name at the end: the named way then.
+            struct stat eintrag {};
+            if (::stat(procEintrag(datei.nummer).c_str(), &eintrag) != 0) {
+                ::close(std::exchange(datei.nummer, -1));
+                ohneNamen = false;
+            }
+        } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
             return scheitere(errno);
+        }
     }
 
     std::unique_ptr<Signalwache> wache;
@@ -505,16 +590,19 @@ std::string SpeichereGanz(const std::string &pfad, std::string_view inhalt, Zwis
                    "Namen anlegen: " + nichtGespeichert(pfad) + " Wähle einen anderen Ordner.";
         wache = std::make_unique<Signalwache>();
         for (int versuch = 0; versuch < 100 && datei.nummer < 0; ++versuch) {
-            neu = nebenname(ziel.ordner, blattVon(ziel.pfad));
-            if (neu.size() > PATH_MAX)
+            neu = nebenname(ziel.blatt);
+            if (ziel.ordner.size() + 1 + neu.size() > PATH_MAX)
                 return meldung(ENAMETOOLONG, pfad, ziel.da);
             const Signalsperre sperre;
-            std::memcpy(g_nebenname, neu.c_str(), neu.size() + 1);
-            datei.nummer = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (datei.nummer >= 0)
-                g_nebenAngelegt = 1;
-            else if (errno != EEXIST)
-                return scheitere(errno);
+            merkeNebenname(ordner, neu);
+            datei.nummer =
+                ::openat(ordner, neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (datei.nummer < 0) {
+                const int fehler = errno;
+                vergissNebenname();
+                if (fehler != EEXIST)
+                    return scheitere(fehler);
+            }
         }
         if (datei.nummer < 0)
             return scheitere(EEXIST);
@@ -523,8 +611,8 @@ std::string SpeichereGanz(const std::string &pfad, std::string_view inhalt, Zwis
         if (ohneNamen)
             return;
         const Signalsperre sperre;
-        ::unlink(neu.c_str());
-        g_nebenAngelegt = 0;
+        ::unlinkat(ordner, neu.c_str(), 0);
+        vergissNebenname();
     };
     const auto scheitereNach = [&](int fehler) {
         entferne();
@@ -563,7 +651,9 @@ std::string SpeichereGanz(const std::string &pfad, std::string_view inhalt, Zwis
     if (ohneNamen) {
         const Signalsperre sperre;
         if (!ziel.da) {
-            if (verlinke(datei.nummer, ziel.pfad) != 0)
+            // A name that appeared meanwhile makes the link fail: nothing
+            // is replaced unseen.
+            if (verlinke(datei.nummer, ordner, ziel.blatt) != 0)
                 return scheitere(errno);
         } else {
             // Held back here, a signal may still reach another thread of the
@@ -571,31 +661,45 @@ std::string SpeichereGanz(const std::string &pfad, std::string_view inhalt, Zwis
             const Signalwache nebenwache;
             int fehler = EEXIST;
             for (int versuch = 0; versuch < 100 && fehler == EEXIST; ++versuch) {
-                neu = nebenname(ziel.ordner, blattVon(ziel.pfad));
-                if (neu.size() > PATH_MAX)
+                neu = nebenname(ziel.blatt);
+                if (ziel.ordner.size() + 1 + neu.size() > PATH_MAX)
                     return meldung(ENAMETOOLONG, pfad, ziel.da);
-                std::memcpy(g_nebenname, neu.c_str(), neu.size() + 1);
-                fehler = verlinke(datei.nummer, neu) == 0 ? 0 : errno;
+                merkeNebenname(ordner, neu);
+                fehler = verlinke(datei.nummer, ordner, neu) == 0 ? 0 : errno;
+                if (fehler != 0)
+                    vergissNebenname();
             }
             if (fehler != 0)
                 return scheitere(fehler);
-            g_nebenAngelegt = 1;
-            if (::rename(neu.c_str(), ziel.pfad.c_str()) != 0) {
+            if (!unveraendert(ziel)) {
+                ::unlinkat(ordner, neu.c_str(), 0);
+                vergissNebenname();
+                return veraendertMeldung(pfad, ziel.da);
+            }
+            if (::renameat(ordner, neu.c_str(), ordner, ziel.blatt.c_str()) != 0) {
                 fehler = errno;
-                ::unlink(neu.c_str());
-                g_nebenAngelegt = 0;
+                ::unlinkat(ordner, neu.c_str(), 0);
+                vergissNebenname();
                 return scheitere(fehler);
             }
-            g_nebenAngelegt = 0;
+            vergissNebenname();
         }
-        return {};
+    } else {
+        const int nummer = std::exchange(datei.nummer, -1);
+        if (::close(nummer) != 0)
+            return scheitereNach(errno);
+        const Signalsperre sperre;
+        if (!unveraendert(ziel)) {
+            entferne();
+            return veraendertMeldung(pfad, ziel.da);
+        }
+        if (::renameat(ordner, neu.c_str(), ordner, ziel.blatt.c_str()) != 0)
+            return scheitereNach(errno);
+        vergissNebenname();
     }
-    const int nummer = std::exchange(datei.nummer, -1);
-    if (::close(nummer) != 0)
-        return scheitereNach(errno);
-    const Signalsperre sperre;
-    if (::rename(neu.c_str(), ziel.pfad.c_str()) != 0)
-        return scheitereNach(errno);
-    g_nebenAngelegt = 0;
+    if (const int fehler = synchronisiereOrdner(ordner); fehler != 0)
+        return "Der Datenträger meldet einen Schreibfehler: Ob " + InAnfuehrung(pfad) +
+               " gespeichert ist, lässt sich nicht sagen. Versuch es noch einmal oder wähle " +
+               "einen anderen Ort.";
     return {};
 }

@@ -36,6 +36,16 @@ std::string PruefeZiel(const std::string &pfad);
 // `zwischen`: OhneNamen falls back to MitNamen by itself where the file
 // system has no files without a name; MitNamen forces that way (for tests).
 //
+// The folder is opened once after the check and every later step is made
+// in it; just before the new file takes the name, what is there is checked
+// again, and a file another program changed or put there meanwhile is not
+// replaced. Once renamed, the folder too is synced to the disk.
+//
+// Not reentrant: one save at a time in the whole program (the signal
+// handler's one hidden name, the random names' generator and the signal
+// handlers are the process's own). Other threads may run meanwhile; an
+// ending signal delivered to one of them still removes the hidden file.
+//
 // Returns an empty text, or what went wrong and what to do, in German (UTF-8,
 // with the name's bytes as given).
 std::string SpeichereGanz(const std::string &pfad, std::string_view inhalt,

@@ -4,6 +4,7 @@
 
 #include "Englisch.h"
 #include "KleinePlatte.h"
+#include "Meldung.h"
 #include "ausgabe/Dateischreiber.h"
 #include "ausgabe/Figurausgabe.h"
 #include "ausgabe/Pixelfigur.h"
@@ -35,6 +36,13 @@ Figurvorlage vorlage(int ecken, int prozent, int polygone, QSize groesse, Farbmo
     f.parameter = {polygone, ecken, prozent, modus};
     BaueStartpolygon(f.start, ecken, f.ansicht);
     return f;
+}
+
+// The writer's answer as the program prints it, in the form every message
+// of the program has: empty where it is well formed.
+QString formVon(const QString &antwort)
+{
+    return Formfehler(QStringLiteral("torlinen: ") + antwort + u'\n');
 }
 
 QByteArray lies(const QString &pfad)
@@ -366,7 +374,7 @@ void tst_Ausgabe::fehler_data()
     QTest::newRow("the devices' pseudo file system")
         << "/sys/figur.svg"
         << "„/sys“ ist kein Ordner für Dateien, sondern zeigt das laufende "
-           "System (die Geräte und ihre Treiber)";
+           "System (die Geräte, ihre Treiber und Einstellungen des Betriebssystems)";
     QTest::newRow("a link to nothing") << "ins-leere.png"
                                        << "„%1“ ist ein Verweis auf etwas, das es nicht gibt";
 }
@@ -417,6 +425,7 @@ void tst_Ausgabe::fehler()
     QVERIFY2(antwort.contains(erwartet), qPrintable(antwort));
     QVERIFY2(!antwort.contains(u'\n'), qPrintable(antwort));
     QCOMPARE(EnglischesWort(antwort), QString());
+    QCOMPARE(formVon(antwort), QString());
     QCOMPARE(hier.entryList(QDir::AllEntries | QDir::Hidden | QDir::System), vorher);
     QCOMPARE(QFileInfo(hier.filePath(QStringLiteral("pipe.png"))).isFile(), false);
     QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists());
@@ -519,6 +528,7 @@ void tst_Ausgabe::volleScheibe()
                              .arg(pfad)),
         qPrintable(antwort));
     QCOMPARE(EnglischesWort(antwort), QString());
+    QCOMPARE(formVon(antwort), QString());
     QCOMPARE(lies(pfad), QByteArray("die alte Figur"));
 }
 
@@ -542,6 +552,7 @@ void tst_Ausgabe::ohneRecht()
                                .arg(ordner.path(), pfad)),
         qPrintable(antwort));
     QCOMPARE(EnglischesWort(antwort), QString());
+    QCOMPARE(formVon(antwort), QString());
     QVERIFY(QDir(ordner.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
@@ -562,6 +573,7 @@ void tst_Ausgabe::schreibgeschuetzt()
     QVERIFY2(
         antwort.startsWith(QStringLiteral("Der Datenträger ist schreibgeschützt: „%1“").arg(pfad)),
         qPrintable(antwort));
+    QCOMPARE(formVon(antwort), QString());
     QCOMPARE(lies(pfad), QByteArray("die alte Figur"));
 }
 

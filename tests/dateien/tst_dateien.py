@@ -3,7 +3,9 @@
 ordinary user `nobody` (setpriv) and as root, over files and folders the user
 protected (mode, another user's file, immutable and append-only flags, a
 second name), on a read-only disk and on a full one (small tmpfs mounts of its
-own), and stopped by SIGTERM, SIGINT or SIGHUP at random moments.
+own), stopped by SIGTERM, SIGINT, SIGHUP or SIGQUIT while the new file is
+being written, with the target swapped meanwhile, and without /proc. Every
+run is under a German desktop's locale (LANG=de_DE.UTF-8).
 
 Each case: the exit code, the one German line on standard error naming the
 file, the old file byte for byte (or the new one equal to the same figure
@@ -26,8 +28,8 @@ import stat
 import subprocess
 import sys
 import tempfile
-import time
 
+from torlinen_test.gebietsschema import deutsch
 from torlinen_test.pruefung import Pruefung, ueberspringe
 
 if os.geteuid() != 0:
@@ -38,6 +40,8 @@ for werkzeug in ("setpriv", "mount", "umount"):
 
 pruefung = Pruefung()
 pruefe = pruefung.pruefe
+UMGEBUNG = deutsch(dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+ENDSIGNALE = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGQUIT)
 
 NOBODY = pwd.getpwnam("nobody").pw_uid
 NOGROUP = grp.getgrnam("nogroup").gr_gid
@@ -53,6 +57,8 @@ FIGUR = ["--polygonzahl", "200", "--eckenzahl", "16", "--farbig"]
 GROSS = ["--groesse", "4000x4000", "--polygonzahl", "200", "--eckenzahl", "16"]
 ENGLISCH = re.compile(r"\b(error|file|directory|denied|permission|such|space|device|read-only|"
                       r"exists|not|no|failed|cannot|invalid|full|the|of|is)\b", re.IGNORECASE)
+FORMFEHLER = re.compile(r"  | \.(?!\w)| ,|\.\.|,,|\bauf (ein|eine) (Ordner|Socket|Verweis|"
+                        r"Datenträger|Benutzer)\b|\bauf einen (Gerät|Pipe|Datei)\b")
 
 # In /tmp, which every user may reach, whatever TMPDIR says.
 wurzel = tempfile.mkdtemp(prefix="torlinen-dateien-", dir="/tmp")
@@ -78,19 +84,20 @@ def befehl(benutzer, argv):
 
 def ohne_ende_signale():
     """The child ends on the signals it is sent, whatever this runner ignores."""
-    for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+    for s in ENDSIGNALE:
         signal.signal(s, signal.SIG_DFL)
 
 
 def laeuft_als_nobody():
-    lauf = subprocess.run(befehl("nobody", [PROGRAMM, "--version"]), capture_output=True)
+    lauf = subprocess.run(befehl("nobody", [PROGRAMM, "--version"]), capture_output=True,
+                          env=UMGEBUNG)
     return lauf.returncode == 0
 
 
 def speichere(benutzer, ziel, optionen, ordner):
     lauf = subprocess.run(befehl(benutzer, [PROGRAMM] + optionen + ["--speichern", ziel]),
                           cwd=ordner, capture_output=True, timeout=60,
-                          env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
+                          env=UMGEBUNG,
                           preexec_fn=ohne_ende_signale)
     return lauf.returncode, lauf.stderr.decode("utf-8", "replace")
 
@@ -287,15 +294,27 @@ FAELLE = [
      0, None, (NOBODY, NOGROUP, 0o664)),
     ("root over nobody's file keeps its owner, group and mode", "root", von_nobody, 0, None,
      (NOBODY, NOGROUP, 0o640)),
+    ("a file with a second name, as root", "root", zweiter_name, 2,
+     "„{z}“ hat noch einen zweiten Namen (eine feste Verknüpfung) und wird nicht überschrieben",
+     None),
     ("root over its own read-only file, as root may write it", "root", eigene_von_root, 0, None,
      (0, 0, 0o444)),
 ]
 
 
-def pruefe_meldung(fall, text, erwartet):
+def pruefe_meldung(fall, text, erwartet, vorsatz="torlinen: "):
+    """The one German line; `vorsatz` "" for the helper, which prints the
+    writer's answer bare."""
     zeilen = text.splitlines()
-    pruefe(len(zeilen) == 1 and zeilen[0].startswith("torlinen: ") and erwartet in zeilen[0],
+    pruefe(len(zeilen) == 1 and zeilen[0].startswith(vorsatz) and erwartet in zeilen[0],
            f"{fall}: the message ({text.strip()!r})")
+    # The form tests/Meldung.h checks in the C++ tests, for what these cases
+    # alone produce: a sentence's end, no doubled or stray spaces, and the
+    # accusative after "auf".
+    eigene = re.sub(r"„[^“]*“", "„“", zeilen[0] if zeilen else "")
+    form = FORMFEHLER.search(eigene)
+    pruefe(eigene.endswith(".") and form is None,
+           f"{fall}: the message's form" + (f" (not: {form.group(0)!r})" if form else ""))
     wort = ENGLISCH.search(text.replace("torlinen", ""))
     pruefe(wort is None, f"{fall}: the message is German" + (f" (not: {wort.group(1)})" if wort else ""))
 
@@ -348,7 +367,7 @@ def pruefe_benannt_im_anhangordner():
         return
     ziel = os.path.join(ordner, "neu.png")
     lauf = subprocess.run(befehl("nobody", [SPEICHERE, "mit-namen", ziel, "1000"]),
-                          capture_output=True, timeout=60)
+                          capture_output=True, timeout=60, env=UMGEBUNG)
     pruefe(lauf.returncode == 2, f"{fall}: exit code {lauf.returncode}")
     text = lauf.stderr.decode("utf-8", "replace")
     pruefe(f"Im Ordner „{ordner}“ darf nur Neues hinzukommen" in text and f"„{ziel}“" in text,
@@ -356,48 +375,110 @@ def pruefe_benannt_im_anhangordner():
     pruefe(os.listdir(ordner) == [], f"{fall}: nothing in the folder ({os.listdir(ordner)})")
 
 
-def unterbrich(art, argv, ziel, neu, dauer, mal=30):
-    """Starts the save `mal` times as nobody over an old file and sends it
-    SIGTERM, SIGINT or SIGHUP at a random moment within `dauer`: the folder
-    must then hold the old file unchanged, or the new one whole, and nothing
-    else."""
+def neue_datei_benannt(prozess, ordner):
+    """True once the named hidden file is in the folder."""
+    return any(name.endswith(".neu") for name in os.listdir(ordner))
+
+
+def neue_datei_offen(prozess, ordner):
+    """True once the process holds a file of the folder open: the new file,
+    which without a name shows as "ORDNER/#NNN (deleted)"."""
+    try:
+        for nummer in os.listdir(f"/proc/{prozess.pid}/fd"):
+            try:
+                ziel = os.readlink(f"/proc/{prozess.pid}/fd/{nummer}")
+            except OSError:
+                continue
+            if ziel.startswith(ordner + "/"):
+                return True
+    except FileNotFoundError:
+        pass
+    return False
+
+
+def warte_auf(prozess, ordner, bereit):
+    """Waits until `bereit` says the new file is there, or the process has
+    ended: True for the first."""
+    while prozess.poll() is None:
+        if bereit(prozess, ordner):
+            return True
+    return False
+
+
+def unterbrich(art, argv, ziel, bereit, mal=30):
+    """Starts the save `mal` times as nobody over an old file and, once the
+    new file is there (`bereit`), sends it SIGTERM, SIGINT, SIGHUP or
+    SIGQUIT: the save must then end by that signal, and the folder hold the
+    old file unchanged and nothing else."""
     ordner = os.path.dirname(ziel)
-    gestoppt = 0
     zufall = random.Random(35)
     for versuch in range(mal):
         lege_an(ziel)
-        signal_nummer = zufall.choice((signal.SIGTERM, signal.SIGINT, signal.SIGHUP))
-        warte = zufall.uniform(0.0, dauer)
+        signal_nummer = zufall.choice(ENDSIGNALE)
         prozess = subprocess.Popen(befehl("nobody", argv), cwd=ordner, stderr=subprocess.PIPE,
-                                   env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
-                                   preexec_fn=ohne_ende_signale)
-        time.sleep(warte)
-        prozess.send_signal(signal_nummer)
+                                   env=UMGEBUNG, preexec_fn=ohne_ende_signale)
+        rechtzeitig = warte_auf(prozess, ordner, bereit)
+        if rechtzeitig:
+            prozess.send_signal(signal_nummer)
         prozess.communicate(timeout=60)
-        if prozess.returncode < 0:
-            gestoppt += 1
         stand = inhalt(ordner)
         name = os.path.basename(ziel)
-        if not pruefe(set(stand) == {name} and stand[name] in (ALT, neu),
-                      f"{art}, try {versuch + 1}: {signal.Signals(signal_nummer).name} after "
-                      f"{warte:.3f} s (exit {prozess.returncode}): the old file or the new one "
-                      f"whole, nothing else ({sorted(stand)})"):
+        name_signal = signal.Signals(signal_nummer).name
+        if not pruefe(rechtzeitig and prozess.returncode == -signal_nummer,
+                      f"{art}, try {versuch + 1}: {name_signal} sent while the new file was "
+                      f"written ended the save (seen in time: {rechtzeitig}, exit "
+                      f"{prozess.returncode})"):
             return
-    # Stopped too late every time, the test would have proved nothing.
-    pruefe(gestoppt >= mal // 2, f"{art}: {gestoppt} of {mal} saves were stopped while running")
+        if not pruefe(stand == {name: ALT},
+                      f"{art}, try {versuch + 1}: after {name_signal} the old file as it was, "
+                      f"nothing else ({sorted(stand)})"):
+            return
 
 
-def dauer_von(argv, ordner):
-    """The shortest of three undisturbed saves, less a tenth: a signal sent
-    within it comes while the save runs, unless the machine is quicker than
-    ever before."""
-    dauern = []
-    for _ in range(3):
-        anfang = time.monotonic()
-        subprocess.run(befehl("nobody", argv), cwd=ordner, capture_output=True, check=True,
-                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
-        dauern.append(time.monotonic() - anfang)
-    return 0.9 * min(dauern)
+def pruefe_vertauscht(art, argv, ziel, bereit, vorsatz):
+    """Another program puts a file of its own in the target's place while
+    the save runs: it is not replaced, the message says why, and nothing is
+    left beside it."""
+    ordner = os.path.dirname(ziel)
+    lege_an(ziel)
+    prozess = subprocess.Popen(befehl("nobody", argv), cwd=ordner, stderr=subprocess.PIPE,
+                               env=UMGEBUNG, preexec_fn=ohne_ende_signale)
+    rechtzeitig = warte_auf(prozess, ordner, bereit)
+    anderes = b"die Figur eines anderen Programms\n"
+    if rechtzeitig:
+        lege_an(ziel + ".anders", daten=anderes)
+        os.rename(ziel + ".anders", ziel)
+    _, fehler = prozess.communicate(timeout=60)
+    text = fehler.decode("utf-8", "replace")
+    pruefe(rechtzeitig and prozess.returncode == 2, f"{art}: exit code {prozess.returncode}")
+    pruefe_meldung(art, text, f"„{ziel}“ ist während des Speicherns von einem anderen Programm "
+                              f"geändert worden und wurde nicht überschrieben.", vorsatz)
+    stand = inhalt(ordner)
+    pruefe(stand == {os.path.basename(ziel): anderes},
+           f"{art}: the other program's file byte for byte, nothing else ({sorted(stand)})")
+
+
+def pruefe_ohne_proc():
+    """Without /proc an ordinary user cannot name a file made without a
+    name: the save takes the named way and arrives whole."""
+    fall = "a save where /proc is missing"
+    if shutil.which("unshare") is None:
+        print("skip: unshare is not installed", flush=True)
+        return
+    ordner = os.path.join(wurzel, "ohne-proc")
+    os.mkdir(ordner)
+    os.chown(ordner, NOBODY, NOGROUP)
+    ziel = os.path.join(ordner, "figur.png")
+    lege_an(ziel)
+    innen = " ".join(befehl("nobody", [SPEICHERE, "ohne-namen", ziel, "100000"]))
+    lauf = subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                           f"mount -t tmpfs leer /proc && exec {innen}"],
+                          capture_output=True, timeout=60, env=UMGEBUNG)
+    text = lauf.stderr.decode("utf-8", "replace")
+    pruefe(lauf.returncode == 0 and text == "", f"{fall}: exit {lauf.returncode} ({text.strip()!r})")
+    stand = inhalt(ordner)
+    pruefe(stand == {"figur.png": b"n" * 100000},
+           f"{fall}: the new file whole, nothing beside it ({sorted(stand)})")
 
 
 try:
@@ -406,27 +487,26 @@ try:
     pruefe_pseudo()
     pruefe_benannt_im_anhangordner()
 
+    pruefe_ohne_proc()
+
     # The real program: the file waits without a name until it is whole.
     ordner = os.path.join(wurzel, "gestoppt")
     os.mkdir(ordner)
     os.chown(ordner, NOBODY, NOGROUP)
     ziel = os.path.join(ordner, "gross.png")
     argv = [PROGRAMM] + GROSS + ["--speichern", ziel]
-    lege_an(ziel)
-    dauer = dauer_von(argv, ordner)
-    unterbrich("the program", argv, ziel, VORLAGE["gross.png"], dauer)
+    unterbrich("the program", argv, ziel, neue_datei_offen)
+    pruefe_vertauscht("the program, the target swapped", argv, ziel, neue_datei_offen, "torlinen: ")
 
     # The named hidden file, as a file system without unnamed files gets it:
-    # 128 MB, synced, so that most signals come while it is being written.
+    # 128 MB, synced, so that the signal comes while it is being written.
     ordner = os.path.join(wurzel, "benannt")
     os.mkdir(ordner)
     os.chown(ordner, NOBODY, NOGROUP)
     ziel = os.path.join(ordner, "gross.png")
-    bytes_ = 128 * 1024 * 1024
-    argv = [SPEICHERE, "mit-namen", ziel, str(bytes_)]
-    lege_an(ziel)
-    dauer = dauer_von(argv, ordner)
-    unterbrich("a named hidden file", argv, ziel, b"n" * bytes_, dauer)
+    argv = [SPEICHERE, "mit-namen", ziel, str(128 * 1024 * 1024)]
+    unterbrich("a named hidden file", argv, ziel, neue_datei_benannt)
+    pruefe_vertauscht("a named hidden file, the target swapped", argv, ziel, neue_datei_benannt, "")
 finally:
     for schritt in reversed(aufraeumen):
         schritt()
