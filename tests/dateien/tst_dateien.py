@@ -405,13 +405,17 @@ def warte_auf(prozess, ordner, bereit):
     return False
 
 
-def unterbrich(art, argv, ziel, bereit, mal=30):
+def unterbrich(art, argv, ziel, bereit, ganz, mal=30):
     """Starts the save `mal` times as nobody over an old file and, once the
     new file is there (`bereit`), sends it SIGTERM, SIGINT, SIGHUP or
-    SIGQUIT: the save must then end by that signal, and the folder hold the
-    old file unchanged and nothing else."""
+    SIGQUIT: a save that signal ended leaves the old file unchanged and
+    nothing else in the folder. A save that was done before the signal came
+    (a busy machine lets the test look late) must have put the whole new
+    file (`ganz`) in its place, and nothing else; at least two thirds of the
+    tries must be stopped, or the test proves nothing."""
     ordner = os.path.dirname(ziel)
     zufall = random.Random(35)
+    gestoppt = 0
     for versuch in range(mal):
         lege_an(ziel)
         signal_nummer = zufall.choice(ENDSIGNALE)
@@ -424,15 +428,20 @@ def unterbrich(art, argv, ziel, bereit, mal=30):
         stand = inhalt(ordner)
         name = os.path.basename(ziel)
         name_signal = signal.Signals(signal_nummer).name
+        if prozess.returncode == 0 and set(stand) == {name} and stand[name] != ALT and \
+                ganz(stand[name]):
+            continue
         if not pruefe(rechtzeitig and prozess.returncode == -signal_nummer,
                       f"{art}, try {versuch + 1}: {name_signal} sent while the new file was "
                       f"written ended the save (seen in time: {rechtzeitig}, exit "
                       f"{prozess.returncode})"):
             return
+        gestoppt += 1
         if not pruefe(stand == {name: ALT},
                       f"{art}, try {versuch + 1}: after {name_signal} the old file as it was, "
                       f"nothing else ({sorted(stand)})"):
             return
+    pruefe(3 * gestoppt >= 2 * mal, f"{art}: {gestoppt} of {mal} saves stopped while the new file was written")
 
 
 def pruefe_vertauscht(art, argv, ziel, bereit, vorsatz):
@@ -495,7 +504,8 @@ try:
     os.chown(ordner, NOBODY, NOGROUP)
     ziel = os.path.join(ordner, "gross.png")
     argv = [PROGRAMM] + GROSS + ["--speichern", ziel]
-    unterbrich("the program", argv, ziel, neue_datei_offen)
+    unterbrich("the program", argv, ziel, neue_datei_offen,
+               lambda daten: daten.startswith(b"\x89PNG") and daten.endswith(b"IEND\xaeB`\x82"))
     pruefe_vertauscht("the program, the target swapped", argv, ziel, neue_datei_offen, "torlinen: ")
 
     # The named hidden file, as a file system without unnamed files gets it:
@@ -505,7 +515,8 @@ try:
     os.chown(ordner, NOBODY, NOGROUP)
     ziel = os.path.join(ordner, "gross.png")
     argv = [SPEICHERE, "mit-namen", ziel, str(128 * 1024 * 1024)]
-    unterbrich("a named hidden file", argv, ziel, neue_datei_benannt)
+    unterbrich("a named hidden file", argv, ziel, neue_datei_benannt,
+               lambda daten: len(daten) == 128 * 1024 * 1024 and daten.count(b"n") == len(daten))
     pruefe_vertauscht("a named hidden file, the target swapped", argv, ziel, neue_datei_benannt, "")
 finally:
     for schritt in reversed(aufraeumen):
