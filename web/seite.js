@@ -363,12 +363,16 @@
   // Repeats `schritt` while the pointer stays down, as the desktop's buttons do.
   function halte(element, e, schritt, bewegt) {
     try { element.setPointerCapture(e.pointerId); } catch (_) { /* not every element */ }
+    // Firefox sets no :active on an element whose pointerdown was prevented:
+    // the pressed look comes from this class while held.
+    element.classList.add("gedrueckt");
     let uhr = setTimeout(function wiederhole() {
       schritt();
       uhr = setTimeout(wiederhole, WIEDERHOLUNG_MS);
     }, ERSTE_WIEDERHOLUNG_MS);
     const ende = () => {
       clearTimeout(uhr);
+      element.classList.remove("gedrueckt");
       element.removeEventListener("pointerup", ende);
       element.removeEventListener("pointercancel", ende);
       element.removeEventListener("lostpointercapture", ende);
