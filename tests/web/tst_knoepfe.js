@@ -137,8 +137,11 @@ async function pruefeKnopf(p, page, id, wo, {tastatur}) {
              `${name}: gedrückt Schrift gegen Fläche ${kontrast(gedrueckt.schrift, gedrueckt.flaeche).toFixed(2)}:1`);
 
     if (tastatur) {
-        // The keyboard's way there: Tab from the start of the page.
+        // The keyboard's way there: Tab from the start of the page, after a
+        // click on its title. (Tabbing round past the page's end would pass
+        // through the browser's own bar, and Firefox then shows no ring.)
         await page.evaluate(() => document.activeElement && document.activeElement.blur());
+        await T.klicke(page, await page.$('#titel'));
         let erreicht = false;
         for (let i = 0; i < 40 && !erreicht; ++i) {
             await page.keyboard.press('Tab');
