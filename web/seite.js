@@ -48,6 +48,15 @@
     klappeUm();
   });
   $("meldungzu").addEventListener("click", () => melde(""));
+  // WebKitGTK sends no click to this button in the narrow layout, though
+  // press and release both land on it: a release after a press on it closes too.
+  let zuGedrueckt = false;
+  $("meldungzu").addEventListener("pointerdown", (e) => { zuGedrueckt = e.button === 0; });
+  $("meldungzu").addEventListener("pointerleave", () => { zuGedrueckt = false; });
+  $("meldungzu").addEventListener("pointerup", (e) => {
+    if (zuGedrueckt && e.button === 0) melde("");
+    zuGedrueckt = false;
+  });
   // The browser's own words for a fault are English, so they stand last and
   // are named as the browser's, for whoever reports the fault.
   function browsermeldung(e) {
