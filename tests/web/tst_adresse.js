@@ -246,9 +246,13 @@ async function ohneWebAssembly(p) {
     try {
         const page = await T.neueSeite(browser);
         // As in a browser that has none (or where a policy switched it off).
-        await page.evaluateOnNewDocument(() => {
+        const vorher = await page.evaluateOnNewDocument(() => {
             delete globalThis.WebAssembly;
-        });
+        }).then(() => true, (e) => e);
+        if (vorher !== true) {
+            console.log(`${T.BROWSER}: ohne WebAssembly ungeprüft (${vorher.message})`);
+            return;
+        }
         await page.goto(T.adresse(datei), {waitUntil: 'load'});
         p.gleich(await page.evaluate(() => typeof WebAssembly), 'undefined', 'ohne WebAssembly: WebAssembly fehlt');
         const gezeigt = await page.waitForFunction(() => {

@@ -82,9 +82,7 @@ const SPUREN = () => {
 T.pruefeImBrowser('schutz', async (p, browser) => {
     const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'torlinen-schutz-'));
     const {page, laedt} = await seiteMitLadeordner(browser, ordner);
-    const vorDemLaden = typeof page.evaluateOnNewDocument === 'function';
-    if (vorDemLaden)
-        await page.evaluateOnNewDocument(SPUREN);
+    const vorDemLaden = await page.evaluateOnNewDocument(SPUREN).then(() => true, () => false);
     await T.oeffne(page, T.adresse(datei, {polygonzahl: 30, eckenzahl: 6}));
     const s = await T.stand(page);
     p.pruefe(s && s.zeichnungen >= 1, 'die Seite lädt ihr Rechenwerk und zeichnet');
