@@ -29,6 +29,9 @@ function tastencode(taste) {
         return TASTEN[taste];
     if ([...taste].length === 1)
         return taste;
+    // Puppeteer's names of the letter keys, KeyA to KeyZ.
+    if (/^Key[A-Z]$/.test(taste))
+        return taste.slice(3).toLowerCase();
     throw new Error(`unbekannte Taste „${taste}“`);
 }
 
