@@ -48,6 +48,15 @@
     klappeUm();
   });
   $("meldungzu").addEventListener("click", () => melde(""));
+  // WebKitGTK sends no click to this button in the narrow layout, though
+  // press and release both land on it: a release after a press on it closes too.
+  let zuGedrueckt = false;
+  $("meldungzu").addEventListener("pointerdown", (e) => { zuGedrueckt = e.button === 0; });
+  $("meldungzu").addEventListener("pointerleave", () => { zuGedrueckt = false; });
+  $("meldungzu").addEventListener("pointerup", (e) => {
+    if (zuGedrueckt && e.button === 0) melde("");
+    zuGedrueckt = false;
+  });
   // The browser's own words for a fault are English, so they stand last and
   // are named as the browser's, for whoever reports the fault.
   function browsermeldung(e) {
@@ -363,12 +372,16 @@
   // Repeats `schritt` while the pointer stays down, as the desktop's buttons do.
   function halte(element, e, schritt, bewegt) {
     try { element.setPointerCapture(e.pointerId); } catch (_) { /* not every element */ }
+    // Firefox sets no :active on an element whose pointerdown was prevented:
+    // the pressed look comes from this class while held.
+    element.classList.add("gedrueckt");
     let uhr = setTimeout(function wiederhole() {
       schritt();
       uhr = setTimeout(wiederhole, WIEDERHOLUNG_MS);
     }, ERSTE_WIEDERHOLUNG_MS);
     const ende = () => {
       clearTimeout(uhr);
+      element.classList.remove("gedrueckt");
       element.removeEventListener("pointerup", ende);
       element.removeEventListener("pointercancel", ende);
       element.removeEventListener("lostpointercapture", ende);

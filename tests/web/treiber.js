@@ -340,6 +340,10 @@ function desktopbild(programm, s, ordner, endung = 'png') {
     return endung === 'png' ? lesePng(daten) : daten.toString();
 }
 
+// Whether the engine's driver shows the page's accessibility tree: only
+// chromium's (puppeteer reads it through CDP).
+const zugangsbaum = BROWSER === 'chromium';
+
 // Every node of the page's accessibility tree, the uninteresting ones too,
 // flattened in document order: all that a screen reader can reach.
 async function zugangsknoten(page) {
@@ -375,4 +379,5 @@ function pruefeImBrowser(name, schritte) {
 }
 
 module.exports = {SKIP, BROWSER, seite, Pruefung, starteBrowser, neueSeite, adresse, oeffne, stand, meldung,
-                  steuerelement, gesprochen, klicke, leinwand, bildschirm, desktopbild, zugangsknoten, pruefeImBrowser};
+                  steuerelement, gesprochen, klicke, leinwand, bildschirm, desktopbild, zugangsbaum, zugangsknoten,
+                  pruefeImBrowser};

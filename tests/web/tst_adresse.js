@@ -179,7 +179,9 @@ async function langeMeldung(p, page, breite, hoehe, gekuerzt) {
         return {zeilen: m.getBoundingClientRect().height / zeile, titel: m.title, text: m.textContent,
                 ganz: m.scrollHeight <= m.clientHeight + 1,
                 figur: f.height, figurBreite: f.width, leiste: l.height, rest: innerHeight - k.height - n.height,
-                breite: f.width + l.width, fenster: innerWidth};
+                breite: f.width + l.width, fenster: innerWidth,
+                // The window's width without a scroll bar that takes room (Firefox's).
+                innen: document.documentElement.clientWidth};
     });
     const vor = await mass();
     const stand = await T.stand(page);
@@ -191,8 +193,9 @@ async function langeMeldung(p, page, breite, hoehe, gekuerzt) {
                  `${fenster}: Figur und Seitenleiste behalten die Höhe unter der Meldung: ${vor.figur}, ${vor.leiste} von ${vor.rest}`);
         p.gleich(vor.breite, vor.fenster, `${fenster}: Figur und Seitenleiste zusammen so breit wie das Fenster`);
     } else {
-        // The figure on top, square, as wide as the window.
-        p.gleich([vor.figurBreite, vor.figur], [breite, breite], `${fenster}: die Figur unter der Meldung`);
+        // The figure on top, square, as wide as the window (beside its scroll bar, where that takes room).
+        p.gleich([vor.figurBreite, vor.figur], [vor.innen, vor.innen], `${fenster}: die Figur unter der Meldung`);
+        p.pruefe(vor.innen >= breite - 20, `${fenster}: die Figur fast so breit wie das Fenster (${vor.innen})`);
     }
 
     p.gleich(!vor.ganz, gekuerzt, `${fenster}: die Meldung ist gekürzt`);
@@ -243,9 +246,13 @@ async function ohneWebAssembly(p) {
     try {
         const page = await T.neueSeite(browser);
         // As in a browser that has none (or where a policy switched it off).
-        await page.evaluateOnNewDocument(() => {
+        const vorher = await page.evaluateOnNewDocument(() => {
             delete globalThis.WebAssembly;
-        });
+        }).then(() => true, (e) => e);
+        if (vorher !== true) {
+            console.log(`${T.BROWSER}: ohne WebAssembly ungeprüft (${vorher.message})`);
+            return;
+        }
         await page.goto(T.adresse(datei), {waitUntil: 'load'});
         p.gleich(await page.evaluate(() => typeof WebAssembly), 'undefined', 'ohne WebAssembly: WebAssembly fehlt');
         const gezeigt = await page.waitForFunction(() => {

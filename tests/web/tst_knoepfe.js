@@ -137,14 +137,23 @@ async function pruefeKnopf(p, page, id, wo, {tastatur}) {
              `${name}: gedrückt Schrift gegen Fläche ${kontrast(gedrueckt.schrift, gedrueckt.flaeche).toFixed(2)}:1`);
 
     if (tastatur) {
-        // The keyboard's way there: Tab from the start of the page.
+        // The keyboard's way there: Tab from the start of the page, after a
+        // click on its title. (Tabbing round past the page's end would pass
+        // through the browser's own bar, and Firefox then shows no ring.)
         await page.evaluate(() => document.activeElement && document.activeElement.blur());
+        await T.klicke(page, await page.$('#titel'));
         let erreicht = false;
         for (let i = 0; i < 40 && !erreicht; ++i) {
             await page.keyboard.press('Tab');
             erreicht = await page.evaluate((id) => document.activeElement.id === id, id);
         }
-        if (p.pruefe(erreicht, `${name}: mit Tab erreicht`)) {
+        // Tab sent through WebKitWebDriver leaves WebKit's focus unmarked as
+        // the keyboard's (:focus-visible matches nothing), so no ring is due there.
+        const ohneRing = T.BROWSER === 'webkit' && erreicht &&
+                         !(await page.evaluate(() => document.activeElement.matches(':focus-visible')));
+        if (ohneRing)
+            console.log(`webkit: ${name}: nach Tab über WebDriver kein :focus-visible, Fokusring ungeprüft`);
+        if (p.pruefe(erreicht, `${name}: mit Tab erreicht`) && !ohneRing) {
             const fokus = await aufnahme(page, id);
             p.pruefe(fokus.ring.k >= 3, `${name}: Fokusring ${farbe(fokus.ring.f)} gegen die Umgebung ` +
                                         `${farbe(fokus.aussen)} ${fokus.ring.k.toFixed(2)}:1`);

@@ -35,7 +35,8 @@ const FREMDES = [
     {was: 'ein Stil im Markup', richtlinie: 'style-src-attr',
      tue: () => { document.getElementById('kopf').insertAdjacentHTML('beforeend', '<span id="fremd" style="color: rgb(255, 0, 0)">x</span>'); },
      wirkt: () => getComputedStyle(document.getElementById('fremd')).color === 'rgb(255, 0, 0)'},
-    {was: 'eine Anfrage an die eigene Datei', richtlinie: 'connect-src',
+    // Firefox lets a file:// page read its own file whatever connect-src says.
+    {was: 'eine Anfrage an die eigene Datei', richtlinie: 'connect-src', ausser: 'firefox',
      tue: async () => { try { await fetch(location.href.replace(/#.*/, '')); window.gelaufen = true; } catch (_) { /* refused */ } },
      wirkt: () => window.gelaufen === true},
     {was: 'eine Anfrage ins Netz', richtlinie: 'connect-src',
@@ -57,17 +58,41 @@ async function taste(page, code) {
     await page.keyboard.up('Control');
 }
 
+// A tab whose downloads land in `ordner`, as each engine lets a test say so;
+// null where it cannot (WebKit's WebDriver).
+async function seiteMitLadeordner(browser, ordner) {
+    if (T.BROWSER === 'chromium') {
+        const sitzung = await browser.target().createCDPSession();
+        await sitzung.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: ordner});
+        return {page: await T.neueSeite(browser), laedt: true};
+    }
+    if (T.BROWSER === 'firefox') {
+        const kontext = await browser.createBrowserContext({downloadBehavior: {policy: 'allow', downloadPath: ordner}});
+        return {page: await T.neueSeite(kontext), laedt: true};
+    }
+    return {page: await T.neueSeite(browser), laedt: false};
+}
+
+const SPUREN = () => {
+    window.verstoesse = [];
+    document.addEventListener('securitypolicyviolation',
+                              (e) => window.verstoesse.push(`${e.effectiveDirective}: ${e.blockedURI}`));
+};
+
 T.pruefeImBrowser('schutz', async (p, browser) => {
-    const page = await T.neueSeite(browser);
-    await page.evaluateOnNewDocument(() => {
-        window.verstoesse = [];
-        document.addEventListener('securitypolicyviolation',
-                                  (e) => window.verstoesse.push(`${e.effectiveDirective}: ${e.blockedURI}`));
-    });
+    const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'torlinen-schutz-'));
+    const {page, laedt} = await seiteMitLadeordner(browser, ordner);
+    const vorDemLaden = await page.evaluateOnNewDocument(SPUREN).then(() => true, () => false);
     await T.oeffne(page, T.adresse(datei, {polygonzahl: 30, eckenzahl: 6}));
     const s = await T.stand(page);
     p.pruefe(s && s.zeichnungen >= 1, 'die Seite lädt ihr Rechenwerk und zeichnet');
-    p.gleich(await verstoesse(page), [], 'beim Laden: Verstöße gegen die Richtlinie');
+    if (vorDemLaden) {
+        p.gleich(await verstoesse(page), [], 'beim Laden: Verstöße gegen die Richtlinie');
+    } else {
+        // The loading itself is then checked by its outcome only: the core ran.
+        console.log(`${T.BROWSER}: kein Skript vor dem Laden möglich, Verstöße erst ab dem fertigen Laden gezählt`);
+        await page.evaluate(SPUREN);
+    }
 
     // The help with its inline pictures, with the key and with the button.
     await page.keyboard.press('F1');
@@ -81,20 +106,19 @@ T.pruefeImBrowser('schutz', async (p, browser) => {
     await page.keyboard.press('Escape');
 
     // Both kinds of file, downloaded through blob: addresses.
-    const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'torlinen-schutz-'));
-    const sitzung = await browser.target().createCDPSession();
-    await sitzung.send('Browser.setDownloadBehavior', {behavior: 'allowAndName', downloadPath: ordner, eventsEnabled: true});
-    let fertig = 0;
-    sitzung.on('Browser.downloadProgress', (e) => { if (e.state === 'completed') ++fertig; });
     for (const knopf of ['#alspng', '#alssvg']) {
         await T.klicke(page, await page.$('#speichern'));
         await page.waitForSelector('#speicherdialog[open]');
         await T.klicke(page, await page.$(knopf));
     }
-    for (let i = 0; i < 100 && fertig < 2; ++i)
-        await new Promise((r) => setTimeout(r, 100));
-    p.gleich([fertig, fs.readdirSync(ordner).length], [2, 2], 'zwei Dateien heruntergeladen');
-    await sitzung.detach();
+    const fertig = () => fs.readdirSync(ordner).filter((n) => !/\.(part|crdownload)$/.test(n));
+    if (laedt) {
+        for (let i = 0; i < 100 && fertig().length < 2; ++i)
+            await new Promise((r) => setTimeout(r, 100));
+        p.gleich(fertig().length, 2, 'zwei Dateien heruntergeladen');
+    } else {
+        console.log(`${T.BROWSER}: kein Ordner für Downloads einstellbar, nur auf Verstöße geprüft`);
+    }
     fs.rmSync(ordner, {recursive: true, force: true});
 
     // The figure's menu by a right click, copying, and the print page.
@@ -106,15 +130,31 @@ T.pruefeImBrowser('schutz', async (p, browser) => {
     await taste(page, 'KeyC');
     await page.evaluate(() => { window.print = () => {}; });
     await taste(page, 'KeyP');
-    await page.emulateMediaType('print');
-    const pdf = await page.pdf({format: 'A4'});
-    p.pruefe(pdf.length > 1000, 'die Druckseite wird gesetzt');
-    await page.emulateMediaType(null);
+    // The print page as the engine sets it, where its driver can have it set.
+    try {
+        await page.emulateMediaType('print');
+    } catch (e) {
+        console.log(`${T.BROWSER}: kein Druckmedium einstellbar (${e.message.split('\n')[0]})`);
+    }
+    try {
+        const pdf = await page.pdf({format: 'A4'});
+        p.pruefe(pdf.length > 1000, 'die Druckseite wird gesetzt');
+    } catch (e) {
+        console.log(`${T.BROWSER}: setzt keine Druckseite für den Test (${e.message.split('\n')[0]})`);
+    }
+    await page.emulateMediaType(null).catch(() => {});
     await new Promise((r) => setTimeout(r, 300));
     p.gleich(await verstoesse(page), [], 'bei der Arbeit mit der Seite: Verstöße gegen die Richtlinie');
-    p.gleich(page.meldungen, [], 'Fehler auf der Konsole');
+    if (T.BROWSER === 'webkit')
+        console.log('webkit: sein WebDriver zeigt keine Konsole, die Fehler dort ungeprüft');
+    else
+        p.gleich(page.meldungen, [], 'Fehler auf der Konsole');
 
     for (const f of FREMDES) {
+        if (f.ausser === T.BROWSER) {
+            console.log(`${T.BROWSER}: „${f.was}“ übergangen, die Engine wendet ${f.richtlinie} darauf nicht an`);
+            continue;
+        }
         await page.evaluate(() => { window.gelaufen = false; });
         await page.evaluate(f.tue);
         await new Promise((r) => setTimeout(r, 200));

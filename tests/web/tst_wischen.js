@@ -25,7 +25,22 @@ async function wische(sitzung, von, nach, schritte = 12) {
         await new Promise((r) => setTimeout(r, 16));
     }
     await sitzung.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-    await new Promise((r) => setTimeout(r, 300));
+}
+
+// What a swipe did, read over a span after the finger lifts: a step back in
+// the history or a scroll may come a few frames late, so the first reading
+// that differs from `ruhe` ends the wait, and `ruhe` must hold for the whole
+// span where nothing is to happen.
+async function beobachte(page, lesen, ruhe, spanne = 500) {
+    const ende = Date.now() + spanne;
+    let zuletzt;
+    do {
+        zuletzt = await lesen().catch(() => ({verlassen: true}));
+        if (JSON.stringify(zuletzt) !== JSON.stringify(ruhe))
+            return zuletzt;
+        await new Promise((r) => setTimeout(r, 16));
+    } while (Date.now() < ende);
+    return zuletzt;
 }
 
 async function mitte(page, id) {
@@ -64,14 +79,19 @@ T.pruefeImBrowser('wischen', async (p, browser) => {
         for (const id of ['figur', 'kopf']) {
             const m = await mitte(page, id);
             const weite = Math.min(m.breite * 0.4, 250);
-            for (const richtung of [1, -1])
-                await wische(sitzung, {x: m.x - richtung * weite, y: m.y}, {x: m.x + richtung * weite, y: m.y});
-            const nachher = await page.evaluate(() => ({
+            const lesen = () => page.evaluate(() => ({
                 lektion: window.nochDieLektion === true, adresse: location.href, verlauf: history.length,
                 seitlich: document.scrollingElement.scrollLeft,
             }));
-            p.gleich(nachher, {lektion: true, adresse: vorher.adresse, verlauf: vorher.verlauf, seitlich: 0},
-                     `${wo}: nach einem Wischen über „${id}“ nach rechts und links`);
+            const ruhe = {lektion: true, adresse: vorher.adresse, verlauf: vorher.verlauf, seitlich: 0};
+            let nachher = ruhe;
+            for (const richtung of [1, -1]) {
+                await wische(sitzung, {x: m.x - richtung * weite, y: m.y}, {x: m.x + richtung * weite, y: m.y});
+                nachher = await beobachte(page, lesen, ruhe);
+                if (JSON.stringify(nachher) !== JSON.stringify(ruhe))
+                    break;
+            }
+            p.gleich(nachher, ruhe, `${wo}: nach einem Wischen über „${id}“ nach rechts und links`);
             if (!nachher.lektion) {
                 await T.oeffne(page, vorher.adresse);
                 await page.evaluate(() => { window.nochDieLektion = true; });
@@ -84,6 +104,9 @@ T.pruefeImBrowser('wischen', async (p, browser) => {
         if (rollbar) {
             const m = await mitte(page, 'figur');
             await wische(sitzung, {x: m.x, y: m.y + 100}, {x: m.x, y: m.y - 100});
+            // Waited for until the page has scrolled (a fling may go on), or given up after a second.
+            await page.waitForFunction(() => document.scrollingElement.scrollTop > 50, {timeout: 1000})
+                .catch(() => {});
             const y = await page.evaluate(() => document.scrollingElement.scrollTop);
             p.pruefe(y > 50, `${wo}: ein Finger über der Figur rollt die Seite (um ${y} px)`);
             await page.evaluate(() => window.scrollTo(0, 0));

@@ -97,9 +97,11 @@ async function druecke(page, knopf, richtungen) {
 async function werte(page, f) {
     const feld = await T.steuerelement(page, f.name, 'spinbutton');
     const text = await feld.evaluate((e) => (e.value !== undefined ? e.value : e.textContent).trim());
+    const seite = (await T.stand(page))[f.stand];
+    if (!T.zugangsbaum)
+        return {text, seite};
     const knoten = (await T.zugangsknoten(page)).filter((k) => k.role === 'spinbutton' && k.name === f.name);
-    return {text, gehoert: knoten.map((k) => [k.value, k.valuemin, k.valuemax]),
-            seite: (await T.stand(page))[f.stand]};
+    return {text, gehoert: knoten.map((k) => [k.value, k.valuemin, k.valuemax]), seite};
 }
 
 async function felder(p, page) {
@@ -114,7 +116,9 @@ async function felder(p, page) {
             if (v.knopf)
                 await druecke(page, await T.steuerelement(page, f.name + ' ändern', 'button'), v.knopf);
             const w = v.wert(f);
-            p.gleich(await werte(page, f), {text: String(w), gehoert: [[w, f.min, f.max]], seite: w},
+            const soll = T.zugangsbaum ? {text: String(w), gehoert: [[w, f.min, f.max]], seite: w}
+                                       : {text: String(w), seite: w};
+            p.gleich(await werte(page, f), soll,
                      `${f.name}, ${v.name}`);
         }
     }
@@ -157,6 +161,8 @@ async function schwenk(p, page) {
 }
 
 T.pruefeImBrowser('zahlfelder', async (p, browser) => {
+    if (!T.zugangsbaum)
+        console.log(`${T.BROWSER}: sein Treiber zeigt keinen Zugangsbaum, was ein Bildschirmleser hört, ungeprüft`);
     const page = await T.neueSeite(browser);
     await felder(p, page);
     await schwenk(p, page);

@@ -29,6 +29,9 @@ function tastencode(taste) {
         return TASTEN[taste];
     if ([...taste].length === 1)
         return taste;
+    // Puppeteer's names of the letter keys, KeyA to KeyZ.
+    if (/^Key[A-Z]$/.test(taste))
+        return taste.slice(3).toLowerCase();
     throw new Error(`unbekannte Taste „${taste}“`);
 }
 
@@ -138,6 +141,7 @@ class WebDriverSeite {
     constructor(sitzung) {
         this.s = sitzung;
         this.zeiger = {x: 0, y: 0};
+        this.rad = sitzung.rad || (sitzung.rad = {x: 0, y: 0});
         this.anfragen = sitzung.proxy.anfragen;
         this.meldungen = [];
         const s = this;
@@ -147,14 +151,79 @@ class WebDriverSeite {
             down: async (taste) => s.tasten([{type: 'keyDown', value: tastencode(taste)}]),
             up: async (taste) => s.tasten([{type: 'keyUp', value: tastencode(taste)}]),
         };
+        // WebDriver has no text put in as a paste puts it: typed key by key instead.
+        const tippe = async (text) => s.tasten([...text].flatMap((z) => [{type: 'keyDown', value: z},
+                                                                          {type: 'keyUp', value: z}]));
+        this.keyboard.type = tippe;
+        this.keyboard.sendCharacter = tippe;
+        const knopf = (o) => ({left: 0, middle: 1, right: 2}[(o && o.button) || 'left']);
         this.mouse = {
             move: async (x, y) => {
                 s.zeiger = {x: Math.round(x), y: Math.round(y)};
                 await s.zeigen([{type: 'pointerMove', duration: 0, origin: 'viewport', ...s.zeiger}]);
             },
-            down: async () => s.zeigen([{type: 'pointerDown', button: 0}]),
-            up: async () => s.zeigen([{type: 'pointerUp', button: 0}]),
+            down: async (o) => s.zeigen([{type: 'pointerDown', button: knopf(o)}]),
+            up: async (o) => s.zeigen([{type: 'pointerUp', button: knopf(o)}]),
+            click: async (x, y, o) => {
+                await s.mouse.move(x, y);
+                await s.zeigen([{type: 'pointerDown', button: knopf(o)}, {type: 'pointerUp', button: knopf(o)}]);
+            },
+            // One turn of the wheel where the pointer rests. WebKitWebDriver
+            // sends the difference to the last turn's deltas of the session,
+            // so the turns are given summed up.
+            wheel: async ({deltaX = 0, deltaY = 0} = {}) => {
+                s.rad.x += deltaX;
+                s.rad.y += deltaY;
+                await s.befehl('POST', '/actions', {actions: [
+                    {type: 'wheel', id: 'rad', actions: [{type: 'scroll', origin: 'viewport', ...s.zeiger,
+                                                          deltaX: s.rad.x, deltaY: s.rad.y, duration: 0}]}]});
+            },
         };
+    }
+    // The first element a selector finds, or null: CSS, or puppeteer's
+    // aria/NAME[role="ROLE"], by the name and role the engine computes for
+    // a screen reader.
+    async $(selektor) {
+        const aria = /^aria\/(.*?)(?:\[role="([^"]*)"\])?$/.exec(selektor);
+        if (!aria) {
+            const ref = await this.evaluate((s) => document.querySelector(s), selektor);
+            return ref ? new WebDriverElement(this, ref) : null;
+        }
+        const [, name, rolle] = aria;
+        // Candidates whose words could give that name; the engine decides.
+        const kandidaten = await this.evaluate((name) => [...document.querySelectorAll('body *')].filter((e) => {
+            const worte = [e.getAttribute('aria-label'), e.title, e.textContent,
+                           ...[...(e.labels || [])].map((l) => l.textContent),
+                           ...(e.getAttribute('aria-labelledby') || '').split(/\s+/)
+                                  .map((id) => document.getElementById(id)?.textContent)];
+            return worte.some((w) => w && w.trim() === name);
+        }), name);
+        for (const ref of kandidaten || []) {
+            const e = new WebDriverElement(this, ref);
+            if ((await e.zugangsname()) === name && (!rolle || (await e.zugangsrolle()) === rolle))
+                return e;
+        }
+        return null;
+    }
+    async waitForSelector(selektor, {timeout = 30000} = {}) {
+        await this.waitForFunction((s) => !!document.querySelector(s), {timeout}, selektor);
+        return this.$(selektor);
+    }
+    async evaluateOnNewDocument() {
+        throw new Error('WebKitGTK über WebDriver: kein Skript vor dem Laden');
+    }
+    async emulateMediaType(art) {
+        if (art)
+            throw new Error('WebKitGTK über WebDriver: kein anderes Medium');
+    }
+    async pdf() {
+        return Buffer.from(await this.befehl('POST', '/print', {}), 'base64');
+    }
+    // The tab goes; the session's window stays for the next.
+    async close() {
+        await this.goto('about:blank').catch(() => {});
+        if (this.s.seite === this)
+            this.s.seite = null;
     }
     befehl(methode, pfad, koerper, wartezeit = 120000) {
         return this.s.befehl(methode, pfad, koerper, wartezeit);
@@ -239,10 +308,48 @@ class WebDriverSeite {
             throw new Error(`das Fenster nimmt die Größe ${width} × ${height} nicht an (${innen.join(' × ')})`);
     }
     // The viewport as the screen shows it, a PNG.
-    async screenshot() {
-        return Buffer.from(await this.befehl('GET', '/screenshot'), 'base64');
+    async screenshot({path: pfad} = {}) {
+        const bild = Buffer.from(await this.befehl('GET', '/screenshot'), 'base64');
+        if (pfad)
+            fs.writeFileSync(pfad, bild);
+        return bild;
     }
     async bringToFront() {}
+}
+
+// An element of the page, as puppeteer's ElementHandle offers it.
+class WebDriverElement {
+    constructor(seite, ref) {
+        this.seite = seite;
+        this.ref = ref;
+        this.id = Object.values(ref)[0];
+    }
+    evaluate(fn, ...args) {
+        return this.seite.evaluate(fn, this.ref, ...args);
+    }
+    async boundingBox() {
+        return this.evaluate((e) => {
+            const r = e.getBoundingClientRect();
+            return r.width || r.height ? {x: r.left, y: r.top, width: r.width, height: r.height} : null;
+        });
+    }
+    async focus() {
+        await this.evaluate((e) => e.focus());
+    }
+    async scrollIntoView() {
+        await this.evaluate((e) => e.scrollIntoView({block: 'center', inline: 'center'}));
+    }
+    async click() {
+        await this.scrollIntoView();
+        const b = await this.boundingBox();
+        await this.seite.mouse.click(b.x + b.width / 2, b.y + b.height / 2);
+    }
+    zugangsname() {
+        return this.seite.befehl('GET', `/element/${this.id}/computedlabel`);
+    }
+    zugangsrolle() {
+        return this.seite.befehl('GET', `/element/${this.id}/computedrole`);
+    }
 }
 
 // Whatever ends the test (an exit in the middle, an uncaught error), the
@@ -277,6 +384,11 @@ class WebDriverBrowser {
         const b = new WebDriverBrowser();
         b.profil = fs.mkdtempSync(path.join(os.tmpdir(), 'torlinen-webkit-'));
         profile.add(b.profil);
+        // MiniBrowser's bar above the page keeps the window at least 447 px
+        // wide; drawn tiny, it lets the page have a phone's width.
+        fs.mkdirSync(path.join(b.profil, 'einstellungen', 'gtk-3.0'), {recursive: true});
+        fs.writeFileSync(path.join(b.profil, 'einstellungen', 'gtk-3.0', 'gtk.css'),
+                         'window * { min-width: 0; min-height: 0; padding: 0; margin: 0; font-size: 1px; }\n');
         try {
             b.proxy = await starteZaehlproxy();
             b.xvfb = await starteXvfb();
@@ -349,4 +461,4 @@ class WebDriverBrowser {
     }
 }
 
-module.exports = {WebDriverBrowser, WebDriverSeite, starteXvfb, starteKind, starteZaehlproxy};
+module.exports = {WebDriverBrowser, WebDriverSeite, WebDriverElement, starteXvfb, starteKind, starteZaehlproxy};
