@@ -85,6 +85,12 @@ void tst_Anzeige::keineAnzeige_data()
     QTest::newRow("both, and no runtime folder")
         << QStringList{"DISPLAY=" + niemand, "WAYLAND_DISPLAY=weg", "XDG_RUNTIME_DIR="}
         << QStringList{} << "Keine Anzeige antwortet (die X11-Anzeige";
+    // Qt's Wayland plugin meets the same complaint itself, after the check.
+    QTest::newRow("wayland chosen, no runtime folder")
+        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=weg", "XDG_RUNTIME_DIR="}
+        << QStringList{}
+        << "Mit QT_QPA_PLATFORM „wayland“ startet das Programm nicht: Die Wayland-Anzeige „weg“ "
+           "antwortet nicht.";
     QTest::newRow("-platform of no plugin")
         << QStringList{} << QStringList{"-platform", "xyz"}
         << "Mit -platform „xyz“ startet das Programm nicht: Die Plattform „xyz“ ist nicht "
