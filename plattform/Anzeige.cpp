@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -11,13 +12,17 @@
 #include <QPluginLoader>
 #include <QRegularExpression>
 
+#include <dlfcn.h>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
-#include <memory>
+#include <mutex>
 #include <string_view>
 
 namespace {
@@ -83,46 +88,41 @@ Plugins plugins(const std::vector<std::string> &argumente)
 // Why none of a platform's files loads, or empty where one does. A plugin
 // that is there but needs a library that is not (Qt's X11 plugin without
 // libxcb-cursor, say) makes Qt abort as a missing one does; the C library's
-// English reason is reduced to the library's name.
+// English reason is reduced to the library's name. Asked of the C library
+// itself: Qt keeps a file that failed once as failed, without its reason.
+// Its reason in English whatever the desktop's language, so that the name
+// can be found in it.
 std::string ladefehler(const std::string &name, const std::vector<QString> &dateien)
 {
+    const std::string sprache = std::setlocale(LC_MESSAGES, nullptr);
+    std::setlocale(LC_MESSAGES, "C");
     QString fehlt;
     for (const QString &datei : dateien) {
-        QPluginLoader lader(datei);
-        if (lader.load())
+        if (void *geladen = dlopen(QFile::encodeName(datei).constData(), RTLD_LAZY | RTLD_LOCAL)) {
+            dlclose(geladen);
+            std::setlocale(LC_MESSAGES, sprache.c_str());
             return {};
-        const QString grund = lader.errorString();
+        }
+        const char *text = dlerror();
+        const QString grund = QString::fromLocal8Bit(text ? text : "");
         const qsizetype ende = grund.indexOf(QLatin1String(": cannot open shared object file"));
         if (ende > 0)
             fehlt = grund.left(ende).section(QRegularExpression(QStringLiteral("[ (]")), -1);
     }
+    std::setlocale(LC_MESSAGES, sprache.c_str());
     return "Die Plattform " + InAnfuehrung(name) + " ist installiert, lässt sich aber nicht laden" +
            (fehlt.isEmpty()
                 ? std::string(".")
                 : ": Es fehlt die Bibliothek " + InAnfuehrung(fehlt.toStdString()) + ".");
 }
 
-struct Trenne {
-    void operator()(xcb_connection_t *verbindung) const { xcb_disconnect(verbindung); }
-};
-
-// The connection that answered stays open until the program ends: an X
-// server with no other client (Xvfb, a kiosk's bare X) resets when its last
-// client leaves, and refuses the connections that come in meanwhile, Qt's
-// among them.
 bool xAntwortet(const std::string &anzeige)
 {
-    static std::unique_ptr<xcb_connection_t, Trenne> offen;
-    static std::string offenZu;
-    if (offen && offenZu == anzeige)
-        return true;
-    std::unique_ptr<xcb_connection_t, Trenne> verbindung(
-        xcb_connect(anzeige.empty() ? nullptr : anzeige.c_str(), nullptr));
-    if (xcb_connection_has_error(verbindung.get()))
-        return false;
-    offen = std::move(verbindung);
-    offenZu = anzeige;
-    return true;
+    xcb_connection_t *verbindung =
+        xcb_connect(anzeige.empty() ? nullptr : anzeige.c_str(), nullptr);
+    const bool da = !xcb_connection_has_error(verbindung);
+    xcb_disconnect(verbindung);
+    return da;
 }
 
 void schweige(const char *, va_list) {}
@@ -193,9 +193,6 @@ std::string FehlendeAnzeige(const std::vector<std::string> &argumente, bool fens
             warum = grund("xcb", xAnzeige, vorhanden);
         } else if (waylandAntwortet()) {
             warum = grund("wayland", xAnzeige, vorhanden);
-            // Qt would try X11 alone where the session does not say Wayland.
-            if (warum.empty())
-                qputenv("QT_QPA_PLATFORM", "wayland");
         } else if (xAnzeige.empty() && umgebung("WAYLAND_DISPLAY").empty()) {
             return "Keine Anzeige gefunden: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt." +
                    ausweg;
@@ -224,4 +221,110 @@ std::string FehlendeAnzeige(const std::vector<std::string> &argumente, bool fens
         gruende = "Der Plattformname ist leer.";
     return "Mit " + woher + " " + InAnfuehrung(gewaehlt) +
            " startet das Programm nicht: " + gruende + ausweg;
+}
+
+namespace {
+
+// A message Qt gave while the application was being made, kept whole: its
+// context's strings may not outlive the call.
+struct Zurueckgehalten {
+    QtMsgType art;
+    QByteArray datei, funktion, kategorie;
+    int zeile;
+    QString text;
+};
+
+struct Wache {
+    std::mutex schutz;
+    std::vector<std::string> argumente;
+    bool fenster = true;
+    bool selbstGewaehlt = false;
+    QtMessageHandler vorher = nullptr;
+    std::vector<Zurueckgehalten> meldungen;
+};
+
+Wache &wache()
+{
+    static Wache w;
+    return w;
+}
+
+// The line for a start Qt gave up on: what the user's environment lacks;
+// else what the one Qt was given lacks; else, where both look sound (a
+// display that went away meanwhile), that the platform did not start.
+std::string diagnose(const Wache &w)
+{
+    std::string fehlt;
+    if (w.selbstGewaehlt) {
+        const QByteArray wahl = qgetenv("QT_QPA_PLATFORM");
+        qunsetenv("QT_QPA_PLATFORM");
+        fehlt = FehlendeAnzeige(w.argumente, w.fenster);
+        qputenv("QT_QPA_PLATFORM", wahl);
+    }
+    if (fehlt.empty())
+        fehlt = FehlendeAnzeige(w.argumente, w.fenster);
+    if (fehlt.empty())
+        fehlt = "Das Programm startet nicht: Die grafische Plattform lässt sich nicht starten." +
+                (w.fenster ? std::string(Ausweg) : std::string());
+    return fehlt;
+}
+
+void halteZurueck(QtMsgType art, const QMessageLogContext &kontext, const QString &text)
+{
+    Wache &w = wache();
+    if (art != QtFatalMsg) {
+        const std::lock_guard sperre(w.schutz);
+        w.meldungen.push_back({art, QByteArray(kontext.file), QByteArray(kontext.function),
+                               QByteArray(kontext.category), kontext.line, text});
+        return;
+    }
+    // Qt would abort next; what it held back (the plugin's English
+    // complaints) says nothing the line does not say better.
+    const std::string zeile = "torlinen: " + diagnose(w) + '\n';
+    std::fputs(zeile.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(2);
+}
+
+// libwayland writes its complaints (no runtime folder, no compositor) to
+// standard error itself; through Qt's handler they wait with Qt's own.
+__attribute__((format(printf, 1, 0))) void anQt(const char *format, va_list argumente)
+{
+    char text[1024];
+    std::vsnprintf(text, sizeof text, format, argumente);
+    QString zeile = QString::fromLocal8Bit(text);
+    while (zeile.endsWith(u'\n'))
+        zeile.chop(1);
+    QMessageLogger(nullptr, 0, nullptr, "wayland").warning().noquote() << zeile;
+}
+
+} // namespace
+
+void WacheUeberStart(int argc, char *argv[], bool fenster, bool selbstGewaehlt)
+{
+    Wache &w = wache();
+    w.argumente.assign(argv, argv + argc);
+    w.fenster = fenster;
+    w.selbstGewaehlt = selbstGewaehlt;
+    wl_log_set_handler_client(anQt);
+    w.vorher = qInstallMessageHandler(halteZurueck);
+}
+
+void StartGelungen()
+{
+    Wache &w = wache();
+    qInstallMessageHandler(w.vorher);
+    std::vector<Zurueckgehalten> meldungen;
+    {
+        const std::lock_guard sperre(w.schutz);
+        meldungen.swap(w.meldungen);
+    }
+    for (const Zurueckgehalten &m : meldungen) {
+        const auto zeiger = [](const QByteArray &b) {
+            return b.isNull() ? nullptr : b.constData();
+        };
+        const QMessageLogContext kontext(zeiger(m.datei), m.zeile, zeiger(m.funktion),
+                                         zeiger(m.kategorie));
+        w.vorher(m.art, kontext, m.text);
+    }
 }

@@ -14,9 +14,14 @@
 #include "shell/Hilfefenster.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -105,7 +110,8 @@ void TFInter::richteAktionenEin()
            [this] { m_rahmen->schalteVollbild(); });
     // The keyboard's way to the drawing area's menu, whichever control has
     // the focus: Qt turns the Menu key into a context menu only for the
-    // focused control, which is never the drawing area, and Shift+F10 not at all.
+    // focused control, which is never the drawing area, and Shift+F10 not at
+    // all. A text box with a menu of its own opens that one instead.
     aktion(QStringLiteral("Kontextmenü"), QKeySequence(Qt::Key_Menu), &TFInter::oeffneMenue)
         ->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     // Closes the window where no window manager offers to; from the help too.
@@ -119,8 +125,21 @@ void TFInter::richteAktionenEin()
 
 void TFInter::oeffneMenue()
 {
-    // The menu a right click opens, at the drawing area's centre, as the
-    // platforms place a menu opened by key.
+    // A focused text box keeps the keys for its own menu (cut, copy, paste),
+    // as everywhere on the desktop: that menu has no other way by keyboard.
+    // The spin edits' fields have none.
+    QWidget *feld = QApplication::focusWidget();
+    if (feld && isAncestorOf(feld) && feld->contextMenuPolicy() == Qt::DefaultContextMenu &&
+        (qobject_cast<QLineEdit *>(feld) || qobject_cast<QPlainTextEdit *>(feld))) {
+        // At the text cursor, as the platforms place a menu opened by key.
+        const QPoint zeiger = feld->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        const QPoint stelle(std::clamp(zeiger.x(), 0, feld->width() - 1),
+                            std::clamp(zeiger.y(), 0, feld->height() - 1));
+        QContextMenuEvent menue(QContextMenuEvent::Keyboard, stelle, feld->mapToGlobal(stelle));
+        QCoreApplication::sendEvent(feld, &menue);
+        return;
+    }
+    // The menu a right click opens, at the drawing area's centre.
     const QPoint mitte = m_bild->rect().center();
     QContextMenuEvent menue(QContextMenuEvent::Keyboard, mitte, m_bild->mapToGlobal(mitte));
     QCoreApplication::sendEvent(m_bild, &menue);

@@ -19,26 +19,6 @@
 
 namespace {
 
-// Where Qt would find no platform to start on, it aborts in English: one
-// German line and status 2 instead. A platform the program chose itself is
-// not the user's, so the line does not name it as if it were.
-bool anzeigeDa(int argc, char *argv[], bool fenster, bool selbstGewaehlt = false)
-{
-    const std::vector<std::string> argumente(argv, argv + argc);
-    std::string fehlt = FehlendeAnzeige(argumente, fenster);
-    if (fehlt.empty())
-        return true;
-    if (selbstGewaehlt) {
-        const QByteArray wahl = qgetenv("QT_QPA_PLATFORM");
-        qunsetenv("QT_QPA_PLATFORM");
-        if (std::string ohneWahl = FehlendeAnzeige(argumente, fenster); !ohneWahl.empty())
-            fehlt = std::move(ohneWahl);
-        qputenv("QT_QPA_PLATFORM", wahl);
-    }
-    std::fputs(("torlinen: " + fehlt + '\n').c_str(), stderr);
-    return false;
-}
-
 // Makes the figure file that the command line asks for, with no window and
 // no display.
 int speichere(int argc, char *argv[], const Einstellungen &e, const Lektionswerte &lektion)
@@ -52,9 +32,9 @@ int speichere(int argc, char *argv[], const Einstellungen &e, const Lektionswert
         if (art == QtFatalMsg)
             std::fputs(qPrintable(text + u'\n'), stderr);
     });
-    if (!anzeigeDa(argc, argv, false))
-        return 2;
+    WacheUeberStart(argc, argv, false, false);
     QGuiApplication app(argc, argv);
+    StartGelungen();
     // Qt set the C library's locale from the environment: keep its numbers' point (a second guard).
     std::setlocale(LC_NUMERIC, "C");
     const QSize groesse = e.groesse.value_or(Standardgroesse);
@@ -107,9 +87,10 @@ int main(int argc, char *argv[])
                                !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (plattformWahl)
         qputenv("QT_QPA_PLATFORM", GroessteAusgabeskalierung() > 1 ? "wayland" : "xcb");
-    if (!anzeigeDa(argc, argv, true, plattformWahl))
-        return 2;
+    // Asked only where Qt gives up: a start that succeeds pays for no check.
+    WacheUeberStart(argc, argv, true, plattformWahl);
     QApplication app(argc, argv);
+    StartGelungen();
     QApplication::setApplicationName(QStringLiteral("Torlinen"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.numerikon.Torlinen"));

@@ -85,6 +85,12 @@ void tst_Anzeige::keineAnzeige_data()
     QTest::newRow("both, and no runtime folder")
         << QStringList{"DISPLAY=" + niemand, "WAYLAND_DISPLAY=weg", "XDG_RUNTIME_DIR="}
         << QStringList{} << "Keine Anzeige antwortet (die X11-Anzeige";
+    // Qt's Wayland plugin meets the same complaint itself, after the check.
+    QTest::newRow("wayland chosen, no runtime folder")
+        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=weg", "XDG_RUNTIME_DIR="}
+        << QStringList{}
+        << "Mit QT_QPA_PLATFORM „wayland“ startet das Programm nicht: Die Wayland-Anzeige „weg“ "
+           "antwortet nicht.";
     QTest::newRow("-platform of no plugin")
         << QStringList{} << QStringList{"-platform", "xyz"}
         << "Mit -platform „xyz“ startet das Programm nicht: Die Plattform „xyz“ ist nicht "
@@ -166,6 +172,8 @@ void tst_Anzeige::startetMitAnzeige_data()
     QTest::addColumn<QString>("art");
     QTest::newRow("X11 by DISPLAY") << "x11";
     QTest::newRow("X11 by -display") << "x11-option";
+    // What Qt says while it starts is held back, not lost.
+    QTest::newRow("X11, with Qt's notes") << "x11-notizen";
     QTest::newRow("offscreen by QT_QPA_PLATFORM") << "offscreen";
     QTest::newRow("offscreen by -platform") << "offscreen-option";
     QTest::newRow("Wayland by QT_QPA_PLATFORM") << "wayland";
@@ -196,7 +204,9 @@ void tst_Anzeige::startetMitAnzeige()
                  "Xvfb is missing; script/bootstrap installs it");
         QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
         const QString anzeige = u':' + QString::fromLatin1(server.readLine()).trimmed();
-        if (art == QLatin1String("x11"))
+        if (art == QLatin1String("x11-notizen"))
+            u.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.qpa.xcb.debug=true"));
+        if (art != QLatin1String("x11-option"))
             u.insert(QStringLiteral("DISPLAY"), anzeige);
         else
             argumente << QStringLiteral("-display") << anzeige;
@@ -232,6 +242,8 @@ void tst_Anzeige::startetMitAnzeige()
     QVERIFY2(!geendet,
              qPrintable(QStringLiteral("ended with %1: %2").arg(p.exitCode()).arg(fehler)));
     QVERIFY2(!fehler.contains(QLatin1String("torlinen:")), qPrintable(fehler));
+    if (art == QLatin1String("x11-notizen"))
+        QVERIFY2(fehler.contains(QLatin1String("qt.qpa.xcb: Has MIT-SHM")), qPrintable(fehler));
 }
 
 QTEST_GUILESS_MAIN(tst_Anzeige)

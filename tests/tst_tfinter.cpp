@@ -112,6 +112,8 @@ private slots:
     void spiraleVonDerBefehlszeile();
     void menueMitTaste_data();
     void menueMitTaste();
+    void eigenesMenueMitTaste_data();
+    void eigenesMenueMitTaste();
 };
 
 void tst_TFInter::startzustand()
@@ -1465,9 +1467,6 @@ void tst_TFInter::spiraleVonDerBefehlszeile()
     QVERIFY(gespeichert != f.w->Figurbild());
 }
 
-QTEST_MAIN(tst_TFInter)
-#include "tst_tfinter.moc"
-
 void tst_TFInter::menueMitTaste_data()
 {
     QTest::addColumn<Element>("element");
@@ -1487,10 +1486,6 @@ void tst_TFInter::menueMitTaste_data()
         << Element::Simulation << menue << Qt::KeyboardModifiers{};
     QTest::newRow("Shift+F10, on a check box")
         << Element::Farbig << f10 << Qt::KeyboardModifiers{Qt::ShiftModifier};
-    // The description has a menu of its own for the mouse; the keys still
-    // reach the drawing area's.
-    QTest::newRow("Menu key, in the description")
-        << Element::Beschreibung << menue << Qt::KeyboardModifiers{};
 }
 
 void tst_TFInter::menueMitTaste()
@@ -1575,3 +1570,88 @@ void tst_TFInter::menueMitTaste()
     QTRY_VERIFY(ziel->hasFocus() || ziel->isAncestorOf(QApplication::focusWidget()));
     schauen.stop();
 }
+
+void tst_TFInter::eigenesMenueMitTaste_data()
+{
+    QTest::addColumn<int>("eingabe"); // an edit box of the script's, 0: the description
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<Qt::KeyboardModifiers>("mit");
+    QTest::addColumn<QString>("text");
+    const auto menue = int(Qt::Key_Menu);
+    const auto f10 = int(Qt::Key_F10);
+    QTest::newRow("Menu key, in an edit box")
+        << 1 << menue << Qt::KeyboardModifiers{} << QStringLiteral("anna");
+    QTest::newRow("Shift+F10, in an edit box")
+        << 2 << f10 << Qt::KeyboardModifiers{Qt::ShiftModifier} << QStringLiteral("Bonn");
+    const QString beschreibung = QStringList({"Torlinen", " ", Beschreibungszeile}).join(u'\n');
+    QTest::newRow("Menu key, in the description")
+        << 0 << menue << Qt::KeyboardModifiers{} << beschreibung;
+    QTest::newRow("Shift+F10, in the description")
+        << 0 << f10 << Qt::KeyboardModifiers{Qt::ShiftModifier} << beschreibung;
+}
+
+void tst_TFInter::eigenesMenueMitTaste()
+{
+    // A focused text box keeps the Menu key and Shift+F10 for its own menu,
+    // over itself: the text selected by Ctrl+A, the menu's copy entry
+    // chosen by Down and Return puts it on the clipboard.
+    QFETCH(int, eingabe);
+    QFETCH(int, taste);
+    QFETCH(Qt::KeyboardModifiers, mit);
+    QFETCH(QString, text);
+    Fenster f;
+    QStringList skript = Lektionsskript();
+    skript[3] = QStringLiteral("11110101101"); // the edit box group shown as well
+    const QStringList befehle{"#13", "60", "Name", "anna", "Ort", "Bonn"};
+    for (qsizetype i = befehle.size(); i-- > 0;)
+        skript.insert(35, befehle.at(i));
+    f.mitSkript(skript);
+    QVERIFY(f.zeige());
+    QApplication::setActiveWindow(f.w.get());
+    QWidget *ziel =
+        eingabe > 0 ? f.seite().eingabe(eingabe) : f.seite().element(Element::Beschreibung);
+    QVERIFY(ziel->isVisible());
+    ziel->setFocus();
+    QTRY_VERIFY(ziel->hasFocus());
+    QTest::keyClick(ziel, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->clear();
+    const QRect zielGlobal(ziel->mapToGlobal(QPoint(0, 0)), ziel->size());
+
+    QStringList eintraege;
+    QRect lage;
+    bool fertig = false;
+    QTimer schauen;
+    connect(&schauen, &QTimer::timeout, this, [&] {
+        auto *menue = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menue || fertig || !menue->windowHandle() ||
+            QGuiApplication::focusWindow() != menue->windowHandle())
+            return;
+        fertig = true;
+        lage = menue->geometry();
+        const auto wort = [](const QAction *a) {
+            return a->text().section(u'\t', 0, 0).remove(u'&');
+        };
+        for (const QAction *a : menue->actions())
+            eintraege << wort(a);
+        const auto kopieren = [&] {
+            return menue->activeAction() && (wort(menue->activeAction()) == u"Kopieren" ||
+                                             wort(menue->activeAction()) == u"Copy");
+        };
+        for (int i = 0; i < eintraege.size() && !kopieren(); ++i)
+            QTest::keyClick(menue, Qt::Key_Down);
+        QTest::keyClick(menue, kopieren() ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    schauen.start(20);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste), mit);
+    QTRY_VERIFY2(fertig, "no menu opened");
+    QTRY_VERIFY2(!QApplication::activePopupWidget(), "the menu stayed open");
+    schauen.stop();
+    QVERIFY2(!eintraege.contains(QStringLiteral("Schwarz-weiß")),
+             qPrintable(eintraege.join(u", ")));
+    QVERIFY2(zielGlobal.contains(lage.topLeft()), "the menu opened away from the text box");
+    QTRY_COMPARE(QApplication::clipboard()->text(), text);
+    QTRY_VERIFY(ziel->hasFocus());
+}
+
+QTEST_MAIN(tst_TFInter)
+#include "tst_tfinter.moc"
