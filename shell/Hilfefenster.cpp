@@ -33,18 +33,34 @@ const QString OhneWert = QStringLiteral("…");
 
 QString stil(int pixel)
 {
-    return QStringLiteral("* { font-family: \"Verdana\"; font-size: %1px; color: black; }\n"
-                          "Ueberschrift { font-size: %2px; font-weight: bold; "
-                          "color: %5; margin-top: 6px; }\n"
-                          "Ueberschrift[ebene=\"2\"] { font-size: %3px; }\n"
-                          "Formel { font-size: %4px; }\n"
-                          "#Hilfefehler { color: rgb(160, 0, 0); }\n"
-                          "#Inhalt { background: white; }")
+    return QStringLiteral(
+               "* { font-family: \"Verdana\"; font-size: %1px; color: black; }\n"
+               "Ueberschrift { font-size: %2px; font-weight: bold; "
+               "color: %5; margin-top: 6px; }\n"
+               "Ueberschrift[ebene=\"2\"] { font-size: %3px; }\n"
+               "Formel { font-size: %4px; }\n"
+               "#Hilfefehler { color: rgb(160, 0, 0); }\n"
+               "#Inhalt { background: white; }\n"
+               // The answers' buttons show the side panel's focus
+               // ring: a style sheet draws them here, not the
+               // panel's style, and the style's own cue is pale.
+               // Unfocused, the ring's room is the page's white, so
+               // the ring changes every pixel it covers; margin,
+               // frame and padding come to 6 and 12 pixels either way.
+               "QPushButton { margin: %6px; border: 1px solid rgb(112, 112, 112); "
+               "border-radius: 3px; padding: 3px 9px; background: "
+               "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 rgb(253, 253, 253), "
+               "stop: 1 rgb(226, 226, 226)); }\n"
+               "QPushButton:checked { background: rgb(195, 211, 234); }\n"
+               "QPushButton:focus { margin: 0px; border: %6px solid %7; border-radius: 0px; "
+               "padding: 4px 10px; outline: none; }")
         .arg(pixel)
         .arg(pixel * 4 / 3)
         .arg(pixel * 7 / 6)
         .arg(pixel * 7 / 6)
-        .arg(Marineblau.name());
+        .arg(Marineblau.name())
+        .arg(Fokusbreite)
+        .arg(Fokusfarbe.name());
 }
 
 QString html(std::string_view text)

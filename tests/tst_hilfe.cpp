@@ -7,6 +7,7 @@
 // exercise's folded answer, and a broken content file.
 
 #include "Hilfewert.h"
+#include "Kontrast.h"
 #include "controls/Fliesstextfeld.h"
 #include "controls/Formel.h"
 #include "controls/Ueberschrift.h"
@@ -79,6 +80,7 @@ class tst_Hilfe : public QObject {
     Q_OBJECT
 
 private slots:
+    void antwortKnopfZeigtFokus();
     void nichtsUeberlappt_data();
     void nichtsUeberlappt();
     void formelnBrechenNurZwischenTeilen_data();
@@ -648,4 +650,30 @@ void tst_Hilfe::platzNebenDemFenster()
 }
 
 QTEST_MAIN(tst_Hilfe)
+void tst_Hilfe::antwortKnopfZeigtFokus()
+{
+    // The answers' buttons show the side panel's ring, measured as there:
+    // what the focus changes by 3:1, closed, 2 pixels wide, 3:1 against
+    // every neighbour; in the picture of the button and its surroundings.
+    Hilfefenster hilfe;
+    hilfe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hilfe));
+    auto *knopf = hilfe.findChild<QPushButton *>(QStringLiteral("AntwortKnopf1"));
+    auto *anderer = hilfe.findChild<QPushButton *>(QStringLiteral("AntwortKnopf2"));
+    QVERIFY(knopf && anderer);
+    QWidget *um = knopf->parentWidget();
+    const QRect bereich = knopf->geometry().adjusted(-3, -3, 3, 3);
+    const auto bild = [&] {
+        return um->grab(bereich).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QApplication::setActiveWindow(&hilfe);
+    anderer->setFocus();
+    QTRY_VERIFY(anderer->hasFocus());
+    const QImage ohne = bild();
+    knopf->setFocus();
+    QTRY_VERIFY(knopf->hasFocus());
+    const QString fehler = Fokusringfehler(bild(), ohne, knopf->size());
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+}
+
 #include "tst_hilfe.moc"

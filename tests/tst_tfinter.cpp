@@ -911,61 +911,9 @@ void tst_TFInter::fokusSichtbar()
     const QImage mit = bild();
     QCOMPARE(mit.size(), ohne.size());
 
-    // The ring: what the focus changed by 3:1 or more.
-    QImage ring(mit.size(), QImage::Format_Mono);
-    ring.fill(0);
-    QRect umriss;
-    for (int y = 0; y < mit.height(); ++y)
-        for (int x = 0; x < mit.width(); ++x)
-            if (Kontrast(mit.pixel(x, y), ohne.pixel(x, y)) >= 3) {
-                ring.setPixel(x, y, 1);
-                umriss |= QRect(x, y, 1, 1);
-            }
-    const QString was = QString::fromLatin1(QTest::currentDataTag());
-    QVERIFY2(!umriss.isEmpty(),
-             qPrintable(was + QStringLiteral(": nothing changed by 3:1 with the focus")));
-    // Around the control: its whole height, and half its width or more.
-    QVERIFY2(umriss.height() >= widget->height() - 2 && umriss.width() >= widget->width() / 2,
-             qPrintable(QStringLiteral("%1: the ring spans only %2 × %3 of %4 × %5")
-                            .arg(was)
-                            .arg(umriss.width())
-                            .arg(umriss.height())
-                            .arg(widget->width())
-                            .arg(widget->height())));
-    // Closed and 2 pixels wide: every pixel of the outline's 2-pixel border.
-    const QRect innen = umriss.adjusted(2, 2, -2, -2);
-    int luecken = 0;
-    double schwaechster = 21;
-    QPoint wo;
-    for (int y = umriss.top(); y <= umriss.bottom(); ++y)
-        for (int x = umriss.left(); x <= umriss.right(); ++x) {
-            if (innen.contains(x, y))
-                continue;
-            if (!ring.pixelIndex(x, y)) {
-                ++luecken;
-                continue;
-            }
-            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                const QPoint n = QPoint(x, y) + d;
-                if (!mit.valid(n) || ring.pixelIndex(n.x(), n.y()))
-                    continue;
-                const double k = Kontrast(mit.pixel(x, y), mit.pixel(n));
-                if (k < schwaechster) {
-                    schwaechster = k;
-                    wo = n;
-                }
-            }
-        }
-    QVERIFY2(luecken == 0, qPrintable(QStringLiteral("%1: %2 pixels of the ring's 2-pixel border "
-                                                     "are missing")
-                                          .arg(was)
-                                          .arg(luecken)));
-    QVERIFY2(schwaechster >= 3,
-             qPrintable(QStringLiteral("%1: %2:1 against its neighbour at (%3, %4)")
-                            .arg(was)
-                            .arg(schwaechster, 0, 'f', 2)
-                            .arg(wo.x())
-                            .arg(wo.y())));
+    const QString fehler = Fokusringfehler(mit, ohne, widget->size());
+    QVERIFY2(fehler.isEmpty(), qPrintable(QString::fromLatin1(QTest::currentDataTag()) +
+                                          QStringLiteral(": ") + fehler));
 }
 
 void tst_TFInter::qtAufDeutsch()
