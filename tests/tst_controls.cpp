@@ -6,6 +6,7 @@
 #include "controls/SpinEdit.h"
 #include "controls/Taktgeber.h"
 #include "controls/TrackBar.h"
+#include "interaction/Bedienregeln.h"
 
 #include <QAction>
 #include <QApplication>
@@ -582,15 +583,14 @@ void tst_Controls::timerIntervall()
 
 void tst_Controls::timerNachholen()
 {
-    // A long stall is not paid back in full: at most MaxNachzuholen ticks follow it.
+    // A long stall is not paid back in full: at most HoechstensNachgeholt ticks follow it.
     Taktgeber uhr;
     QSignalSpy ticks(&uhr, &Taktgeber::tick);
     QVERIFY(uhr.setInterval(1));
     QThread::msleep(200);
     QCoreApplication::processEvents();
     QVERIFY(ticks.count() >= 1);
-    QVERIFY2(ticks.count() <= Taktgeber::MaxNachzuholen,
-             qPrintable(QString::number(ticks.count())));
+    QVERIFY2(ticks.count() <= HoechstensNachgeholt, qPrintable(QString::number(ticks.count())));
 
     // A handler that stops or retimes the timer ends the catch-up at once.
     for (const int neu : {0, 7}) {
