@@ -45,6 +45,26 @@ void zweiBytes(std::vector<std::uint8_t> &aus, int wert)
     aus.push_back(std::uint8_t((wert >> 8) & 0xff));
 }
 
+// The entry nearest to `farbe`, by the distance of the three channels.
+std::uint8_t naechste(const std::vector<Farbwert> &farben, Farbwert farbe)
+{
+    const auto kanal = [](Farbwert f, int schub) { return int((f >> schub) & 0xff); };
+    std::size_t beste = 0;
+    long bester = -1;
+    for (std::size_t i = 0; i < farben.size(); ++i) {
+        long abstand = 0;
+        for (int schub : {16, 8, 0}) {
+            const long d = kanal(farben[i], schub) - kanal(farbe, schub);
+            abstand += d * d;
+        }
+        if (bester < 0 || abstand < bester) {
+            bester = abstand;
+            beste = i;
+        }
+    }
+    return std::uint8_t(beste);
+}
+
 int bitsFuer(std::size_t farben)
 {
     int bits = 1;
@@ -125,10 +145,17 @@ std::vector<std::uint8_t> GifLzw(const std::vector<std::uint8_t> &indizes, int c
     return aus;
 }
 
-Giffilm::Giffilm(int breite, int hoehe)
+Giffilm::Giffilm(int breite, int hoehe, std::vector<Farbwert> feste, bool naeherung)
     : m_breite(breite)
     , m_hoehe(hoehe)
+    , m_naeherung(naeherung)
 {
+    for (Farbwert f : feste) {
+        f &= 0xffffffu;
+        if (m_farben.size() < 256 &&
+            std::find(m_farben.begin(), m_farben.end(), f) == m_farben.end())
+            m_farben.push_back(f);
+    }
 }
 
 Rechteck Giffilm::letzterAusschnitt() const
@@ -138,7 +165,14 @@ Rechteck Giffilm::letzterAusschnitt() const
 
 std::string Giffilm::fuegeHinzu(const Bild &bild, int hundertstel)
 {
-    if (bild.istLeer() || bild.breite() != m_breite || bild.hoehe() != m_hoehe)
+    if (bild.istLeer())
+        return "Das Bild hat eine andere Größe als der Film.";
+    return fuegeHinzu(bild.daten(), bild.breite(), bild.hoehe(), hundertstel);
+}
+
+std::string Giffilm::fuegeHinzu(const Farbwert *quelle, int breite, int hoehe, int hundertstel)
+{
+    if (!quelle || breite != m_breite || hoehe != m_hoehe)
         return "Das Bild hat eine andere Größe als der Film.";
     if (m_breite > HoechsteHundertstel || m_hoehe > HoechsteHundertstel)
         return "Ein GIF ist höchstens 65535 Bildpunkte breit und hoch.";
@@ -152,21 +186,26 @@ std::string Giffilm::fuegeHinzu(const Bild &bild, int hundertstel)
     Farbwert zuletztFarbe = 0;
     std::uint8_t zuletztIndex = 0;
     bool gemerkt = false;
-    const Farbwert *quelle = bild.daten();
+    long long genaehert = 0;
     for (std::size_t i = 0; i < pixel; ++i) {
         const Farbwert farbe = quelle[i] & 0xffffffu;
         if (!gemerkt || farbe != zuletztFarbe) {
-            const auto gefunden = std::find(farben.begin(), farben.end(), farbe);
-            if (gefunden == farben.end()) {
-                if (farben.size() == 256)
-                    return "Die Bilder haben zusammen mehr als 256 Farben.";
+            auto gefunden = std::find(farben.begin(), farben.end(), farbe);
+            if (gefunden == farben.end() && farben.size() < 256) {
                 farben.push_back(farbe);
+                gefunden = farben.end() - 1;
             }
             zuletztFarbe = farbe;
-            zuletztIndex =
-                std::uint8_t(std::find(farben.begin(), farben.end(), farbe) - farben.begin());
+            if (gefunden != farben.end())
+                zuletztIndex = std::uint8_t(gefunden - farben.begin());
+            else if (m_naeherung)
+                zuletztIndex = naechste(farben, farbe);
+            else
+                return "Die Bilder haben zusammen mehr als 256 Farben.";
             gemerkt = true;
         }
+        if (farben[zuletztIndex] != farbe)
+            ++genaehert;
         indizes[i] = zuletztIndex;
     }
 
@@ -194,6 +233,7 @@ std::string Giffilm::fuegeHinzu(const Bild &bild, int hundertstel)
             if (vorher.hundertstel + hundertstel <= HoechsteHundertstel) {
                 vorher.hundertstel += hundertstel;
                 m_farben = std::move(farben);
+                m_genaehert += genaehert;
                 return {};
             }
             links = rechts = oben = unten = 0;
@@ -216,6 +256,7 @@ std::string Giffilm::fuegeHinzu(const Bild &bild, int hundertstel)
     m_bilder.push_back(std::move(neu));
     m_farben = std::move(farben);
     m_zuletzt = std::move(indizes);
+    m_genaehert += genaehert;
     return {};
 }
 

@@ -14,13 +14,23 @@
 // The colours of all frames share one table: at most 256 of them.
 class Giffilm {
 public:
-    Giffilm(int breite, int hoehe);
+    // `feste`: colours the table holds from the start, in this order (the
+    // figure's own), so that they stay exact however many others come.
+    // With `naeherung`, a colour beyond the table's room takes the nearest
+    // one in it (the antialiased edge of a drawing over the figure); without,
+    // such a frame is refused.
+    Giffilm(int breite, int hoehe, std::vector<Farbwert> feste = {}, bool naeherung = false);
 
     // Adds `bild` (opaque pixels; alpha is ignored), shown for `hundertstel`
     // hundredths of a second (GIF's unit; 1 … 65535). Returns an empty text,
     // or why the frame was not taken: another size, a 257th colour. A frame
     // not taken changes nothing.
     std::string fuegeHinzu(const Bild &bild, int hundertstel);
+    // The same for pixels lying row after row without padding (a QImage's
+    // 32-bit formats), `breite` × `hoehe` of them.
+    std::string fuegeHinzu(const Farbwert *pixel, int breite, int hoehe, int hundertstel);
+    // How many pixels so far took a nearest colour.
+    long long genaeherte() const { return m_genaehert; }
 
     int bildzahl() const { return int(m_bilder.size()); }
     // The rectangle the last frame taken stores.
@@ -40,6 +50,8 @@ private:
 
     int m_breite;
     int m_hoehe;
+    bool m_naeherung;
+    long long m_genaehert = 0;
     std::vector<Farbwert> m_farben;      // index → colour, in the order first seen
     std::vector<std::uint8_t> m_zuletzt; // the last frame as indices
     std::vector<Einzelbild> m_bilder;

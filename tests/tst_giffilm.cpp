@@ -144,6 +144,7 @@ private slots:
     void lzwSurvivesFullTablesAndEveryWidth();
     void equalFramesLengthenTheOneBefore();
     void refusedFramesChangeNothing();
+    void fixedColoursStayExactBeyondTheTable();
     void imageMagickReadsTheSameFrames();
     void delaysInHundredths_data();
     void delaysInHundredths();
@@ -254,6 +255,39 @@ void TestGiffilm::refusedFramesChangeNothing()
     // A frame within the table's room is still taken.
     QCOMPARE(film.fuegeHinzu(rauschen(20, 20, 200, 2), 4), std::string());
     QCOMPARE(film.bildzahl(), 2);
+}
+
+void TestGiffilm::fixedColoursStayExactBeyondTheTable()
+{
+    // 300 colours in one frame: the two reserved ones stay exact, the first
+    // 254 others too, and the rest take the nearest entry.
+    constexpr Farbwert Fest1 = Rgb(1, 2, 3), Fest2 = Rgb(250, 0, 0);
+    Bild bild(300, 2);
+    for (int x = 0; x < 300; ++x) {
+        bild.daten()[x] = Rgb(0, x % 256, x / 256);
+        bild.daten()[300 + x] = x % 2 ? Fest1 : Fest2;
+    }
+    Giffilm streng(300, 2, {Fest1, Fest2});
+    QCOMPARE(streng.fuegeHinzu(bild, 5),
+             std::string("Die Bilder haben zusammen mehr als 256 Farben."));
+    Giffilm film(300, 2, {Fest1, Fest2}, true);
+    QCOMPARE(film.fuegeHinzu(bild, 5), std::string());
+    QCOMPARE(film.genaeherte(), 300 - 254);
+    const Gelesen g = mitGiflib(film.datei());
+    QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
+    const Einzelbild &b = g.bilder.front();
+    for (int x = 0; x < 300; ++x)
+        QCOMPARE(b[std::size_t(300 + x)], (x % 2 ? Fest1 : Fest2) & 0xffffffu);
+    for (int x = 0; x < 254; ++x)
+        QCOMPARE(b[std::size_t(x)], bild.daten()[x] & 0xffffffu);
+    // Beyond: (0, 254, 0) and (0, 255, 0), nearest (0, 253, 0), and (0, k, 1),
+    // nearest (0, k, 0).
+    for (int x = 254; x < 300; ++x) {
+        const Farbwert soll = bild.daten()[x] & 0xffffffu, ist = b[std::size_t(x)];
+        const int dg = int((soll >> 8) & 0xff) - int((ist >> 8) & 0xff);
+        const int db = int(soll & 0xff) - int(ist & 0xff);
+        QVERIFY2(dg * dg + db * db <= 4, qPrintable(QString::number(x)));
+    }
 }
 
 void TestGiffilm::imageMagickReadsTheSameFrames()
