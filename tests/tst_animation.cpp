@@ -1,13 +1,20 @@
+#include "ausgabe/Animation.h"
 #include "figure/Figuransicht.h"
 #include "figure/Geometrie.h"
 #include "figure/Giffilm.h"
+#include "interaction/Animation.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gif_lib.h>
+
+#include "figure/Polygonfolge.h"
+
+#include <algorithm>
 
 #include <cstring>
 #include <vector>
@@ -134,7 +141,7 @@ std::vector<int> aufUndAb(int hoechstens, int schritt)
 
 } // namespace
 
-class TestGiffilm : public QObject {
+class TestAnimation : public QObject {
     Q_OBJECT
 
 private slots:
@@ -148,9 +155,13 @@ private slots:
     void imageMagickReadsTheSameFrames();
     void delaysInHundredths_data();
     void delaysInHundredths();
+    void countsGoUpAndBackAsTheSweep_data();
+    void countsGoUpAndBackAsTheSweep();
+    void framesAreThePngsOfTheirCounts_data();
+    void framesAreThePngsOfTheirCounts();
 };
 
-void TestGiffilm::sweepDecodesFrameForFrame_data()
+void TestAnimation::sweepDecodesFrameForFrame_data()
 {
     QTest::addColumn<int>("ecken");
     QTest::addColumn<int>("prozent");
@@ -163,7 +174,7 @@ void TestGiffilm::sweepDecodesFrameForFrame_data()
         << 5 << 100 << int(Farbmodus::Farbig) << 5;
 }
 
-void TestGiffilm::sweepDecodesFrameForFrame()
+void TestAnimation::sweepDecodesFrameForFrame()
 {
     QFETCH(int, ecken);
     QFETCH(int, prozent);
@@ -192,7 +203,7 @@ void TestGiffilm::sweepDecodesFrameForFrame()
     QCOMPARE(k, erwartet.size());
 }
 
-void TestGiffilm::lzwSurvivesFullTablesAndEveryWidth_data()
+void TestAnimation::lzwSurvivesFullTablesAndEveryWidth_data()
 {
     QTest::addColumn<int>("farbzahl");
     QTest::addColumn<int>("breite");
@@ -205,7 +216,7 @@ void TestGiffilm::lzwSurvivesFullTablesAndEveryWidth_data()
     QTest::newRow("one colour, long runs") << 1 << 1000 << 700;
 }
 
-void TestGiffilm::lzwSurvivesFullTablesAndEveryWidth()
+void TestAnimation::lzwSurvivesFullTablesAndEveryWidth()
 {
     QFETCH(int, farbzahl);
     QFETCH(int, breite);
@@ -223,7 +234,7 @@ void TestGiffilm::lzwSurvivesFullTablesAndEveryWidth()
     QCOMPARE(g.bilder.front(), erwartet.front());
 }
 
-void TestGiffilm::equalFramesLengthenTheOneBefore()
+void TestAnimation::equalFramesLengthenTheOneBefore()
 {
     Giffilm film(40, 30);
     const Bild a = rauschen(40, 30, 3, 9);
@@ -235,7 +246,7 @@ void TestGiffilm::equalFramesLengthenTheOneBefore()
     QCOMPARE(g.hundertstel, std::vector<int>{7});
 }
 
-void TestGiffilm::refusedFramesChangeNothing()
+void TestAnimation::refusedFramesChangeNothing()
 {
     Giffilm film(20, 20);
     QCOMPARE(film.fuegeHinzu(rauschen(20, 20, 200, 1), 4), std::string());
@@ -257,7 +268,7 @@ void TestGiffilm::refusedFramesChangeNothing()
     QCOMPARE(film.bildzahl(), 2);
 }
 
-void TestGiffilm::fixedColoursStayExactBeyondTheTable()
+void TestAnimation::fixedColoursStayExactBeyondTheTable()
 {
     // 300 colours in one frame: the two reserved ones stay exact, the first
     // 254 others too, and the rest take the nearest entry.
@@ -290,7 +301,7 @@ void TestGiffilm::fixedColoursStayExactBeyondTheTable()
     }
 }
 
-void TestGiffilm::imageMagickReadsTheSameFrames()
+void TestAnimation::imageMagickReadsTheSameFrames()
 {
     Giffilm film(120, 90);
     const std::vector<Einzelbild> erwartet =
@@ -329,7 +340,7 @@ void TestGiffilm::imageMagickReadsTheSameFrames()
     QCOMPARE(identify.readAllStandardOutput().count("3,"), qsizetype(erwartet.size()));
 }
 
-void TestGiffilm::delaysInHundredths_data()
+void TestAnimation::delaysInHundredths_data()
 {
     QTest::addColumn<int>("ms");
     QTest::addColumn<int>("hundertstel");
@@ -342,12 +353,100 @@ void TestGiffilm::delaysInHundredths_data()
     QTest::newRow("beyond GIF's field") << 2000000 << 65535;
 }
 
-void TestGiffilm::delaysInHundredths()
+void TestAnimation::delaysInHundredths()
 {
     QFETCH(int, ms);
     QFETCH(int, hundertstel);
     QCOMPARE(GifHundertstel(ms, 2), hundertstel);
 }
 
-QTEST_GUILESS_MAIN(TestGiffilm)
-#include "tst_giffilm.moc"
+void TestAnimation::countsGoUpAndBackAsTheSweep_data()
+{
+    QTest::addColumn<int>("hoechstens");
+    QTest::addColumn<int>("schritt");
+    QTest::addColumn<std::vector<int>>("folge");
+    QTest::newRow("10 in steps of 4: the top is shown")
+        << 10 << 4 << std::vector<int>{1, 5, 9, 10, 6, 2};
+    QTest::newRow("5 in steps of 1") << 5 << 1 << std::vector<int>{1, 2, 3, 4, 5, 4, 3, 2};
+    QTest::newRow("one polygon") << 1 << 3 << std::vector<int>{1};
+    QTest::newRow("two") << 2 << 1 << std::vector<int>{1, 2};
+    QTest::newRow("step 0 counts as 1") << 3 << 0 << std::vector<int>{1, 2, 3, 2};
+    QTest::newRow("a step past the top") << 7 << 50 << std::vector<int>{1, 7};
+}
+
+void TestAnimation::countsGoUpAndBackAsTheSweep()
+{
+    QFETCH(int, hoechstens);
+    QFETCH(int, schritt);
+    QFETCH(std::vector<int>, folge);
+    QCOMPARE(Animationsfolge(hoechstens, schritt), folge);
+}
+
+void TestAnimation::framesAreThePngsOfTheirCounts_data()
+{
+    QTest::addColumn<int>("ecken");
+    QTest::addColumn<int>("prozent");
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<bool>("spirale");
+    QTest::newRow("6 corners, 5 %, coloured") << 6 << 5 << int(Farbmodus::Farbig) << false;
+    QTest::newRow("black and white") << 4 << 10 << int(Farbmodus::Schwarzweiss) << false;
+    QTest::newRow("with the spiral, coloured") << 16 << 1 << int(Farbmodus::Farbig) << true;
+}
+
+void TestAnimation::framesAreThePngsOfTheirCounts()
+{
+    QFETCH(int, ecken);
+    QFETCH(int, prozent);
+    QFETCH(int, modus);
+    QFETCH(bool, spirale);
+    Figurvorlage figur;
+    figur.ansicht = AnsichtFuer(300, 240);
+    figur.parameter = {37, ecken, prozent, Farbmodus(modus)};
+    figur.parameter.spirale = spirale;
+    BaueStartpolygon(figur.start, ecken, figur.ansicht);
+    const QByteArray gif = KodiereAnimation(figur, 5, 33);
+    const Gelesen g = mitGiflib(std::vector<std::uint8_t>(gif.begin(), gif.end()));
+    QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
+    QCOMPARE(g.schleifen, 0);
+    std::vector<Einzelbild> pngs;
+    for (int n : Animationsfolge(37, 5)) {
+        Figurvorlage einzeln = figur;
+        einzeln.parameter.Polygonzahl = n;
+        const QImage png = QImage::fromData(KodiereFigur(Dateiformat::Png, einzeln, {}), "PNG")
+                               .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(png.size(), QSize(300, 240));
+        Einzelbild b(300 * 240);
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 300; ++x)
+                b[std::size_t(y * 300 + x)] = png.pixel(x, y) & 0xffffffu;
+        pngs.push_back(std::move(b));
+    }
+    // Equal pictures in a row are one frame, shown as long as they together.
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < g.bilder.size(); ++i, ++k) {
+        QVERIFY(k < pngs.size());
+        long anders = 0, figurAnders = 0;
+        for (std::size_t p = 0; p < pngs[k].size(); ++p) {
+            const Farbwert soll = pngs[k][p], ist = g.bilder[i][p];
+            if (soll == ist)
+                continue;
+            ++anders;
+            // The figure's own colours are never approximated.
+            const Farbwert roh = 0xff000000u | soll;
+            if (roh == Weiss || roh == Blau || roh == Schwarz ||
+                std::find(Farben.begin(), Farben.end(), roh) != Farben.end())
+                ++figurAnders;
+        }
+        QCOMPARE(figurAnders, 0L);
+        if (!spirale)
+            QCOMPARE(anders, 0L);
+        int lauf = 1;
+        for (; k + 1 < pngs.size() && pngs[k + 1] == pngs[k]; ++k)
+            ++lauf;
+        QCOMPARE(g.hundertstel[i], 3 * lauf);
+    }
+    QCOMPARE(k, pngs.size());
+}
+
+QTEST_GUILESS_MAIN(TestAnimation)
+#include "tst_animation.moc"
