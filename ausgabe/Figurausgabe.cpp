@@ -81,8 +81,9 @@ void ZeichneVektorfigur(QPainter &maler, const Figurvorlage &figur, qreal linien
                          umriss.resize(qsizetype(ecken.size()));
                          for (std::size_t j = 0; j < ecken.size(); ++j)
                              umriss[qsizetype(j)] = QPoint(ecken[j].x, ecken[j].y);
-                         QPen stift(QColor::fromRgb(Farbe(k, figur.parameter.farbmodus)));
-                         stift.setWidthF(linienbreite);
+                         QPen stift(QColor::fromRgb(
+                             Farbe(k, figur.parameter.farbmodus, figur.parameter.beamer)));
+                         stift.setWidthF(figur.parameter.beamer ? 3 * linienbreite : linienbreite);
                          stift.setCosmetic(kosmetisch);
                          stift.setJoinStyle(Qt::MiterJoin);
                          maler.setPen(stift);
