@@ -32,18 +32,27 @@ QRectF quadrat(const Ansicht &a)
 
 } // namespace
 
-std::optional<Dateiformat> FormatFuer(const std::string &pfad)
+std::string Dateiendung(const std::string &pfad)
 {
     const std::size_t punkt = pfad.rfind('.');
     const std::size_t schraeg = pfad.rfind('/');
     if (punkt == std::string::npos || (schraeg != std::string::npos && punkt < schraeg))
-        return std::nullopt;
-    const QString endung = QString::fromLatin1(pfad.substr(punkt + 1)).toLower();
-    if (endung == u"png")
+        return {};
+    std::string endung = pfad.substr(punkt + 1);
+    for (char &c : endung)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return endung;
+}
+
+std::optional<Dateiformat> FormatFuer(const std::string &pfad)
+{
+    const std::string endung = Dateiendung(pfad);
+    if (endung == "png")
         return Dateiformat::Png;
-    if (endung == u"svg")
+    if (endung == "svg")
         return Dateiformat::Svg;
-    if (endung == u"pdf")
+    if (endung == "pdf")
         return Dateiformat::Pdf;
     return std::nullopt;
 }
@@ -72,8 +81,9 @@ void ZeichneVektorfigur(QPainter &maler, const Figurvorlage &figur, qreal linien
                          umriss.resize(qsizetype(ecken.size()));
                          for (std::size_t j = 0; j < ecken.size(); ++j)
                              umriss[qsizetype(j)] = QPoint(ecken[j].x, ecken[j].y);
-                         QPen stift(QColor::fromRgb(Farbe(k, figur.parameter.farbmodus)));
-                         stift.setWidthF(linienbreite);
+                         QPen stift(QColor::fromRgb(
+                             Farbe(k, figur.parameter.farbmodus, figur.parameter.beamer)));
+                         stift.setWidthF(figur.parameter.beamer ? 3 * linienbreite : linienbreite);
                          stift.setCosmetic(kosmetisch);
                          stift.setJoinStyle(Qt::MiterJoin);
                          maler.setPen(stift);

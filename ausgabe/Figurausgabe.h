@@ -24,6 +24,9 @@ struct Figurvorlage {
 
 enum class Dateiformat { Png, Svg, Pdf };
 
+// A file name's extension in small letters ("png"), empty where it has none.
+std::string Dateiendung(const std::string &pfad);
+
 // The format a file name asks for by its extension (any letter case), or none.
 std::optional<Dateiformat> FormatFuer(const std::string &pfad);
 

@@ -7,8 +7,9 @@
 
 namespace {
 
-// The box of the corners of polygons ab + 1 … of the figure, within the
-// image: every pixel their edges set lies in it. Empty when there are none.
+// The box of the corners of polygons ab + 1 … of the figure (one pixel
+// wider on a projector), within the image: every pixel their edges set lies
+// in it. Empty when there are none.
 Rechteck KastenDerPolygone(const Figurparameter &parameter, const Startpolygon &start, int versatz,
                            Polygonspeicher &speicher, int ab, const Bild &bild)
 {
@@ -26,6 +27,12 @@ Rechteck KastenDerPolygone(const Figurparameter &parameter, const Startpolygon &
                      });
     if (links > rechts || oben > unten)
         return {};
+    // A projector's lines reach one pixel beyond their corners.
+    const int rand = parameter.beamer ? 1 : 0;
+    links -= rand;
+    oben -= rand;
+    rechts += rand;
+    unten += rand;
     return Schnitt({links, oben, rechts - links + 1, unten - oben + 1},
                    {0, 0, bild.breite(), bild.hoehe()});
 }

@@ -14,13 +14,17 @@ constexpr Farbmodus FarbmodusAus(bool rot, bool farbig)
 
 // What the figure is drawn from, besides the start polygon: the three
 // parameters, each the mirror of its track bar, the colour mode, the mirror
-// of the two check boxes, and whether the spiral arm is drawn over it.
+// of the two check boxes, whether the spiral arm is drawn over it, and the
+// projector's view.
 struct Figurparameter {
     int Polygonzahl = 0;
     int Eckenzahl = 0;
     int Verkuerzung = 0; // percent of each edge's length
     Farbmodus farbmodus = Farbmodus::Schwarz;
     bool spirale = false; // off: the figure is the polygons alone
+    // The view for a projector: lines three pixels wide and the projector's
+    // palette. Off, the figure is the design's.
+    bool beamer = false;
     friend bool operator==(const Figurparameter &, const Figurparameter &) = default;
 };
 

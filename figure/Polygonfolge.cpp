@@ -107,10 +107,17 @@ void Polygonfolge(Raster &raster, const Figurparameter &parameter, const Startpo
                      [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
                          if (k < ab)
                              return;
-                         const Farbwert farbe = InKanalfolge(Farbe(k, parameter.farbmodus), folge);
+                         const Farbwert farbe =
+                             InKanalfolge(Farbe(k, parameter.farbmodus, parameter.beamer), folge);
                          const std::size_t n = ecken.size();
-                         raster.linie(ecken[n - 1], ecken[0], farbe);
+                         const auto linie = [&](Punkt a, Punkt b) {
+                             if (parameter.beamer)
+                                 raster.breiteLinie(a, b, farbe);
+                             else
+                                 raster.linie(a, b, farbe);
+                         };
+                         linie(ecken[n - 1], ecken[0]);
                          for (std::size_t j = 0; j + 1 < n; ++j)
-                             raster.linie(ecken[j], ecken[j + 1], farbe);
+                             linie(ecken[j], ecken[j + 1]);
                      });
 }

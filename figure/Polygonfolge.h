@@ -28,9 +28,20 @@ inline constexpr Farbwert Rot = Rgb(255, 0, 0);
 inline constexpr Farbwert Schwarz = Rgb(0, 0, 0);
 inline constexpr Farbwert Weiss = Rgb(255, 255, 255);
 
+// The projector's palette: polygon k + 2 takes entry k mod 6. Each has at
+// least 3:1 contrast on white (WCAG), where five of the design's palette have
+// less than 1.7:1, and each pair of neighbours (blue and the first entry
+// too) stays far apart for red-green colour-blind eyes as well (CIELAB
+// distance of at least 100 in simulated deuteranopia and protanopia).
+inline constexpr std::array<Farbwert, 6> Beamerfarben = {
+    Rgb(213, 94, 0),   Rgb(0, 0, 128),   Rgb(0, 110, 0),
+    Rgb(100, 50, 200), Rgb(110, 110, 0), Rgb(0, 100, 200),
+};
+
 // The pen colour of polygon k, counted from 1: the first is blue, the others
-// black, red, or palette entry (k − 1) mod 23; in black and white all black.
-constexpr Farbwert Farbe(int k, Farbmodus modus)
+// black, red, or palette entry (k − 1) mod 23 (on a projector Beamerfarben's
+// entry (k − 2) mod 6); in black and white all black.
+constexpr Farbwert Farbe(int k, Farbmodus modus, bool beamer = false)
 {
     if (modus == Farbmodus::Schwarzweiss)
         return Schwarz;
@@ -38,6 +49,8 @@ constexpr Farbwert Farbe(int k, Farbmodus modus)
         return Blau;
     switch (modus) {
     case Farbmodus::Farbig:
+        if (beamer)
+            return Beamerfarben[static_cast<std::size_t>((k - 2) % int(Beamerfarben.size()))];
         return Farben[static_cast<std::size_t>((k - 1) % int(Farben.size()))];
     case Farbmodus::Rot:
         return Rot;
@@ -129,8 +142,9 @@ void FuerJedesPolygon(const Figurparameter &parameter, const Startpolygon &start
     }
 }
 
-// Draws the polygon sequence into `bild` as closed 1-pixel outlines, each in
-// its colour (Farbe), written in the channel order `folge`.
+// Draws the polygon sequence into `bild` as closed 1-pixel outlines (3 pixels
+// wide for a projector), each in its colour (Farbe), written in the channel
+// order `folge`.
 void Polygonfolge(Bild &bild, const Figurparameter &parameter, const Startpolygon &start,
                   int versatz, Polygonspeicher &speicher, Kanalfolge folge = Kanalfolge::Argb);
 // The same through a raster, which may confine the drawing to part of the

@@ -186,3 +186,54 @@ void Raster::linie(Punkt a, Punkt b, Farbwert farbe)
         }
     }
 }
+
+void Raster::breiteLinie(Punkt a, Punkt b, Farbwert farbe)
+{
+    const std::int64_t dx = std::int64_t{b.x} - a.x;
+    const std::int64_t dy = std::int64_t{b.y} - a.y;
+    const std::int64_t adx = dx < 0 ? -dx : dx;
+    const std::int64_t ady = dy < 0 ? -dy : dy;
+    const int sx = dx < 0 ? -1 : 1;
+    const int sy = dy < 0 ? -1 : 1;
+    const bool xHaupt = adx >= ady;
+    const std::int64_t lang = xHaupt ? adx : ady;
+    const std::int64_t kurz = xHaupt ? ady : adx;
+    if (lang == 0 || m_bereich.istLeer())
+        return;
+    // The steps whose square reaches into the part: those whose pixel lies
+    // in the part widened by one, found as linie finds its own.
+    const std::int64_t links = std::int64_t{m_bereich.links} - 1;
+    const std::int64_t oben = std::int64_t{m_bereich.oben} - 1;
+    const std::int64_t breite = std::int64_t{m_bereich.breite} + 2;
+    const std::int64_t hoehe = std::int64_t{m_bereich.hoehe} + 2;
+    const std::int64_t ax = std::int64_t{a.x} - links;
+    const std::int64_t ay = std::int64_t{a.y} - oben;
+    const Schritte haupt =
+        imBereich(xHaupt ? ax : ay, xHaupt ? sx : sy, lang, xHaupt ? breite : hoehe);
+    const Schritte quer =
+        querImBereich(xHaupt ? ay : ax, xHaupt ? sy : sx, kurz, lang, xHaupt ? hoehe : breite);
+    const std::int64_t von = std::max(haupt.von, quer.von);
+    const std::int64_t bis = std::min(haupt.bis, quer.bis);
+    if (von > bis)
+        return;
+    const std::int64_t nenner = 2 * lang;
+    const std::int64_t zaehler = 2 * von * kurz + lang;
+    std::int64_t neben = zaehler / nenner;
+    std::int64_t rest = zaehler % nenner;
+    const int rechts = m_bereich.links + m_bereich.breite - 1;
+    const int unten = m_bereich.oben + m_bereich.hoehe - 1;
+    for (std::int64_t i = von; i <= bis; ++i) {
+        const std::int64_t x = a.x + (xHaupt ? sx * i : sx * neben);
+        const std::int64_t y = a.y + (xHaupt ? sy * neben : sy * i);
+        const int x0 = int(std::max<std::int64_t>(x - 1, m_bereich.links));
+        const int x1 = int(std::min<std::int64_t>(x + 1, rechts));
+        for (std::int64_t z = std::max<std::int64_t>(y - 1, m_bereich.oben);
+             z <= std::min<std::int64_t>(y + 1, unten); ++z)
+            std::fill(m_pixel + z * m_zeile + x0, m_pixel + z * m_zeile + x1 + 1, farbe);
+        rest += 2 * kurz;
+        if (rest >= nenner) {
+            rest -= nenner;
+            ++neben;
+        }
+    }
+}

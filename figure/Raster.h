@@ -29,6 +29,10 @@ public:
 
     void fuelle(Farbwert farbe);
     void linie(Punkt a, Punkt b, Farbwert farbe);
+    // The same line three pixels wide: every pixel of linie's widened by one
+    // on each side (a 3 × 3 square about it), so that its middle is exactly
+    // the 1-pixel line.
+    void breiteLinie(Punkt a, Punkt b, Farbwert farbe);
 
 private:
     Farbwert *m_pixel;

@@ -64,11 +64,13 @@ std::string SvgFigur(const Figurparameter &parameter, const Startpolygon &start,
     svg += "<title>" + XmlText(titel) + "</title>\n<desc>Numerikon: Torlinen</desc>\n";
     svg += "<rect x=\"0\" y=\"0\" width=\"" + b + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
     // Closed paths, so every corner gets a join, the first as the others.
-    svg += "<g fill=\"none\" stroke-width=\"1\" stroke-linejoin=\"miter\">\n";
+    svg += std::string("<g fill=\"none\" stroke-width=\"") + (parameter.beamer ? "3" : "1") +
+           "\" stroke-linejoin=\"miter\">\n";
     Polygonspeicher speicher;
     FuerJedesPolygon(parameter, start, ansicht.Versatz, speicher,
                      [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
-                         svg += "<path stroke=\"" + SvgFarbe(Farbe(k, parameter.farbmodus)) +
+                         svg += "<path stroke=\"" +
+                                SvgFarbe(Farbe(k, parameter.farbmodus, parameter.beamer)) +
                                 "\" d=\"";
                          char befehl = 'M';
                          for (const Punkt &e : ecken) {
