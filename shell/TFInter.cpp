@@ -23,13 +23,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The header shows the title that sorts first.
-constexpr int Titelindex = 0;
-
-} // namespace
-
 TFInter::TFInter(QWidget *parent)
     // Maximise and close, no minimise; the frame is set up in showEvent. Given
     // here, before the form exists: set later, it rebuilds the whole tree.
@@ -48,6 +41,7 @@ TFInter::TFInter(QWidget *parent)
     m_flaeche = ui.P12;
     m_bild = ui.PaintBox1;
     m_seitenpanel = ui.P17;
+    m_lauf = std::make_unique<Lektionslauf>(LokaleTitelordnung(), m_seitenpanel);
     GestalteKopf(*m_kopf);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     const auto schirm = [this] {
@@ -60,6 +54,7 @@ TFInter::TFInter(QWidget *parent)
     setMinimumSize(Mindestgroesse);
 
     verbinde();
+    m_lauf->setzeVerzoegerung(m_seitenpanel->verzoegerungsFeld()->value());
     richteAktionenEin();
     ladeSkript(Lektionsskript());
 }
@@ -147,39 +142,23 @@ void TFInter::oeffneMenue()
 
 void TFInter::FormCreate(const QStringList &skript)
 {
-    const auto waechter = m_bedienung.hebeWaechter();
     m_figur.gibFrei();
-    m_titelliste.clear();
-    m_bedienung.beginne(Skriptitems(skript));
-    try {
-        listeerstellen(m_bedienung.skript(), m_titelliste);
-        m_bedienung.setzeSchrittweite(1);
-        m_bedienung.skript().Abschnitt = LektionsAbschnitt;
-        Neuwert();
-        Darstellung();
-    } catch (const ListenFehler &fehler) {
+    const Aenderung erstellt = m_lauf->erstelle(Skriptitems(skript));
+    if (!erstellt.fehler.empty()) {
         // The window still opens and works.
-        m_fehleranzeige.zeige(QString::fromStdString(fehler.meldung()));
+        zeige(erstellt);
+        return;
     }
+    Neuwert();
+    Darstellung();
 }
 
 void TFInter::Neuwert()
 {
-    QString fehler;
-    {
-        const auto waechter = m_bedienung.hebeWaechter();
-        try {
-            stoppeSimulation();
-            m_figur.setzeGroesse(m_flaeche->width(), m_flaeche->height());
-            m_kopf->setCaption(QString::fromStdU16String(m_titelliste.at(Titelindex)));
-            m_bedienung.neueAnsicht(m_figur.ansicht(), *m_seitenpanel);
-        } catch (const ListenFehler &e) {
-            fehler = QString::fromStdString(e.meldung());
-        }
-        Darstellung();
-    }
-    if (!fehler.isEmpty())
-        m_fehleranzeige.zeige(fehler);
+    // What the sweep moved and has not shown yet, before the script sets the panel anew.
+    m_seitenpanel->zeigeSchwenk();
+    m_figur.setzeGroesse(m_flaeche->width(), m_flaeche->height());
+    zeige(m_lauf->neueGroesse(m_flaeche->width(), m_flaeche->height()));
 }
 
 void TFInter::showEvent(QShowEvent *event)
@@ -193,8 +172,7 @@ void TFInter::showEvent(QShowEvent *event)
 
 void TFInter::FormDestroy()
 {
-    m_titelliste.clear();
-    m_bedienung.beginne({});
+    m_lauf->beende();
     m_figur.gibFrei();
 }
 
@@ -211,78 +189,38 @@ Figurparameter TFInter::figurparameter() const
     return parameter;
 }
 
-bool TFInter::uebernimm(Parameter parameter, int lage)
+void TFInter::zeige(const Aenderung &aenderung)
 {
-    if (!m_bedienung.uebernimm(parameter, lage))
-        return false;
-    m_seitenpanel->zeigeWert(parameter, Werttext(parameter, m_bedienung.wert(parameter)));
-    return true;
-}
-
-void TFInter::TB1C(int lage)
-{
-    if (uebernimm(Parameter::Polygonzahl, lage))
-        Darstellung();
-}
-
-void TFInter::TB2C(int lage)
-{
-    if (!uebernimm(Parameter::Eckenzahl, lage))
-        return;
-    BaueStartpolygon(m_bedienung.start(), zustand().parameter.Eckenzahl, m_figur.ansicht());
-    Darstellung();
-}
-
-void TFInter::TB3C(int lage)
-{
-    if (uebernimm(Parameter::Verkuerzung, lage))
-        Darstellung();
-}
-
-void TFInter::CBC(bool rot, bool farbig)
-{
-    m_bedienung.setzeFarbmodus(FarbmodusAus(rot, farbig));
-    Darstellung();
-}
-
-void TFInter::S2C()
-{
-    if (!m_bedienung.schalteSimulation()) {
-        stoppeSimulation();
-        return;
+    if (aenderung.wert)
+        m_seitenpanel->zeigeWert(
+            *aenderung.wert, Werttext(*aenderung.wert, Wert(zustand().parameter, *aenderung.wert)));
+    if (aenderung.simulation && !zustand().SimulationLaeuft) {
+        Timer1->setInterval(0);
+        m_seitenpanel->zeigeSchwenk();
+        m_seitenpanel->zeigeSimulation(false);
     }
-    if (starteTimer(m_seitenpanel->verzoegerungsFeld()->value()))
+    if (aenderung.takt && starteTimer(zustand().Verzoegerung))
         m_seitenpanel->zeigeSimulation(true);
+    if (aenderung.titel)
+        m_kopf->setCaption(QString::fromStdU16String(m_lauf->titel()));
+    if (aenderung.figur)
+        Darstellung();
+    if (!aenderung.fehler.empty())
+        m_fehleranzeige.zeige(QString::fromStdString(aenderung.fehler));
 }
 
 void TFInter::Timer1Timer()
 {
-    const TrackBar *bar = m_seitenpanel->balken(Parameter::Polygonzahl);
-    m_seitenpanel->schwenkeZu(
-        m_bedienung.schwenke(bar->position(), bar->minimum(), bar->maximum()));
-}
-
-void TFInter::Rx1C(int ms)
-{
-    // While stopped, the new delay is taken at the next start.
-    if (Timer1->interval() != 0)
-        starteTimer(ms);
+    // The bar's move reaches the flow through its handler, TB1C.
+    m_seitenpanel->schwenkeZu(m_lauf->schwenkziel());
 }
 
 void TFInter::S1C()
 {
-    stoppeSimulation();
+    zeige(m_lauf->stoppeSimulation());
     if (m_hilfe)
         m_hilfe->close();
     close();
-}
-
-void TFInter::stoppeSimulation()
-{
-    m_bedienung.stoppeSimulation();
-    Timer1->setInterval(0);
-    m_seitenpanel->zeigeSchwenk();
-    m_seitenpanel->zeigeSimulation(false);
 }
 
 bool TFInter::starteTimer(int ms)
@@ -291,8 +229,9 @@ bool TFInter::starteTimer(int ms)
         return true;
     // No timer to be had: the simulation does not claim to run, says so, and
     // the next click tries again.
-    stoppeSimulation();
-    m_fehleranzeige.zeige(QStringLiteral("Nicht genügend Taktgeber verfügbar"));
+    Aenderung gestoppt = m_lauf->stoppeSimulation();
+    gestoppt.fehler = "Nicht genügend Taktgeber verfügbar";
+    zeige(gestoppt);
     return false;
 }
 
