@@ -5,6 +5,7 @@
 #include "controls/Taktgeber.h"
 #include "controls/TrackBar.h"
 #include "controls/Zugang.h"
+#include "lesson/Einstellziel.h"
 #include "lesson/Lektion.h"
 #include "lesson/ListenFehler.h"
 #include "lesson/Skript.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -22,6 +24,54 @@
 #include <QShowEvent>
 
 #include <algorithm>
+
+namespace {
+
+// The window's controls as the settings' target: each setting made as a
+// user makes it, so that its handler runs.
+class Fenstereinstellung : public Einstellziel {
+public:
+    Fenstereinstellung(QWidget &fenster, const QWidget &flaeche, Seitenleistenwidget &leiste,
+                       QAction &schwarzweiss, QAction &spirale)
+        : m_fenster(fenster)
+        , m_flaeche(flaeche)
+        , m_leiste(leiste)
+        , m_schwarzweiss(schwarzweiss)
+        , m_spirale(spirale)
+    {
+    }
+
+    void setzeGroesse(Flaeche f) override
+    {
+        // The drawing area's size: the window around it grows by as much.
+        m_fenster.resize(m_fenster.width() - m_flaeche.width() + f.breite,
+                         m_fenster.height() - m_flaeche.height() + f.hoehe);
+    }
+    void setzeBalken(Parameter balken, int lage) override
+    {
+        m_leiste.balken(balken)->setPosition(lage);
+    }
+    void setzeHaken(bool rot, bool farbig) override
+    {
+        m_leiste.rotBox()->setChecked(rot);
+        m_leiste.farbigBox()->setChecked(farbig);
+    }
+    void setzeSchwarzweiss(bool an) override { m_schwarzweiss.setChecked(an); }
+    void setzeSpirale(bool an) override
+    {
+        if (m_spirale.isChecked() != an)
+            m_spirale.trigger();
+    }
+
+private:
+    QWidget &m_fenster;
+    const QWidget &m_flaeche;
+    Seitenleistenwidget &m_leiste;
+    QAction &m_schwarzweiss;
+    QAction &m_spirale;
+};
+
+} // namespace
 
 TFInter::TFInter(QWidget *parent)
     // Maximise and close, no minimise; the frame is set up in showEvent. Given
@@ -253,13 +303,9 @@ void TFInter::aktualisiereHilfe()
                             m_seitenpanel->balken(Parameter::Polygonzahl)->maximum());
 }
 
-void TFInter::stelleEin(const Einstellungen &e)
+void TFInter::stelleEin(const Figurwunsch &wunsch)
 {
-    if (e.groesse)
-        resize(width() - m_flaeche->width() + e.groesse->width(),
-               height() - m_flaeche->height() + e.groesse->height());
-    m_seitenpanel->stelleEin(e);
-    m_export->schwarzweiss()->setChecked(e.schwarzweiss);
-    if (m_spirale->isChecked() != e.spirale)
-        m_spirale->trigger();
+    Fenstereinstellung ziel(*this, *m_flaeche, *m_seitenpanel, *m_export->schwarzweiss(),
+                            *m_spirale);
+    StelleEin(wunsch, ziel);
 }

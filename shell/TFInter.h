@@ -22,7 +22,7 @@ class Fensterrahmen;
 class Hilfefenster;
 class PaintBox;
 class QAction;
-struct Einstellungen;
+struct Figurwunsch;
 
 // The main window: the drawing area on the left, the header strip on top and
 // the side panel on the right, as the form TFInter.ui lays them out. It builds
@@ -91,9 +91,9 @@ public:
     QString speichereFigur(const QString &pfad) const { return m_export->speichereFigur(pfad); }
 
     // Settings from the command line, made as a user makes them with the
-    // controls: the drawing area's size, the three track bars, the check
-    // boxes, black and white, and the spiral arm.
-    void stelleEin(const Einstellungen &einstellungen);
+    // controls, in the core's order (StelleEin): the drawing area's size, the
+    // three track bars, the check boxes, black and white, and the spiral arm.
+    void stelleEin(const Figurwunsch &wunsch);
 
     // Seams for tests, owned by the window: where its error messages go in
     // place of the message box, and whether the platform grants the

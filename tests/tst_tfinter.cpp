@@ -1061,12 +1061,12 @@ void tst_TFInter::speichernOhneFenster()
     const QImage gespeichert = QImage(datei).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(gespeichert.size(), groesse);
 
-    Einstellungen e;
+    Figurwunsch e;
     e.polygonzahl = polygone;
     e.eckenzahl = ecken;
     e.verkuerzung = prozent;
     e.farbig = farbig;
-    e.groesse = groesse;
+    e.groesse = Flaeche{groesse.width(), groesse.height()};
     Fenster f;
     f.w->stelleEin(e);
     QVERIFY(f.zeige());
@@ -1413,7 +1413,7 @@ void tst_TFInter::spiraleVonDerBefehlszeile()
     QCOMPARE(p.exitCode(), 0);
     const QImage gespeichert = QImage(datei).convertToFormat(QImage::Format_RGB32);
 
-    Einstellungen e;
+    Figurwunsch e;
     e.eckenzahl = 6;
     e.verkuerzung = 95;
     e.polygonzahl = 120;
