@@ -12,6 +12,7 @@
 #include "plattform/Fensterrahmen.h"
 #include "shell/Aussehen.h"
 #include "shell/Befehlszeile.h"
+#include "shell/Fensteraktion.h"
 #include "shell/Hilfefenster.h"
 
 #include <QAction>
@@ -136,10 +137,7 @@ void TFInter::richteAktionenEin()
         if (!a->shortcut().isEmpty())
             addAction(a);
     const auto aktion = [this](const QString &text, const QKeySequence &taste, auto handler) {
-        auto *neu = new QAction(text, this);
-        neu->setShortcut(taste);
-        // Window-wide, so that the keys work from whichever control has the focus.
-        neu->setShortcutContext(Qt::WindowShortcut);
+        QAction *neu = NeueFensteraktion(*this, text, taste);
         connect(neu, &QAction::triggered, this, handler);
         addAction(neu);
         return neu;

@@ -3,6 +3,7 @@
 #include "figure/Bildtitel.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgfigur.h"
+#include "lesson/Einstellziel.h"
 #include "lesson/Skript.h"
 #include "lesson/Text.h"
 
@@ -79,6 +80,34 @@ bool Lektionsseite::schalteSimulation()
 {
     m_lauf.schalteSimulation();
     return zustand().SimulationLaeuft;
+}
+
+namespace {
+
+// What of the settings the flow takes; the rest is the browser's.
+class Seiteneinstellung : public Einstellziel {
+public:
+    explicit Seiteneinstellung(Lektionslauf &lauf)
+        : m_lauf(lauf)
+    {
+    }
+
+    void setzeGroesse(Flaeche) override {}
+    void setzeBalken(Parameter balken, int lage) override { m_lauf.bewege(balken, lage); }
+    void setzeHaken(bool rot, bool farbig) override { m_lauf.setzeHaken(rot, farbig); }
+    void setzeSchwarzweiss(bool) override {}
+    void setzeSpirale(bool) override {}
+
+private:
+    Lektionslauf &m_lauf;
+};
+
+} // namespace
+
+void Lektionsseite::stelleEin(const Figurwunsch &wunsch)
+{
+    Seiteneinstellung ziel(m_lauf);
+    StelleEin(wunsch, ziel);
 }
 
 int Lektionsseite::schwenke(int ticks)

@@ -2,6 +2,7 @@
 
 #include "figure/Figuransicht.h"
 #include "interaction/Lektionslauf.h"
+#include "lesson/Einstellungsleser.h"
 #include "lesson/Lektion.h"
 #include "lesson/Seitenprotokoll.h"
 #include "lesson/Titelliste.h"
@@ -42,6 +43,12 @@ public:
     // Returns whether the simulation now runs.
     bool schalteSimulation();
     void stoppeSimulation() { m_lauf.stoppeSimulation(); }
+    // The settings of an address made in the core's order (StelleEin): the
+    // bars and the check boxes reach the flow; the size, black and white and
+    // the arm are the browser's to show, and the size must have reached
+    // setzeGroesse before, since its reset sets the bars.
+    void stelleEin(const Figurwunsch &wunsch);
+
     // `ticks` steps of the sweep, one after the other; the number of steps done.
     int schwenke(int ticks);
     long long schritte() const { return m_schritte; }
