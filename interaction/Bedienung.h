@@ -15,8 +15,8 @@ std::string Figurbeschreibung(const Figurparameter &parameter);
 
 // The rules of the side panel's controls, free of widgets: the mirrors of the
 // track bars and check boxes, the updating guard, and the simulation's flag,
-// step and direction. The window tells it what the controls show and shows
-// what it answers; it owns the program's state.
+// step and direction. It owns the program's state; the lesson's flow
+// (Lektionslauf) alone writes it.
 class Bedienung {
 public:
     // Raises the updating guard for as long as it lives and lowers it at its
@@ -35,10 +35,6 @@ public:
     };
 
     const Zustand &zustand() const { return m_z; }
-    // The parts that the lesson's routines write.
-    Figurparameter &parameter() { return m_z.parameter; }
-    Startpolygon &start() { return m_z.start; }
-    Skriptcursor &skript() { return m_z.skript; }
 
     [[nodiscard]] Waechter hebeWaechter() { return Waechter(m_z); }
 
@@ -53,6 +49,7 @@ public:
 
     void setzeFarbmodus(Farbmodus modus) { m_z.parameter.farbmodus = modus; }
     void setzeSchrittweite(int schritt) { m_z.Schrittweite = schritt; }
+    void setzeVerzoegerung(int ms) { m_z.Verzoegerung = ms; }
 
     // The drawing area took the view `ansicht` (a new size): the start
     // polygon is built for it and the script runs up to where it stands,
@@ -71,5 +68,11 @@ public:
     int schwenke(int lage, int minimum, int maximum);
 
 private:
+    // The parts that the lesson's routines write, for the flow alone.
+    friend class Lektionslauf;
+    Figurparameter &parameter() { return m_z.parameter; }
+    Startpolygon &start() { return m_z.start; }
+    Skriptcursor &skript() { return m_z.skript; }
+
     Zustand m_z;
 };

@@ -106,7 +106,7 @@ std::string hilfetext(const std::vector<Beschreibung> &liste)
 // with an option's name or a capital and this ends with its full stop.
 Befehlszeile fehler(const std::string &text)
 {
-    return {std::nullopt, "torlinen: " + text + ".\n", 2};
+    return {std::nullopt, "torlinen: " + text + ".\n", 2, {}};
 }
 
 // Qt's own options (-platform, -style, …) are Qt's business: they are left
@@ -178,9 +178,9 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
     };
 
     if (wert(Eigene::Hilfe))
-        return {std::nullopt, hilfetext(liste), 0};
+        return {std::nullopt, hilfetext(liste), 0, {}};
     if (wert(Eigene::Fassung))
-        return {std::nullopt, "torlinen " + version + "\n", 0};
+        return {std::nullopt, "torlinen " + version + "\n", 0, {}};
 
     // The settings through the core's reader, in the list's order, so that
     // the first wrong value is the one reported.
@@ -193,16 +193,7 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
         if (!falsch.empty())
             return fehler("--" + std::string(liste[i].name) + " " + falsch);
     }
-    Einstellungen e;
-    e.polygonzahl = wunsch.polygonzahl;
-    e.eckenzahl = wunsch.eckenzahl;
-    e.verkuerzung = wunsch.verkuerzung;
-    e.rot = wunsch.rot;
-    e.farbig = wunsch.farbig;
-    e.schwarzweiss = wunsch.schwarzweiss;
-    e.spirale = wunsch.spirale;
-    if (wunsch.groesse)
-        e.groesse = QSize(wunsch.groesse->breite, wunsch.groesse->hoehe);
+    std::string speichern;
     if (const auto &t = wert(Eigene::Speichern)) {
         if (t->empty())
             return fehler("--speichern braucht einen Dateinamen");
@@ -210,7 +201,7 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
             return fehler("--speichern " + InAnfuehrung(*t) +
                           ": Das ist ein Ordner, kein Dateiname; gib einen Namen wie "
                           "„blatt.png“ an");
-        e.speichern = *t;
+        speichern = *t;
     }
-    return {e, {}, 0};
+    return {wunsch, {}, 0, speichern};
 }

@@ -9,29 +9,18 @@
 #include <string>
 #include <vector>
 
-// What the command line asks for. The values take the ranges the lesson gives
-// the side panel's track bars; the shortening is in percent, read from the
-// side panel's form ("0,05" or "0.05").
-struct Einstellungen {
-    std::optional<int> polygonzahl;
-    std::optional<int> eckenzahl;
-    std::optional<int> verkuerzung;
-    bool rot = false;
-    bool farbig = false;
-    bool schwarzweiss = false;
-    bool spirale = false;         // the arm the eye follows, drawn over the figure
-    std::optional<QSize> groesse; // of the drawing area
+// The answer to a command line: settings to go on with, or a text to print
+// (UTF-8) and the exit status to end with (help, version, or a one-line error).
+// The settings take the ranges the lesson gives the side panel's track bars;
+// the shortening is in percent, read from the side panel's form ("0,05" or
+// "0.05").
+struct Befehlszeile {
+    std::optional<Figurwunsch> einstellungen;
+    std::string ausgabe;
+    int status = 0;
     // A file to write instead of opening the window: the name's bytes as
     // given, so that they reach the file system unchanged.
     std::string speichern;
-};
-
-// The answer to a command line: settings to go on with, or a text to print
-// (UTF-8) and the exit status to end with (help, version, or a one-line error).
-struct Befehlszeile {
-    std::optional<Einstellungen> einstellungen;
-    std::string ausgabe;
-    int status = 0;
 };
 
 // The drawing area's size without --groesse: the form's drawing area (P12) in

@@ -2,6 +2,7 @@
 
 #include "controls/Fehleranzeige.h"
 #include "shell/Aussehen.h"
+#include "shell/Fensteraktion.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -14,19 +15,6 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-namespace {
-
-QAction *neueAktion(QWidget &fenster, const QString &text, const QKeySequence &taste)
-{
-    auto *aktion = new QAction(text, &fenster);
-    aktion->setShortcut(taste);
-    // Window-wide, so that the keys work from whichever control has the focus.
-    aktion->setShortcutContext(Qt::WindowShortcut);
-    return aktion;
-}
-
-} // namespace
-
 Figurexport::Figurexport(QWidget &fenster, Fehleranzeige &fehleranzeige, Bildschirmfigur figur,
                          Bildschirmbild bild)
     : QObject(&fenster)
@@ -34,9 +22,10 @@ Figurexport::Figurexport(QWidget &fenster, Fehleranzeige &fehleranzeige, Bildsch
     , m_fehleranzeige(fehleranzeige)
     , m_figur(std::move(figur))
     , m_bild(std::move(bild))
-    , m_kopieren(neueAktion(fenster, QStringLiteral("Figur kopieren"), QKeySequence::Copy))
-    , m_speichern(neueAktion(fenster, QStringLiteral("Figur speichern …"), QKeySequence::Save))
-    , m_drucken(neueAktion(fenster, QStringLiteral("Drucken …"), QKeySequence::Print))
+    , m_kopieren(NeueFensteraktion(fenster, QStringLiteral("Figur kopieren"), QKeySequence::Copy))
+    , m_speichern(
+          NeueFensteraktion(fenster, QStringLiteral("Figur speichern …"), QKeySequence::Save))
+    , m_drucken(NeueFensteraktion(fenster, QStringLiteral("Drucken …"), QKeySequence::Print))
     // For photocopies: saving and printing draw every polygon black.
     , m_schwarzweiss(new QAction(QStringLiteral("Schwarz-weiß"), &fenster))
 {

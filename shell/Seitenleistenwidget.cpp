@@ -193,18 +193,6 @@ void Seitenleistenwidget::zeigeSchwenk()
     wertLabel(Balken::Polygonzahl)->setCaption(m_schwenkWert);
 }
 
-void Seitenleistenwidget::stelleEin(const Einstellungen &e)
-{
-    if (e.eckenzahl)
-        ui->TB2->setPosition(*e.eckenzahl);
-    if (e.verkuerzung)
-        ui->TB3->setPosition(*e.verkuerzung);
-    if (e.polygonzahl)
-        ui->TB1->setPosition(*e.polygonzahl);
-    ui->CB2->setChecked(e.rot);
-    ui->CB3->setChecked(e.farbig);
-}
-
 void Seitenleistenwidget::setzeSichtbar(Gruppe gruppe, bool sichtbar)
 {
     m_gruppe[index(gruppe)]->setVisible(sichtbar);

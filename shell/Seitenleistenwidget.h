@@ -13,7 +13,6 @@
 namespace Ui {
 class Seitenleistenwidget;
 }
-struct Einstellungen;
 class Aufschrift;
 class Lesefeld;
 class QCheckBox;
@@ -61,9 +60,6 @@ public:
     // value is work for the screen and an event for a screen reader.
     void schwenkeZu(int lage);
     void zeigeSchwenk();
-    // Settings from the command line, made as a user makes them: the three
-    // track bars (the corner count first) and the two check boxes.
-    void stelleEin(const Einstellungen &einstellungen);
 
     void setzeSichtbar(Gruppe gruppe, bool sichtbar) override;
     void setzeHilfekontext(int nummer) override { m_hilfekontext = nummer; }

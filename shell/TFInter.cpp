@@ -5,16 +5,19 @@
 #include "controls/Taktgeber.h"
 #include "controls/TrackBar.h"
 #include "controls/Zugang.h"
+#include "lesson/Einstellziel.h"
 #include "lesson/Lektion.h"
 #include "lesson/ListenFehler.h"
 #include "lesson/Skript.h"
 #include "plattform/Fensterrahmen.h"
 #include "shell/Aussehen.h"
 #include "shell/Befehlszeile.h"
+#include "shell/Fensteraktion.h"
 #include "shell/Hilfefenster.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -25,8 +28,49 @@
 
 namespace {
 
-// The header shows the title that sorts first.
-constexpr int Titelindex = 0;
+// The window's controls as the settings' target: each setting made as a
+// user makes it, so that its handler runs.
+class Fenstereinstellung : public Einstellziel {
+public:
+    Fenstereinstellung(QWidget &fenster, const QWidget &flaeche, Seitenleistenwidget &leiste,
+                       QAction &schwarzweiss, QAction &spirale)
+        : m_fenster(fenster)
+        , m_flaeche(flaeche)
+        , m_leiste(leiste)
+        , m_schwarzweiss(schwarzweiss)
+        , m_spirale(spirale)
+    {
+    }
+
+    void setzeGroesse(Flaeche f) override
+    {
+        // The drawing area's size: the window around it grows by as much.
+        m_fenster.resize(m_fenster.width() - m_flaeche.width() + f.breite,
+                         m_fenster.height() - m_flaeche.height() + f.hoehe);
+    }
+    void setzeBalken(Parameter balken, int lage) override
+    {
+        m_leiste.balken(balken)->setPosition(lage);
+    }
+    void setzeHaken(bool rot, bool farbig) override
+    {
+        m_leiste.rotBox()->setChecked(rot);
+        m_leiste.farbigBox()->setChecked(farbig);
+    }
+    void setzeSchwarzweiss(bool an) override { m_schwarzweiss.setChecked(an); }
+    void setzeSpirale(bool an) override
+    {
+        if (m_spirale.isChecked() != an)
+            m_spirale.trigger();
+    }
+
+private:
+    QWidget &m_fenster;
+    const QWidget &m_flaeche;
+    Seitenleistenwidget &m_leiste;
+    QAction &m_schwarzweiss;
+    QAction &m_spirale;
+};
 
 } // namespace
 
@@ -48,6 +92,7 @@ TFInter::TFInter(QWidget *parent)
     m_flaeche = ui.P12;
     m_bild = ui.PaintBox1;
     m_seitenpanel = ui.P17;
+    m_lauf = std::make_unique<Lektionslauf>(LokaleTitelordnung(), m_seitenpanel);
     GestalteKopf(*m_kopf);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     const auto schirm = [this] {
@@ -60,6 +105,7 @@ TFInter::TFInter(QWidget *parent)
     setMinimumSize(Mindestgroesse);
 
     verbinde();
+    m_lauf->setzeVerzoegerung(m_seitenpanel->verzoegerungsFeld()->value());
     richteAktionenEin();
     ladeSkript(Lektionsskript());
 }
@@ -91,10 +137,7 @@ void TFInter::richteAktionenEin()
         if (!a->shortcut().isEmpty())
             addAction(a);
     const auto aktion = [this](const QString &text, const QKeySequence &taste, auto handler) {
-        auto *neu = new QAction(text, this);
-        neu->setShortcut(taste);
-        // Window-wide, so that the keys work from whichever control has the focus.
-        neu->setShortcutContext(Qt::WindowShortcut);
+        QAction *neu = NeueFensteraktion(*this, text, taste);
         connect(neu, &QAction::triggered, this, handler);
         addAction(neu);
         return neu;
@@ -147,39 +190,23 @@ void TFInter::oeffneMenue()
 
 void TFInter::FormCreate(const QStringList &skript)
 {
-    const auto waechter = m_bedienung.hebeWaechter();
     m_figur.gibFrei();
-    m_titelliste.clear();
-    m_bedienung.beginne(Skriptitems(skript));
-    try {
-        listeerstellen(m_bedienung.skript(), m_titelliste);
-        m_bedienung.setzeSchrittweite(1);
-        m_bedienung.skript().Abschnitt = LektionsAbschnitt;
-        Neuwert();
-        Darstellung();
-    } catch (const ListenFehler &fehler) {
+    const Aenderung erstellt = m_lauf->erstelle(Skriptitems(skript));
+    if (!erstellt.fehler.empty()) {
         // The window still opens and works.
-        m_fehleranzeige.zeige(QString::fromStdString(fehler.meldung()));
+        zeige(erstellt);
+        return;
     }
+    Neuwert();
+    Darstellung();
 }
 
 void TFInter::Neuwert()
 {
-    QString fehler;
-    {
-        const auto waechter = m_bedienung.hebeWaechter();
-        try {
-            stoppeSimulation();
-            m_figur.setzeGroesse(m_flaeche->width(), m_flaeche->height());
-            m_kopf->setCaption(QString::fromStdU16String(m_titelliste.at(Titelindex)));
-            m_bedienung.neueAnsicht(m_figur.ansicht(), *m_seitenpanel);
-        } catch (const ListenFehler &e) {
-            fehler = QString::fromStdString(e.meldung());
-        }
-        Darstellung();
-    }
-    if (!fehler.isEmpty())
-        m_fehleranzeige.zeige(fehler);
+    // What the sweep moved and has not shown yet, before the script sets the panel anew.
+    m_seitenpanel->zeigeSchwenk();
+    m_figur.setzeGroesse(m_flaeche->width(), m_flaeche->height());
+    zeige(m_lauf->neueGroesse(m_flaeche->width(), m_flaeche->height()));
 }
 
 void TFInter::showEvent(QShowEvent *event)
@@ -193,8 +220,7 @@ void TFInter::showEvent(QShowEvent *event)
 
 void TFInter::FormDestroy()
 {
-    m_titelliste.clear();
-    m_bedienung.beginne({});
+    m_lauf->beende();
     m_figur.gibFrei();
 }
 
@@ -211,78 +237,38 @@ Figurparameter TFInter::figurparameter() const
     return parameter;
 }
 
-bool TFInter::uebernimm(Parameter parameter, int lage)
+void TFInter::zeige(const Aenderung &aenderung)
 {
-    if (!m_bedienung.uebernimm(parameter, lage))
-        return false;
-    m_seitenpanel->zeigeWert(parameter, Werttext(parameter, m_bedienung.wert(parameter)));
-    return true;
-}
-
-void TFInter::TB1C(int lage)
-{
-    if (uebernimm(Parameter::Polygonzahl, lage))
-        Darstellung();
-}
-
-void TFInter::TB2C(int lage)
-{
-    if (!uebernimm(Parameter::Eckenzahl, lage))
-        return;
-    BaueStartpolygon(m_bedienung.start(), zustand().parameter.Eckenzahl, m_figur.ansicht());
-    Darstellung();
-}
-
-void TFInter::TB3C(int lage)
-{
-    if (uebernimm(Parameter::Verkuerzung, lage))
-        Darstellung();
-}
-
-void TFInter::CBC(bool rot, bool farbig)
-{
-    m_bedienung.setzeFarbmodus(FarbmodusAus(rot, farbig));
-    Darstellung();
-}
-
-void TFInter::S2C()
-{
-    if (!m_bedienung.schalteSimulation()) {
-        stoppeSimulation();
-        return;
+    if (aenderung.wert)
+        m_seitenpanel->zeigeWert(
+            *aenderung.wert, Werttext(*aenderung.wert, Wert(zustand().parameter, *aenderung.wert)));
+    if (aenderung.simulation && !zustand().SimulationLaeuft) {
+        Timer1->setInterval(0);
+        m_seitenpanel->zeigeSchwenk();
+        m_seitenpanel->zeigeSimulation(false);
     }
-    if (starteTimer(m_seitenpanel->verzoegerungsFeld()->value()))
+    if (aenderung.takt && starteTimer(zustand().Verzoegerung))
         m_seitenpanel->zeigeSimulation(true);
+    if (aenderung.titel)
+        m_kopf->setCaption(QString::fromStdU16String(m_lauf->titel()));
+    if (aenderung.figur)
+        Darstellung();
+    if (!aenderung.fehler.empty())
+        m_fehleranzeige.zeige(QString::fromStdString(aenderung.fehler));
 }
 
 void TFInter::Timer1Timer()
 {
-    const TrackBar *bar = m_seitenpanel->balken(Parameter::Polygonzahl);
-    m_seitenpanel->schwenkeZu(
-        m_bedienung.schwenke(bar->position(), bar->minimum(), bar->maximum()));
-}
-
-void TFInter::Rx1C(int ms)
-{
-    // While stopped, the new delay is taken at the next start.
-    if (Timer1->interval() != 0)
-        starteTimer(ms);
+    // The bar's move reaches the flow through its handler, TB1C.
+    m_seitenpanel->schwenkeZu(m_lauf->schwenkziel());
 }
 
 void TFInter::S1C()
 {
-    stoppeSimulation();
+    zeige(m_lauf->stoppeSimulation());
     if (m_hilfe)
         m_hilfe->close();
     close();
-}
-
-void TFInter::stoppeSimulation()
-{
-    m_bedienung.stoppeSimulation();
-    Timer1->setInterval(0);
-    m_seitenpanel->zeigeSchwenk();
-    m_seitenpanel->zeigeSimulation(false);
 }
 
 bool TFInter::starteTimer(int ms)
@@ -291,8 +277,9 @@ bool TFInter::starteTimer(int ms)
         return true;
     // No timer to be had: the simulation does not claim to run, says so, and
     // the next click tries again.
-    stoppeSimulation();
-    m_fehleranzeige.zeige(QStringLiteral("Nicht genügend Taktgeber verfügbar"));
+    Aenderung gestoppt = m_lauf->stoppeSimulation();
+    gestoppt.fehler = "Nicht genügend Taktgeber verfügbar";
+    zeige(gestoppt);
     return false;
 }
 
@@ -314,13 +301,9 @@ void TFInter::aktualisiereHilfe()
                             m_seitenpanel->balken(Parameter::Polygonzahl)->maximum());
 }
 
-void TFInter::stelleEin(const Einstellungen &e)
+void TFInter::stelleEin(const Figurwunsch &wunsch)
 {
-    if (e.groesse)
-        resize(width() - m_flaeche->width() + e.groesse->width(),
-               height() - m_flaeche->height() + e.groesse->height());
-    m_seitenpanel->stelleEin(e);
-    m_export->schwarzweiss()->setChecked(e.schwarzweiss);
-    if (m_spirale->isChecked() != e.spirale)
-        m_spirale->trigger();
+    Fenstereinstellung ziel(*this, *m_flaeche, *m_seitenpanel, *m_export->schwarzweiss(),
+                            *m_spirale);
+    StelleEin(wunsch, ziel);
 }

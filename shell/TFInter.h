@@ -4,7 +4,7 @@
 #include "ausgabe/Pixelfigur.h"
 #include "controls/Fehleranzeige.h"
 #include "controls/Taktgeber.h"
-#include "interaction/Bedienung.h"
+#include "interaction/Lektionslauf.h"
 #include "lesson/Lektion.h"
 #include "lesson/Seitenleiste.h"
 #include "lesson/Titelliste.h"
@@ -16,18 +16,19 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class Fensterrahmen;
 class Hilfefenster;
 class PaintBox;
 class QAction;
-struct Einstellungen;
+struct Figurwunsch;
 
 // The main window: the drawing area on the left, the header strip on top and
 // the side panel on the right, as the form TFInter.ui lays them out. It builds
-// the form, owns the pieces and connects them: the side panel to the rules in
-// Bedienung, the state to the figure view, the lesson script to the side
-// panel, the drawing area's menu to the export and the help.
+// the form, owns the pieces and connects them: the side panel's events to the
+// lesson's flow (Lektionslauf), whose answers it shows, the state to the
+// figure view, the drawing area's menu to the export and the help.
 //
 // Its handlers carry the names of the controls they serve:
 //
@@ -69,9 +70,9 @@ public:
     void ladeSkript(const QStringList &skript) { FormCreate(skript); }
 
     // What the window shows.
-    const Zustand &zustand() const { return m_bedienung.zustand(); }
+    const Zustand &zustand() const { return m_lauf->zustand(); }
     const Ansicht &ansicht() const { return m_figur.ansicht(); }
-    const Titelliste &titelliste() const { return m_titelliste; }
+    const Titelliste &titelliste() const { return m_lauf->titelliste(); }
     int hilfekontext() const { return m_seitenpanel->hilfekontext(); }
     // The picture the drawing area shows, brought up to date first.
     const QImage &Figurbild() { return m_figur.bild(figurparameter(), zustand().start); }
@@ -90,16 +91,9 @@ public:
     QString speichereFigur(const QString &pfad) const { return m_export->speichereFigur(pfad); }
 
     // Settings from the command line, made as a user makes them with the
-    // controls: the drawing area's size, the three track bars, the check
-    // boxes, black and white, and the spiral arm.
-    void stelleEin(const Einstellungen &einstellungen);
-
-    // The reset that a size change of the drawing area runs, and one tick of
-    // the sweep: tests run them to check a second reset and a sweep step by step.
-    void Neuwert();
-    void Timer1Timer();
-    // What closing the window frees; the destructor runs it.
-    void FormDestroy();
+    // controls, in the core's order (StelleEin): the drawing area's size, the
+    // three track bars, the check boxes, black and white, and the spiral arm.
+    void stelleEin(const Figurwunsch &wunsch);
 
     // Seams for tests, owned by the window: where its error messages go in
     // place of the message box, and whether the platform grants the
@@ -126,20 +120,26 @@ private:
     // The state's parameters with the context menu's spiral arm.
     Figurparameter figurparameter() const;
 
-    void TB1C(int lage);
-    void TB2C(int lage);
-    void TB3C(int lage);
-    void CBC(bool rot, bool farbig);
-    void S2C();
-    void Rx1C(int ms);
-    void Rx2C(int schritt) { m_bedienung.setzeSchrittweite(schritt); }
+    // The side panel's handlers: each a call into the flow, then showing its answer.
+    void TB1C(int lage) { zeige(m_lauf->bewege(Parameter::Polygonzahl, lage)); }
+    void TB2C(int lage) { zeige(m_lauf->bewege(Parameter::Eckenzahl, lage)); }
+    void TB3C(int lage) { zeige(m_lauf->bewege(Parameter::Verkuerzung, lage)); }
+    void CBC(bool rot, bool farbig) { zeige(m_lauf->setzeHaken(rot, farbig)); }
+    void S2C() { zeige(m_lauf->schalteSimulation()); }
+    void Rx1C(int ms) { zeige(m_lauf->setzeVerzoegerung(ms)); }
+    void Rx2C(int schritt) { zeige(m_lauf->setzeSchrittweite(schritt)); }
+    void Timer1Timer();
     void S1C();
+    // The reset that a size change of the drawing area runs.
+    void Neuwert();
+    // What closing the window frees; the destructor runs it.
+    void FormDestroy();
+    // Shows what the flow says changed.
+    void zeige(const Aenderung &aenderung);
 
     void verbinde();
     void richteAktionenEin();
     void oeffneMenue();
-    bool uebernimm(Parameter parameter, int lage);
-    void stoppeSimulation();
     bool starteTimer(int ms);
     void aktualisiereHilfe();
 
@@ -152,9 +152,8 @@ private:
     Taktgeber *Timer1;
     Fensterrahmen *m_rahmen;
     Fehleranzeige m_fehleranzeige;
-    Bedienung m_bedienung;
+    std::unique_ptr<Lektionslauf> m_lauf; // made once the side panel it tells exists
     Pixelfigur m_figur;
-    Titelliste m_titelliste{LokaleTitelordnung()};
     Figurexport *m_export = nullptr;
     Hilfefenster *m_hilfe = nullptr;
     QAction *m_spirale = nullptr;

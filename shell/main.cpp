@@ -21,7 +21,8 @@ namespace {
 
 // Makes the figure file that the command line asks for, with no window and
 // no display.
-int speichere(int argc, char *argv[], const Einstellungen &e, const Lektionswerte &lektion)
+int speichere(int argc, char *argv[], const Figurwunsch &e, const std::string &datei,
+              const Lektionswerte &lektion)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -37,9 +38,10 @@ int speichere(int argc, char *argv[], const Einstellungen &e, const Lektionswert
     StartGelungen();
     // Qt set the C library's locale from the environment: keep its numbers' point (a second guard).
     std::setlocale(LC_NUMERIC, "C");
-    const QSize groesse = e.groesse.value_or(Standardgroesse);
+    const Flaeche groesse =
+        e.groesse.value_or(Flaeche{Standardgroesse.width(), Standardgroesse.height()});
     Figurvorlage figur;
-    figur.ansicht = AnsichtFuer(groesse.width(), groesse.height());
+    figur.ansicht = AnsichtFuer(groesse.breite, groesse.hoehe);
     // What the command line leaves open is as the window opens.
     figur.parameter = {e.polygonzahl.value_or(lektion.start.Polygonzahl),
                        e.eckenzahl.value_or(lektion.start.Eckenzahl),
@@ -49,7 +51,7 @@ int speichere(int argc, char *argv[], const Einstellungen &e, const Lektionswert
         figur.parameter.farbmodus = Farbmodus::Schwarzweiss;
     figur.parameter.spirale = e.spirale;
     BaueStartpolygon(figur.start, figur.parameter.Eckenzahl, figur.ansicht);
-    const QString fehler = SchreibeFigur(e.speichern, figur, Papierschrift());
+    const QString fehler = SchreibeFigur(datei, figur, Papierschrift());
     if (!fehler.isEmpty()) {
         std::fputs(("torlinen: " + fehler.toStdString() + '\n').c_str(), stderr);
         return 2;
@@ -69,12 +71,12 @@ int main(int argc, char *argv[])
         std::fputs(befehl.ausgabe.c_str(), befehl.status == 0 ? stdout : stderr);
         return befehl.status;
     }
-    const Einstellungen &einstellungen = *befehl.einstellungen;
+    const Figurwunsch &einstellungen = *befehl.einstellungen;
 
     // Before any application exists: Qt reads the scale factors when it starts.
     Skalierungswunsch skalierung = BereiteSkalierungVor();
-    if (!einstellungen.speichern.empty())
-        return speichere(argc, argv, einstellungen, lektion);
+    if (!befehl.speichern.empty())
+        return speichere(argc, argv, einstellungen, befehl.speichern, lektion);
 
     // In a Wayland session that also offers X11, XWayland lets the window
     // manager honour this window's frame (no minimise, no drag-resizing), but

@@ -258,12 +258,12 @@ void tst_Bedienung::neustartBehaeltRichtung()
     f->seite().verzoegerung()->setValue(50);
     tb1->setPosition(199);
     QTest::mouseClick(d2, Qt::LeftButton);
-    f->w->Timer1Timer();
+    emit f->seite().timer()->tick();
     QCOMPARE(tb1->position(), 200);
     QTest::mouseClick(d2, Qt::LeftButton);
     QVERIFY(!f->w->zustand().Aufwaerts);
     QTest::mouseClick(d2, Qt::LeftButton);
-    f->w->Timer1Timer();
+    emit f->seite().timer()->tick();
     QTest::mouseClick(d2, Qt::LeftButton);
     QCOMPARE(tb1->position(), 199);
     QVERIFY(!f->w->zustand().Aufwaerts);
@@ -307,7 +307,7 @@ void tst_Bedienung::schwenk()
     if (!aufwaerts) {
         // A sweep turns downwards only at the top.
         tb1->setPosition(199);
-        f->w->Timer1Timer();
+        emit f->seite().timer()->tick();
         QVERIFY(!f->w->zustand().Aufwaerts);
     }
     tb1->setPosition(start);
@@ -318,7 +318,7 @@ void tst_Bedienung::schwenk()
     for (int i = 0; i < lagen.size(); ++i) {
         dargestellt.clear();
         const int alt = tb1->position();
-        f->w->Timer1Timer();
+        emit f->seite().timer()->tick();
         QCOMPARE(tb1->position(), lagen.at(i));
         QCOMPARE(f->w->zustand().Aufwaerts, richtungen.at(i));
         QCOMPARE(f->w->zustand().parameter.Polygonzahl, lagen.at(i));
@@ -383,7 +383,7 @@ void tst_Bedienung::schwenkZeigtNachDemStapel()
     tb1->setPosition(10);
     QSignalSpy dargestellt(f->w.get(), &TFInter::dargestellt);
     for (int i = 0; i < 5; ++i)
-        f->w->Timer1Timer();
+        emit f->seite().timer()->tick();
     QCOMPARE(dargestellt.count(), 5);
     QCOMPARE(tb1->position(), 15);
     QCOMPARE(f->w->zustand().parameter.Polygonzahl, 15);
@@ -393,8 +393,8 @@ void tst_Bedienung::schwenkZeigtNachDemStapel()
     QCOMPARE(tb1->value(), 15);
     QCOMPARE(l7->text(), QStringLiteral("15"));
 
-    f->w->Timer1Timer();
-    f->w->Timer1Timer();
+    emit f->seite().timer()->tick();
+    emit f->seite().timer()->tick();
     tb1->setFocus();
     QTest::keyClick(tb1, Qt::Key_Right);
     QCOMPARE(tb1->position(), 18);

@@ -34,7 +34,7 @@ QString ausgabe(const Befehlszeile &b)
 
 // The value as the settings took it, in the table's words: "p5", "v50",
 // "g800x600"; empty where nothing was taken.
-QString genommen(const Einstellungen &e)
+QString genommen(const Figurwunsch &e)
 {
     if (e.polygonzahl)
         return QStringLiteral("p%1").arg(*e.polygonzahl);
@@ -43,7 +43,7 @@ QString genommen(const Einstellungen &e)
     if (e.verkuerzung)
         return QStringLiteral("v%1").arg(*e.verkuerzung);
     if (e.groesse)
-        return QStringLiteral("g%1x%2").arg(e.groesse->width()).arg(e.groesse->height());
+        return QStringLiteral("g%1x%2").arg(e.groesse->breite).arg(e.groesse->hoehe);
     return {};
 }
 
@@ -144,12 +144,12 @@ void tst_Befehlszeile::gueltig()
     QFETCH(QString, datei);
     const Befehlszeile b = LiesBefehlszeile(aufruf(argumente), "1.0.0", lektion());
     QVERIFY2(b.einstellungen, qPrintable(ausgabe(b)));
-    const Einstellungen &e = *b.einstellungen;
+    const Figurwunsch &e = *b.einstellungen;
     QCOMPARE(e.polygonzahl.value_or(-1), polygone);
     QCOMPARE(e.eckenzahl.value_or(-1), ecken);
     QCOMPARE(e.verkuerzung.value_or(-1), prozent);
-    QCOMPARE(e.groesse.value_or(QSize()), groesse);
-    QCOMPARE(QString::fromStdString(e.speichern), datei);
+    QCOMPARE(e.groesse ? QSize(e.groesse->breite, e.groesse->hoehe) : QSize(), groesse);
+    QCOMPARE(QString::fromStdString(b.speichern), datei);
 }
 
 void tst_Befehlszeile::ungueltig_data()
@@ -254,7 +254,7 @@ void tst_Befehlszeile::nameAlsBytes()
     const std::string name = "bad\xff\xfename.png";
     const Befehlszeile b = LiesBefehlszeile({"torlinen", "--speichern", name}, "1.0.0", lektion());
     QVERIFY(b.einstellungen);
-    QCOMPARE(b.einstellungen->speichern, name);
+    QCOMPARE(b.speichern, name);
 }
 
 void tst_Befehlszeile::spirale()

@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -311,13 +312,20 @@ void tst_TFInter::waechterSchweigt()
 
 void tst_TFInter::geschachtelteRuecksetzung()
 {
+    // A second reset at the size of the first (the drawing area grown and
+    // back) builds what the first built.
     Fenster f;
     QVERIFY(f.zeige());
-    f.w->Neuwert();
     const Zustand eins = f.w->zustand();
     const Ansicht ansichtEins = f.w->ansicht();
     const QImage bildEins = f.w->Figurbild();
-    f.w->Neuwert();
+    const QSize fenster = f.w->size();
+    const QSize flaeche = f.seite().zeichenbereich()->size();
+    f.w->resize(fenster + QSize(40, 30));
+    QTRY_COMPARE(f.seite().zeichenbereich()->size(), flaeche + QSize(40, 30));
+    QVERIFY(f.w->ansicht() != ansichtEins);
+    f.w->resize(fenster);
+    QTRY_COMPARE(f.seite().zeichenbereich()->size(), flaeche);
     const Zustand &zwei = f.w->zustand();
     QCOMPARE(zwei.start.StartPunkte, eins.start.StartPunkte);
     QCOMPARE(zwei.start.StartEcken, eins.start.StartEcken);
@@ -337,7 +345,7 @@ void tst_TFInter::groessenaenderungStopptSimulation()
     QTest::mouseClick(f.seite().kasten(Seitenzugriff::Kasten::Rot), Qt::LeftButton, {},
                       QPoint(6, 8));
     f.seite().balken(Parameter::Polygonzahl)->setPosition(199);
-    f.w->Timer1Timer(); // turns the sweep downwards at the top
+    emit f.seite().timer()->tick(); // turns the sweep downwards at the top
     QVERIFY(!f.w->zustand().Aufwaerts);
     QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
     QVERIFY(f.w->zustand().SimulationLaeuft);
@@ -619,24 +627,30 @@ void tst_TFInter::fehlerhafteSkripte()
     tb1->setMax(10);
     tb1->setPosition(tb1->position() == 3 ? 4 : 3);
     QCOMPARE(f.w->zustand().parameter.Polygonzahl, tb1->position());
-    f.w->resize(f.w->size());
-    f.w->Neuwert();
+    // A reset after the broken script leaves the handlers working too.
+    const QSize flaeche = f.seite().zeichenbereich()->size();
+    f.w->resize(f.w->size() + QSize(20, 20));
+    QTRY_COMPARE(f.seite().zeichenbereich()->size(), flaeche + QSize(20, 20));
     QVERIFY(!f.w->zustand().Aktualisierung);
+    tb1->setPosition(tb1->position() == 3 ? 4 : 3);
+    QCOMPARE(f.w->zustand().parameter.Polygonzahl, tb1->position());
 }
 
 void tst_TFInter::formDestroy()
 {
+    // The window's end runs FormDestroy after a redraw and a reset, with its
+    // help open: it frees the picture and the script once, which the address
+    // sanitizer's build holds to (a double free or a leak fails there).
     Fenster f;
     QVERIFY(f.zeige());
-    f.w->hide();
-    f.w->FormDestroy();
-    QCOMPARE(f.w->titelliste().count(), std::size_t(0));
-    QVERIFY(f.w->zustand().skript.Skript.empty());
-    QVERIFY(f.w->zustand().skript.LetzterAbschnitt.empty());
-    // A redraw after it draws without a fault; the window's end frees nothing twice.
     f.seite().balken(Parameter::Polygonzahl)->setPosition(5);
     QCOMPARE(f.w->Figurbild().size(), f.seite().zeichenbereich()->size());
+    f.w->resize(f.w->size() + QSize(10, 10));
+    QTRY_COMPARE(f.w->Figurbild().size(), f.seite().zeichenbereich()->size());
+    const QPointer<TFInter> fenster = f.w.get();
+    f.w->hide();
     f.w.reset();
+    QVERIFY(fenster.isNull());
 }
 
 void tst_TFInter::tabReihenfolge()
@@ -1047,12 +1061,12 @@ void tst_TFInter::speichernOhneFenster()
     const QImage gespeichert = QImage(datei).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(gespeichert.size(), groesse);
 
-    Einstellungen e;
+    Figurwunsch e;
     e.polygonzahl = polygone;
     e.eckenzahl = ecken;
     e.verkuerzung = prozent;
     e.farbig = farbig;
-    e.groesse = groesse;
+    e.groesse = Flaeche{groesse.width(), groesse.height()};
     Fenster f;
     f.w->stelleEin(e);
     QVERIFY(f.zeige());
@@ -1399,7 +1413,7 @@ void tst_TFInter::spiraleVonDerBefehlszeile()
     QCOMPARE(p.exitCode(), 0);
     const QImage gespeichert = QImage(datei).convertToFormat(QImage::Format_RGB32);
 
-    Einstellungen e;
+    Figurwunsch e;
     e.eckenzahl = 6;
     e.verkuerzung = 95;
     e.polygonzahl = 120;

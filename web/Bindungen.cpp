@@ -272,6 +272,13 @@ val adresse(const Lektionsseite &seite, const std::string &fragment, const val &
     return aus;
 }
 
+// The wish (as adresse answers it) made in the core's order; the page shows
+// the size, black and white and the arm itself.
+void stelleEin(Lektionsseite &seite, const val &w)
+{
+    seite.stelleEin(wunschAus(w));
+}
+
 std::string adresstext(const val &w)
 {
     return Adresstext(wunschAus(w));
@@ -417,7 +424,8 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("beschreibung", &beschreibung)
         .function("hilfewerte", &hilfewerte)
         .function("hilfebild", &hilfebild)
-        .function("adresse", &adresse);
+        .function("adresse", &adresse)
+        .function("stelleEin", &stelleEin);
     emscripten::function("adresstext", &adresstext);
     emscripten::function("hilfeHtml", &hilfeHtml);
     emscripten::function("regeln", &regeln);

@@ -3,18 +3,13 @@
 #include "figure/Bildtitel.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgfigur.h"
-#include "lesson/ListenFehler.h"
+#include "lesson/Einstellziel.h"
 #include "lesson/Skript.h"
 #include "lesson/Text.h"
 
-#include <algorithm>
 #include <bit>
-#include <climits>
 
 namespace {
-
-// The header shows the title that sorts first.
-constexpr int Titelindex = 0;
 
 // The script file's bytes as the core's UTF-16 text; a broken sequence
 // becomes U+FFFD, so that a damaged file still reads.
@@ -61,65 +56,63 @@ std::u16string utf16(const std::string &utf8)
 } // namespace
 
 Lektionsseite::Lektionsseite(const std::string &skript, Titelordnung ordnung)
-    : m_titelliste(std::move(ordnung))
+    : m_lauf(std::move(ordnung), nullptr)
 {
     // The canvas takes the picture's memory as it is.
     m_figur.setzeKanalfolge(Kanalfolge::Rgba);
-    const auto waechter = m_bedienung.hebeWaechter();
-    m_bedienung.beginne(SkriptAusText(utf16(skript)));
-    try {
-        listeerstellen(m_bedienung.skript(), m_titelliste);
-        m_bedienung.setzeSchrittweite(1);
-        m_bedienung.skript().Abschnitt = LektionsAbschnitt;
-    } catch (const ListenFehler &fehler) {
-        m_fehler = fehler.meldung();
-    }
+    m_fehler = m_lauf.erstelle(SkriptAusText(utf16(skript))).fehler;
 }
 
 void Lektionsseite::setzeGroesse(int breite, int hoehe)
 {
-    const auto waechter = m_bedienung.hebeWaechter();
-    try {
-        m_bedienung.stoppeSimulation();
-        m_figur.setzeGroesse(breite, hoehe);
-        m_titel = Utf8(m_titelliste.at(Titelindex));
-        m_bedienung.neueAnsicht(m_figur.ansicht(), m_leiste);
-    } catch (const ListenFehler &e) {
-        m_fehler = e.meldung();
+    m_figur.setzeGroesse(breite, hoehe);
+    const Aenderung aenderung = m_lauf.neueGroesse(breite, hoehe);
+    if (!aenderung.fehler.empty())
+        m_fehler = aenderung.fehler;
+}
+
+std::string Lektionsseite::titel() const
+{
+    return Utf8(m_lauf.titel());
+}
+
+bool Lektionsseite::schalteSimulation()
+{
+    m_lauf.schalteSimulation();
+    return zustand().SimulationLaeuft;
+}
+
+namespace {
+
+// What of the settings the flow takes; the rest is the browser's.
+class Seiteneinstellung : public Einstellziel {
+public:
+    explicit Seiteneinstellung(Lektionslauf &lauf)
+        : m_lauf(lauf)
+    {
     }
-}
 
-bool Lektionsseite::bewege(Parameter balken, int lage)
-{
-    m_leiste.setzePosition(balken, lage);
-    if (!m_bedienung.uebernimm(balken, m_leiste.balken[balken].position))
-        return false;
-    if (balken == Parameter::Eckenzahl)
-        BaueStartpolygon(m_bedienung.start(), zustand().parameter.Eckenzahl, m_figur.ansicht());
-    return true;
-}
+    void setzeGroesse(Flaeche) override {}
+    void setzeBalken(Parameter balken, int lage) override { m_lauf.bewege(balken, lage); }
+    void setzeHaken(bool rot, bool farbig) override { m_lauf.setzeHaken(rot, farbig); }
+    void setzeSchwarzweiss(bool) override {}
+    void setzeSpirale(bool) override {}
 
-bool Lektionsseite::stufe(Parameter balken, int schritt)
-{
-    const long long lage = static_cast<long long>(m_leiste.balken[balken].position) + schritt;
-    return bewege(balken, static_cast<int>(std::clamp<long long>(lage, INT_MIN, INT_MAX)));
-}
+private:
+    Lektionslauf &m_lauf;
+};
 
-void Lektionsseite::setzeHaken(bool rot, bool farbig)
+} // namespace
+
+void Lektionsseite::stelleEin(const Figurwunsch &wunsch)
 {
-    m_leiste.haken[Seitenleiste::Kasten::Rot] = rot;
-    m_leiste.haken[Seitenleiste::Kasten::Farbig] = farbig;
-    m_bedienung.setzeFarbmodus(FarbmodusAus(rot, farbig));
+    Seiteneinstellung ziel(m_lauf);
+    StelleEin(wunsch, ziel);
 }
 
 int Lektionsseite::schwenke(int ticks)
 {
-    int getan = 0;
-    for (; getan < ticks && zustand().SimulationLaeuft; ++getan) {
-        const Seitenprotokoll::Bar &bar = m_leiste.balken[Parameter::Polygonzahl];
-        bewege(Parameter::Polygonzahl,
-               m_bedienung.schwenke(bar.position, bar.minimum, bar.maximum));
-    }
+    const int getan = m_lauf.schwenke(ticks).schritte;
     m_schritte += getan;
     return getan;
 }

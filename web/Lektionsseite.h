@@ -1,7 +1,8 @@
 #pragma once
 
 #include "figure/Figuransicht.h"
-#include "interaction/Bedienung.h"
+#include "interaction/Lektionslauf.h"
+#include "lesson/Einstellungsleser.h"
 #include "lesson/Lektion.h"
 #include "lesson/Seitenprotokoll.h"
 #include "lesson/Titelliste.h"
@@ -11,10 +12,10 @@
 #include <string>
 #include <vector>
 
-// The lesson as the page runs it: the same core calls the desktop's window
-// makes, with a side panel that records what the script sets on it
-// (Seitenprotokoll, which keeps the track bars' rules) in place of widgets.
-// The page shows that record and reports its controls' moves back here; it
+// The lesson as the page runs it: the lesson's flow (Lektionslauf), as the
+// desktop's window runs it, with no side panel of widgets to tell: the page
+// shows the flow's own record of the side panel (Seitenprotokoll, which keeps
+// the track bars' rules) and reports its controls' moves back here; it
 // decides nothing itself. Texts are UTF-8.
 class Lektionsseite {
 public:
@@ -26,22 +27,28 @@ public:
     // start polygon, the script's section, which sets the side panel).
     void setzeGroesse(int breite, int hoehe);
 
-    const Seitenprotokoll &leiste() const { return m_leiste; }
-    const Zustand &zustand() const { return m_bedienung.zustand(); }
-    const std::string &titel() const { return m_titel; }
+    const Seitenprotokoll &leiste() const { return m_lauf.leiste(); }
+    const Zustand &zustand() const { return m_lauf.zustand(); }
+    std::string titel() const;
     // A list error of the script (German), empty when it read through.
     const std::string &fehler() const { return m_fehler; }
 
     // A track bar moved to `lage`: clamped to its range as a track bar
     // does, then taken as the mirror's value. True when the figure changed.
-    bool bewege(Parameter balken, int lage);
+    bool bewege(Parameter balken, int lage) { return m_lauf.bewege(balken, lage).figur; }
     // A small diagonal button: one step up (+1) or down (−1).
-    bool stufe(Parameter balken, int schritt);
-    void setzeHaken(bool rot, bool farbig);
-    void setzeSchrittweite(int schritt) { m_bedienung.setzeSchrittweite(schritt); }
+    bool stufe(Parameter balken, int schritt) { return m_lauf.stufe(balken, schritt).figur; }
+    void setzeHaken(bool rot, bool farbig) { m_lauf.setzeHaken(rot, farbig); }
+    void setzeSchrittweite(int schritt) { m_lauf.setzeSchrittweite(schritt); }
     // Returns whether the simulation now runs.
-    bool schalteSimulation() { return m_bedienung.schalteSimulation(); }
-    void stoppeSimulation() { m_bedienung.stoppeSimulation(); }
+    bool schalteSimulation();
+    void stoppeSimulation() { m_lauf.stoppeSimulation(); }
+    // The settings of an address made in the core's order (StelleEin): the
+    // bars and the check boxes reach the flow; the size, black and white and
+    // the arm are the browser's to show, and the size must have reached
+    // setzeGroesse before, since its reset sets the bars.
+    void stelleEin(const Figurwunsch &wunsch);
+
     // `ticks` steps of the sweep, one after the other; the number of steps done.
     int schwenke(int ticks);
     long long schritte() const { return m_schritte; }
@@ -64,13 +71,8 @@ public:
     std::string svg(bool schwarzweiss, bool spirale) const;
 
 private:
-    void neuwert();
-
-    Bedienung m_bedienung;
-    Seitenprotokoll m_leiste;
-    Titelliste m_titelliste;
+    Lektionslauf m_lauf;
     Figuransicht m_figur;
-    std::string m_titel;
     std::string m_fehler;
     long long m_schritte = 0;
 };

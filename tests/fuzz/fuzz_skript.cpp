@@ -1,10 +1,15 @@
 // The title list and the script pass over arbitrary lists of items (one item
 // a line of the input). Besides "no fault": a list error is only ever a read
 // past the last item, and a second pass over the same section sets nothing.
+// The lesson's flow over the same script: whatever the script does, the
+// front end's panel hears what the flow's record holds, the guard is down
+// after every step, and the bars' values stay in their ranges.
 
+#include "interaction/Lektionslauf.h"
 #include "lesson/Lektion.h"
 #include "lesson/ListenFehler.h"
 #include "lesson/Seitenleiste.h"
+#include "lesson/Seitenprotokoll.h"
 #include "lesson/Skript.h"
 #include "lesson/Titelliste.h"
 
@@ -46,6 +51,51 @@ template <typename F> bool ohneFehler(const Skriptcursor &z, F lesen)
     }
 }
 
+bool gleich(const Seitenprotokoll &a, const Seitenprotokoll &b)
+{
+    if (a.balken.size() != b.balken.size())
+        return false;
+    for (const auto &[balken, bar] : a.balken) {
+        const auto i = b.balken.find(balken);
+        if (i == b.balken.end() || i->second.minimum != bar.minimum ||
+            i->second.maximum != bar.maximum || i->second.position != bar.position)
+            return false;
+    }
+    return a.text == b.text && a.sichtbar == b.sichtbar && a.haken == b.haken &&
+           a.hilfe == b.hilfe && a.beschreibung == b.beschreibung;
+}
+
+void pruefe(bool bedingung)
+{
+    if (!bedingung)
+        std::abort();
+}
+
+void pruefeLauf(const Skripttext &skript, Titelordnung ordnung, unsigned wahl)
+{
+    Seitenprotokoll anzeige;
+    Lektionslauf lauf(std::move(ordnung), &anzeige);
+    (void)lauf.erstelle(skript);
+    pruefe(!lauf.zustand().Aktualisierung);
+    (void)lauf.neueGroesse(int(wahl % 900), int(wahl / 7 % 700));
+    pruefe(!lauf.zustand().Aktualisierung);
+    pruefe(gleich(lauf.leiste(), anzeige));
+    const Parameter balken = AlleParameter[wahl % std::size(AlleParameter)];
+    (void)lauf.bewege(balken, int(wahl) - 500);
+    (void)lauf.schalteSimulation();
+    (void)lauf.schwenke(int(wahl % 50));
+    for (const Parameter p : AlleParameter) {
+        const auto bar = lauf.leiste().balken.find(p);
+        if (bar == lauf.leiste().balken.end())
+            continue;
+        // A user's value is the bar's position, inside its range.
+        pruefe(bar->second.minimum <= bar->second.position &&
+               bar->second.position <= std::max(bar->second.minimum, bar->second.maximum));
+    }
+    (void)lauf.neueGroesse(int(wahl % 900), int(wahl / 7 % 700));
+    pruefe(!lauf.zustand().SimulationLaeuft && !lauf.zustand().Aktualisierung);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
@@ -66,14 +116,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
                 return klein(a[i]) < klein(b[i]) ? -1 : 1;
         return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
     };
-    Titelliste titel({vergleiche, [&](std::u16string_view a, std::u16string_view b) {
-                          return vergleiche(a, b) == 0;
-                      }});
+    const Titelordnung ordnung{vergleiche, [&](std::u16string_view a, std::u16string_view b) {
+                                   return vergleiche(a, b) == 0;
+                               }};
+    Titelliste titel(ordnung);
     ohneFehler(z, [&] { listeerstellen(z, titel); });
     // Sorted by that order, and no title twice.
     for (std::size_t i = 1; i < titel.count(); ++i)
         if (vergleiche(titel.titel()[i - 1], titel.titel()[i]) >= 0)
             std::abort();
+
+    pruefeLauf(z.Skript, ordnung, groesse > 0 ? daten[0] * 37u + groesse : 0u);
 
     Zaehler erster;
     if (!ohneFehler(z, [&] { Skriptlauf(z, parameter, erster); }))

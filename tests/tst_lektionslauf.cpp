@@ -1,0 +1,249 @@
+#include "Skriptfixtures.h"
+
+#include "interaction/Lektionslauf.h"
+#include "lesson/Einstellziel.h"
+#include "lesson/Lektion.h"
+#include "lesson/Seitenprotokoll.h"
+#include "shell/Lektionsquelle.h"
+
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+using Balken = Seitenleiste::Balken;
+
+namespace {
+
+// The size of the desktop's drawing area in its design.
+constexpr int Breite = 826;
+constexpr int Hoehe = 661;
+
+struct Lauf {
+    Seitenprotokoll anzeige;
+    Lektionslauf lauf{LokaleTitelordnung(), &anzeige};
+    Aenderung erstellt;
+    Aenderung gross;
+
+    explicit Lauf(const QStringList &skript = Lektionsskript())
+        : erstellt(lauf.erstelle(Skriptitems(skript)))
+        , gross(lauf.neueGroesse(Breite, Hoehe))
+    {
+    }
+};
+
+// The settings' calls in the order they come, in a line: "g800x600 e6 v5 p120 h01 s0 a1".
+class Einstellprotokoll : public Einstellziel {
+public:
+    QStringList aufrufe;
+    void setzeGroesse(Flaeche f) override
+    {
+        aufrufe << QStringLiteral("g%1x%2").arg(f.breite).arg(f.hoehe);
+    }
+    void setzeBalken(Parameter b, int lage) override
+    {
+        const char *name = b == Parameter::Eckenzahl     ? "e"
+                           : b == Parameter::Verkuerzung ? "v"
+                                                         : "p";
+        aufrufe << QString::fromLatin1(name) + QString::number(lage);
+    }
+    void setzeHaken(bool rot, bool farbig) override
+    {
+        aufrufe << QStringLiteral("h%1%2").arg(int(rot)).arg(int(farbig));
+    }
+    void setzeSchwarzweiss(bool an) override { aufrufe << QStringLiteral("s%1").arg(int(an)); }
+    void setzeSpirale(bool an) override { aufrufe << QStringLiteral("a%1").arg(int(an)); }
+};
+
+bool gleich(const Seitenprotokoll &a, const Seitenprotokoll &b)
+{
+    const auto bars = [](const Seitenprotokoll &p) {
+        std::vector<int> aus;
+        for (const auto &[balken, bar] : p.balken)
+            aus.insert(aus.end(),
+                       {int(balken), bar.minimum, bar.maximum, bar.frequenz, bar.position});
+        return aus;
+    };
+    return bars(a) == bars(b) && a.text == b.text && a.sichtbar == b.sichtbar &&
+           a.haken == b.haken && a.hilfe == b.hilfe && a.beschreibung == b.beschreibung &&
+           a.eingabehoehe == b.eingabehoehe;
+}
+
+} // namespace
+
+class tst_Lektionslauf : public QObject {
+    Q_OBJECT
+
+private slots:
+    void erstellung();
+    void neueGroesseStopptUndWiederholt();
+    void bewegen_data();
+    void bewegen();
+    void schwenk();
+    void verzoegerung();
+    void kaputtesSkript();
+    void einstellfolge_data();
+    void einstellfolge();
+};
+
+void tst_Lektionslauf::erstellung()
+{
+    // The lesson's section sets what it sets for the page's reader too, and
+    // the front end's panel hears all of it, as the run's record holds it.
+    const Lauf l;
+    QVERIFY(l.erstellt.fehler.empty());
+    QVERIFY(l.gross.fehler.empty());
+    QVERIFY(l.gross.figur && l.gross.titel);
+    QCOMPARE(QString::fromStdU16String(l.lauf.titel()), QStringLiteral("Torlinen"));
+    const Lektionswerte lektion = LektionswerteAus(Skriptitems(Lektionsskript()));
+    QCOMPARE(l.lauf.zustand().parameter, lektion.start);
+    for (const Parameter p : AlleParameter) {
+        const auto &bar = l.lauf.leiste().balken.at(p);
+        QCOMPARE((Bereich{bar.minimum, bar.maximum}), lektion.bereich(p));
+        QCOMPARE(bar.position, Wert(lektion.start, p));
+    }
+    QVERIFY(gleich(l.lauf.leiste(), l.anzeige));
+    QCOMPARE(l.lauf.zustand().Schrittweite, 1);
+    QCOMPARE(l.lauf.zustand().start.StartEcken, lektion.start.Eckenzahl);
+    QVERIFY(!l.lauf.zustand().Aktualisierung);
+}
+
+void tst_Lektionslauf::neueGroesseStopptUndWiederholt()
+{
+    Lauf l;
+    (void)l.lauf.bewege(Balken::Polygonzahl, 30);
+    (void)l.lauf.bewege(Balken::Eckenzahl, 7);
+    QVERIFY(l.lauf.schalteSimulation().takt);
+    const Startpolygon vorher = l.lauf.zustand().start;
+    const Aenderung a = l.lauf.neueGroesse(Breite + 100, Hoehe + 100);
+    QVERIFY(a.simulation && !a.takt);
+    QVERIFY(!l.lauf.zustand().SimulationLaeuft);
+    QCOMPARE(l.lauf.ansicht(), AnsichtFuer(Breite + 100, Hoehe + 100));
+    // The section already applied is not applied again: the user's values
+    // stay, the start polygon is built for the new view with their corners.
+    QCOMPARE(l.lauf.zustand().parameter.Polygonzahl, 30);
+    QCOMPARE(l.lauf.zustand().start.StartEcken, 7);
+    QVERIFY(l.lauf.zustand().start.StartPunkte != vorher.StartPunkte);
+    // Back at the first size, the start is the first's.
+    (void)l.lauf.neueGroesse(Breite, Hoehe);
+    QCOMPARE(l.lauf.zustand().start.StartPunkte, vorher.StartPunkte);
+}
+
+void tst_Lektionslauf::bewegen_data()
+{
+    QTest::addColumn<int>("balken");
+    QTest::addColumn<int>("lage");
+    QTest::addColumn<int>("wert");   // the parameter after it
+    QTest::addColumn<bool>("figur"); // whether the figure changed
+
+    QTest::newRow("polygons") << int(Balken::Polygonzahl) << 120 << 120 << true;
+    QTest::newRow("past the top, clamped") << int(Balken::Polygonzahl) << 5000 << 200 << true;
+    QTest::newRow("below the bottom, clamped") << int(Balken::Eckenzahl) << -4 << 3 << true;
+    QTest::newRow("the same position") << int(Balken::Eckenzahl) << 4 << 4 << false;
+    QTest::newRow("shortening") << int(Balken::Verkuerzung) << 50 << 50 << true;
+}
+
+void tst_Lektionslauf::bewegen()
+{
+    QFETCH(int, balken);
+    QFETCH(int, lage);
+    QFETCH(int, wert);
+    QFETCH(bool, figur);
+    Lauf l;
+    const auto p = static_cast<Parameter>(balken);
+    QCOMPARE(Wert(l.lauf.zustand().parameter, Parameter::Eckenzahl), 4);
+    const Aenderung a = l.lauf.bewege(p, lage);
+    QCOMPARE(a.figur, figur);
+    QCOMPARE(a.wert.has_value(), figur);
+    QCOMPARE(Wert(l.lauf.zustand().parameter, p), wert);
+    QCOMPARE(l.lauf.leiste().balken.at(p).position, wert);
+    // A corner count builds the start polygon anew with its corners.
+    QCOMPARE(l.lauf.zustand().start.StartEcken, l.lauf.zustand().parameter.Eckenzahl);
+    // A diagonal button's step goes from there, within the range.
+    (void)l.lauf.stufe(p, -1);
+    QCOMPARE(Wert(l.lauf.zustand().parameter, p),
+             std::max(l.lauf.leiste().balken.at(p).minimum, wert - 1));
+}
+
+void tst_Lektionslauf::schwenk()
+{
+    Lauf l;
+    // Stopped, ticks at once do nothing.
+    QCOMPARE(l.lauf.schwenke(5).schritte, 0);
+    (void)l.lauf.bewege(Balken::Polygonzahl, 197);
+    (void)l.lauf.setzeSchrittweite(2);
+    (void)l.lauf.schalteSimulation();
+    const Aenderung a = l.lauf.schwenke(3);
+    QCOMPARE(a.schritte, 3);
+    QVERIFY(a.figur);
+    // 199, 200 (turns at the top), 198.
+    QCOMPARE(l.lauf.zustand().parameter.Polygonzahl, 198);
+    QVERIFY(!l.lauf.zustand().Aufwaerts);
+    // The timer's tick only says where the bar goes; its move applies it.
+    const int ziel = l.lauf.schwenkziel();
+    QCOMPARE(ziel, 196);
+    QCOMPARE(l.lauf.zustand().parameter.Polygonzahl, 198);
+    QVERIFY(l.lauf.bewege(Balken::Polygonzahl, ziel).figur);
+    QVERIFY(l.lauf.schalteSimulation().simulation);
+    QCOMPARE(l.lauf.schwenke(3).schritte, 0);
+}
+
+void tst_Lektionslauf::verzoegerung()
+{
+    Lauf l;
+    // Stopped: kept for the start. Running: the timer takes it at once.
+    QVERIFY(!l.lauf.setzeVerzoegerung(40).takt);
+    QCOMPARE(l.lauf.zustand().Verzoegerung, 40);
+    QVERIFY(l.lauf.schalteSimulation().takt);
+    QVERIFY(l.lauf.setzeVerzoegerung(7).takt);
+    const Aenderung stopp = l.lauf.schalteSimulation();
+    QVERIFY(stopp.simulation && !stopp.takt);
+    QVERIFY(!l.lauf.setzeVerzoegerung(9).takt);
+}
+
+void tst_Lektionslauf::kaputtesSkript()
+{
+    // The message comes back with the answer; the run goes on working.
+    Lauf l(ohneBefehlsende());
+    const std::string meldung = l.erstellt.fehler.empty() ? l.gross.fehler : l.erstellt.fehler;
+    QVERIFY(meldung.starts_with("Listenindex"));
+    QVERIFY(!l.lauf.zustand().Aktualisierung);
+    const int vorher = l.lauf.zustand().parameter.Polygonzahl;
+    const int neu =
+        vorher == l.lauf.leiste().balken.at(Balken::Polygonzahl).minimum ? vorher + 1 : vorher - 1;
+    QVERIFY(l.lauf.bewege(Balken::Polygonzahl, neu).figur);
+    QCOMPARE(l.lauf.zustand().parameter.Polygonzahl, neu);
+}
+
+void tst_Lektionslauf::einstellfolge_data()
+{
+    QTest::addColumn<QString>("wunsch"); // what is asked for, as the address writes it
+    QTest::addColumn<QStringList>("aufrufe");
+
+    QTest::newRow("everything")
+        << "groesse=800x600&polygonzahl=120&verkuerzung=0,05&eckenzahl=6&rot&farbig&schwarzweiss&"
+           "spirale"
+        << QStringList{"g800x600", "e6", "v5", "p120", "h11", "s1", "a1"};
+    QTest::newRow("nothing: the switches off") << "" << QStringList{"h00", "s0", "a0"};
+    QTest::newRow("the number alone") << "polygonzahl=3" << QStringList{"p3", "h00", "s0", "a0"};
+}
+
+void tst_Lektionslauf::einstellfolge()
+{
+    QFETCH(QString, wunsch);
+    QFETCH(QStringList, aufrufe);
+    const Lektionswerte lektion = LektionswerteAus(Skriptitems(Lektionsskript()));
+    Figurwunsch w;
+    for (const QString &teil : wunsch.split(u'&', Qt::SkipEmptyParts)) {
+        const QStringList nw = teil.split(u'=');
+        const auto e = EinstellungNamens(nw[0].toStdString());
+        QVERIFY(e);
+        QVERIFY(LiesEinstellung(*e, nw.value(1).toStdString(), w, lektion).empty());
+    }
+    Einstellprotokoll ziel;
+    StelleEin(w, ziel);
+    QCOMPARE(ziel.aufrufe, aufrufe);
+}
+
+QTEST_MAIN(tst_Lektionslauf)
+#include "tst_lektionslauf.moc"
