@@ -1,5 +1,7 @@
 #include "lesson/Hilfetext.h"
 
+#include "lesson/Text.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -68,20 +70,10 @@ bool istBuchstabe(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// The length of the UTF-8 sequence that starts at s[i] (1 for a broken one).
+// The bytes of the character at s[i] (one for a broken sequence).
 std::size_t zeichenlaenge(std::string_view s, std::size_t i)
 {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80           ? 1
-                    : (c >> 5) == 0x6  ? 2
-                    : (c >> 4) == 0xE  ? 3
-                    : (c >> 3) == 0x1E ? 4
-                                       : 1;
-    n = std::min(n, s.size() - i);
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-            return k;
-    return n;
+    return LiesUtf8(s, i).laenge;
 }
 
 // Where the first unescaped `zeichen` from `ab` stands, or npos.

@@ -168,10 +168,12 @@ std::string HilfebildAlsSvg(const Bildinhalt &inhalt, const Schriftmass &schrift
                "\" x2=\"" + SvgZahl(l.strecke.p2.x) + "\" y2=\"" + SvgZahl(l.strecke.p2.y) +
                "\" stroke=\"" + SvgFarbe(l.farbe) + "\" stroke-width=\"" + SvgZahl(l.breite) +
                "\" stroke-linecap=\"round\"";
-        // Dashes as long as the desktop's: four widths on, two off.
-        if (l.gestrichelt)
-            aus +=
-                " stroke-dasharray=\"" + SvgZahl(4 * l.breite) + " " + SvgZahl(2 * l.breite) + "\"";
+        if (!l.striche.empty()) {
+            std::string muster;
+            for (const double strich : l.striche)
+                muster += (muster.empty() ? "" : " ") + SvgZahl(strich);
+            aus += " stroke-dasharray=\"" + muster + "\"";
+        }
         aus += "/>";
     }
     for (const auto &b : inhalt.boegen) {
@@ -188,25 +190,16 @@ std::string HilfebildAlsSvg(const Bildinhalt &inhalt, const Schriftmass &schrift
                SvgZahl(px * Punktradius) + "\" fill=\"" + SvgFarbe(p.farbe) + "\"/>";
     }
     for (const auto &b : inhalt.beschriftungen) {
-        if (!endlich({b.rechteck.x, b.rechteck.y}))
-            continue;
-        std::size_t anfang = 0;
-        for (int i = 0;; ++i) {
-            const std::size_t ende = b.text.find('\n', anfang);
-            const std::string_view zeile = std::string_view(b.text).substr(
-                anfang, ende == std::string::npos ? ende : ende - anfang);
-            const double x = b.rechteck.x + (b.rechteck.breite - Zeilenbreite(zeile, schrift)) / 2;
-            const double y = b.rechteck.y + schrift.oberlaenge + i * schrift.zeilenabstand;
-            aus += "<text x=\"" + SvgZahl(x) + "\" y=\"" + SvgZahl(y) + "\" fill=\"" +
-                   SvgFarbe(b.farbe) + "\">";
-            for (const Textlauf &lauf : Textlaeufe(zeile))
-                aus += lauf.kursiv
-                           ? "<tspan font-style=\"italic\">" + XmlText(lauf.text) + "</tspan>"
-                           : "<tspan>" + XmlText(lauf.text) + "</tspan>";
+        for (const Textzeile &zeile : b.zeilen) {
+            if (zeile.laeufe.empty() || !endlich({zeile.laeufe.front().x, zeile.grundlinie}))
+                continue;
+            aus += "<text x=\"" + SvgZahl(zeile.laeufe.front().x) + "\" y=\"" +
+                   SvgZahl(zeile.grundlinie) + "\" fill=\"" + SvgFarbe(b.farbe) + "\">";
+            for (const Textlauf &lauf : zeile.laeufe)
+                aus +=
+                    std::string(lauf.kursiv ? "<tspan font-style=\"italic\" x=\"" : "<tspan x=\"") +
+                    SvgZahl(lauf.x) + "\">" + XmlText(lauf.text) + "</tspan>";
             aus += "</text>";
-            if (ende == std::string::npos)
-                break;
-            anfang = ende + 1;
         }
     }
     return aus + "</svg>";
