@@ -432,56 +432,199 @@ bool beginntMit(std::string_view zeile, std::string_view zeichen)
            (zeile.size() == zeichen.size() || istLeer(zeile[zeichen.size()]));
 }
 
-} // namespace
+// Reads the file line by line: a line opens, continues or closes a block,
+// and a closed block is read into the result.
+class Blockleser {
+public:
+    Blockleser(const std::vector<std::string> &wertnamen, Hilfetext &ergebnis)
+        : m_ergebnis(ergebnis)
+        , m_fehler(ergebnis.fehler)
+        , m_leser(wertnamen, ergebnis.fehler)
+    {
+    }
 
-Hilfetext LiesHilfetext(std::string_view text, const std::vector<std::string> &wertnamen)
-{
-    Hilfetext ergebnis;
-    Fehlerliste fehler(ergebnis.fehler);
-    Leser leser(wertnamen, ergebnis.fehler);
-    std::optional<Rohblock> offen;
-
-    const auto schliesse = [&] {
-        if (!offen)
+    // One line, without its surrounding blanks, counted from 1.
+    void lies(std::string_view zeile, int nummer)
+    {
+        if (!zeile.empty() && zeile.front() == '%')
             return;
-        Rohblock roh = std::move(*offen);
-        offen.reset();
+        if (zeile.empty())
+            schliesse();
+        else if (beginntMit(zeile, "#") || beginntMit(zeile, "##"))
+            ueberschrift(zeile, nummer);
+        else if (beginntMit(zeile, "$"))
+            formel(rest(zeile, 1), nummer);
+        else if (beginntMit(zeile, "!"))
+            anweisung(rest(zeile, 1), nummer);
+        else if (beginntMit(zeile, "-"))
+            listenpunkt(rest(zeile, 1), nummer);
+        else if (beginntMit(zeile, "?"))
+            frage(rest(zeile, 1), nummer);
+        else if (beginntMit(zeile, "="))
+            antwort(rest(zeile, 1), nummer);
+        else
+            weiter(zeile, nummer);
+    }
+
+    void schliesse()
+    {
+        if (!m_offen)
+            return;
+        Rohblock roh = std::move(*m_offen);
+        m_offen.reset();
         Hilfeblock b;
         b.art = roh.art;
         b.zeile = roh.zeile;
         b.ebene = roh.ebene;
         b.text = roh.text.text;
         switch (roh.art) {
-        case Blockart::Ueberschrift:
-            b.inhalt = leser.fliesstext(roh.text);
-            break;
         case Blockart::Liste:
             for (const Quelle &punkt : roh.punkte)
-                b.punkte.push_back(leser.fliesstext(punkt));
+                b.punkte.push_back(m_leser.fliesstext(punkt));
             break;
         case Blockart::Aufgabe:
             if (!roh.hatAntwort) {
-                fehler.melde(roh.zeile, "Die Aufgabe hat keine Antwort: Nach den Zeilen mit "
-                                        "„? “ folgt mindestens eine Zeile mit „= “.");
+                m_fehler.melde(roh.zeile, "Die Aufgabe hat keine Antwort: Nach den Zeilen mit "
+                                          "„? “ folgt mindestens eine Zeile mit „= “.");
                 b.art = Blockart::Absatz;
             }
-            b.inhalt = leser.fliesstext(roh.text);
+            b.inhalt = m_leser.fliesstext(roh.text);
             b.antwort = roh.antwort.text;
-            b.loesung = leser.fliesstext(roh.antwort);
+            b.loesung = m_leser.fliesstext(roh.antwort);
             break;
         default:
-            b.inhalt = leser.fliesstext(roh.text);
+            b.inhalt = m_leser.fliesstext(roh.text);
             break;
         }
-        ergebnis.bloecke.push_back(std::move(b));
-    };
-    const auto beginne = [&](Blockart art, int zeile) {
-        schliesse();
-        offen = Rohblock{};
-        offen->art = art;
-        offen->zeile = zeile;
-    };
+        m_ergebnis.bloecke.push_back(std::move(b));
+    }
 
+private:
+    static std::string_view rest(std::string_view zeile, std::size_t n)
+    {
+        return trimme(zeile.substr(n));
+    }
+
+    void beginne(Blockart art, int zeile)
+    {
+        schliesse();
+        m_offen = Rohblock{};
+        m_offen->art = art;
+        m_offen->zeile = zeile;
+    }
+
+    bool offenAls(Blockart art) const { return m_offen && m_offen->art == art; }
+
+    void ueberschrift(std::string_view zeile, int nummer)
+    {
+        const int ebene = beginntMit(zeile, "##") ? 2 : 1;
+        beginne(Blockart::Ueberschrift, nummer);
+        m_offen->ebene = ebene;
+        m_offen->text.fuegeAn(rest(zeile, std::size_t(ebene)), nummer);
+        schliesse();
+    }
+
+    void formel(std::string_view quelle, int nummer)
+    {
+        schliesse();
+        Hilfeblock b;
+        b.art = Blockart::Formel;
+        b.zeile = nummer;
+        b.text = std::string(quelle);
+        Quelle q;
+        q.fuegeAn(b.text, nummer);
+        b.formel = m_leser.formel(b.text, q, 0);
+        b.gesprochen = b.formel.gesprochen;
+        m_ergebnis.bloecke.push_back(std::move(b));
+    }
+
+    // "! bild dreieck | description": the only instruction there is.
+    void anweisung(std::string_view zeile, int nummer)
+    {
+        schliesse();
+        const auto [befehl, beschreibung] = teileBeimStrich(zeile);
+        Bildart bild = Bildart::Keins;
+        if (befehl == "bild dreieck")
+            bild = Bildart::Dreieck;
+        else if (befehl == "bild drehung")
+            bild = Bildart::Drehung;
+        if (bild == Bildart::Keins) {
+            m_fehler.melde(nummer, beginntMit(befehl, "bild")
+                                       ? "Unbekanntes Bild „" +
+                                             std::string(trimme(befehl.substr(4))) +
+                                             "“: Es gibt „! bild dreieck“ und „! bild drehung“."
+                                       : "Unbekannte Anweisung „! " + std::string(befehl) +
+                                             "“: Es gibt nur „! bild …“.");
+            return;
+        }
+        Hilfeblock b;
+        b.art = Blockart::Bild;
+        b.zeile = nummer;
+        b.bild = bild;
+        if (beschreibung) {
+            b.text = std::string(*beschreibung);
+            Quelle q;
+            q.fuegeAn(b.text, nummer);
+            b.inhalt = m_leser.fliesstext(q);
+        }
+        m_ergebnis.bloecke.push_back(std::move(b));
+    }
+
+    void listenpunkt(std::string_view text, int nummer)
+    {
+        if (!offenAls(Blockart::Liste))
+            beginne(Blockart::Liste, nummer);
+        m_offen->punkte.emplace_back();
+        m_offen->punkte.back().fuegeAn(text, nummer);
+    }
+
+    void frage(std::string_view text, int nummer)
+    {
+        if (!offenAls(Blockart::Aufgabe) || m_offen->hatAntwort)
+            beginne(Blockart::Aufgabe, nummer);
+        m_offen->text.fuegeAn(text, nummer);
+    }
+
+    void antwort(std::string_view text, int nummer)
+    {
+        if (offenAls(Blockart::Aufgabe)) {
+            m_offen->hatAntwort = true;
+            m_offen->antwort.fuegeAn(text, nummer);
+            return;
+        }
+        m_fehler.melde(nummer, "„= “ ohne Frage davor: Eine Antwort folgt auf eine Zeile "
+                               "mit „? “.");
+        beginne(Blockart::Absatz, nummer);
+        m_offen->text.fuegeAn(text, nummer);
+    }
+
+    // A line without a mark continues the open list item, question or
+    // answer, or paragraph.
+    void weiter(std::string_view zeile, int nummer)
+    {
+        if (offenAls(Blockart::Liste)) {
+            m_offen->punkte.back().fuegeAn(zeile, nummer);
+        } else if (offenAls(Blockart::Aufgabe)) {
+            (m_offen->hatAntwort ? m_offen->antwort : m_offen->text).fuegeAn(zeile, nummer);
+        } else {
+            if (!offenAls(Blockart::Absatz))
+                beginne(Blockart::Absatz, nummer);
+            m_offen->text.fuegeAn(zeile, nummer);
+        }
+    }
+
+    Hilfetext &m_ergebnis;
+    Fehlerliste m_fehler;
+    Leser m_leser;
+    std::optional<Rohblock> m_offen;
+};
+
+} // namespace
+
+Hilfetext LiesHilfetext(std::string_view text, const std::vector<std::string> &wertnamen)
+{
+    Hilfetext ergebnis;
+    Blockleser leser(wertnamen, ergebnis);
     int nummer = 0;
     std::size_t anfang = 0;
     // A byte order mark from an editor is no text.
@@ -491,92 +634,10 @@ Hilfetext LiesHilfetext(std::string_view text, const std::vector<std::string> &w
         std::size_t ende = text.find('\n', anfang);
         if (ende == std::string_view::npos)
             ende = text.size();
-        const std::string_view zeile = trimme(text.substr(anfang, ende - anfang));
+        leser.lies(trimme(text.substr(anfang, ende - anfang)), ++nummer);
         anfang = ende + 1;
-        ++nummer;
-        if (!zeile.empty() && zeile.front() == '%')
-            continue;
-        if (zeile.empty()) {
-            schliesse();
-            continue;
-        }
-        const auto rest = [&](std::size_t n) { return trimme(zeile.substr(n)); };
-        if (beginntMit(zeile, "#") || beginntMit(zeile, "##")) {
-            const int ebene = beginntMit(zeile, "##") ? 2 : 1;
-            beginne(Blockart::Ueberschrift, nummer);
-            offen->ebene = ebene;
-            offen->text.fuegeAn(rest(std::size_t(ebene)), nummer);
-            schliesse();
-        } else if (beginntMit(zeile, "$")) {
-            schliesse();
-            Hilfeblock b;
-            b.art = Blockart::Formel;
-            b.zeile = nummer;
-            b.text = std::string(rest(1));
-            Quelle q;
-            q.fuegeAn(b.text, nummer);
-            b.formel = leser.formel(b.text, q, 0);
-            b.gesprochen = b.formel.gesprochen;
-            ergebnis.bloecke.push_back(std::move(b));
-        } else if (beginntMit(zeile, "!")) {
-            schliesse();
-            const auto [befehl, beschreibung] = teileBeimStrich(rest(1));
-            Bildart bild = Bildart::Keins;
-            if (befehl == "bild dreieck")
-                bild = Bildart::Dreieck;
-            else if (befehl == "bild drehung")
-                bild = Bildart::Drehung;
-            if (bild == Bildart::Keins) {
-                const bool istBild = beginntMit(befehl, "bild");
-                fehler.melde(nummer, istBild ? "Unbekanntes Bild „" +
-                                                   std::string(trimme(befehl.substr(4))) +
-                                                   "“: Es gibt „! bild dreieck“ und „! bild "
-                                                   "drehung“."
-                                             : "Unbekannte Anweisung „! " + std::string(befehl) +
-                                                   "“: Es gibt nur „! bild …“.");
-                continue;
-            }
-            Hilfeblock b;
-            b.art = Blockart::Bild;
-            b.zeile = nummer;
-            b.bild = bild;
-            if (beschreibung) {
-                b.text = std::string(*beschreibung);
-                Quelle q;
-                q.fuegeAn(b.text, nummer);
-                b.inhalt = leser.fliesstext(q);
-            }
-            ergebnis.bloecke.push_back(std::move(b));
-        } else if (beginntMit(zeile, "-")) {
-            if (!offen || offen->art != Blockart::Liste)
-                beginne(Blockart::Liste, nummer);
-            offen->punkte.emplace_back();
-            offen->punkte.back().fuegeAn(rest(1), nummer);
-        } else if (beginntMit(zeile, "?")) {
-            if (!offen || offen->art != Blockart::Aufgabe || offen->hatAntwort)
-                beginne(Blockart::Aufgabe, nummer);
-            offen->text.fuegeAn(rest(1), nummer);
-        } else if (beginntMit(zeile, "=")) {
-            if (offen && offen->art == Blockart::Aufgabe) {
-                offen->hatAntwort = true;
-                offen->antwort.fuegeAn(rest(1), nummer);
-            } else {
-                fehler.melde(nummer, "„= “ ohne Frage davor: Eine Antwort folgt auf eine Zeile "
-                                     "mit „? “.");
-                beginne(Blockart::Absatz, nummer);
-                offen->text.fuegeAn(rest(1), nummer);
-            }
-        } else if (offen && offen->art == Blockart::Liste) {
-            offen->punkte.back().fuegeAn(zeile, nummer);
-        } else if (offen && offen->art == Blockart::Aufgabe) {
-            (offen->hatAntwort ? offen->antwort : offen->text).fuegeAn(zeile, nummer);
-        } else {
-            if (!offen || offen->art != Blockart::Absatz)
-                beginne(Blockart::Absatz, nummer);
-            offen->text.fuegeAn(zeile, nummer);
-        }
     }
-    schliesse();
+    leser.schliesse();
     return ergebnis;
 }
 
