@@ -114,114 +114,41 @@ public:
 
     Fliesstext fliesstext(const Quelle &q)
     {
-        Fliesstext ergebnis;
+        Lauf lauf;
         const std::string_view s = q.text;
-        bool fett = false;
-        bool kursiv = false;
-        std::size_t fettSeit = 0;
-        std::size_t kursivSeit = 0;
-        std::string bedingung;
-        bool verneint = false;
-        std::size_t bedingungSeit = 0;
-        const auto neu = [&](Textstueck stueck) {
-            stueck.bedingung = bedingung;
-            stueck.verneint = verneint;
-            ergebnis.push_back(std::move(stueck));
-        };
-        const auto text = [&](std::string_view t) {
-            if (t.empty())
-                return;
-            if (!ergebnis.empty() && ergebnis.back().art == Textstueck::Art::Text &&
-                ergebnis.back().fett == fett && ergebnis.back().kursiv == kursiv &&
-                ergebnis.back().bedingung == bedingung && ergebnis.back().verneint == verneint)
-                ergebnis.back().text += t;
-            else
-                neu({Textstueck::Art::Text, std::string(t), {}, fett, kursiv, {}, false});
-        };
         for (std::size_t i = 0; i < s.size();) {
             if (s[i] == '\\' && i + 1 < s.size() && istSatzzeichen(s[i + 1])) {
-                text(s.substr(i + 1, 1));
+                lauf.text(s.substr(i + 1, 1));
                 i += 2;
             } else if (s.substr(i, 2) == "**") {
-                fett = !fett;
-                fettSeit = i;
+                lauf.fett = !lauf.fett;
+                lauf.fettSeit = i;
                 i += 2;
             } else if (s[i] == '*') {
-                kursiv = !kursiv;
-                kursivSeit = i;
+                lauf.kursiv = !lauf.kursiv;
+                lauf.kursivSeit = i;
                 ++i;
             } else if (s.substr(i, 2) == "[[") {
-                const std::size_t ende = findeOffen(s, "]]", i + 2);
-                if (ende == std::string_view::npos) {
-                    melde(q, i,
-                          "„[[“ ohne „]]“: Eine Formel im Text steht in [[Formel | "
-                          "gesprochene Form]].");
-                    text("[[");
-                    i += 2;
-                    continue;
-                }
-                Textstueck stueck{Textstueck::Art::Formel, {}, {}, fett, kursiv, {}, false};
-                stueck.formel = formel(s.substr(i + 2, ende - i - 2), q, i);
-                stueck.text = stueck.formel.quelle;
-                neu(std::move(stueck));
-                i = ende + 2;
+                i = formelImText(lauf, q, i);
             } else if (s[i] == '{') {
-                const std::size_t ende = s.find('}', i);
-                if (ende == std::string_view::npos) {
-                    melde(q, i,
-                          "„{“ ohne „}“: Ein Wert steht in geschweiften Klammern, etwa "
-                          "{q}; eine Klammer selbst schreibst du \\{.");
-                    text("{");
-                    ++i;
-                    continue;
-                }
-                const std::string_view name = s.substr(i + 1, ende - i - 1);
-                if (name == "ende") {
-                    if (bedingung.empty())
-                        melde(q, i, "„{ende}“ ohne „{wenn …}“ davor.");
-                    bedingung.clear();
-                    verneint = false;
-                } else if (name.substr(0, 5) == "wenn ") {
-                    std::string_view frage = trimme(name.substr(5));
-                    const bool nicht = frage.substr(0, 6) == "nicht ";
-                    if (nicht)
-                        frage = trimme(frage.substr(6));
-                    if (!bedingung.empty()) {
-                        melde(q, i,
-                              "„{wenn …}“ in „{wenn …}“: Schließ die erste Bedingung erst mit "
-                              "„{ende}“.");
-                    } else {
-                        // An unknown one still pairs with its end, so that one
-                        // slip makes one error.
-                        if (!bekannt(frage))
-                            melde(q, i, unbekannt(frage));
-                        bedingung = std::string(frage);
-                        verneint = nicht;
-                        bedingungSeit = i;
-                    }
-                } else if (bekannt(name)) {
-                    neu({Textstueck::Art::Wert, std::string(name), {}, fett, kursiv, {}, false});
-                } else {
-                    melde(q, i, unbekannt(name));
-                    text(s.substr(i, ende - i + 1));
-                }
-                i = ende + 1;
+                i = klammer(lauf, q, i);
             } else {
                 const std::size_t n = zeichenlaenge(s, i);
-                text(s.substr(i, n));
+                lauf.text(s.substr(i, n));
                 i += n;
             }
         }
-        if (!bedingung.empty())
-            melde(q, bedingungSeit,
-                  "„{wenn " + bedingung +
+        if (!lauf.bedingung.empty())
+            melde(q, lauf.bedingungSeit,
+                  "„{wenn " + lauf.bedingung +
                       "}“ ohne „{ende}“: Eine Bedingung endet im selben "
                       "Absatz, Listenpunkt, in derselben Frage oder Antwort.");
-        if (fett)
-            melde(q, fettSeit, "„**“ ohne schließendes „**“.");
-        if (kursiv)
-            melde(q, kursivSeit, "„*“ ohne schließendes „*“; einen Stern selbst schreibst du \\*.");
-        return ergebnis;
+        if (lauf.fett)
+            melde(q, lauf.fettSeit, "„**“ ohne schließendes „**“.");
+        if (lauf.kursiv)
+            melde(q, lauf.kursivSeit,
+                  "„*“ ohne schließendes „*“; einen Stern selbst schreibst du \\*.");
+        return std::move(lauf.ergebnis);
     }
 
     // `quelle` holds "Formel | gesprochene Form"; `ort` is where it begins in q.
@@ -245,6 +172,110 @@ public:
     }
 
 private:
+    // Running text while it is read: what it has given, and the marks and
+    // the condition still open, with where each was opened.
+    struct Lauf {
+        Fliesstext ergebnis;
+        bool fett = false;
+        bool kursiv = false;
+        std::size_t fettSeit = 0;
+        std::size_t kursivSeit = 0;
+        std::string bedingung;
+        bool verneint = false;
+        std::size_t bedingungSeit = 0;
+
+        void neu(Textstueck stueck)
+        {
+            stueck.bedingung = bedingung;
+            stueck.verneint = verneint;
+            ergebnis.push_back(std::move(stueck));
+        }
+        Textstueck stueck(Textstueck::Art art, std::string_view text) const
+        {
+            return {art, std::string(text), {}, fett, kursiv, {}, false};
+        }
+        void text(std::string_view t)
+        {
+            if (t.empty())
+                return;
+            Textstueck *letztes = ergebnis.empty() ? nullptr : &ergebnis.back();
+            if (letztes && letztes->art == Textstueck::Art::Text && letztes->fett == fett &&
+                letztes->kursiv == kursiv && letztes->bedingung == bedingung &&
+                letztes->verneint == verneint)
+                letztes->text += t;
+            else
+                neu(stueck(Textstueck::Art::Text, t));
+        }
+    };
+
+    // "[[Formel | gesprochene Form]]" at `i`; where the text goes on.
+    std::size_t formelImText(Lauf &lauf, const Quelle &q, std::size_t i)
+    {
+        const std::string_view s = q.text;
+        const std::size_t ende = findeOffen(s, "]]", i + 2);
+        if (ende == std::string_view::npos) {
+            melde(q, i,
+                  "„[[“ ohne „]]“: Eine Formel im Text steht in [[Formel | "
+                  "gesprochene Form]].");
+            lauf.text("[[");
+            return i + 2;
+        }
+        Textstueck stueck = lauf.stueck(Textstueck::Art::Formel, {});
+        stueck.formel = formel(s.substr(i + 2, ende - i - 2), q, i);
+        stueck.text = stueck.formel.quelle;
+        lauf.neu(std::move(stueck));
+        return ende + 2;
+    }
+
+    // A value, "{wenn …}" or "{ende}" at `i`; where the text goes on.
+    std::size_t klammer(Lauf &lauf, const Quelle &q, std::size_t i)
+    {
+        const std::string_view s = q.text;
+        const std::size_t ende = s.find('}', i);
+        if (ende == std::string_view::npos) {
+            melde(q, i,
+                  "„{“ ohne „}“: Ein Wert steht in geschweiften Klammern, etwa "
+                  "{q}; eine Klammer selbst schreibst du \\{.");
+            lauf.text("{");
+            return i + 1;
+        }
+        const std::string_view name = s.substr(i + 1, ende - i - 1);
+        if (name == "ende") {
+            if (lauf.bedingung.empty())
+                melde(q, i, "„{ende}“ ohne „{wenn …}“ davor.");
+            lauf.bedingung.clear();
+            lauf.verneint = false;
+        } else if (name.substr(0, 5) == "wenn ") {
+            bedingung(lauf, q, i, trimme(name.substr(5)));
+        } else if (bekannt(name)) {
+            lauf.neu(lauf.stueck(Textstueck::Art::Wert, name));
+        } else {
+            melde(q, i, unbekannt(name));
+            lauf.text(s.substr(i, ende - i + 1));
+        }
+        return ende + 1;
+    }
+
+    // "{wenn frage}" or "{wenn nicht frage}" at `i`.
+    void bedingung(Lauf &lauf, const Quelle &q, std::size_t i, std::string_view frage)
+    {
+        const bool nicht = frage.substr(0, 6) == "nicht ";
+        if (nicht)
+            frage = trimme(frage.substr(6));
+        if (!lauf.bedingung.empty()) {
+            melde(q, i,
+                  "„{wenn …}“ in „{wenn …}“: Schließ die erste Bedingung erst mit "
+                  "„{ende}“.");
+            return;
+        }
+        // An unknown one still pairs with its end, so that one slip makes one error.
+        if (!bekannt(frage))
+            melde(q, i, unbekannt(frage));
+        lauf.bedingung = std::string(frage);
+        lauf.verneint = nicht;
+        lauf.bedingungSeit = i;
+    }
+
     static std::string unbekannt(std::string_view name)
     {
         return "Unbekannter Wert „{" + std::string(name) +
@@ -278,6 +309,72 @@ private:
             ziel.push_back({Formelzeichen::Art::Zeichen, std::string(t), {}});
     }
 
+    // Where the brace that opens at s[auf] closes, past escaped ones, or s.size().
+    static std::size_t schliessendeKlammer(std::string_view s, std::size_t auf)
+    {
+        int offen = 0;
+        std::size_t ende = auf;
+        for (; ende < s.size(); ++ende) {
+            if (s[ende] == '\\') {
+                ++ende;
+                continue;
+            }
+            offen += s[ende] == '{' ? 1 : s[ende] == '}' ? -1 : 0;
+            if (offen == 0)
+                break;
+        }
+        return std::min(ende, s.size());
+    }
+
+    // "^x", "_x", "^{…}" or "_{…}" at s[i]; where the formula goes on.
+    std::size_t hochTief(std::vector<Formelzeichen> &ergebnis, std::string_view s, std::size_t i,
+                         const Quelle &q, std::size_t ort, int tiefe)
+    {
+        const char c = s[i];
+        const auto art = c == '^' ? Formelzeichen::Art::Hoch : Formelzeichen::Art::Tief;
+        std::string_view innen;
+        if (s[i + 1] == '{') {
+            // To the matching brace: a value may stand inside.
+            const std::size_t ende = schliessendeKlammer(s, i + 1);
+            if (ende >= s.size()) {
+                melde(q, ort,
+                      std::string("„") + c + "{“ ohne „}“ in der Formel „" + std::string(s) + "“.");
+                zeichen(ergebnis, s.substr(i, 2));
+                return i + 2;
+            }
+            innen = s.substr(i + 2, ende - i - 2);
+            i = ende + 1;
+        } else {
+            innen = s.substr(i + 1, zeichenlaenge(s, i + 1));
+            i += 1 + innen.size();
+        }
+        // Deeper than any formula goes: the rest stays plain.
+        if (tiefe > 8)
+            zeichen(ergebnis, innen);
+        else
+            ergebnis.push_back({art, {}, formelzeichen(innen, q, ort, tiefe + 1)});
+        return i;
+    }
+
+    // A value "{name}" at s[i], or a brace that is none; where the formula goes on.
+    std::size_t wertInFormel(std::vector<Formelzeichen> &ergebnis, std::string_view s,
+                             std::size_t i, const Quelle &q, std::size_t ort)
+    {
+        const std::size_t ende = s.find('}', i);
+        const std::string_view name =
+            ende == std::string_view::npos ? std::string_view() : s.substr(i + 1, ende - i - 1);
+        if (ende != std::string_view::npos && bekannt(name)) {
+            ergebnis.push_back({Formelzeichen::Art::Wert, std::string(name), {}});
+            return ende + 1;
+        }
+        melde(q, ort,
+              ende == std::string_view::npos
+                  ? "„{“ ohne „}“ in der Formel „" + std::string(s) + "“."
+                  : unbekannt(name));
+        zeichen(ergebnis, "{");
+        return i + 1;
+    }
+
     std::vector<Formelzeichen> formelzeichen(std::string_view s, const Quelle &q, std::size_t ort,
                                              int tiefe = 0)
     {
@@ -288,56 +385,9 @@ private:
                 zeichen(ergebnis, s.substr(i + 1, 1));
                 i += 2;
             } else if ((c == '^' || c == '_') && i + 1 < s.size()) {
-                const auto art = c == '^' ? Formelzeichen::Art::Hoch : Formelzeichen::Art::Tief;
-                std::string_view innen;
-                if (s[i + 1] == '{') {
-                    // To the matching brace: a value may stand inside.
-                    int offen = 0;
-                    std::size_t ende = i + 1;
-                    for (; ende < s.size(); ++ende) {
-                        if (s[ende] == '\\') {
-                            ++ende;
-                            continue;
-                        }
-                        offen += s[ende] == '{' ? 1 : s[ende] == '}' ? -1 : 0;
-                        if (offen == 0)
-                            break;
-                    }
-                    if (ende >= s.size()) {
-                        melde(q, ort,
-                              std::string("„") + c + "{“ ohne „}“ in der Formel „" +
-                                  std::string(s) + "“.");
-                        zeichen(ergebnis, s.substr(i, 2));
-                        i += 2;
-                        continue;
-                    }
-                    innen = s.substr(i + 2, ende - i - 2);
-                    i = ende + 1;
-                } else {
-                    innen = s.substr(i + 1, zeichenlaenge(s, i + 1));
-                    i += 1 + innen.size();
-                }
-                // Deeper than any formula goes: the rest stays plain.
-                if (tiefe > 8)
-                    zeichen(ergebnis, innen);
-                else
-                    ergebnis.push_back({art, {}, formelzeichen(innen, q, ort, tiefe + 1)});
+                i = hochTief(ergebnis, s, i, q, ort, tiefe);
             } else if (c == '{') {
-                const std::size_t ende = s.find('}', i);
-                const std::string_view name = ende == std::string_view::npos
-                                                  ? std::string_view()
-                                                  : s.substr(i + 1, ende - i - 1);
-                if (ende != std::string_view::npos && bekannt(name)) {
-                    ergebnis.push_back({Formelzeichen::Art::Wert, std::string(name), {}});
-                    i = ende + 1;
-                } else {
-                    melde(q, ort,
-                          ende == std::string_view::npos
-                              ? "„{“ ohne „}“ in der Formel „" + std::string(s) + "“."
-                              : unbekannt(name));
-                    zeichen(ergebnis, "{");
-                    ++i;
-                }
+                i = wertInFormel(ergebnis, s, i, q, ort);
             } else if (istBuchstabe(c)) {
                 std::size_t ende = i;
                 while (ende < s.size() && istBuchstabe(s[ende]))
