@@ -218,18 +218,14 @@ T.pruefeImBrowser('hilfe', async (p, browser) => {
     await page.keyboard.press('F1');
     await page.waitForFunction(() => document.querySelectorAll('#hilfe [data-bild] svg').length === 3);
     const liste = await bilder(page);
-    const baum = await page.accessibility.snapshot({interestingOnly: true});
-    const namen = [];
-    (function sammle(k) {
-        if (!k)
-            return;
-        if (k.role === 'image' || k.role === 'img')
-            namen.push(k.name);
-        for (const c of k.children || [])
-            sammle(c);
-    })(baum);
-    for (const b of liste)
-        p.pruefe(namen.includes(b.name), `Bild „${b.name}“ im Baum des Bildschirmlesers (${namen})`);
+    if (T.zugangsbaum) {
+        const namen = (await T.zugangsknoten(page))
+                          .filter((k) => k.role === 'image' || k.role === 'img').map((k) => k.name);
+        for (const b of liste)
+            p.pruefe(namen.includes(b.name), `Bild „${b.name}“ im Baum des Bildschirmlesers (${namen})`);
+    } else {
+        console.log(`${T.BROWSER}: sein Treiber zeigt keinen Zugangsbaum, die Bilder darin ungeprüft`);
+    }
 
     // Live: a key on the corner count, with the help open beside the
     // controls, redraws both pictures with the new numbers.
@@ -243,6 +239,8 @@ T.pruefeImBrowser('hilfe', async (p, browser) => {
              `nach einer Ecke mehr: α = 108° im Bild (${danach[0].texte.map((t) => t.text)})`);
     p.pruefe(danach[2].name !== liste[2].name, 'nach einer Ecke mehr: die Drehung ist neu beschrieben');
     p.gleich(page.meldungen, [], 'keine Fehler auf der Konsole');
+    // One tab at a time: WebKitGTK's driver has only one.
+    await page.close();
 
     // On a phone the help fits its dialog: no element sticks out past the
     // content box (so nothing scrolls sideways), each formula's part stays
