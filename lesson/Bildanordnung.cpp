@@ -22,6 +22,10 @@ constexpr int KostenBeschriftung = 10;
 constexpr int KostenLinie = 2;
 constexpr int KostenPunkt = 1;
 
+// A dot's radius and an arc's stroke, in the labels' text pixels.
+constexpr double Punktradius = 0.18;
+constexpr double Bogenstrich = 1.0 / 12;
+
 // The label's rectangle touching the anchor from the side of its direction.
 Bildrechteck kasten(const Anker &a, Groesse g)
 {
@@ -189,6 +193,11 @@ Bildinhalt OrdneAn(const std::function<Bildentwurf(double massstab)> &entwurf, d
                            PunktGenau{u.x + u.breite / 2, u.y + u.hoehe / 2});
     for (auto &b : bestes.beschriftungen)
         b.zeilen = Setze(b.text, b.rechteck, schrift);
+    // Dots and arcs keep their size with the text's, whatever the scale.
+    for (auto &b : bestes.boegen)
+        b.strich = schrift.pixel * Bogenstrich;
+    for (auto &p : bestes.punkte)
+        p.radius = schrift.pixel * Punktradius;
     bestes.groesse = groesse;
     return bestes;
 }

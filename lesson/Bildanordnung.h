@@ -40,7 +40,7 @@ double Startmassstab(const Bildrechteck &form, Groesse groesse, const Schriftmas
 // Tries the figure drawn by `entwurf` at `start` pixels per unit and smaller
 // until it and its labels fit the picture with no label covering anything;
 // keeps the largest that does, or else the one that covers least, centres
-// it and sets its labels' lines.
+// it and sets its labels' lines, its dots' and arcs' sizes.
 Bildinhalt OrdneAn(const std::function<Bildentwurf(double massstab)> &entwurf, double start,
                    Groesse groesse, const Schriftmass &schrift);
 

@@ -26,10 +26,12 @@ struct Bildinhalt {
         double vonGrad = 0; // screen angles: 0° to the right, positive clockwise
         double spanneGrad = 0;
         Farbwert farbe = 0;
+        double strich = 1; // the stroke's width
     };
     struct Punktmarke {
         PunktGenau ort;
         Farbwert farbe = 0;
+        double radius = 1;
     };
     struct Beschriftung {
         std::string text; // lines split by '\n'; single letters are set in italics
@@ -48,10 +50,6 @@ struct Bildinhalt {
 
 // The areas' fill, the same in every picture.
 constexpr Farbwert Dreiecksflaeche = Rgb(255, 240, 180);
-
-// A dot's radius and an arc's stroke, in the labels' text pixels.
-constexpr double Punktradius = 0.18;
-constexpr double Bogenstrich = 1.0 / 12;
 
 // The picture of `art` for the pupil's values (the corner triangle of the
 // first two polygons, or the turn of one corner about the centre), laid out

@@ -76,7 +76,6 @@ void ZeichneHilfebild(QPainter &maler, const Bildinhalt &inhalt, const QFont &sc
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
     maler.fillRect(QRectF(0, 0, inhalt.groesse.breite, inhalt.groesse.hoehe), Qt::white);
-    const qreal px = QFontInfo(schrift).pixelSize();
     maler.setPen(Qt::NoPen);
     maler.setBrush(farbe(Dreiecksflaeche));
     for (const auto &f : inhalt.flaechen) {
@@ -105,7 +104,7 @@ void ZeichneHilfebild(QPainter &maler, const Bildinhalt &inhalt, const QFont &sc
     for (const auto &b : inhalt.boegen) {
         if (!endlich(b.mitte) || !std::isfinite(b.radius) || !std::isfinite(b.spanneGrad))
             continue;
-        maler.setPen(QPen(farbe(b.farbe), px * Bogenstrich, Qt::SolidLine, Qt::FlatCap));
+        maler.setPen(QPen(farbe(b.farbe), b.strich, Qt::SolidLine, Qt::FlatCap));
         const QRectF r(b.mitte.x - b.radius, b.mitte.y - b.radius, 2 * b.radius, 2 * b.radius);
         // Qt counts angles anticlockwise on the screen.
         maler.drawArc(r, int(std::lround(-b.vonGrad * 16)), int(std::lround(-b.spanneGrad * 16)));
@@ -115,7 +114,7 @@ void ZeichneHilfebild(QPainter &maler, const Bildinhalt &inhalt, const QFont &sc
         if (!endlich(p.ort))
             continue;
         maler.setBrush(farbe(p.farbe));
-        maler.drawEllipse(qt(p.ort), px * Punktradius, px * Punktradius);
+        maler.drawEllipse(qt(p.ort), p.radius, p.radius);
     }
     const QFont schraeg = kursivVon(schrift);
     for (const auto &b : inhalt.beschriftungen) {

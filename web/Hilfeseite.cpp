@@ -169,21 +169,21 @@ std::string linie(const Bildinhalt::Linie &l)
     return aus + "/>";
 }
 
-std::string bogenpfad(const Bildinhalt::Bogen &b, double px)
+std::string bogenpfad(const Bildinhalt::Bogen &b)
 {
     if (!endlich(b.mitte) || !std::isfinite(b.radius) || !std::isfinite(b.spanneGrad) ||
         !std::isfinite(b.vonGrad))
         return {};
     return "<path class=\"bogen\" d=\"" + bogen(b) + "\" fill=\"none\" stroke=\"" +
-           SvgFarbe(b.farbe) + "\" stroke-width=\"" + SvgZahl(px * Bogenstrich) + "\"/>";
+           SvgFarbe(b.farbe) + "\" stroke-width=\"" + SvgZahl(b.strich) + "\"/>";
 }
 
-std::string punktmarke(const Bildinhalt::Punktmarke &p, double px)
+std::string punktmarke(const Bildinhalt::Punktmarke &p)
 {
     if (!endlich(p.ort))
         return {};
     return "<circle cx=\"" + SvgZahl(p.ort.x) + "\" cy=\"" + SvgZahl(p.ort.y) + "\" r=\"" +
-           SvgZahl(px * Punktradius) + "\" fill=\"" + SvgFarbe(p.farbe) + "\"/>";
+           SvgZahl(p.radius) + "\" fill=\"" + SvgFarbe(p.farbe) + "\"/>";
 }
 
 // Each line at its baseline, each run where the core set it.
@@ -208,7 +208,6 @@ std::string beschriftung(const Bildinhalt::Beschriftung &b)
 std::string HilfebildAlsSvg(const Bildinhalt &inhalt, const Schriftmass &schrift,
                             std::string_view schriftart)
 {
-    const double px = schrift.pixel;
     const std::string breite = SvgZahl(inhalt.groesse.breite),
                       hoehe = SvgZahl(inhalt.groesse.hoehe);
     std::string aus = "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" aria-label=\"" +
@@ -222,9 +221,9 @@ std::string HilfebildAlsSvg(const Bildinhalt &inhalt, const Schriftmass &schrift
     for (const auto &l : inhalt.linien)
         aus += linie(l);
     for (const auto &b : inhalt.boegen)
-        aus += bogenpfad(b, px);
+        aus += bogenpfad(b);
     for (const auto &p : inhalt.punkte)
-        aus += punktmarke(p, px);
+        aus += punktmarke(p);
     for (const auto &b : inhalt.beschriftungen)
         aus += beschriftung(b);
     return aus + "</svg>";
