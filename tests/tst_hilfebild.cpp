@@ -61,6 +61,8 @@ private slots:
     void waechstMitSchrift();
     void jedeEinstellung();
     void zahlenWieImText();
+    void setzen_data();
+    void setzen();
 };
 
 void tst_Hilfebild::geometrie_data()
@@ -357,6 +359,51 @@ void tst_Hilfebild::zahlenWieImText()
                         fehler.value(0)));
     // Each picture names at least its angle: a test that finds no number proves nothing.
     QVERIFY(verglichen >= 2 * 14 * 100 * 8);
+}
+
+void tst_Hilfebild::setzen_data()
+{
+    QTest::addColumn<QString>("text");
+    // Each line: its baseline, then each run as "x:text", italics in slashes.
+    QTest::addColumn<QStringList>("zeilen");
+
+    // A font of 10 pixels a byte, 2 more in italics; the box is 100 wide at
+    // (20, 40), ascent 11, lines 15 apart.
+    QTest::newRow("one word") << QStringLiteral("M") << QStringList{QStringLiteral("51 64:/M/")};
+    // 124 pixels in all, centred: 12 of them stick out on either side; the
+    // blanks belong to the upright runs.
+    QTest::newRow("variables and signs")
+        << QStringLiteral("f · s ≈ 4")
+        << QStringList{QStringLiteral("51 8:/f/ 20: ·  60:/s/ 72: ≈ 4")};
+    QTest::newRow("words are upright, Greek letters italic")
+        << QStringLiteral("Kein α") << QStringList{QStringLiteral("51 34:Kein  84:/α/")};
+    QTest::newRow("two lines, each centred")
+        << QStringLiteral("ab\ncde")
+        << QStringList{QStringLiteral("51 60:ab"), QStringLiteral("66 55:cde")};
+}
+
+// A label's lines as the core sets them for both renderers: each centred in
+// the label's box, its runs one after another at the font's advances.
+void tst_Hilfebild::setzen()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, zeilen);
+    Schriftmass schrift;
+    schrift.hoehe = 14;
+    schrift.oberlaenge = 11;
+    schrift.zeilenabstand = 15;
+    schrift.breite = [](std::string_view t, bool kursiv) {
+        return 10.0 * double(t.size()) + (kursiv ? 2 : 0);
+    };
+    QStringList gesetzt;
+    for (const Textzeile &z : Setze(text.toStdString(), Bildrechteck{20, 40, 100, 30}, schrift)) {
+        QString zeile = QString::number(z.grundlinie);
+        for (const Textlauf &l : z.laeufe)
+            zeile += QStringLiteral(" %1:%2").arg(l.x).arg(l.kursiv ? u'/' + qt(l.text) + u'/'
+                                                                    : qt(l.text));
+        gesetzt << zeile;
+    }
+    QCOMPARE(gesetzt, zeilen);
 }
 
 QTEST_MAIN(tst_Hilfebild)
