@@ -19,5 +19,5 @@ struct Bildzahlen {
 // For the side panel's values, read as Hilfewerte() reads them.
 Bildzahlen BildzahlenVon(int ecken, int verkuerzung, int radius);
 
-// "= " where `wert` (a yes/no value of Hilfewerte()) says exact, else "≈ ".
+// "= " where `genau` (a yes/no value of Hilfewerte()) is "ja", else "≈ ".
 std::string Gleich(const std::string &genau);
