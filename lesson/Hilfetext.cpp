@@ -1,5 +1,7 @@
 #include "lesson/Hilfetext.h"
 
+#include "lesson/Text.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -68,20 +70,10 @@ bool istBuchstabe(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// The length of the UTF-8 sequence that starts at s[i] (1 for a broken one).
+// The bytes of the character at s[i] (one for a broken sequence).
 std::size_t zeichenlaenge(std::string_view s, std::size_t i)
 {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80           ? 1
-                    : (c >> 5) == 0x6  ? 2
-                    : (c >> 4) == 0xE  ? 3
-                    : (c >> 3) == 0x1E ? 4
-                                       : 1;
-    n = std::min(n, s.size() - i);
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-            return k;
-    return n;
+    return LiesUtf8(s, i).laenge;
 }
 
 // Where the first unescaped `zeichen` from `ab` stands, or npos.
@@ -122,114 +114,41 @@ public:
 
     Fliesstext fliesstext(const Quelle &q)
     {
-        Fliesstext ergebnis;
+        Lauf lauf;
         const std::string_view s = q.text;
-        bool fett = false;
-        bool kursiv = false;
-        std::size_t fettSeit = 0;
-        std::size_t kursivSeit = 0;
-        std::string bedingung;
-        bool verneint = false;
-        std::size_t bedingungSeit = 0;
-        const auto neu = [&](Textstueck stueck) {
-            stueck.bedingung = bedingung;
-            stueck.verneint = verneint;
-            ergebnis.push_back(std::move(stueck));
-        };
-        const auto text = [&](std::string_view t) {
-            if (t.empty())
-                return;
-            if (!ergebnis.empty() && ergebnis.back().art == Textstueck::Art::Text &&
-                ergebnis.back().fett == fett && ergebnis.back().kursiv == kursiv &&
-                ergebnis.back().bedingung == bedingung && ergebnis.back().verneint == verneint)
-                ergebnis.back().text += t;
-            else
-                neu({Textstueck::Art::Text, std::string(t), {}, fett, kursiv, {}, false});
-        };
         for (std::size_t i = 0; i < s.size();) {
             if (s[i] == '\\' && i + 1 < s.size() && istSatzzeichen(s[i + 1])) {
-                text(s.substr(i + 1, 1));
+                lauf.text(s.substr(i + 1, 1));
                 i += 2;
             } else if (s.substr(i, 2) == "**") {
-                fett = !fett;
-                fettSeit = i;
+                lauf.fett = !lauf.fett;
+                lauf.fettSeit = i;
                 i += 2;
             } else if (s[i] == '*') {
-                kursiv = !kursiv;
-                kursivSeit = i;
+                lauf.kursiv = !lauf.kursiv;
+                lauf.kursivSeit = i;
                 ++i;
             } else if (s.substr(i, 2) == "[[") {
-                const std::size_t ende = findeOffen(s, "]]", i + 2);
-                if (ende == std::string_view::npos) {
-                    melde(q, i,
-                          "„[[“ ohne „]]“: Eine Formel im Text steht in [[Formel | "
-                          "gesprochene Form]].");
-                    text("[[");
-                    i += 2;
-                    continue;
-                }
-                Textstueck stueck{Textstueck::Art::Formel, {}, {}, fett, kursiv, {}, false};
-                stueck.formel = formel(s.substr(i + 2, ende - i - 2), q, i);
-                stueck.text = stueck.formel.quelle;
-                neu(std::move(stueck));
-                i = ende + 2;
+                i = formelImText(lauf, q, i);
             } else if (s[i] == '{') {
-                const std::size_t ende = s.find('}', i);
-                if (ende == std::string_view::npos) {
-                    melde(q, i,
-                          "„{“ ohne „}“: Ein Wert steht in geschweiften Klammern, etwa "
-                          "{q}; eine Klammer selbst schreibst du \\{.");
-                    text("{");
-                    ++i;
-                    continue;
-                }
-                const std::string_view name = s.substr(i + 1, ende - i - 1);
-                if (name == "ende") {
-                    if (bedingung.empty())
-                        melde(q, i, "„{ende}“ ohne „{wenn …}“ davor.");
-                    bedingung.clear();
-                    verneint = false;
-                } else if (name.substr(0, 5) == "wenn ") {
-                    std::string_view frage = trimme(name.substr(5));
-                    const bool nicht = frage.substr(0, 6) == "nicht ";
-                    if (nicht)
-                        frage = trimme(frage.substr(6));
-                    if (!bedingung.empty()) {
-                        melde(q, i,
-                              "„{wenn …}“ in „{wenn …}“: Schließ die erste Bedingung erst mit "
-                              "„{ende}“.");
-                    } else {
-                        // An unknown one still pairs with its end, so that one
-                        // slip makes one error.
-                        if (!bekannt(frage))
-                            melde(q, i, unbekannt(frage));
-                        bedingung = std::string(frage);
-                        verneint = nicht;
-                        bedingungSeit = i;
-                    }
-                } else if (bekannt(name)) {
-                    neu({Textstueck::Art::Wert, std::string(name), {}, fett, kursiv, {}, false});
-                } else {
-                    melde(q, i, unbekannt(name));
-                    text(s.substr(i, ende - i + 1));
-                }
-                i = ende + 1;
+                i = klammer(lauf, q, i);
             } else {
                 const std::size_t n = zeichenlaenge(s, i);
-                text(s.substr(i, n));
+                lauf.text(s.substr(i, n));
                 i += n;
             }
         }
-        if (!bedingung.empty())
-            melde(q, bedingungSeit,
-                  "„{wenn " + bedingung +
+        if (!lauf.bedingung.empty())
+            melde(q, lauf.bedingungSeit,
+                  "„{wenn " + lauf.bedingung +
                       "}“ ohne „{ende}“: Eine Bedingung endet im selben "
                       "Absatz, Listenpunkt, in derselben Frage oder Antwort.");
-        if (fett)
-            melde(q, fettSeit, "„**“ ohne schließendes „**“.");
-        if (kursiv)
-            melde(q, kursivSeit, "„*“ ohne schließendes „*“; einen Stern selbst schreibst du \\*.");
-        return ergebnis;
+        if (lauf.fett)
+            melde(q, lauf.fettSeit, "„**“ ohne schließendes „**“.");
+        if (lauf.kursiv)
+            melde(q, lauf.kursivSeit,
+                  "„*“ ohne schließendes „*“; einen Stern selbst schreibst du \\*.");
+        return std::move(lauf.ergebnis);
     }
 
     // `quelle` holds "Formel | gesprochene Form"; `ort` is where it begins in q.
@@ -253,6 +172,110 @@ public:
     }
 
 private:
+    // Running text while it is read: what it has given, and the marks and
+    // the condition still open, with where each was opened.
+    struct Lauf {
+        Fliesstext ergebnis;
+        bool fett = false;
+        bool kursiv = false;
+        std::size_t fettSeit = 0;
+        std::size_t kursivSeit = 0;
+        std::string bedingung;
+        bool verneint = false;
+        std::size_t bedingungSeit = 0;
+
+        void neu(Textstueck stueck)
+        {
+            stueck.bedingung = bedingung;
+            stueck.verneint = verneint;
+            ergebnis.push_back(std::move(stueck));
+        }
+        Textstueck stueck(Textstueck::Art art, std::string_view text) const
+        {
+            return {art, std::string(text), {}, fett, kursiv, {}, false};
+        }
+        void text(std::string_view t)
+        {
+            if (t.empty())
+                return;
+            Textstueck *letztes = ergebnis.empty() ? nullptr : &ergebnis.back();
+            if (letztes && letztes->art == Textstueck::Art::Text && letztes->fett == fett &&
+                letztes->kursiv == kursiv && letztes->bedingung == bedingung &&
+                letztes->verneint == verneint)
+                letztes->text += t;
+            else
+                neu(stueck(Textstueck::Art::Text, t));
+        }
+    };
+
+    // "[[Formel | gesprochene Form]]" at `i`; where the text goes on.
+    std::size_t formelImText(Lauf &lauf, const Quelle &q, std::size_t i)
+    {
+        const std::string_view s = q.text;
+        const std::size_t ende = findeOffen(s, "]]", i + 2);
+        if (ende == std::string_view::npos) {
+            melde(q, i,
+                  "„[[“ ohne „]]“: Eine Formel im Text steht in [[Formel | "
+                  "gesprochene Form]].");
+            lauf.text("[[");
+            return i + 2;
+        }
+        Textstueck stueck = lauf.stueck(Textstueck::Art::Formel, {});
+        stueck.formel = formel(s.substr(i + 2, ende - i - 2), q, i);
+        stueck.text = stueck.formel.quelle;
+        lauf.neu(std::move(stueck));
+        return ende + 2;
+    }
+
+    // A value, "{wenn …}" or "{ende}" at `i`; where the text goes on.
+    std::size_t klammer(Lauf &lauf, const Quelle &q, std::size_t i)
+    {
+        const std::string_view s = q.text;
+        const std::size_t ende = s.find('}', i);
+        if (ende == std::string_view::npos) {
+            melde(q, i,
+                  "„{“ ohne „}“: Ein Wert steht in geschweiften Klammern, etwa "
+                  "{q}; eine Klammer selbst schreibst du \\{.");
+            lauf.text("{");
+            return i + 1;
+        }
+        const std::string_view name = s.substr(i + 1, ende - i - 1);
+        if (name == "ende") {
+            if (lauf.bedingung.empty())
+                melde(q, i, "„{ende}“ ohne „{wenn …}“ davor.");
+            lauf.bedingung.clear();
+            lauf.verneint = false;
+        } else if (name.substr(0, 5) == "wenn ") {
+            bedingung(lauf, q, i, trimme(name.substr(5)));
+        } else if (bekannt(name)) {
+            lauf.neu(lauf.stueck(Textstueck::Art::Wert, name));
+        } else {
+            melde(q, i, unbekannt(name));
+            lauf.text(s.substr(i, ende - i + 1));
+        }
+        return ende + 1;
+    }
+
+    // "{wenn frage}" or "{wenn nicht frage}" at `i`.
+    void bedingung(Lauf &lauf, const Quelle &q, std::size_t i, std::string_view frage)
+    {
+        const bool nicht = frage.substr(0, 6) == "nicht ";
+        if (nicht)
+            frage = trimme(frage.substr(6));
+        if (!lauf.bedingung.empty()) {
+            melde(q, i,
+                  "„{wenn …}“ in „{wenn …}“: Schließ die erste Bedingung erst mit "
+                  "„{ende}“.");
+            return;
+        }
+        // An unknown one still pairs with its end, so that one slip makes one error.
+        if (!bekannt(frage))
+            melde(q, i, unbekannt(frage));
+        lauf.bedingung = std::string(frage);
+        lauf.verneint = nicht;
+        lauf.bedingungSeit = i;
+    }
+
     static std::string unbekannt(std::string_view name)
     {
         return "Unbekannter Wert „{" + std::string(name) +
@@ -286,6 +309,72 @@ private:
             ziel.push_back({Formelzeichen::Art::Zeichen, std::string(t), {}});
     }
 
+    // Where the brace that opens at s[auf] closes, past escaped ones, or s.size().
+    static std::size_t schliessendeKlammer(std::string_view s, std::size_t auf)
+    {
+        int offen = 0;
+        std::size_t ende = auf;
+        for (; ende < s.size(); ++ende) {
+            if (s[ende] == '\\') {
+                ++ende;
+                continue;
+            }
+            offen += s[ende] == '{' ? 1 : s[ende] == '}' ? -1 : 0;
+            if (offen == 0)
+                break;
+        }
+        return std::min(ende, s.size());
+    }
+
+    // "^x", "_x", "^{…}" or "_{…}" at s[i]; where the formula goes on.
+    std::size_t hochTief(std::vector<Formelzeichen> &ergebnis, std::string_view s, std::size_t i,
+                         const Quelle &q, std::size_t ort, int tiefe)
+    {
+        const char c = s[i];
+        const auto art = c == '^' ? Formelzeichen::Art::Hoch : Formelzeichen::Art::Tief;
+        std::string_view innen;
+        if (s[i + 1] == '{') {
+            // To the matching brace: a value may stand inside.
+            const std::size_t ende = schliessendeKlammer(s, i + 1);
+            if (ende >= s.size()) {
+                melde(q, ort,
+                      std::string("„") + c + "{“ ohne „}“ in der Formel „" + std::string(s) + "“.");
+                zeichen(ergebnis, s.substr(i, 2));
+                return i + 2;
+            }
+            innen = s.substr(i + 2, ende - i - 2);
+            i = ende + 1;
+        } else {
+            innen = s.substr(i + 1, zeichenlaenge(s, i + 1));
+            i += 1 + innen.size();
+        }
+        // Deeper than any formula goes: the rest stays plain.
+        if (tiefe > 8)
+            zeichen(ergebnis, innen);
+        else
+            ergebnis.push_back({art, {}, formelzeichen(innen, q, ort, tiefe + 1)});
+        return i;
+    }
+
+    // A value "{name}" at s[i], or a brace that is none; where the formula goes on.
+    std::size_t wertInFormel(std::vector<Formelzeichen> &ergebnis, std::string_view s,
+                             std::size_t i, const Quelle &q, std::size_t ort)
+    {
+        const std::size_t ende = s.find('}', i);
+        const std::string_view name =
+            ende == std::string_view::npos ? std::string_view() : s.substr(i + 1, ende - i - 1);
+        if (ende != std::string_view::npos && bekannt(name)) {
+            ergebnis.push_back({Formelzeichen::Art::Wert, std::string(name), {}});
+            return ende + 1;
+        }
+        melde(q, ort,
+              ende == std::string_view::npos
+                  ? "„{“ ohne „}“ in der Formel „" + std::string(s) + "“."
+                  : unbekannt(name));
+        zeichen(ergebnis, "{");
+        return i + 1;
+    }
+
     std::vector<Formelzeichen> formelzeichen(std::string_view s, const Quelle &q, std::size_t ort,
                                              int tiefe = 0)
     {
@@ -296,56 +385,9 @@ private:
                 zeichen(ergebnis, s.substr(i + 1, 1));
                 i += 2;
             } else if ((c == '^' || c == '_') && i + 1 < s.size()) {
-                const auto art = c == '^' ? Formelzeichen::Art::Hoch : Formelzeichen::Art::Tief;
-                std::string_view innen;
-                if (s[i + 1] == '{') {
-                    // To the matching brace: a value may stand inside.
-                    int offen = 0;
-                    std::size_t ende = i + 1;
-                    for (; ende < s.size(); ++ende) {
-                        if (s[ende] == '\\') {
-                            ++ende;
-                            continue;
-                        }
-                        offen += s[ende] == '{' ? 1 : s[ende] == '}' ? -1 : 0;
-                        if (offen == 0)
-                            break;
-                    }
-                    if (ende >= s.size()) {
-                        melde(q, ort,
-                              std::string("„") + c + "{“ ohne „}“ in der Formel „" +
-                                  std::string(s) + "“.");
-                        zeichen(ergebnis, s.substr(i, 2));
-                        i += 2;
-                        continue;
-                    }
-                    innen = s.substr(i + 2, ende - i - 2);
-                    i = ende + 1;
-                } else {
-                    innen = s.substr(i + 1, zeichenlaenge(s, i + 1));
-                    i += 1 + innen.size();
-                }
-                // Deeper than any formula goes: the rest stays plain.
-                if (tiefe > 8)
-                    zeichen(ergebnis, innen);
-                else
-                    ergebnis.push_back({art, {}, formelzeichen(innen, q, ort, tiefe + 1)});
+                i = hochTief(ergebnis, s, i, q, ort, tiefe);
             } else if (c == '{') {
-                const std::size_t ende = s.find('}', i);
-                const std::string_view name = ende == std::string_view::npos
-                                                  ? std::string_view()
-                                                  : s.substr(i + 1, ende - i - 1);
-                if (ende != std::string_view::npos && bekannt(name)) {
-                    ergebnis.push_back({Formelzeichen::Art::Wert, std::string(name), {}});
-                    i = ende + 1;
-                } else {
-                    melde(q, ort,
-                          ende == std::string_view::npos
-                              ? "„{“ ohne „}“ in der Formel „" + std::string(s) + "“."
-                              : unbekannt(name));
-                    zeichen(ergebnis, "{");
-                    ++i;
-                }
+                i = wertInFormel(ergebnis, s, i, q, ort);
             } else if (istBuchstabe(c)) {
                 std::size_t ende = i;
                 while (ende < s.size() && istBuchstabe(s[ende]))
@@ -440,56 +482,199 @@ bool beginntMit(std::string_view zeile, std::string_view zeichen)
            (zeile.size() == zeichen.size() || istLeer(zeile[zeichen.size()]));
 }
 
-} // namespace
+// Reads the file line by line: a line opens, continues or closes a block,
+// and a closed block is read into the result.
+class Blockleser {
+public:
+    Blockleser(const std::vector<std::string> &wertnamen, Hilfetext &ergebnis)
+        : m_ergebnis(ergebnis)
+        , m_fehler(ergebnis.fehler)
+        , m_leser(wertnamen, ergebnis.fehler)
+    {
+    }
 
-Hilfetext LiesHilfetext(std::string_view text, const std::vector<std::string> &wertnamen)
-{
-    Hilfetext ergebnis;
-    Fehlerliste fehler(ergebnis.fehler);
-    Leser leser(wertnamen, ergebnis.fehler);
-    std::optional<Rohblock> offen;
-
-    const auto schliesse = [&] {
-        if (!offen)
+    // One line, without its surrounding blanks, counted from 1.
+    void lies(std::string_view zeile, int nummer)
+    {
+        if (!zeile.empty() && zeile.front() == '%')
             return;
-        Rohblock roh = std::move(*offen);
-        offen.reset();
+        if (zeile.empty())
+            schliesse();
+        else if (beginntMit(zeile, "#") || beginntMit(zeile, "##"))
+            ueberschrift(zeile, nummer);
+        else if (beginntMit(zeile, "$"))
+            formel(rest(zeile, 1), nummer);
+        else if (beginntMit(zeile, "!"))
+            anweisung(rest(zeile, 1), nummer);
+        else if (beginntMit(zeile, "-"))
+            listenpunkt(rest(zeile, 1), nummer);
+        else if (beginntMit(zeile, "?"))
+            frage(rest(zeile, 1), nummer);
+        else if (beginntMit(zeile, "="))
+            antwort(rest(zeile, 1), nummer);
+        else
+            weiter(zeile, nummer);
+    }
+
+    void schliesse()
+    {
+        if (!m_offen)
+            return;
+        Rohblock roh = std::move(*m_offen);
+        m_offen.reset();
         Hilfeblock b;
         b.art = roh.art;
         b.zeile = roh.zeile;
         b.ebene = roh.ebene;
         b.text = roh.text.text;
         switch (roh.art) {
-        case Blockart::Ueberschrift:
-            b.inhalt = leser.fliesstext(roh.text);
-            break;
         case Blockart::Liste:
             for (const Quelle &punkt : roh.punkte)
-                b.punkte.push_back(leser.fliesstext(punkt));
+                b.punkte.push_back(m_leser.fliesstext(punkt));
             break;
         case Blockart::Aufgabe:
             if (!roh.hatAntwort) {
-                fehler.melde(roh.zeile, "Die Aufgabe hat keine Antwort: Nach den Zeilen mit "
-                                        "„? “ folgt mindestens eine Zeile mit „= “.");
+                m_fehler.melde(roh.zeile, "Die Aufgabe hat keine Antwort: Nach den Zeilen mit "
+                                          "„? “ folgt mindestens eine Zeile mit „= “.");
                 b.art = Blockart::Absatz;
             }
-            b.inhalt = leser.fliesstext(roh.text);
+            b.inhalt = m_leser.fliesstext(roh.text);
             b.antwort = roh.antwort.text;
-            b.loesung = leser.fliesstext(roh.antwort);
+            b.loesung = m_leser.fliesstext(roh.antwort);
             break;
         default:
-            b.inhalt = leser.fliesstext(roh.text);
+            b.inhalt = m_leser.fliesstext(roh.text);
             break;
         }
-        ergebnis.bloecke.push_back(std::move(b));
-    };
-    const auto beginne = [&](Blockart art, int zeile) {
-        schliesse();
-        offen = Rohblock{};
-        offen->art = art;
-        offen->zeile = zeile;
-    };
+        m_ergebnis.bloecke.push_back(std::move(b));
+    }
 
+private:
+    static std::string_view rest(std::string_view zeile, std::size_t n)
+    {
+        return trimme(zeile.substr(n));
+    }
+
+    void beginne(Blockart art, int zeile)
+    {
+        schliesse();
+        m_offen = Rohblock{};
+        m_offen->art = art;
+        m_offen->zeile = zeile;
+    }
+
+    bool offenAls(Blockart art) const { return m_offen && m_offen->art == art; }
+
+    void ueberschrift(std::string_view zeile, int nummer)
+    {
+        const int ebene = beginntMit(zeile, "##") ? 2 : 1;
+        beginne(Blockart::Ueberschrift, nummer);
+        m_offen->ebene = ebene;
+        m_offen->text.fuegeAn(rest(zeile, std::size_t(ebene)), nummer);
+        schliesse();
+    }
+
+    void formel(std::string_view quelle, int nummer)
+    {
+        schliesse();
+        Hilfeblock b;
+        b.art = Blockart::Formel;
+        b.zeile = nummer;
+        b.text = std::string(quelle);
+        Quelle q;
+        q.fuegeAn(b.text, nummer);
+        b.formel = m_leser.formel(b.text, q, 0);
+        b.gesprochen = b.formel.gesprochen;
+        m_ergebnis.bloecke.push_back(std::move(b));
+    }
+
+    // "! bild dreieck | description": the only instruction there is.
+    void anweisung(std::string_view zeile, int nummer)
+    {
+        schliesse();
+        const auto [befehl, beschreibung] = teileBeimStrich(zeile);
+        Bildart bild = Bildart::Keins;
+        if (befehl == "bild dreieck")
+            bild = Bildart::Dreieck;
+        else if (befehl == "bild drehung")
+            bild = Bildart::Drehung;
+        if (bild == Bildart::Keins) {
+            m_fehler.melde(nummer, beginntMit(befehl, "bild")
+                                       ? "Unbekanntes Bild „" +
+                                             std::string(trimme(befehl.substr(4))) +
+                                             "“: Es gibt „! bild dreieck“ und „! bild drehung“."
+                                       : "Unbekannte Anweisung „! " + std::string(befehl) +
+                                             "“: Es gibt nur „! bild …“.");
+            return;
+        }
+        Hilfeblock b;
+        b.art = Blockart::Bild;
+        b.zeile = nummer;
+        b.bild = bild;
+        if (beschreibung) {
+            b.text = std::string(*beschreibung);
+            Quelle q;
+            q.fuegeAn(b.text, nummer);
+            b.inhalt = m_leser.fliesstext(q);
+        }
+        m_ergebnis.bloecke.push_back(std::move(b));
+    }
+
+    void listenpunkt(std::string_view text, int nummer)
+    {
+        if (!offenAls(Blockart::Liste))
+            beginne(Blockart::Liste, nummer);
+        m_offen->punkte.emplace_back();
+        m_offen->punkte.back().fuegeAn(text, nummer);
+    }
+
+    void frage(std::string_view text, int nummer)
+    {
+        if (!offenAls(Blockart::Aufgabe) || m_offen->hatAntwort)
+            beginne(Blockart::Aufgabe, nummer);
+        m_offen->text.fuegeAn(text, nummer);
+    }
+
+    void antwort(std::string_view text, int nummer)
+    {
+        if (offenAls(Blockart::Aufgabe)) {
+            m_offen->hatAntwort = true;
+            m_offen->antwort.fuegeAn(text, nummer);
+            return;
+        }
+        m_fehler.melde(nummer, "„= “ ohne Frage davor: Eine Antwort folgt auf eine Zeile "
+                               "mit „? “.");
+        beginne(Blockart::Absatz, nummer);
+        m_offen->text.fuegeAn(text, nummer);
+    }
+
+    // A line without a mark continues the open list item, question or
+    // answer, or paragraph.
+    void weiter(std::string_view zeile, int nummer)
+    {
+        if (offenAls(Blockart::Liste)) {
+            m_offen->punkte.back().fuegeAn(zeile, nummer);
+        } else if (offenAls(Blockart::Aufgabe)) {
+            (m_offen->hatAntwort ? m_offen->antwort : m_offen->text).fuegeAn(zeile, nummer);
+        } else {
+            if (!offenAls(Blockart::Absatz))
+                beginne(Blockart::Absatz, nummer);
+            m_offen->text.fuegeAn(zeile, nummer);
+        }
+    }
+
+    Hilfetext &m_ergebnis;
+    Fehlerliste m_fehler;
+    Leser m_leser;
+    std::optional<Rohblock> m_offen;
+};
+
+} // namespace
+
+Hilfetext LiesHilfetext(std::string_view text, const std::vector<std::string> &wertnamen)
+{
+    Hilfetext ergebnis;
+    Blockleser leser(wertnamen, ergebnis);
     int nummer = 0;
     std::size_t anfang = 0;
     // A byte order mark from an editor is no text.
@@ -499,92 +684,10 @@ Hilfetext LiesHilfetext(std::string_view text, const std::vector<std::string> &w
         std::size_t ende = text.find('\n', anfang);
         if (ende == std::string_view::npos)
             ende = text.size();
-        const std::string_view zeile = trimme(text.substr(anfang, ende - anfang));
+        leser.lies(trimme(text.substr(anfang, ende - anfang)), ++nummer);
         anfang = ende + 1;
-        ++nummer;
-        if (!zeile.empty() && zeile.front() == '%')
-            continue;
-        if (zeile.empty()) {
-            schliesse();
-            continue;
-        }
-        const auto rest = [&](std::size_t n) { return trimme(zeile.substr(n)); };
-        if (beginntMit(zeile, "#") || beginntMit(zeile, "##")) {
-            const int ebene = beginntMit(zeile, "##") ? 2 : 1;
-            beginne(Blockart::Ueberschrift, nummer);
-            offen->ebene = ebene;
-            offen->text.fuegeAn(rest(std::size_t(ebene)), nummer);
-            schliesse();
-        } else if (beginntMit(zeile, "$")) {
-            schliesse();
-            Hilfeblock b;
-            b.art = Blockart::Formel;
-            b.zeile = nummer;
-            b.text = std::string(rest(1));
-            Quelle q;
-            q.fuegeAn(b.text, nummer);
-            b.formel = leser.formel(b.text, q, 0);
-            b.gesprochen = b.formel.gesprochen;
-            ergebnis.bloecke.push_back(std::move(b));
-        } else if (beginntMit(zeile, "!")) {
-            schliesse();
-            const auto [befehl, beschreibung] = teileBeimStrich(rest(1));
-            Bildart bild = Bildart::Keins;
-            if (befehl == "bild dreieck")
-                bild = Bildart::Dreieck;
-            else if (befehl == "bild drehung")
-                bild = Bildart::Drehung;
-            if (bild == Bildart::Keins) {
-                const bool istBild = beginntMit(befehl, "bild");
-                fehler.melde(nummer, istBild ? "Unbekanntes Bild „" +
-                                                   std::string(trimme(befehl.substr(4))) +
-                                                   "“: Es gibt „! bild dreieck“ und „! bild "
-                                                   "drehung“."
-                                             : "Unbekannte Anweisung „! " + std::string(befehl) +
-                                                   "“: Es gibt nur „! bild …“.");
-                continue;
-            }
-            Hilfeblock b;
-            b.art = Blockart::Bild;
-            b.zeile = nummer;
-            b.bild = bild;
-            if (beschreibung) {
-                b.text = std::string(*beschreibung);
-                Quelle q;
-                q.fuegeAn(b.text, nummer);
-                b.inhalt = leser.fliesstext(q);
-            }
-            ergebnis.bloecke.push_back(std::move(b));
-        } else if (beginntMit(zeile, "-")) {
-            if (!offen || offen->art != Blockart::Liste)
-                beginne(Blockart::Liste, nummer);
-            offen->punkte.emplace_back();
-            offen->punkte.back().fuegeAn(rest(1), nummer);
-        } else if (beginntMit(zeile, "?")) {
-            if (!offen || offen->art != Blockart::Aufgabe || offen->hatAntwort)
-                beginne(Blockart::Aufgabe, nummer);
-            offen->text.fuegeAn(rest(1), nummer);
-        } else if (beginntMit(zeile, "=")) {
-            if (offen && offen->art == Blockart::Aufgabe) {
-                offen->hatAntwort = true;
-                offen->antwort.fuegeAn(rest(1), nummer);
-            } else {
-                fehler.melde(nummer, "„= “ ohne Frage davor: Eine Antwort folgt auf eine Zeile "
-                                     "mit „? “.");
-                beginne(Blockart::Absatz, nummer);
-                offen->text.fuegeAn(rest(1), nummer);
-            }
-        } else if (offen && offen->art == Blockart::Liste) {
-            offen->punkte.back().fuegeAn(zeile, nummer);
-        } else if (offen && offen->art == Blockart::Aufgabe) {
-            (offen->hatAntwort ? offen->antwort : offen->text).fuegeAn(zeile, nummer);
-        } else {
-            if (!offen || offen->art != Blockart::Absatz)
-                beginne(Blockart::Absatz, nummer);
-            offen->text.fuegeAn(zeile, nummer);
-        }
     }
-    schliesse();
+    leser.schliesse();
     return ergebnis;
 }
 

@@ -34,6 +34,29 @@ bool istTief(char16_t c)
     return c >= 0xDC00 && c <= 0xDFFF;
 }
 
+constexpr char32_t Ersatz = 0xFFFD;
+
+// A sequence's length by its first byte, and the smallest character a
+// sequence of that length may hold (anything less is an overlong form).
+struct Folge {
+    std::size_t laenge;
+    char32_t bits;
+    char32_t kleinstes;
+};
+
+Folge folgeVon(unsigned char b)
+{
+    if (b < 0x80)
+        return {1, b, 0};
+    if ((b & 0xE0) == 0xC0)
+        return {2, char32_t(b & 0x1F), 0x80};
+    if ((b & 0xF0) == 0xE0)
+        return {3, char32_t(b & 0x0F), 0x800};
+    if ((b & 0xF8) == 0xF0)
+        return {4, char32_t(b & 0x07), 0x10000};
+    return {0, 0, 0};
+}
+
 } // namespace
 
 std::string Utf8(std::u16string_view text)
@@ -49,6 +72,41 @@ std::string Utf8(std::u16string_view text)
             schreibe(ziel, 0xFFFD);
         } else {
             schreibe(ziel, c);
+        }
+    }
+    return ziel;
+}
+
+Utf8Zeichen LiesUtf8(std::string_view text, std::size_t ab)
+{
+    const Folge folge = folgeVon(static_cast<unsigned char>(text[ab]));
+    if (folge.laenge == 0 || ab + folge.laenge > text.size())
+        return {Ersatz, 1};
+    char32_t z = folge.bits;
+    for (std::size_t k = 1; k < folge.laenge; ++k) {
+        const auto c = static_cast<unsigned char>(text[ab + k]);
+        if ((c & 0xC0) != 0x80)
+            return {Ersatz, 1};
+        z = (z << 6) | (c & 0x3F);
+    }
+    if (z < folge.kleinstes || (z >= 0xD800 && z <= 0xDFFF) || z > 0x10FFFF)
+        return {Ersatz, 1};
+    return {z, folge.laenge};
+}
+
+std::u16string Utf16(std::string_view text)
+{
+    std::u16string ziel;
+    ziel.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8Zeichen z = LiesUtf8(text, i);
+        i += z.laenge;
+        if (z.zeichen >= 0x10000) {
+            const char32_t rest = z.zeichen - 0x10000;
+            ziel += char16_t(0xD800 + (rest >> 10));
+            ziel += char16_t(0xDC00 + (rest & 0x3FF));
+        } else {
+            ziel += char16_t(z.zeichen);
         }
     }
     return ziel;

@@ -76,7 +76,6 @@ void ZeichneHilfebild(QPainter &maler, const Bildinhalt &inhalt, const QFont &sc
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
     maler.fillRect(QRectF(0, 0, inhalt.groesse.breite, inhalt.groesse.hoehe), Qt::white);
-    const qreal px = QFontInfo(schrift).pixelSize();
     maler.setPen(Qt::NoPen);
     maler.setBrush(farbe(Dreiecksflaeche));
     for (const auto &f : inhalt.flaechen) {
@@ -91,15 +90,21 @@ void ZeichneHilfebild(QPainter &maler, const Bildinhalt &inhalt, const QFont &sc
     for (const auto &l : inhalt.linien) {
         if (!endlich(l.strecke.p1) || !endlich(l.strecke.p2))
             continue;
-        QPen stift(farbe(l.farbe), l.breite, l.gestrichelt ? Qt::DashLine : Qt::SolidLine,
-                   Qt::RoundCap);
+        QPen stift(farbe(l.farbe), l.breite, Qt::SolidLine, Qt::RoundCap);
+        if (!l.striche.empty() && l.breite > 0) {
+            // Qt counts a pattern in the pen's widths.
+            QList<qreal> muster;
+            for (const double strich : l.striche)
+                muster << strich / l.breite;
+            stift.setDashPattern(muster);
+        }
         maler.setPen(stift);
         maler.drawLine(QLineF(qt(l.strecke.p1), qt(l.strecke.p2)));
     }
     for (const auto &b : inhalt.boegen) {
         if (!endlich(b.mitte) || !std::isfinite(b.radius) || !std::isfinite(b.spanneGrad))
             continue;
-        maler.setPen(QPen(farbe(b.farbe), px * Bogenstrich, Qt::SolidLine, Qt::FlatCap));
+        maler.setPen(QPen(farbe(b.farbe), b.strich, Qt::SolidLine, Qt::FlatCap));
         const QRectF r(b.mitte.x - b.radius, b.mitte.y - b.radius, 2 * b.radius, 2 * b.radius);
         // Qt counts angles anticlockwise on the screen.
         maler.drawArc(r, int(std::lround(-b.vonGrad * 16)), int(std::lround(-b.spanneGrad * 16)));
@@ -109,27 +114,19 @@ void ZeichneHilfebild(QPainter &maler, const Bildinhalt &inhalt, const QFont &sc
         if (!endlich(p.ort))
             continue;
         maler.setBrush(farbe(p.farbe));
-        maler.drawEllipse(qt(p.ort), px * Punktradius, px * Punktradius);
+        maler.drawEllipse(qt(p.ort), p.radius, p.radius);
     }
     const QFont schraeg = kursivVon(schrift);
-    const Schriftmass mass = SchriftmassVon(schrift);
     for (const auto &b : inhalt.beschriftungen) {
-        if (!endlich({b.rechteck.x, b.rechteck.y}))
-            continue;
         maler.setPen(farbe(b.farbe));
-        const QStringList zeilen = QString::fromStdString(b.text).split(u'\n');
-        for (qsizetype i = 0; i < zeilen.size(); ++i) {
-            const std::string zeile = zeilen[i].toStdString();
-            qreal x = b.rechteck.x + (b.rechteck.breite - Zeilenbreite(zeile, mass)) / 2;
-            const qreal y = b.rechteck.y + mass.oberlaenge + i * mass.zeilenabstand;
-            for (const Textlauf &lauf : Textlaeufe(zeile)) {
-                const QFont &f = lauf.kursiv ? schraeg : schrift;
-                const QString text = QString::fromStdString(lauf.text);
-                maler.setFont(f);
-                maler.drawText(QPointF(x, y), text);
-                x += QFontMetricsF(f).horizontalAdvance(text);
+        for (const Textzeile &zeile : b.zeilen)
+            for (const Textlauf &lauf : zeile.laeufe) {
+                if (!endlich({lauf.x, zeile.grundlinie}))
+                    continue;
+                maler.setFont(lauf.kursiv ? schraeg : schrift);
+                maler.drawText(QPointF(lauf.x, zeile.grundlinie),
+                               QString::fromStdString(lauf.text));
             }
-        }
     }
     maler.restore();
 }

@@ -226,6 +226,18 @@ void Hilfefenster::zeigeInhalt(std::string_view hilfetext)
 
 void Hilfefenster::baue(std::string_view hilfetext)
 {
+    leere();
+    const Hilfetext text = LiesHilfetext(hilfetext, Hilfewertnamen());
+    if (!text.fehler.empty())
+        zeigeFehler(text.fehler);
+    std::map<Blockart, int> zaehler;
+    for (const Hilfeblock &block : text.bloecke)
+        fuegeAn(block, ++zaehler[block.art]);
+    ui->InhaltLayout->addStretch(1);
+}
+
+void Hilfefenster::leere()
+{
     QVBoxLayout *layout = ui->InhaltLayout;
     while (QLayoutItem *item = layout->takeAt(0)) {
         delete item->widget();
@@ -234,143 +246,149 @@ void Hilfefenster::baue(std::string_view hilfetext)
     m_fuellungen.clear();
     m_bilder.clear();
     m_fehler.clear();
+}
 
-    const Hilfetext text = LiesHilfetext(hilfetext, Hilfewertnamen());
-    QWidget *inhalt = ui->Inhalt;
-    if (!text.fehler.empty()) {
-        for (const Hilfefehler &f : text.fehler)
-            m_fehler << QString::fromStdString(f.meldung);
-        // An author sees at once what the file's reader did not understand.
-        QLabel *meldung = textfeld(QStringLiteral("Hilfefehler"), inhalt);
-        meldung->setTextFormat(Qt::PlainText);
-        meldung->setText(QStringLiteral("Fehler im Hilfetext:\n") +
-                         m_fehler.join(QLatin1Char('\n')));
-        layout->addWidget(meldung);
-        qWarning("Fehler im Hilfetext:\n%s", qPrintable(m_fehler.join(QLatin1Char('\n'))));
-    }
+void Hilfefenster::zeigeFehler(const std::vector<Hilfefehler> &fehler)
+{
+    for (const Hilfefehler &f : fehler)
+        m_fehler << QString::fromStdString(f.meldung);
+    // An author sees at once what the file's reader did not understand.
+    QLabel *meldung = textfeld(QStringLiteral("Hilfefehler"), ui->Inhalt);
+    meldung->setTextFormat(Qt::PlainText);
+    meldung->setText(QStringLiteral("Fehler im Hilfetext:\n") + m_fehler.join(QLatin1Char('\n')));
+    ui->InhaltLayout->addWidget(meldung);
+    qWarning("Fehler im Hilfetext:\n%s", qPrintable(m_fehler.join(QLatin1Char('\n'))));
+}
 
-    // A label for running text: its rich text and what a screen reader
-    // hears (formulas by their spoken forms), refilled with the values
-    // where it shows any.
-    const auto fliesstext = [this](QLabel *label, const Fliesstext &t, const QString &davor,
-                                   bool leerVerborgen = false) {
-        const auto setze = [=](const std::map<std::string, std::string> &werte) {
-            const QString gesehen = textHtml(t, werte);
-            // What is still raised or lowered as rich text gets half a line
-            // more between the lines, as a formula set apart has, so that an
-            // exponent never reaches the line above.
-            const bool hochTief = gesehen.contains(QLatin1String("<sup>")) ||
-                                  gesehen.contains(QLatin1String("<sub>"));
-            const QString text =
-                hochTief
-                    ? QStringLiteral("<p style=\"line-height: 150%\">%1</p>").arg(davor + gesehen)
-                    : davor + gesehen;
-            // A label given its own text again would lay itself out anew.
-            if (label->text() != text)
-                label->setText(text);
-            const QString name = gesprochen(t, werte);
-            if (label->accessibleName() != name)
-                label->setAccessibleName(name);
-            // A paragraph of values alone that has nothing to say is not there.
-            if (leerVerborgen)
-                label->setHidden(gesehen.trimmed().isEmpty());
-        };
-        setze(m_werte);
-        if (HatWerte(t))
-            m_fuellungen.push_back(setze);
+void Hilfefenster::setzeFliesstext(QLabel *label, const Fliesstext &t, const QString &davor,
+                                   bool leerVerborgen)
+{
+    const auto setze = [=](const std::map<std::string, std::string> &werte) {
+        const QString gesehen = textHtml(t, werte);
+        // What is still raised or lowered as rich text gets half a line
+        // more between the lines, as a formula set apart has, so that an
+        // exponent never reaches the line above.
+        const bool hochTief =
+            gesehen.contains(QLatin1String("<sup>")) || gesehen.contains(QLatin1String("<sub>"));
+        const QString text =
+            hochTief ? QStringLiteral("<p style=\"line-height: 150%\">%1</p>").arg(davor + gesehen)
+                     : davor + gesehen;
+        // A label given its own text again would lay itself out anew.
+        if (label->text() != text)
+            label->setText(text);
+        const QString name = gesprochen(t, werte);
+        if (label->accessibleName() != name)
+            label->setAccessibleName(name);
+        // A paragraph of values alone that has nothing to say is not there.
+        if (leerVerborgen)
+            label->setHidden(gesehen.trimmed().isEmpty());
     };
+    setze(m_werte);
+    if (HatWerte(t))
+        m_fuellungen.push_back(setze);
+}
 
-    std::map<Blockart, int> zaehler;
-    for (const Hilfeblock &block : text.bloecke) {
-        const int nummer = ++zaehler[block.art];
-        switch (block.art) {
-        case Blockart::Ueberschrift: {
-            auto *titel = new Ueberschrift(inhalt);
-            titel->setObjectName(QStringLiteral("Ueberschrift%1").arg(nummer));
-            titel->setProperty("ebene", block.ebene);
-            titel->setText(gesprochen(block.inhalt, {}));
-            layout->addWidget(titel);
-            break;
-        }
-        case Blockart::Absatz: {
-            QLabel *absatz = textfeld(QStringLiteral("Absatz%1").arg(nummer), inhalt);
-            fliesstext(absatz, block.inhalt, QString(), true);
-            layout->addWidget(absatz);
-            break;
-        }
-        case Blockart::Liste:
-            for (std::size_t i = 0; i < block.punkte.size(); ++i) {
-                QLabel *punkt =
-                    textfeld(QStringLiteral("Liste%1Punkt%2").arg(nummer).arg(i + 1), inhalt);
-                punkt->setIndent(0);
-                fliesstext(punkt, block.punkte[i], QStringLiteral("•\u00a0"));
-                layout->addWidget(punkt);
-            }
-            break;
-        case Blockart::Formel: {
-            auto *formel = new Formel(inhalt);
-            formel->setObjectName(QStringLiteral("Formel%1").arg(nummer));
-            const auto setze = [formel,
-                                f = block.formel](const std::map<std::string, std::string> &werte) {
-                QStringList stuecke;
-                QList<bool> leer;
-                for (const Formelstueck &s : f.stuecke) {
-                    stuecke << formelHtml(s.zeichen, werte, false);
-                    leer << s.leerDavor;
-                }
-                formel->setzeStuecke(stuecke, leer);
-                formel->setAccessibleName(QString::fromStdString(Gesprochen(f, werte)));
-            };
-            setze(m_werte);
-            if (HatWerte(block.formel))
-                m_fuellungen.push_back(setze);
-            layout->addWidget(formel);
-            break;
-        }
-        case Blockart::Bild: {
-            auto *bild = new Hilfebild(block.bild == Bildart::Dreieck ? Hilfebild::Art::Dreieck
-                                                                      : Hilfebild::Art::Drehung,
-                                       inhalt);
-            bild->setObjectName(QStringLiteral("Bild%1").arg(nummer));
-            m_bilder.push_back(bild);
-            layout->addWidget(bild);
-            if (!block.inhalt.empty()) {
-                QLabel *unterschrift = textfeld(QStringLiteral("Bild%1Text").arg(nummer), inhalt);
-                unterschrift->setAlignment(Qt::AlignHCenter);
-                fliesstext(unterschrift, block.inhalt, QString());
-                layout->addWidget(unterschrift);
-            }
-            break;
-        }
-        case Blockart::Aufgabe: {
-            auto *aufgabe = new QWidget(inhalt);
-            aufgabe->setObjectName(QStringLiteral("Aufgabe%1").arg(nummer));
-            auto *spalte = new QVBoxLayout(aufgabe);
-            spalte->setContentsMargins(0, 0, 0, 0);
-            QLabel *frage = textfeld(QStringLiteral("Frage%1").arg(nummer), aufgabe);
-            fliesstext(frage, block.inhalt, QStringLiteral("<b>Probier es aus:</b> "));
-            auto *knopf = new QPushButton(QStringLiteral("Antwort zeigen"), aufgabe);
-            knopf->setObjectName(QStringLiteral("AntwortKnopf%1").arg(nummer));
-            knopf->setCheckable(true);
-            knopf->setAutoDefault(false);
-            knopf->setAccessibleDescription(QStringLiteral("Zeigt die Antwort auf die Aufgabe"));
-            QLabel *antwort = textfeld(QStringLiteral("Antwort%1").arg(nummer), aufgabe);
-            fliesstext(antwort, block.loesung, QString());
-            antwort->hide();
-            connect(knopf, &QPushButton::toggled, antwort, [knopf, antwort](bool offen) {
-                antwort->setVisible(offen);
-                knopf->setText(offen ? QStringLiteral("Antwort verbergen")
-                                     : QStringLiteral("Antwort zeigen"));
-            });
-            spalte->addWidget(frage);
-            spalte->addWidget(knopf, 0, Qt::AlignLeft);
-            spalte->addWidget(antwort);
-            layout->addWidget(aufgabe);
-            break;
-        }
-        }
+void Hilfefenster::fuegeAn(const Hilfeblock &block, int nummer)
+{
+    QWidget *inhalt = ui->Inhalt;
+    QVBoxLayout *layout = ui->InhaltLayout;
+    switch (block.art) {
+    case Blockart::Ueberschrift: {
+        auto *titel = new Ueberschrift(inhalt);
+        titel->setObjectName(QStringLiteral("Ueberschrift%1").arg(nummer));
+        titel->setProperty("ebene", block.ebene);
+        titel->setText(gesprochen(block.inhalt, {}));
+        layout->addWidget(titel);
+        break;
     }
-    layout->addStretch(1);
+    case Blockart::Absatz: {
+        QLabel *absatz = textfeld(QStringLiteral("Absatz%1").arg(nummer), inhalt);
+        setzeFliesstext(absatz, block.inhalt, QString(), true);
+        layout->addWidget(absatz);
+        break;
+    }
+    case Blockart::Liste:
+        for (std::size_t i = 0; i < block.punkte.size(); ++i) {
+            QLabel *punkt =
+                textfeld(QStringLiteral("Liste%1Punkt%2").arg(nummer).arg(i + 1), inhalt);
+            punkt->setIndent(0);
+            setzeFliesstext(punkt, block.punkte[i], QStringLiteral("•\u00a0"));
+            layout->addWidget(punkt);
+        }
+        break;
+    case Blockart::Formel:
+        fuegeFormelAn(block, nummer);
+        break;
+    case Blockart::Bild:
+        fuegeBildAn(block, nummer);
+        break;
+    case Blockart::Aufgabe:
+        fuegeAufgabeAn(block, nummer);
+        break;
+    }
+}
+
+void Hilfefenster::fuegeFormelAn(const Hilfeblock &block, int nummer)
+{
+    auto *formel = new Formel(ui->Inhalt);
+    formel->setObjectName(QStringLiteral("Formel%1").arg(nummer));
+    const auto setze = [formel, f = block.formel](const std::map<std::string, std::string> &werte) {
+        QStringList stuecke;
+        QList<bool> leer;
+        for (const Formelstueck &s : f.stuecke) {
+            stuecke << formelHtml(s.zeichen, werte, false);
+            leer << s.leerDavor;
+        }
+        formel->setzeStuecke(stuecke, leer);
+        formel->setAccessibleName(QString::fromStdString(Gesprochen(f, werte)));
+    };
+    setze(m_werte);
+    if (HatWerte(block.formel))
+        m_fuellungen.push_back(setze);
+    ui->InhaltLayout->addWidget(formel);
+}
+
+void Hilfefenster::fuegeBildAn(const Hilfeblock &block, int nummer)
+{
+    auto *bild = new Hilfebild(block.bild == Bildart::Dreieck ? Hilfebild::Art::Dreieck
+                                                              : Hilfebild::Art::Drehung,
+                               ui->Inhalt);
+    bild->setObjectName(QStringLiteral("Bild%1").arg(nummer));
+    m_bilder.push_back(bild);
+    ui->InhaltLayout->addWidget(bild);
+    if (block.inhalt.empty())
+        return;
+    QLabel *unterschrift = textfeld(QStringLiteral("Bild%1Text").arg(nummer), ui->Inhalt);
+    unterschrift->setAlignment(Qt::AlignHCenter);
+    setzeFliesstext(unterschrift, block.inhalt, QString());
+    ui->InhaltLayout->addWidget(unterschrift);
+}
+
+void Hilfefenster::fuegeAufgabeAn(const Hilfeblock &block, int nummer)
+{
+    auto *aufgabe = new QWidget(ui->Inhalt);
+    aufgabe->setObjectName(QStringLiteral("Aufgabe%1").arg(nummer));
+    auto *spalte = new QVBoxLayout(aufgabe);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    QLabel *frage = textfeld(QStringLiteral("Frage%1").arg(nummer), aufgabe);
+    setzeFliesstext(frage, block.inhalt, QStringLiteral("<b>Probier es aus:</b> "));
+    auto *knopf = new QPushButton(QStringLiteral("Antwort zeigen"), aufgabe);
+    knopf->setObjectName(QStringLiteral("AntwortKnopf%1").arg(nummer));
+    knopf->setCheckable(true);
+    knopf->setAutoDefault(false);
+    knopf->setAccessibleDescription(QStringLiteral("Zeigt die Antwort auf die Aufgabe"));
+    QLabel *antwort = textfeld(QStringLiteral("Antwort%1").arg(nummer), aufgabe);
+    setzeFliesstext(antwort, block.loesung, QString());
+    antwort->hide();
+    connect(knopf, &QPushButton::toggled, antwort, [knopf, antwort](bool offen) {
+        antwort->setVisible(offen);
+        knopf->setText(offen ? QStringLiteral("Antwort verbergen")
+                             : QStringLiteral("Antwort zeigen"));
+    });
+    spalte->addWidget(frage);
+    spalte->addWidget(knopf, 0, Qt::AlignLeft);
+    spalte->addWidget(antwort);
+    ui->InhaltLayout->addWidget(aufgabe);
 }
 
 void Hilfefenster::setzeSchrift(int pixel)

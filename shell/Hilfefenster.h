@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/Gestaltung.h"
+#include "lesson/Hilfetext.h"
 
 #include <QWidget>
 
@@ -77,7 +78,19 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The content's widgets, one block after another, named by kind and number.
     void baue(std::string_view hilfetext);
+    void leere();
+    void zeigeFehler(const std::vector<Hilfefehler> &fehler);
+    void fuegeAn(const Hilfeblock &block, int nummer);
+    void fuegeFormelAn(const Hilfeblock &block, int nummer);
+    void fuegeBildAn(const Hilfeblock &block, int nummer);
+    void fuegeAufgabeAn(const Hilfeblock &block, int nummer);
+    // Running text in `label` after `davor`: its rich text and what a screen
+    // reader hears (formulas by their spoken forms), refilled with the values
+    // where it shows any; hidden while empty where `leerVerborgen`.
+    void setzeFliesstext(QLabel *label, const Fliesstext &text, const QString &davor,
+                         bool leerVerborgen = false);
     void fuelle();
 
     std::unique_ptr<Ui::Hilfefenster> ui;

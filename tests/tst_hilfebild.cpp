@@ -1,12 +1,15 @@
 // The help's two live pictures: the corner triangle's measures against values
 // worked by hand, the words a screen reader hears, the picture growing with
-// the text, and every setting laid out with its labels apart and inside.
+// the text, every setting laid out with its labels apart and inside, and
+// every number a picture shows the same as the help's text prints.
 
 #include "figure/Spirale.h"
+#include "lesson/Hilfewerte.h"
 #include "shell/Hilfebild.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -57,6 +60,9 @@ private slots:
     void folgtDenWerten();
     void waechstMitSchrift();
     void jedeEinstellung();
+    void zahlenWieImText();
+    void setzen_data();
+    void setzen();
 };
 
 void tst_Hilfebild::geometrie_data()
@@ -276,6 +282,128 @@ void tst_Hilfebild::jedeEinstellung()
                     }
                 }
             }
+}
+
+// Every number in a picture's labels and in its description is the number
+// the help's text prints for the same quantity, digit for digit, at every
+// corner count and shortening and at radii from one pixel to far beyond the
+// screen: one computation, one formatter.
+void tst_Hilfebild::zahlenWieImText()
+{
+    // Which of the text's values a label names, by the sign before its number.
+    const std::map<QString, std::string> namen = {
+        {QStringLiteral("f · s"), "fs"}, {QStringLiteral("(1 − f) · s"), "rests"},
+        {QStringLiteral("s′"), "s2"},    {QStringLiteral("s"), "s"},
+        {QStringLiteral("α"), "alpha"},  {QStringLiteral("ψ"), "psi"},
+    };
+    const QRegularExpression benannt(
+        QStringLiteral("(f · s|\\(1 − f\\) · s|s′|\\bs|α|φ|ψ) [=≈] (−?\\d+(?:,\\d+)?°?)"));
+    const QRegularExpression zahl(QStringLiteral("−?\\d+(?:,\\d+)?°?"));
+    QFont font;
+    font.setPixelSize(12);
+    const Schriftmass schrift = SchriftmassVon(font);
+    QStringList fehler;
+    int verglichen = 0;
+    for (int ecken = 3; ecken <= 16; ++ecken)
+        for (int prozent = 1; prozent <= 100; ++prozent)
+            for (const int radius : {1, 7, 25, 99, 300, 1234, 20000, -300}) {
+                const auto werte = Hilfewerte(ecken, prozent, radius, 200);
+                const auto text = [&](const std::string &name) {
+                    return QString::fromStdString(werte.at(name));
+                };
+                // φ at f = 1 is the whole corner, as the text says it.
+                const QString phi = prozent == 100 ? text("eineEcke") : text("phi");
+                // Numbers that are no measure: f = 1, ψ = 0°, the turn back at 0,5.
+                const QStringList fest = {QStringLiteral("1"), QStringLiteral("0°"),
+                                          QStringLiteral("−") + text("phi")};
+                QStringList erlaubt = fest;
+                for (const auto &[zeichen, name] : namen)
+                    erlaubt << text(name);
+                erlaubt << phi;
+                for (const auto art : {Hilfebild::Art::Dreieck, Hilfebild::Art::Drehung}) {
+                    const Bildinhalt b =
+                        BaueHilfebild(art, ecken, prozent, radius, schrift, Groesse{300, 168});
+                    QStringList gezeigt{qt(b.beschreibung)};
+                    for (const auto &t : b.beschriftungen)
+                        gezeigt << qt(t.text);
+                    for (const QString &s : gezeigt) {
+                        const QString wo = QStringLiteral("n = %1, %2 %, r = %3: %4")
+                                               .arg(ecken)
+                                               .arg(prozent)
+                                               .arg(radius)
+                                               .arg(s);
+                        for (auto m = benannt.globalMatch(s); m.hasNext();) {
+                            const auto treffer = m.next();
+                            const QString zeichen = treffer.captured(1);
+                            // At f = 1 the eye sees no turn at all, exactly.
+                            const QString soll = zeichen == u"φ" ? phi
+                                                 : zeichen == u"ψ" && prozent == 100
+                                                     ? QStringLiteral("0°")
+                                                     : text(namen.at(zeichen));
+                            ++verglichen;
+                            if (treffer.captured(2) != soll)
+                                fehler << wo + QStringLiteral(" – %1 is %2 in the text")
+                                                   .arg(zeichen, soll);
+                        }
+                        for (auto m = zahl.globalMatch(s); m.hasNext();) {
+                            const QString z = m.next().captured();
+                            if (!erlaubt.contains(z))
+                                fehler
+                                    << wo + QStringLiteral(" – %1 is no number of the text").arg(z);
+                        }
+                    }
+                }
+            }
+    QVERIFY2(fehler.isEmpty(),
+             qPrintable(QString::number(fehler.size()) + QStringLiteral(" disagreements, first: ") +
+                        fehler.value(0)));
+    // Each picture names at least its angle: a test that finds no number proves nothing.
+    QVERIFY(verglichen >= 2 * 14 * 100 * 8);
+}
+
+void tst_Hilfebild::setzen_data()
+{
+    QTest::addColumn<QString>("text");
+    // Each line: its baseline, then each run as "x:text", italics in slashes.
+    QTest::addColumn<QStringList>("zeilen");
+
+    // A font of 10 pixels a byte, 2 more in italics; the box is 100 wide at
+    // (20, 40), ascent 11, lines 15 apart.
+    QTest::newRow("one word") << QStringLiteral("M") << QStringList{QStringLiteral("51 64:/M/")};
+    // 124 pixels in all, centred: 12 of them stick out on either side; the
+    // blanks belong to the upright runs.
+    QTest::newRow("variables and signs")
+        << QStringLiteral("f · s ≈ 4")
+        << QStringList{QStringLiteral("51 8:/f/ 20: ·  60:/s/ 72: ≈ 4")};
+    QTest::newRow("words are upright, Greek letters italic")
+        << QStringLiteral("Kein α") << QStringList{QStringLiteral("51 34:Kein  84:/α/")};
+    QTest::newRow("two lines, each centred")
+        << QStringLiteral("ab\ncde")
+        << QStringList{QStringLiteral("51 60:ab"), QStringLiteral("66 55:cde")};
+}
+
+// A label's lines as the core sets them for both renderers: each centred in
+// the label's box, its runs one after another at the font's advances.
+void tst_Hilfebild::setzen()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, zeilen);
+    Schriftmass schrift;
+    schrift.hoehe = 14;
+    schrift.oberlaenge = 11;
+    schrift.zeilenabstand = 15;
+    schrift.breite = [](std::string_view t, bool kursiv) {
+        return 10.0 * double(t.size()) + (kursiv ? 2 : 0);
+    };
+    QStringList gesetzt;
+    for (const Textzeile &z : Setze(text.toStdString(), Bildrechteck{20, 40, 100, 30}, schrift)) {
+        QString zeile = QString::number(z.grundlinie);
+        for (const Textlauf &l : z.laeufe)
+            zeile += QStringLiteral(" %1:%2").arg(l.x).arg(l.kursiv ? u'/' + qt(l.text) + u'/'
+                                                                    : qt(l.text));
+        gesetzt << zeile;
+    }
+    QCOMPARE(gesetzt, zeilen);
 }
 
 QTEST_MAIN(tst_Hilfebild)

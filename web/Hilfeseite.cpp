@@ -136,12 +136,78 @@ std::string bogen(const Bildinhalt::Bogen &b)
     return d;
 }
 
+// Each part of a picture as SVG; nothing for a part at a place that is no number.
+
+std::string flaeche(const std::vector<PunktGenau> &f)
+{
+    std::string punkte;
+    for (const PunktGenau &p : f) {
+        if (!endlich(p))
+            return {};
+        punkte += (punkte.empty() ? "" : " ") + punkt(p);
+    }
+    if (punkte.empty())
+        return {};
+    return "<polygon class=\"flaeche\" points=\"" + punkte + "\" fill=\"" +
+           SvgFarbe(Dreiecksflaeche) + "\"/>";
+}
+
+std::string linie(const Bildinhalt::Linie &l)
+{
+    if (!endlich(l.strecke.p1) || !endlich(l.strecke.p2) || !std::isfinite(l.breite))
+        return {};
+    std::string aus = "<line x1=\"" + SvgZahl(l.strecke.p1.x) + "\" y1=\"" +
+                      SvgZahl(l.strecke.p1.y) + "\" x2=\"" + SvgZahl(l.strecke.p2.x) + "\" y2=\"" +
+                      SvgZahl(l.strecke.p2.y) + "\" stroke=\"" + SvgFarbe(l.farbe) +
+                      "\" stroke-width=\"" + SvgZahl(l.breite) + "\" stroke-linecap=\"round\"";
+    if (!l.striche.empty()) {
+        std::string muster;
+        for (const double strich : l.striche)
+            muster += (muster.empty() ? "" : " ") + SvgZahl(strich);
+        aus += " stroke-dasharray=\"" + muster + "\"";
+    }
+    return aus + "/>";
+}
+
+std::string bogenpfad(const Bildinhalt::Bogen &b)
+{
+    if (!endlich(b.mitte) || !std::isfinite(b.radius) || !std::isfinite(b.spanneGrad) ||
+        !std::isfinite(b.vonGrad))
+        return {};
+    return "<path class=\"bogen\" d=\"" + bogen(b) + "\" fill=\"none\" stroke=\"" +
+           SvgFarbe(b.farbe) + "\" stroke-width=\"" + SvgZahl(b.strich) + "\"/>";
+}
+
+std::string punktmarke(const Bildinhalt::Punktmarke &p)
+{
+    if (!endlich(p.ort))
+        return {};
+    return "<circle cx=\"" + SvgZahl(p.ort.x) + "\" cy=\"" + SvgZahl(p.ort.y) + "\" r=\"" +
+           SvgZahl(p.radius) + "\" fill=\"" + SvgFarbe(p.farbe) + "\"/>";
+}
+
+// Each line at its baseline, each run where the core set it.
+std::string beschriftung(const Bildinhalt::Beschriftung &b)
+{
+    std::string aus;
+    for (const Textzeile &zeile : b.zeilen) {
+        if (zeile.laeufe.empty() || !endlich({zeile.laeufe.front().x, zeile.grundlinie}))
+            continue;
+        aus += "<text x=\"" + SvgZahl(zeile.laeufe.front().x) + "\" y=\"" +
+               SvgZahl(zeile.grundlinie) + "\" fill=\"" + SvgFarbe(b.farbe) + "\">";
+        for (const Textlauf &lauf : zeile.laeufe)
+            aus += std::string(lauf.kursiv ? "<tspan font-style=\"italic\" x=\"" : "<tspan x=\"") +
+                   SvgZahl(lauf.x) + "\">" + XmlText(lauf.text) + "</tspan>";
+        aus += "</text>";
+    }
+    return aus;
+}
+
 } // namespace
 
 std::string HilfebildAlsSvg(const Bildinhalt &inhalt, const Schriftmass &schrift,
                             std::string_view schriftart)
 {
-    const double px = schrift.pixel;
     const std::string breite = SvgZahl(inhalt.groesse.breite),
                       hoehe = SvgZahl(inhalt.groesse.hoehe);
     std::string aus = "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" aria-label=\"" +
@@ -150,65 +216,16 @@ std::string HilfebildAlsSvg(const Bildinhalt &inhalt, const Schriftmass &schrift
                       XmlText(schriftart) + "\" font-size=\"" + std::to_string(schrift.pixel) +
                       "px\"><rect width=\"" + breite + "\" height=\"" + hoehe +
                       "\" fill=\"#ffffff\"/>";
-    for (const auto &f : inhalt.flaechen) {
-        bool gut = !f.empty();
-        std::string punkte;
-        for (const PunktGenau &p : f) {
-            gut = gut && endlich(p);
-            punkte += (punkte.empty() ? "" : " ") + punkt(p);
-        }
-        if (gut)
-            aus += "<polygon class=\"flaeche\" points=\"" + punkte + "\" fill=\"" +
-                   SvgFarbe(Dreiecksflaeche) + "\"/>";
-    }
-    for (const auto &l : inhalt.linien) {
-        if (!endlich(l.strecke.p1) || !endlich(l.strecke.p2) || !std::isfinite(l.breite))
-            continue;
-        aus += "<line x1=\"" + SvgZahl(l.strecke.p1.x) + "\" y1=\"" + SvgZahl(l.strecke.p1.y) +
-               "\" x2=\"" + SvgZahl(l.strecke.p2.x) + "\" y2=\"" + SvgZahl(l.strecke.p2.y) +
-               "\" stroke=\"" + SvgFarbe(l.farbe) + "\" stroke-width=\"" + SvgZahl(l.breite) +
-               "\" stroke-linecap=\"round\"";
-        // Dashes as long as the desktop's: four widths on, two off.
-        if (l.gestrichelt)
-            aus +=
-                " stroke-dasharray=\"" + SvgZahl(4 * l.breite) + " " + SvgZahl(2 * l.breite) + "\"";
-        aus += "/>";
-    }
-    for (const auto &b : inhalt.boegen) {
-        if (!endlich(b.mitte) || !std::isfinite(b.radius) || !std::isfinite(b.spanneGrad) ||
-            !std::isfinite(b.vonGrad))
-            continue;
-        aus += "<path class=\"bogen\" d=\"" + bogen(b) + "\" fill=\"none\" stroke=\"" +
-               SvgFarbe(b.farbe) + "\" stroke-width=\"" + SvgZahl(px * Bogenstrich) + "\"/>";
-    }
-    for (const auto &p : inhalt.punkte) {
-        if (!endlich(p.ort))
-            continue;
-        aus += "<circle cx=\"" + SvgZahl(p.ort.x) + "\" cy=\"" + SvgZahl(p.ort.y) + "\" r=\"" +
-               SvgZahl(px * Punktradius) + "\" fill=\"" + SvgFarbe(p.farbe) + "\"/>";
-    }
-    for (const auto &b : inhalt.beschriftungen) {
-        if (!endlich({b.rechteck.x, b.rechteck.y}))
-            continue;
-        std::size_t anfang = 0;
-        for (int i = 0;; ++i) {
-            const std::size_t ende = b.text.find('\n', anfang);
-            const std::string_view zeile = std::string_view(b.text).substr(
-                anfang, ende == std::string::npos ? ende : ende - anfang);
-            const double x = b.rechteck.x + (b.rechteck.breite - Zeilenbreite(zeile, schrift)) / 2;
-            const double y = b.rechteck.y + schrift.oberlaenge + i * schrift.zeilenabstand;
-            aus += "<text x=\"" + SvgZahl(x) + "\" y=\"" + SvgZahl(y) + "\" fill=\"" +
-                   SvgFarbe(b.farbe) + "\">";
-            for (const Textlauf &lauf : Textlaeufe(zeile))
-                aus += lauf.kursiv
-                           ? "<tspan font-style=\"italic\">" + XmlText(lauf.text) + "</tspan>"
-                           : "<tspan>" + XmlText(lauf.text) + "</tspan>";
-            aus += "</text>";
-            if (ende == std::string::npos)
-                break;
-            anfang = ende + 1;
-        }
-    }
+    for (const auto &f : inhalt.flaechen)
+        aus += flaeche(f);
+    for (const auto &l : inhalt.linien)
+        aus += linie(l);
+    for (const auto &b : inhalt.boegen)
+        aus += bogenpfad(b);
+    for (const auto &p : inhalt.punkte)
+        aus += punktmarke(p);
+    for (const auto &b : inhalt.beschriftungen)
+        aus += beschriftung(b);
     return aus + "</svg>";
 }
 

@@ -9,58 +9,12 @@
 
 #include <bit>
 
-namespace {
-
-// The script file's bytes as the core's UTF-16 text; a broken sequence
-// becomes U+FFFD, so that a damaged file still reads.
-std::u16string utf16(const std::string &utf8)
-{
-    std::u16string aus;
-    const auto *b = reinterpret_cast<const unsigned char *>(utf8.data());
-    const std::size_t n = utf8.size();
-    for (std::size_t i = 0; i < n;) {
-        const unsigned c = b[i];
-        int folge = c < 0x80             ? 0
-                    : (c & 0xe0) == 0xc0 ? 1
-                    : (c & 0xf0) == 0xe0 ? 2
-                    : (c & 0xf8) == 0xf0 ? 3
-                                         : -1;
-        char32_t z = folge == 0   ? c
-                     : folge == 1 ? (c & 0x1f)
-                     : folge == 2 ? (c & 0x0f)
-                                  : (c & 0x07);
-        bool gut = folge >= 0 && i + std::size_t(folge) < n + (folge == 0 ? 1 : 0);
-        for (int k = 1; gut && k <= folge; ++k) {
-            if (i + std::size_t(k) >= n || (b[i + std::size_t(k)] & 0xc0) != 0x80)
-                gut = false;
-            else
-                z = (z << 6) | (b[i + std::size_t(k)] & 0x3f);
-        }
-        if (!gut) {
-            aus += u'\ufffd';
-            ++i;
-            continue;
-        }
-        i += std::size_t(folge) + 1;
-        if (z >= 0x10000) {
-            z -= 0x10000;
-            aus += char16_t(0xd800 + (z >> 10));
-            aus += char16_t(0xdc00 + (z & 0x3ff));
-        } else {
-            aus += char16_t(z);
-        }
-    }
-    return aus;
-}
-
-} // namespace
-
 Lektionsseite::Lektionsseite(const std::string &skript, Titelordnung ordnung)
     : m_lauf(std::move(ordnung), nullptr)
 {
     // The canvas takes the picture's memory as it is.
     m_figur.setzeKanalfolge(Kanalfolge::Rgba);
-    m_fehler = m_lauf.erstelle(SkriptAusText(utf16(skript))).fehler;
+    m_fehler = m_lauf.erstelle(SkriptAusText(Utf16(skript))).fehler;
 }
 
 void Lektionsseite::setzeGroesse(int breite, int hoehe)

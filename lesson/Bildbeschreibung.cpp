@@ -1,0 +1,59 @@
+#include "lesson/Bildbeschreibung.h"
+
+#include "figure/Spirale.h"
+
+namespace {
+
+std::string bildpunkte(const std::string &zahl)
+{
+    return zahl == "1" ? "Bildpunkt" : "Bildpunkte";
+}
+
+} // namespace
+
+std::string DreieckBeschreibung(const Bildzahlen &zahlen, int verkuerzung)
+{
+    const auto &w = zahlen.werte;
+    if (verkuerzung >= 100) {
+        const std::string s = w.at("s");
+        return "Bei f = 1 gibt es an der Ecke des ersten Polygons kein Dreieck: Jede neue Ecke "
+               "liegt genau auf einer alten, f · s = s′ = s ≈ " +
+               s + " " + bildpunkte(s) + ", Winkel " + zahlen.alpha + ".";
+    }
+    const std::string s2 = w.at("s2");
+    return "Dreieck an einer Ecke des ersten Polygons: Seiten f · s ≈ " + w.at("fs") +
+           ", (1 − f) · s ≈ " + w.at("rests") + " und s′ ≈ " + s2 + " " + bildpunkte(s2) +
+           ", Winkel " + zahlen.alpha + ".";
+}
+
+std::string DrehungBeschreibung(const Spiralwerte &spirale, int ecken, const Bildzahlen &zahlen)
+{
+    const auto &w = zahlen.werte;
+    const std::string anfang = "Mittelpunkt, eine Ecke des ersten Polygons und ihre "
+                               "Nachfolgerin auf dem zweiten Polygon: ";
+    const std::string phi = w.at("phi");
+    switch (spirale.fall) {
+    case Spiralfall::Stillstand:
+        return anfang + "Bei f = 1 ist die Nachfolgerin die nächste Ecke des ersten Polygons, φ " +
+               Gleich(w.at("eineEckeGenau")) + w.at("eineEcke") +
+               ", eine ganze Ecke. Eine Ecke des zweiten Polygons liegt genau auf der Ecke: Das "
+               "Auge sieht ψ = 0°, keine Drehung.";
+    case Spiralfall::Wechselnd:
+        return anfang + "Die Ecke dreht sich um φ ≈ " + phi +
+               " im Uhrzeigersinn, eine halbe Ecke. Die Ecke davor auf dem zweiten Polygon liegt "
+               "genauso weit zurück (−" +
+               phi + "): Das Auge sieht keine Drehrichtung.";
+    case Spiralfall::Spirale:
+        break;
+    }
+    if (spirale.sichtbareDrehungGrad > 0)
+        return anfang + "Die Ecke dreht sich um φ ≈ " + phi +
+               " im Uhrzeigersinn, und diese Drehung sieht auch das Auge.";
+    // As the values say it: "almost a whole corner" only within a quarter corner of it.
+    const bool fast = spirale.drehwinkelGrad >= 0.75 * 360.0 / ecken;
+    return anfang + "Die Ecke dreht sich um φ ≈ " + phi + " im Uhrzeigersinn, " +
+           (fast ? "fast eine ganze Ecke" : "mehr als eine halbe Ecke") +
+           ". Die Ecke davor auf dem zweiten Polygon liegt näher: Das Auge sieht die Drehung "
+           "ψ ≈ " +
+           w.at("psi") + ", gegen den Uhrzeigersinn.";
+}
