@@ -1,10 +1,12 @@
 // What the page's JavaScript may call: the lesson (Lektionsseite), the
-// address's reader, the help, and the figure's pixels, arm and SVG. Plain
+// controls' rules, the address's reader, the help, and the figure's pixels,
+// arm and SVG. Plain
 // values go out as JavaScript objects; nothing here decides anything.
 
 #include "figure/Bildtitel.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgtext.h"
+#include "interaction/Bedienregeln.h"
 #include "interaction/Bedienung.h"
 #include "lesson/Bildinhalt.h"
 #include "lesson/Hilfetext.h"
@@ -317,6 +319,77 @@ std::string hilfebild(const Lektionsseite &seite, const std::string &art, int pi
     return HilfebildAlsSvg(inhalt, schrift, schriftart);
 }
 
+val spanne(Spanne s)
+{
+    val aus = val::object();
+    aus.set("minimum", val(s.minimum));
+    aus.set("maximum", val(s.maximum));
+    return aus;
+}
+
+// The controls' rules (interaction/Bedienregeln.h) as one object, read once
+// when the page starts. A track bar's range is the lesson's: leiste() has it.
+val regeln()
+{
+    val balken = val::object();
+    for (const char *name : {"polygonzahl", "eckenzahl", "verkuerzung"}) {
+        val b = val::object();
+        b.set("schritt", val(Balkenschritt));
+        b.set("seitenschritt", val(Balkenseitenschritt));
+        balken.set(name, b);
+    }
+    val felder = val::object();
+    felder.set("verzoegerung", spanne(Verzoegerungsspanne));
+    felder.set("schrittweite", spanne(Schrittweitenspanne));
+    val wiederholung = val::object();
+    wiederholung.set("ersteMs", val(ErsteWiederholungMs));
+    wiederholung.set("folgeMs", val(FolgeWiederholungMs));
+    val rad = val::object();
+    rad.set("einheitenJeRaste", val(EinheitenJeRaste));
+    val takt = val::object();
+    takt.set("hoechstensNachgeholt", val(HoechstensNachgeholt));
+    val aus = val::object();
+    aus.set("balken", balken);
+    aus.set("felder", felder);
+    aus.set("wiederholung", wiederholung);
+    aus.set("rad", rad);
+    aus.set("takt", takt);
+    return aus;
+}
+
+// The wheel's rest kept so far plus the new delta, in eighths of a degree
+// (positive up): the whole notches as steps and the rest to keep.
+val radSchritte(double summe)
+{
+    const Radschritte r = Radrasten(summe);
+    val aus = val::object();
+    aus.set("schritte", val(r.schritte));
+    aus.set("rest", val(r.rest));
+    return aus;
+}
+
+// A JavaScript number as a count of ticks: anything that is not one is none.
+std::int64_t taktzahl(double wert)
+{
+    constexpr double Hoechste = 9.0e15; // JavaScript's numbers are whole up to 2^53
+    return std::isfinite(wert) ? static_cast<std::int64_t>(std::clamp(wert, 0.0, Hoechste)) : 0;
+}
+
+// The sweep `vergangenMs` after its start (performance.now()'s
+// milliseconds), `geliefert` ticks delivered or dropped: how many to deliver
+// now, how many are dropped, and the count once both are done.
+val nachgeholteTakte(double vergangenMs, int verzoegerungMs, double geliefert)
+{
+    const std::int64_t schon = taktzahl(geliefert);
+    const Nachholung n = NachgeholteTakte(
+        FaelligeTakte(taktzahl(std::floor(vergangenMs * 1e6)), verzoegerungMs), schon);
+    val aus = val::object();
+    aus.set("faellig", val(double(n.faellig)));
+    aus.set("uebersprungen", val(double(n.uebersprungen)));
+    aus.set("geliefert", val(double(schon + n.uebersprungen + n.faellig)));
+    return aus;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(torlinen)
@@ -347,4 +420,8 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("adresse", &adresse);
     emscripten::function("adresstext", &adresstext);
     emscripten::function("hilfeHtml", &hilfeHtml);
+    emscripten::function("regeln", &regeln);
+    emscripten::function("radSchritte", &radSchritte);
+    emscripten::function("knopfrichtung", &Knopfrichtung);
+    emscripten::function("nachgeholteTakte", &nachgeholteTakte);
 }
