@@ -49,9 +49,9 @@ Torlinen.adresse = function (k) {
     try { history.replaceState(null, "", text); } catch { /* file:// in some browsers */ }
   }
 
-  function imBild(jetzt) {
-    // Not every frame of a sweep.
-    if (faellig && !k.kern.stand().simulation && erlaubt(jetzt) && jetzt - letzteZeit > 250) {
+  // With the core's state `s` as the frame left it; not every frame of a sweep.
+  function imBild(jetzt, s) {
+    if (faellig && !s.simulation && erlaubt(jetzt) && jetzt - letzteZeit > 250) {
       letzteZeit = jetzt;
       schreibe();
     }

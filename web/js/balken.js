@@ -2,7 +2,6 @@
 // press in the channel and a drag go to the core as moves and steps.
 Torlinen.balken = function (k) {
   const { $ } = Torlinen.dom;
-  const { seitenschritt } = k.regeln;
   // The handle's width in CSS pixels, as seite.css draws it.
   const GRIFF = 16;
 
@@ -15,10 +14,14 @@ Torlinen.balken = function (k) {
     if (k.kern.stufe(i, schritt)) k.geaendert();
   }
 
-  const TASTEN = {
-    ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1,
-    PageUp: seitenschritt, PageDown: -seitenschritt,
-  };
+  // The keys' steps on bar i, by the core's rules.
+  function tastenschritte(i) {
+    const { schritt, seitenschritt } = k.regeln.balken[i];
+    return {
+      ArrowRight: schritt, ArrowUp: schritt, ArrowLeft: -schritt, ArrowDown: -schritt,
+      PageUp: seitenschritt, PageDown: -seitenschritt,
+    };
+  }
 
   // Where the handle's middle lies on the screen.
   function griffMitte(r) {
@@ -29,17 +32,20 @@ Torlinen.balken = function (k) {
 
   function verbinde(i) {
     const r = $("balken" + i);
+    const { schritt, seitenschritt } = k.regeln.balken[i];
+    const tasten = tastenschritte(i);
+    r.step = schritt;
     r.addEventListener("input", () => bewege(i, Number(r.value)));
     r.addEventListener("keydown", (e) => {
-      if (e.key in TASTEN && !e.altKey && !e.metaKey) {
+      if (e.key in tasten && !e.altKey && !e.metaKey) {
         e.preventDefault();
-        stufe(i, TASTEN[e.key]);
+        stufe(i, tasten[e.key]);
       } else if (e.key === "Home" || e.key === "End") {
         e.preventDefault();
         bewege(i, Number(e.key === "Home" ? r.min : r.max));
       }
     });
-    k.eingabe.amRad(r, (n) => stufe(i, n));
+    k.eingabe.amRad(r, (n) => stufe(i, n * schritt));
     // A press in the channel beside the handle moves a page toward the
     // pointer, and again while held; a press on the handle drags it.
     r.addEventListener("pointerdown", (e) => {
@@ -51,16 +57,16 @@ Torlinen.balken = function (k) {
       const richtung = e.clientX > mitte ? 1 : -1;
       const zeiger = { x: e.clientX };
       // While held, until the handle has reached the pointer.
-      const schritt = () => {
+      const weiter = () => {
         const m = griffMitte(r);
         if ((richtung > 0 && zeiger.x > m + GRIFF / 2) || (richtung < 0 && zeiger.x < m - GRIFF / 2))
           stufe(i, richtung * seitenschritt);
       };
       const bewegt = (ev) => { zeiger.x = ev.clientX; };
       stufe(i, richtung * seitenschritt);
-      k.eingabe.halte(r, e, schritt, bewegt);
+      k.eingabe.halte(r, e, weiter, bewegt);
     });
-    k.eingabe.diagonal($("stufe" + i), (n) => stufe(i, n));
+    k.eingabe.diagonal($("stufe" + i), (n) => stufe(i, n * schritt));
   }
   [0, 1, 2].forEach(verbinde);
 

@@ -1,25 +1,25 @@
 // How the page's controls take the mouse, the wheel and the keys, as the
-// desktop's do: the wheel's notches, a press held down that repeats, the
-// small diagonal buttons, and the number fields.
+// desktop's do, by the core's rules: the wheel's notches, a press held down
+// that repeats, the small diagonal buttons, and the number fields.
 Torlinen.eingabe = function (regeln) {
-  // One notch of the wheel, one step, whatever the system's scroll lines: the
-  // whole notches turned up (negative: down), the rest kept in `rad`.
-  function rasten(rad, e) {
-    const delta = e.deltaMode === 0 ? e.deltaY / 100 : e.deltaY / 3;
-    rad.rest += delta;
-    let n = Math.trunc(rad.rest);
-    if (n === 0 && Math.abs(delta) > 0 && Math.abs(rad.rest) >= 0.5) n = Math.sign(rad.rest);
-    if (n !== 0) rad.rest = 0;
-    return -n;
+  // The browser's wheel turn in the core's units, up positive: a line is a
+  // third of a notch, a pixel a hundredth (as the browsers report one
+  // notch), a page a whole notch.
+  function radeinheiten(e) {
+    const jeRaste = regeln.einheitenJeRaste;
+    const raste = e.deltaMode === 0 ? e.deltaY / 100 : e.deltaMode === 1 ? e.deltaY / 3 : e.deltaY;
+    return -raste * jeRaste;
   }
 
-  // `schritt` once for every notch the wheel turns over `element`.
+  // `schritt(+1 or -1)` once for every whole notch the wheel turns over
+  // `element`; the core keeps what is less than one for the next turn.
   function amRad(element, schritt) {
-    const rad = { rest: 0 };
+    let rest = 0;
     element.addEventListener("wheel", (e) => {
       e.preventDefault();
-      const n = rasten(rad, e);
-      for (let k = 0; k < Math.abs(n); k++) schritt(Math.sign(n));
+      const r = regeln.radSchritte(rest + radeinheiten(e));
+      rest = r.rest;
+      for (let k = 0; k < Math.abs(r.schritte); k++) schritt(Math.sign(r.schritte));
     }, { passive: false });
   }
 
@@ -31,8 +31,8 @@ Torlinen.eingabe = function (regeln) {
     element.classList.add("gedrueckt");
     let uhr = setTimeout(function wiederhole() {
       schritt();
-      uhr = setTimeout(wiederhole, regeln.wiederholungMs);
-    }, regeln.ersteWiederholungMs);
+      uhr = setTimeout(wiederhole, regeln.wiederholung.folgeMs);
+    }, regeln.wiederholung.ersteMs);
     const ende = () => {
       clearTimeout(uhr);
       element.classList.remove("gedrueckt");
@@ -47,12 +47,11 @@ Torlinen.eingabe = function (regeln) {
     if (bewegt) element.addEventListener("pointermove", bewegt);
   }
 
-  // The small diagonal buttons: the upper left half one step up, the lower
-  // right half one step down; held, they repeat. By keyboard: the arrow keys.
+  // The small diagonal buttons: one half steps up, the other down, as the
+  // core divides them; held, they repeat. By keyboard: the arrow keys.
   function haelfte(knopf, e) {
     const box = knopf.getBoundingClientRect();
-    const x = (e.clientX - box.left) / box.width, y = (e.clientY - box.top) / box.height;
-    return x + y < 1 ? 1 : -1;
+    return regeln.knopfrichtung(e.clientX - box.left, e.clientY - box.top, box.width, box.height);
   }
   function diagonal(knopf, schritt) {
     knopf.addEventListener("pointerdown", (e) => {
@@ -71,12 +70,15 @@ Torlinen.eingabe = function (regeln) {
   // A number field as the desktop's: no text to edit (nothing typed, deleted
   // or pasted reaches it), changed by one at a time with its diagonal
   // button, the plain Up and Down keys and each notch of the wheel, within
-  // `min`..`max`; `geaendert` hears every step that changes the number,
-  // none that a bound stops.
-  function zahlfeld(feld, knopf, min, max, geaendert) {
+  // the core's `spanne` ({minimum, maximum}), starting at `anfang` (else
+  // at what the page's element says); `geaendert` hears every step that
+  // changes the number, none that a bound stops.
+  function zahlfeld(feld, knopf, spanne, geaendert, anfang) {
+    const min = spanne.minimum, max = spanne.maximum;
     feld.setAttribute("aria-valuemin", String(min));
     feld.setAttribute("aria-valuemax", String(max));
-    let wert = Math.min(max, Math.max(min, Number(feld.getAttribute("aria-valuenow"))));
+    const start = anfang ?? Number(feld.getAttribute("aria-valuenow"));
+    let wert = Math.min(max, Math.max(min, start));
     const zeige = () => {
       feld.textContent = String(wert);
       feld.setAttribute("aria-valuenow", String(wert));

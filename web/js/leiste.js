@@ -3,22 +3,24 @@
 // and the description. The core holds every value; this shows what it says.
 Torlinen.leiste = function (k) {
   const { $, schreibeText, schreibeAttribut, schreibeWert } = Torlinen.dom;
-  // The three track bars, as the core numbers them, and their groups' names.
-  const GRUPPEN = ["polygonzahl", "eckenzahl", "verkuerzung"];
-  const balken = GRUPPEN.map((_, i) => $("balken" + i));
-  const werte = GRUPPEN.map((_, i) => $("wert" + i));
+  // The three track bars, as the core numbers them, by the names of their
+  // groups and of their values in the core's state.
+  const NAMEN = ["polygonzahl", "eckenzahl", "verkuerzung"];
+  const balken = NAMEN.map((_, i) => $("balken" + i));
+  const werte = NAMEN.map((_, i) => $("wert" + i));
   const canvas = $("figur");
   const rot = $("rot");
   const farbig = $("farbig");
   const spirale = $("spirale");
   const schwarzweiss = $("schwarzweiss");
   let fehler = "";
+  let gezeigt = [null, null, null]; // the bars' positions whose labels are shown
 
   function zeige() {
     const l = k.kern.leiste();
     $("titel").textContent = l.titel || "Torlinen";
     l.balken.forEach((b, i) => {
-      $("gruppe" + i).hidden = !l.sichtbar[GRUPPEN[i]];
+      $("gruppe" + i).hidden = !l.sichtbar[NAMEN[i]];
       const r = balken[i];
       r.min = b.minimum;
       r.max = b.maximum;
@@ -40,6 +42,7 @@ Torlinen.leiste = function (k) {
     farbig.checked = l.farbig;
     zeigeBeschreibung(l.beschreibung);
     fehler = l.fehler;
+    gezeigt = [null, null, null];
     zeigeWerte();
   }
 
@@ -57,13 +60,18 @@ Torlinen.leiste = function (k) {
   }
 
   // The value labels, the bars' positions and what a screen reader says of
-  // each bar and of the figure; only what differs is written.
-  function zeigeWerte() {
-    const l = k.kern.leiste();
-    l.balken.forEach((b, i) => {
-      schreibeText(werte[i], b.wert);
-      schreibeWert(balken[i], b.position);
-      schreibeAttribut(balken[i], "aria-valuetext", b.wert);
+  // each bar and of the figure, from the core's state `s` (stand()); only
+  // what differs is written, and a label's text is asked for only when its
+  // bar moved, since it says nothing but the bar's value.
+  function zeigeWerte(s = k.kern.stand()) {
+    NAMEN.forEach((name, i) => {
+      const lage = s[name];
+      schreibeWert(balken[i], lage);
+      if (lage === gezeigt[i]) return;
+      gezeigt[i] = lage;
+      const text = k.kern.werttext(i);
+      schreibeText(werte[i], text);
+      schreibeAttribut(balken[i], "aria-valuetext", text);
     });
     schreibeAttribut(canvas, "aria-description", k.kern.beschreibung());
   }

@@ -1,24 +1,22 @@
 // The sweep: its button, its two number fields (the delay and the step),
-// and its pacing. Counted from its start on a monotonic clock: every frame
-// takes the steps owed since the last, however short the delay, at most a
-// cap behind (an older backlog is dropped), and the figure is drawn once per frame.
+// and its pacing. The core counts the ticks owed since the start at the
+// delay, at most its cap behind (an older backlog is dropped); every frame
+// takes them, and the figure is drawn once per frame.
 Torlinen.simulation = function (k) {
   const { $ } = Torlinen.dom;
-  const { felder, hoechstensRueckstand } = k.regeln;
+  const { felder } = k.regeln;
   const knopf = $("simulation");
-  const takt = { start: 0, getan: 0 };
+  const takt = { start: 0, geliefert: 0 };
 
   function beginneTakt() {
     takt.start = performance.now();
-    takt.getan = 0;
+    takt.geliefert = 0;
   }
 
-  const verzoegerung = k.eingabe.zahlfeld($("verzoegerung"), $("stufe-verzoegerung"),
-    felder.verzoegerung.minimum, felder.verzoegerung.maximum, () => {
-      if (k.kern.stand().simulation) beginneTakt();
-    });
-  const schrittweite = k.eingabe.zahlfeld($("schrittweite"), $("stufe-schrittweite"),
-    felder.schrittweite.minimum, felder.schrittweite.maximum, (n) => k.kern.setzeSchrittweite(n));
+  const verzoegerung = k.eingabe.zahlfeld($("verzoegerung"), $("stufe-verzoegerung"), felder.verzoegerung,
+    () => { if (k.kern.stand().simulation) beginneTakt(); });
+  const schrittweite = k.eingabe.zahlfeld($("schrittweite"), $("stufe-schrittweite"), felder.schrittweite,
+    (n) => k.kern.setzeSchrittweite(n), k.kern.stand().schrittweite);
 
   function stoppe() {
     k.kern.stoppeSimulation();
@@ -32,22 +30,21 @@ Torlinen.simulation = function (k) {
     knopf.textContent = "Stopp";
   });
 
-  function imBild(jetzt) {
-    if (!k.kern.stand().simulation) return;
-    let faellig = Math.floor((jetzt - takt.start) / verzoegerung.wert()) - takt.getan;
-    if (faellig > hoechstensRueckstand) {
-      takt.getan += faellig - hoechstensRueckstand;
-      faellig = hoechstensRueckstand;
-    }
-    if (faellig <= 0) return;
-    takt.getan += faellig;
-    const vorher = k.kern.stand().polygonzahl;
-    k.kern.schwenke(faellig);
-    if (k.kern.stand().polygonzahl !== vorher) {
-      k.leiste.zeigeWerte();
+  // The ticks due by `jetzt`, given the core's state `s` at the frame's
+  // start; the state after them.
+  function imBild(jetzt, s) {
+    if (!s.simulation) return s;
+    const t = k.regeln.nachgeholteTakte(jetzt - takt.start, verzoegerung.wert(), takt.geliefert);
+    takt.geliefert = t.geliefert;
+    if (t.faellig <= 0) return s;
+    k.kern.schwenke(t.faellig);
+    const nachher = k.kern.stand();
+    if (nachher.polygonzahl !== s.polygonzahl) {
+      k.leiste.zeigeWerte(nachher);
       k.zeichnung.bald();
       k.hilfe.aktualisiere();
     }
+    return nachher;
   }
 
   return { stoppe, imBild, verzoegerung: verzoegerung.wert, schrittweite: schrittweite.wert };

@@ -40,13 +40,13 @@
     k.zeichnung.imBild();
 
     // The sweep's steps first, then the size (a value label may have moved
-    // the panel's edge), then the picture, then the address.
+    // the panel's edge), then the picture, then the address; the core's
+    // state asked for once and passed on.
     function bild(jetzt) {
       try {
-        k.simulation.imBild(jetzt);
-        k.zeichnung.pruefeGroesse();
+        const s = k.simulation.imBild(jetzt, kern.stand());
         k.zeichnung.imBild();
-        k.adresse.imBild(jetzt);
+        k.adresse.imBild(jetzt, s);
       } catch (e) {
         melde("Ein Fehler ist aufgetreten. Lade die Seite neu." + browsermeldung(e));
         throw e;

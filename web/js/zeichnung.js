@@ -9,6 +9,7 @@ Torlinen.zeichnung = function (k) {
   let groesse = { breite: -1, hoehe: -1 };
   let ganz = true; // whether the next picture goes onto the canvas whole
   let faellig = false;
+  let groesseFraglich = true; // whether the drawing area's size may have changed
   let kernDaten = null; // the ImageData over the core's pixels
   let sicht = null; // the core's view, as ansicht() last had it
   let puffer = null; // the core's pixels at its size, when the canvas has more
@@ -76,7 +77,13 @@ Torlinen.zeichnung = function (k) {
     faellig = true;
   }
 
+  // Once a frame: the size where something may have changed it, then the
+  // picture where it is due.
   function imBild() {
+    if (groesseFraglich) {
+      groesseFraglich = false;
+      pruefeGroesse();
+    }
     if (!faellig) return;
     faellig = false;
     zeichne();
@@ -174,6 +181,14 @@ Torlinen.zeichnung = function (k) {
     }
     return c;
   }
+
+  // The drawing area's size is read (which lays the page out) only after
+  // the browser said it may have changed: its box, the window or its zoom
+  // (devicePixelRatio), or the print media.
+  const fraglich = () => { groesseFraglich = true; };
+  new ResizeObserver(fraglich).observe(flaeche);
+  window.addEventListener("resize", fraglich);
+  druckmedium.addEventListener("change", fraglich);
 
   canvas.addEventListener("contextrestored", ganzNeu);
   // WebKit leaves the canvas blank after printing, until the next change.
