@@ -92,7 +92,9 @@ Torlinen.zeichnung = function (k) {
   function zeichne() {
     const beginn = performance.now();
     const a = ansicht();
-    const ctx = canvas.getContext("2d");
+    // Opaque: the core's pixels cover the canvas whole, and the compositor
+    // then need not blend it with the page below.
+    const ctx = canvas.getContext("2d", { alpha: false });
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.imageSmoothingEnabled = false;
     if (a.breite > 0 && a.hoehe > 0) {
