@@ -111,6 +111,10 @@ async function werte(page, f) {
 
 async function felder(p, page) {
     for (const f of FELDER) {
+        // The tool tip names the range, as the desktop's does.
+        await T.oeffne(page, T.adresse(datei));
+        const tipp = await (await T.steuerelement(page, f.name, 'spinbutton')).evaluate((e) => e.title);
+        p.pruefe(tipp.includes(`(${f.min} bis ${f.max}`), `${f.name}: der Tooltip nennt ${f.min} bis ${f.max}: ${tipp}`);
         for (const v of VERSUCHE) {
             await T.oeffne(page, T.adresse(datei));
             const feld = await T.steuerelement(page, f.name, 'spinbutton');

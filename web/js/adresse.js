@@ -70,7 +70,7 @@ Torlinen.adresse = function (k) {
   // As the desktop takes its command line: the size first, then the corners,
   // the shortening and the number, then the boxes.
   function stelleEin(w) {
-    k.zeichnung.pruefeGroesse();
+    k.groesse.pruefe();
     k.kern.bewege(1, w.eckenzahl);
     k.kern.bewege(2, w.verkuerzung);
     k.kern.bewege(0, w.polygonzahl);

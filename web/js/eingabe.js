@@ -77,6 +77,8 @@ Torlinen.eingabe = function (regeln) {
     const min = spanne.minimum, max = spanne.maximum;
     feld.setAttribute("aria-valuemin", String(min));
     feld.setAttribute("aria-valuemax", String(max));
+    // Its tool tip names the range as the desktop's does: %1 to %2.
+    feld.title = feld.title.replace("%1", String(min)).replace("%2", String(max));
     const start = anfang ?? Number(feld.getAttribute("aria-valuenow"));
     let wert = Math.min(max, Math.max(min, start));
     const zeige = () => {

@@ -14,8 +14,8 @@
 
   // The parts in the order they are made; each may use those before it
   // while it is made, and any of them later.
-  const TEILE = ["leiste", "balken", "simulation", "zeichnung", "adresse", "dateien", "hilfe", "menue",
-                 "tasten", "messung"];
+  const TEILE = ["leiste", "balken", "simulation", "groesse", "spirale", "zeichnung", "adresse", "dateien",
+                 "hilfe", "menue", "tasten", "messung"];
 
   function starte(modul) {
     const kern = new modul.Lektionsseite($("lektion").textContent);
@@ -32,7 +32,7 @@
     for (const teil of TEILE) k[teil] = Torlinen[teil](k);
 
     const w = k.adresse.lies(null);
-    k.zeichnung.pruefeGroesse();
+    k.groesse.pruefe();
     k.leiste.zeige();
     k.adresse.stelleEin(w);
     kern.setzeSchrittweite(k.simulation.schrittweite());
@@ -45,6 +45,7 @@
     function bild(jetzt) {
       try {
         const s = k.simulation.imBild(jetzt, kern.stand());
+        k.groesse.imBild();
         k.zeichnung.imBild();
         k.adresse.imBild(jetzt, s);
       } catch (e) {

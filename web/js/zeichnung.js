@@ -1,48 +1,15 @@
-// The canvas: its size as the drawing area's, the core's pixels put onto it
-// once a frame and only where they changed, the arm over them, and the
-// figure as a canvas of its own for the clipboard and PNG files.
+// The canvas: the core's pixels put onto it once a frame and only where
+// they changed, the arm over them, and the figure as a canvas of its own
+// for the clipboard and PNG files.
 Torlinen.zeichnung = function (k) {
-  const { $, schreibeStil } = Torlinen.dom;
+  const { $ } = Torlinen.dom;
   const canvas = $("figur");
-  const flaeche = $("flaeche");
-  const druckmedium = window.matchMedia("print");
-  let groesse = { breite: -1, hoehe: -1 };
   let ganz = true; // whether the next picture goes onto the canvas whole
   let faellig = false;
-  let groesseFraglich = true; // whether the drawing area's size may have changed
   let kernDaten = null; // the ImageData over the core's pixels
   let sicht = null; // the core's view, as ansicht() last had it
   let puffer = null; // the core's pixels at its size, when the canvas has more
   const zaehler = { zeichnungen: 0, letzteZeichnungMs: 0, letzteKernMs: 0 };
-
-  function flaechengroesse() {
-    return k.adresse.groesse() ||
-      { breite: Math.max(0, flaeche.clientWidth), hoehe: Math.max(0, flaeche.clientHeight) };
-  }
-
-  function pruefeGroesse() {
-    // While printing the window's layout is hidden: that is no new size.
-    if (druckmedium.matches || flaeche.getClientRects().length === 0) return;
-    const g = flaechengroesse();
-    const dpr = window.devicePixelRatio || 1;
-    schreibeStil(canvas, "width", g.breite + "px");
-    schreibeStil(canvas, "height", g.hoehe + "px");
-    const bw = Math.round(g.breite * dpr), bh = Math.round(g.hoehe * dpr);
-    if (canvas.width !== bw || canvas.height !== bh) {
-      canvas.width = bw;
-      canvas.height = bh;
-      ganzNeu();
-    }
-    if (g.breite !== groesse.breite || g.hoehe !== groesse.hoehe) {
-      groesse = g;
-      // As on the desktop when the drawing area changes size.
-      k.simulation.stoppe();
-      k.kern.setzeGroesse(g.breite, g.hoehe);
-      sicht = null;
-      k.leiste.zeigeWerte();
-      bald();
-    }
-  }
 
   // The core's pixels where they lie in its memory, without a copy: valid
   // until the core draws again or its memory grows (asking it what changed
@@ -65,6 +32,12 @@ Torlinen.zeichnung = function (k) {
     return sicht;
   }
 
+  // After a new size the core's view is asked for again.
+  function neueAnsicht() {
+    sicht = null;
+    bald();
+  }
+
   // A canvas whose contents the browser dropped (a lost graphics context,
   // memory pressure on a hidden tab, WebKit after printing) comes back
   // blank: it takes the whole picture again, not just the next changed part.
@@ -77,13 +50,8 @@ Torlinen.zeichnung = function (k) {
     faellig = true;
   }
 
-  // Once a frame: the size where something may have changed it, then the
-  // picture where it is due.
+  // Once a frame, where it is due.
   function imBild() {
-    if (groesseFraglich) {
-      groesseFraglich = false;
-      pruefeGroesse();
-    }
     if (!faellig) return;
     faellig = false;
     zeichne();
@@ -127,7 +95,7 @@ Torlinen.zeichnung = function (k) {
       }
       // The arm lies over the picture until the whole is put again.
       ganz = spirale;
-      if (spirale) zeichneSpirale(ctx, canvas.width / a.breite);
+      if (spirale) k.spirale.zeichne(ctx, canvas.width / a.breite);
     }
     zaehler.zeichnungen++;
     zaehler.letzteZeichnungMs = performance.now() - beginn;
@@ -143,30 +111,6 @@ Torlinen.zeichnung = function (k) {
       ctx.drawImage(puffer, 0, 0, canvas.width, canvas.height);
   }
 
-  // The arm the eye follows, from the core's numbers: antialiased, as the
-  // desktop paints it over the figure.
-  function zeichneSpirale(ctx, massstab) {
-    const s = k.kern.spirale();
-    if (s.kurve.length < 2) return;
-    ctx.save();
-    ctx.imageSmoothingEnabled = true;
-    ctx.scale(massstab, massstab);
-    ctx.strokeStyle = s.farbe;
-    ctx.lineWidth = s.breite;
-    ctx.lineJoin = "round";
-    ctx.lineCap = "round";
-    ctx.beginPath();
-    ctx.moveTo(s.kurve[0], s.kurve[1]);
-    for (let i = 2; i < s.kurve.length; i += 2) ctx.lineTo(s.kurve[i], s.kurve[i + 1]);
-    ctx.stroke();
-    for (let i = 0; i < s.kette.length; i += 2) {
-      ctx.beginPath();
-      ctx.arc(s.kette[i], s.kette[i + 1], s.radius, 0, 2 * Math.PI);
-      ctx.stroke();
-    }
-    ctx.restore();
-  }
-
   // The figure at the drawing area's size, pixel for pixel, with the arm
   // when it is shown: what goes to the clipboard and into a PNG file.
   function figurCanvas() {
@@ -179,23 +123,15 @@ Torlinen.zeichnung = function (k) {
       ctx.putImageData(kernbild(a), 0, 0);
       // That may have renewed the picture: the canvas takes all of it next time.
       ganz = true;
-      if (k.leiste.optionen().spirale) zeichneSpirale(ctx, 1);
+      if (k.leiste.optionen().spirale) k.spirale.zeichne(ctx, 1);
     }
     return c;
   }
-
-  // The drawing area's size is read (which lays the page out) only after
-  // the browser said it may have changed: its box, the window or its zoom
-  // (devicePixelRatio), or the print media.
-  const fraglich = () => { groesseFraglich = true; };
-  new ResizeObserver(fraglich).observe(flaeche);
-  window.addEventListener("resize", fraglich);
-  druckmedium.addEventListener("change", fraglich);
 
   canvas.addEventListener("contextrestored", ganzNeu);
   // WebKit leaves the canvas blank after printing, until the next change.
   window.addEventListener("afterprint", ganzNeu);
 
-  return { pruefeGroesse, kernbild, ansicht, zeichne, imBild, bald, ganzNeu, figurCanvas,
+  return { neueAnsicht, kernbild, ansicht, zeichne, imBild, bald, ganzNeu, figurCanvas,
            zaehler: () => zaehler };
 };
