@@ -1,6 +1,7 @@
 #include "controls/SpinButton.h"
 
 #include "controls/Zugang.h"
+#include "interaction/Bedienregeln.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -53,10 +54,8 @@ SpinButton::SpinButton(QWidget *parent)
 
 SpinButton::Haelfte SpinButton::haelfteBei(QPoint punkt) const
 {
-    // On the diagonal from (0, h) to (w, 0): x / w + y / h = 1.
-    const qint64 w = width();
-    const qint64 h = height();
-    return punkt.x() * h + punkt.y() * w <= w * h ? Haelfte::Oben : Haelfte::Unten;
+    return Knopfrichtung(punkt.x(), punkt.y(), width(), height()) > 0 ? Haelfte::Oben
+                                                                      : Haelfte::Unten;
 }
 
 void SpinButton::druecke(QPoint punkt)
@@ -86,7 +85,7 @@ void SpinButton::klicke(Haelfte haelfte)
 
 void SpinButton::wiederhole()
 {
-    m_wiederholung.setInterval(WiederholungMs);
+    m_wiederholung.setInterval(FolgeWiederholungMs);
     if (m_darauf)
         klicke();
 }

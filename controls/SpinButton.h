@@ -7,8 +7,8 @@
 // top right corner. A left press in the upper-left triangle (the diagonal
 // included) is a top click, one in the lower-right triangle a bottom click.
 // The click comes at once on the press and repeats while the press stays on
-// the same half: first after 400 ms, then every 100 ms; moving off the half
-// pauses the repeats, moving back resumes them. No keyboard input: a screen
+// the same half, at the core's repeat times (interaction/Bedienregeln.h);
+// moving off the half pauses the repeats, moving back resumes them. No keyboard input: a screen
 // reader or a switch finds it as a button with the actions "increase" (the
 // upper-left half) and "decrease" (the lower-right half).
 class SpinButton : public QWidget {
@@ -17,9 +17,6 @@ class SpinButton : public QWidget {
 public:
     enum class Haelfte { Keine, Oben, Unten };
     Q_ENUM(Haelfte)
-
-    static constexpr int ErsteWiederholungMs = 400;
-    static constexpr int WiederholungMs = 100;
 
     explicit SpinButton(QWidget *parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "controls/FokusStil.h"
 #include "controls/Gestaltung.h"
 #include "controls/SpinButton.h"
+#include "interaction/Bedienregeln.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -70,15 +71,12 @@ void SpinEdit::wheelEvent(QWheelEvent *event)
 {
     // One step per notch of the wheel, each its own change, whatever the
     // modifiers; a touchpad's small deltas add up to whole notches.
-    m_rad += event->angleDelta().y();
-    while (m_rad >= RadRaste) {
-        m_rad -= RadRaste;
+    const Radschritte rad = Radrasten(m_rad + event->angleDelta().y());
+    m_rad = rad.rest;
+    for (int n = 0; n < rad.schritte; ++n)
         stepBy(1);
-    }
-    while (m_rad <= -RadRaste) {
-        m_rad += RadRaste;
+    for (int n = 0; n > rad.schritte; --n)
         stepBy(-1);
-    }
     event->accept();
 }
 

@@ -36,8 +36,6 @@ private:
     void ordneAn();
     void setzeGrund(const QColor &farbe);
 
-    static constexpr int RadRaste = 120; // one notch, in eighths of a degree
-
     SpinButton *m_knopf;
-    int m_rad = 0;
+    double m_rad = 0; // wheel turned but not yet a whole notch, in eighths of a degree
 };

@@ -1,5 +1,7 @@
 #include "controls/Taktgeber.h"
 
+#include "interaction/Bedienregeln.h"
+
 #include <algorithm>
 
 Taktgeber::Taktgeber(QObject *parent)
@@ -37,10 +39,12 @@ void Taktgeber::faellig()
         return;
     // Counted from the start: Qt's timer skips the periods that a slow
     // handler covered, and wakes at most once a frame.
-    const qint64 soll = m_uhr.nsecsElapsed() / (qint64{m_interval} * 1000000);
-    m_geliefert = std::max(m_geliefert, soll - MaxNachzuholen);
+    const Nachholung offen =
+        NachgeholteTakte(FaelligeTakte(m_uhr.nsecsElapsed(), m_interval), m_geliefert);
+    m_geliefert += offen.uebersprungen;
+    const qint64 bis = m_geliefert + offen.faellig;
     const quint64 lauf = m_lauf;
-    while (m_geliefert < soll) {
+    while (m_geliefert < bis) {
         ++m_geliefert;
         emit tick();
         // A handler that stopped or retimed the timer ends the catch-up at once.

@@ -16,7 +16,8 @@
 // period, but no more often than once a display frame (MinWeckMs), so a
 // period shorter than a frame brings its ticks in small batches that the
 // screen shows as one picture. A handler or a paint that held the event loop
-// is caught up the same way, at most MaxNachzuholen ticks behind; an older
+// is caught up the same way, at most the core's HoechstensNachgeholt ticks
+// behind (interaction/Bedienregeln.h, which counts the ticks owed); an older
 // backlog is dropped, so a slow handler cannot cause a storm.
 class Taktgeber : public QObject {
     Q_OBJECT
@@ -26,7 +27,6 @@ public:
     using Zuteilung = std::function<bool()>;
 
     static constexpr int MinWeckMs = 16;
-    static constexpr int MaxNachzuholen = 100;
 
     explicit Taktgeber(QObject *parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "controls/FokusStil.h"
 #include "controls/Gestaltung.h"
+#include "interaction/Bedienregeln.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -15,10 +16,7 @@
 
 namespace {
 
-constexpr int Seitengroesse = 5;
-constexpr int Pfeilschritt = 1;
 constexpr int Daumenlaenge = 18;
-constexpr int RadRaste = 120; // one notch, in eighths of a degree
 
 // Gives the thumb its designed length, and the channel its paging click,
 // whatever the active style says.
@@ -57,8 +55,8 @@ TrackBar::TrackBar(QWidget *parent)
     auto *stil = new TrackBarStyle(QStyleFactory::create(QApplication::style()->name()));
     stil->setParent(this);
     setStyle(stil);
-    setPageStep(Seitengroesse);
-    setSingleStep(Pfeilschritt);
+    setPageStep(Balkenseitenschritt);
+    setSingleStep(Balkenschritt);
     setTickPosition(QSlider::TicksBelow);
     setTickInterval(1);
     setTracking(true);
@@ -216,14 +214,12 @@ void TrackBar::wheelEvent(QWheelEvent *event)
 {
     // A wheel tilted to the right scrolls toward the larger values, as up does.
     const QPoint drehung = event->angleDelta();
-    m_rad += drehung.y() != 0 ? drehung.y() : -drehung.x();
-    while (m_rad >= RadRaste) {
-        m_rad -= RadRaste;
+    const Radschritte rad = Radrasten(m_rad + (drehung.y() != 0 ? drehung.y() : -drehung.x()));
+    m_rad = rad.rest;
+    // Each notch its own step, as each is its own change.
+    for (int n = 0; n < rad.schritte; ++n)
         triggerAction(SliderSingleStepAdd);
-    }
-    while (m_rad <= -RadRaste) {
-        m_rad += RadRaste;
+    for (int n = 0; n > rad.schritte; --n)
         triggerAction(SliderSingleStepSub);
-    }
     event->accept();
 }

@@ -10,7 +10,8 @@
 //   that moves the position included) and on every scroll step of the user,
 //   also when the position stays where it was (a key pressed at a bound, the
 //   thumb released where it was taken);
-// - page size 5, arrow step 1, an 18-pixel thumb, tick marks below, all
+// - the core's page step and arrow step (interaction/Bedienregeln.h), an
+//   18-pixel thumb, tick marks below, all
 //   Fokusrand inside the control's edges, where the focus ring goes;
 // - a left click beside the thumb, anywhere on the control's height, pages
 //   toward the pointer and repeats while held;
@@ -51,7 +52,7 @@ private:
     void nachAktion(int aktion);
     QRect ring() const;
 
-    int m_rad = 0; // wheel turned but not yet a whole notch, in eighths of a degree
+    double m_rad = 0; // wheel turned but not yet a whole notch, in eighths of a degree
     // The position set by schiebe that the thumb does not show yet.
     int m_lage = 0;
     bool m_zurueckgehalten = false;

@@ -3,11 +3,13 @@
 
 #include "controls/FokusStil.h"
 #include "controls/Gestaltung.h"
+#include "interaction/Bedienregeln.h"
 #include "shell/Aussehen.h"
 #include "shell/Befehlszeile.h"
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -41,6 +43,13 @@ Seitenleistenwidget::Seitenleistenwidget(QWidget *parent)
     m_feld = {ui->L2, ui->L7, ui->L3,  ui->L8, ui->L9,  ui->L10, ui->L4,  ui->E1,
               ui->L5, ui->E2, ui->L19, ui->E3, ui->L13, ui->E4,  ui->CB2, ui->CB3};
     m_kasten = {ui->CB2, ui->CB3};
+    // The fields' ranges are the core's, which the page shows too; their
+    // tool tips name them.
+    for (const auto &[feld, spanne] :
+         {std::pair{ui->Rx1, Verzoegerungsspanne}, std::pair{ui->rx2, Schrittweitenspanne}}) {
+        feld->setRange(spanne.minimum, spanne.maximum);
+        feld->setToolTip(feld->toolTip().arg(spanne.minimum).arg(spanne.maximum));
+    }
     gestalte();
     verbinde();
 }
@@ -81,7 +90,7 @@ void Seitenleistenwidget::verbinde()
             [this] { emit eckenzahlGeaendert(ui->TB2->position()); });
     connect(ui->TB3, &TrackBar::changed, this,
             [this] { emit verkuerzungGeaendert(ui->TB3->position()); });
-    // A spin button moves its track bar by one; the track bar clamps the
+    // A spin button moves its track bar by a step; the track bar clamps the
     // position, and its change says the rest.
     for (std::size_t b = 0; b < m_knopf.size(); ++b) {
         TrackBar *bar = m_balken[b];
@@ -89,8 +98,8 @@ void Seitenleistenwidget::verbinde()
             bar->setPosition(static_cast<int>(
                 std::clamp<qint64>(qint64{bar->position()} + schritt, INT_MIN, INT_MAX)));
         };
-        connect(m_knopf[b], &SpinButton::topClick, bar, [schiebe] { schiebe(+1); });
-        connect(m_knopf[b], &SpinButton::bottomClick, bar, [schiebe] { schiebe(-1); });
+        connect(m_knopf[b], &SpinButton::topClick, bar, [schiebe] { schiebe(+Balkenschritt); });
+        connect(m_knopf[b], &SpinButton::bottomClick, bar, [schiebe] { schiebe(-Balkenschritt); });
     }
     for (QCheckBox *kasten : m_kasten)
         connect(kasten, &QCheckBox::toggled, this,

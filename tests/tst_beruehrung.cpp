@@ -5,6 +5,7 @@
 
 #include "Fensterhilfe.h"
 #include "controls/SpinButton.h"
+#include "interaction/Bedienregeln.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
@@ -131,7 +132,7 @@ void tst_Beruehrung::spinButtonHalten()
     QTRY_VERIFY_WITH_TIMEOUT(balken->value() >= 5, 3000);
     QTest::touchEvent(f.w.get(), finger()).release(0, oben);
     const int beimHeben = balken->value();
-    QTest::qWait(3 * SpinButton::WiederholungMs);
+    QTest::qWait(3 * FolgeWiederholungMs);
     QCOMPARE(balken->value(), beimHeben);
 }
 

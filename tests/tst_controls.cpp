@@ -6,6 +6,8 @@
 #include "controls/SpinEdit.h"
 #include "controls/Taktgeber.h"
 #include "controls/TrackBar.h"
+#include "interaction/Bedienregeln.h"
+#include "shell/Seitenleistenwidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,8 @@
 #include <QTest>
 #include <QThread>
 #include <QWheelEvent>
+
+#include <utility>
 
 namespace {
 
@@ -56,6 +60,8 @@ private slots:
     void trackAenderung();
     void trackTasten_data();
     void trackTasten();
+    void trackRad_data();
+    void trackRad();
     void trackDaumenLosgelassen();
     void trackDaumenlaenge();
     void trackRinne_data();
@@ -68,6 +74,7 @@ private slots:
     void spinEditSchritte_data();
     void spinEditSchritte();
     void spinEditVerweigertEingaben();
+    void seitenleisteFeldspannen();
 
     void timerIntervall();
     void timerNachholen();
@@ -290,6 +297,52 @@ void tst_Controls::trackTasten()
     QTest::keyClick(&balken, Qt::Key(taste));
     QCOMPARE(balken.position(), ende);
     QCOMPARE(geaendert.count(), 1);
+}
+
+void tst_Controls::trackRad_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("drehungen"); // angleDelta x,y of each event
+    QTest::addColumn<int>("ende");
+    QTest::addColumn<int>("aenderungen");
+
+    QTest::newRow("one notch up") << 10 << "0,120" << 11 << 1;
+    QTest::newRow("two notches down") << 10 << "0,-240" << 8 << 2;
+    QTest::newRow("three notches in one event") << 10 << "0,360" << 13 << 3;
+    QTest::newRow("half notches add up") << 10 << "0,60 0,60" << 11 << 1;
+    QTest::newRow("a touchpad's small deltas") << 10 << "0,30 0,30 0,30" << 10 << 0;
+    QTest::newRow("turned back cancels") << 10 << "0,90 0,-90 0,90" << 10 << 0;
+    QTest::newRow("the rest counts on") << 10 << "0,200 0,40" << 12 << 2;
+    QTest::newRow("tilted right steps up") << 10 << "-120,0" << 11 << 1;
+    QTest::newRow("tilted left steps down") << 10 << "120,0" << 9 << 1;
+    // A step at a bound is still a scroll notification, one per notch.
+    QTest::newRow("at the maximum") << 20 << "0,240" << 20 << 2;
+}
+
+void tst_Controls::trackRad()
+{
+    QFETCH(int, start);
+    QFETCH(QString, drehungen);
+    QFETCH(int, ende);
+    QFETCH(int, aenderungen);
+
+    TrackBar balken;
+    balken.setRange(1, 20);
+    balken.setPosition(start);
+    balken.resize(128, 30);
+    balken.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&balken));
+    QSignalSpy geaendert(&balken, &TrackBar::changed);
+    const QPointF punkt(64, 15);
+    for (const QString &drehung : drehungen.split(u' ')) {
+        const QStringList xy = drehung.split(u',');
+        QWheelEvent rad(punkt, balken.mapToGlobal(punkt), QPoint(),
+                        QPoint(xy[0].toInt(), xy[1].toInt()), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&balken, &rad);
+    }
+    QCOMPARE(balken.position(), ende);
+    QCOMPARE(geaendert.count(), aenderungen);
 }
 
 void tst_Controls::trackDaumenLosgelassen()
@@ -531,6 +584,27 @@ void tst_Controls::spinEditSchritte()
     QCOMPARE(geaendert.count(), ereignisse);
 }
 
+void tst_Controls::seitenleisteFeldspannen()
+{
+    // The side panel's number fields end where the core's ranges end (the
+    // page takes the same ones), and their tool tips name those numbers.
+    Seitenleistenwidget leiste;
+    for (const auto &[feld, spanne] :
+         {std::pair{leiste.verzoegerungsFeld(), Verzoegerungsspanne},
+          std::pair{leiste.schrittweitenFeld(), Schrittweitenspanne}}) {
+        feld->setValue(spanne.maximum);
+        QTest::keyClick(feld, Qt::Key_Up);
+        QCOMPARE(feld->value(), spanne.maximum);
+        feld->setValue(spanne.minimum);
+        QTest::keyClick(feld, Qt::Key_Down);
+        QCOMPARE(feld->value(), spanne.minimum);
+        const QString bereich =
+            QStringLiteral("(%1 bis %2").arg(spanne.minimum).arg(spanne.maximum);
+        QVERIFY2(feld->toolTip().contains(bereich), qPrintable(feld->toolTip()));
+        QVERIFY2(!feld->toolTip().contains(u'%'), qPrintable(feld->toolTip()));
+    }
+}
+
 void tst_Controls::spinEditVerweigertEingaben()
 {
     SpinEdit feld;
@@ -582,15 +656,14 @@ void tst_Controls::timerIntervall()
 
 void tst_Controls::timerNachholen()
 {
-    // A long stall is not paid back in full: at most MaxNachzuholen ticks follow it.
+    // A long stall is not paid back in full: at most HoechstensNachgeholt ticks follow it.
     Taktgeber uhr;
     QSignalSpy ticks(&uhr, &Taktgeber::tick);
     QVERIFY(uhr.setInterval(1));
     QThread::msleep(200);
     QCoreApplication::processEvents();
     QVERIFY(ticks.count() >= 1);
-    QVERIFY2(ticks.count() <= Taktgeber::MaxNachzuholen,
-             qPrintable(QString::number(ticks.count())));
+    QVERIFY2(ticks.count() <= HoechstensNachgeholt, qPrintable(QString::number(ticks.count())));
 
     // A handler that stops or retimes the timer ends the catch-up at once.
     for (const int neu : {0, 7}) {
