@@ -1,12 +1,21 @@
 # Puts the page's parts into its template, so that one file holds the page:
 # the style, the core (with its WebAssembly inside), the lesson's script and
-# help as plain text, and the page's script. Run with cmake -P.
+# help as plain text, and the page's script, its files one after another in
+# the order SKRIPTE (separated by |) names them. Run with cmake -P.
 cmake_minimum_required(VERSION 3.21)
 
 file(READ ${VORLAGE} seite)
 file(READ ${STIL} stil)
 file(READ ${KERN} kern)
-file(READ ${SKRIPT} skript)
+# One function around them all: each file adds its part to Torlinen, which
+# is no global, and the last starts the page.
+string(REPLACE "|" ";" skripte "${SKRIPTE}")
+set(skript "(function () {\n\"use strict\";\nconst Torlinen = {};\n")
+foreach(datei IN LISTS skripte)
+    file(READ ${datei} teil)
+    string(APPEND skript "${teil}")
+endforeach()
+string(APPEND skript "})();\n")
 file(READ ${LEKTION} lektion)
 file(READ ${HILFE} hilfe)
 

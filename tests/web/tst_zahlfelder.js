@@ -45,6 +45,11 @@ const VERSUCHE = [
      tasten: ['Control+ArrowUp', 'Shift+ArrowUp', 'Control+ArrowDown', 'Alt+ArrowUp'], wert: (f) => f.start},
     {name: 'Mausrad: zwei Rasten hinauf, eine hinab', rad: [-100, -100, 100], wert: (f) => f.start + 1},
     {name: 'Mausrad über die untere Grenze', rad: [100, 100, 100], wert: (f) => f.min},
+    // A step is a whole notch; what is less waits for the next turn.
+    {name: 'Mausrad: eine halbe Raste schaltet nichts', rad: [-50], wert: (f) => f.start},
+    {name: 'Mausrad: zwei halbe Rasten sind ein Schritt', rad: [-50, -50], wert: (f) => f.start + 1},
+    {name: 'Mausrad: fünf Viertelrasten sind ein Schritt', rad: oft(-25, 5), wert: (f) => f.start + 1},
+    {name: 'Mausrad: eine Raste hinauf, eine halbe zurück', rad: [-100, 50], wert: (f) => f.start + 1},
     {name: 'Knopf: zweimal oben, einmal unten', knopf: [1, 1, -1], wert: (f) => f.start + 1},
     {name: 'Knopf unten bis an die Grenze', knopf: [-1, -1, -1], wert: (f) => f.min},
 ];
@@ -106,6 +111,10 @@ async function werte(page, f) {
 
 async function felder(p, page) {
     for (const f of FELDER) {
+        // The tool tip names the range, as the desktop's does.
+        await T.oeffne(page, T.adresse(datei));
+        const tipp = await (await T.steuerelement(page, f.name, 'spinbutton')).evaluate((e) => e.title);
+        p.pruefe(tipp.includes(`(${f.min} bis ${f.max}`), `${f.name}: der Tooltip nennt ${f.min} bis ${f.max}: ${tipp}`);
         for (const v of VERSUCHE) {
             await T.oeffne(page, T.adresse(datei));
             const feld = await T.steuerelement(page, f.name, 'spinbutton');

@@ -1,0 +1,100 @@
+// The help: the core turns its text into HTML once, fills in the figure's
+// values and draws its pictures; this opens and closes the dialog, measures
+// the labels' font and shrinks a formula that is wider than its line.
+Torlinen.hilfe = function (k) {
+  const { $ } = Torlinen.dom;
+  const hilfe = $("hilfe");
+  const inhalt = $("hilfeinhalt");
+  let gebaut = false;
+  let letzteWerte = "";
+
+  function zeige() {
+    if (!k.kern.leiste().hatHilfe) return;
+    if (!gebaut) {
+      inhalt.innerHTML = k.modul.hilfeHtml($("hilfequelle").textContent);
+      gebaut = true;
+    }
+    aktualisiere(true);
+    if (!hilfe.open) {
+      if (typeof hilfe.showModal === "function") hilfe.show();
+      else hilfe.setAttribute("open", "");
+    }
+    passeFormelnAn();
+    $("hilfezu").focus();
+  }
+
+  // Whether Escape closed it.
+  function schliesse() {
+    if (!hilfe.open) return false;
+    hilfe.close();
+    return true;
+  }
+
+  function aktualisiere(immer) {
+    if (!gebaut || (!hilfe.open && !immer)) return;
+    const werte = k.kern.hilfewerte();
+    const schrift = hilfeschrift();
+    const schluessel = JSON.stringify(werte) + schrift.familie + schrift.pixel;
+    if (schluessel === letzteWerte) return;
+    letzteWerte = schluessel;
+    for (const span of hilfe.querySelectorAll("[data-wert]"))
+      span.textContent = werte[span.dataset.wert] ?? "";
+    for (const teil of hilfe.querySelectorAll("[data-wenn]"))
+      teil.hidden = werte[teil.dataset.wenn] !== "ja";
+    for (const teil of hilfe.querySelectorAll("[data-wenn-nicht]"))
+      teil.hidden = werte[teil.dataset.wennNicht] === "ja";
+    for (const ort of hilfe.querySelectorAll("[data-bild]"))
+      ort.innerHTML = k.kern.hilfebild(ort.dataset.bild, schrift.pixel, schrift.hoehe,
+        schrift.oberlaenge, schrift.hoehe, schrift.familie, schrift.messen);
+    passeFormelnAn();
+  }
+
+  // A formula breaks only between its parts; where a part is wider than its
+  // line, the whole formula shrinks until that part fits, as the desktop's
+  // Formel does. Measured all first, then set: one layout per pass, and a
+  // second pass for what rounding left a little too wide.
+  function passeFormelnAn() {
+    if (!hilfe.open) return;
+    const formeln = [...hilfe.querySelectorAll(".formel")];
+    for (const f of formeln) f.style.fontSize = "";
+    for (let durchgang = 0; durchgang < 3; ++durchgang) {
+      const neu = formeln.map((f) => {
+        const zeile = f.parentElement.closest("p, li, div") || hilfe;
+        const stil = getComputedStyle(zeile);
+        const platz = zeile.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
+        let breitester = 0;
+        for (const t of f.querySelectorAll(".teil"))
+          breitester = Math.max(breitester, t.getBoundingClientRect().width);
+        if (breitester <= platz || platz <= 0) return 0;
+        return Math.floor(parseFloat(getComputedStyle(f).fontSize) * platz / breitester * 4) / 4;
+      });
+      if (!neu.some(Boolean)) return;
+      formeln.forEach((f, i) => { if (neu[i]) f.style.fontSize = neu[i] + "px"; });
+    }
+  }
+
+  // The pictures are laid out by the core; their labels' widths come from
+  // the browser, in the font the pictures' SVG then names.
+  const messleinwand = document.createElement("canvas").getContext("2d");
+  function hilfeschrift() {
+    const stil = getComputedStyle(inhalt);
+    const pixel = Math.max(4, Math.round(parseFloat(stil.fontSize) || 14));
+    const familie = stil.fontFamily || "sans-serif";
+    const font = (kursiv) => (kursiv ? "italic " : "") + pixel + "px " + familie;
+    messleinwand.font = font(false);
+    const m = messleinwand.measureText("Hg");
+    const oberlaenge = m.fontBoundingBoxAscent || pixel * 0.8;
+    const hoehe = oberlaenge + (m.fontBoundingBoxDescent || pixel * 0.25);
+    const messen = (text, kursiv) => {
+      messleinwand.font = font(kursiv);
+      return messleinwand.measureText(text).width;
+    };
+    return { pixel, familie, oberlaenge, hoehe, messen };
+  }
+
+  window.addEventListener("resize", passeFormelnAn);
+  $("hilfeknopf").addEventListener("click", zeige);
+  $("hilfezu").addEventListener("click", () => hilfe.close());
+
+  return { zeige, schliesse, aktualisiere };
+};

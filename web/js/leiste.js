@@ -1,0 +1,109 @@
+// The side panel as the lesson's script set it: the groups it shows, the
+// track bars' names, ranges and value labels, the inputs, the check boxes
+// and the description. The core holds every value; this shows what it says.
+Torlinen.leiste = function (k) {
+  const { $, schreibeText, schreibeAttribut, schreibeWert } = Torlinen.dom;
+  // The three track bars, as the core numbers them, by the names of their
+  // groups and of their values in the core's state.
+  const NAMEN = ["polygonzahl", "eckenzahl", "verkuerzung"];
+  const balken = NAMEN.map((_, i) => $("balken" + i));
+  const werte = NAMEN.map((_, i) => $("wert" + i));
+  const canvas = $("figur");
+  const rot = $("rot");
+  const farbig = $("farbig");
+  const spirale = $("spirale");
+  const schwarzweiss = $("schwarzweiss");
+  let fehler = "";
+  let gezeigt = [null, null, null]; // the bars' positions whose labels are shown
+
+  function zeige() {
+    const l = k.kern.leiste();
+    $("titel").textContent = l.titel || "Torlinen";
+    l.balken.forEach((b, i) => {
+      $("gruppe" + i).hidden = !l.sichtbar[NAMEN[i]];
+      const r = balken[i];
+      r.min = b.minimum;
+      r.max = b.maximum;
+      r.value = b.position;
+      $("name" + i).textContent = b.name;
+      r.setAttribute("aria-label", b.name);
+      $("stufe" + i).setAttribute("aria-label", b.name + " ändern");
+    });
+    $("gruppe-eingaben").hidden = !l.sichtbar.eingaben;
+    l.eingaben.forEach((e, i) => {
+      $("eingabename" + i).textContent = e.name;
+      $("eingabe" + i).value = e.text;
+    });
+    $("gruppe-simulation").hidden = !l.sichtbar.simulation;
+    $("gruppe-farben").hidden = !l.sichtbar.farben;
+    $("rotname").textContent = l.rotName;
+    $("farbigname").textContent = l.farbigName;
+    rot.checked = l.rot;
+    farbig.checked = l.farbig;
+    zeigeBeschreibung(l.beschreibung);
+    fehler = l.fehler;
+    gezeigt = [null, null, null];
+    zeigeWerte();
+  }
+
+  // The script's lines, a blank one between paragraphs.
+  function zeigeBeschreibung(zeilen) {
+    const text = $("beschreibungstext");
+    text.replaceChildren();
+    let absatz = null;
+    for (const zeile of zeilen) {
+      if (!zeile.trim()) { absatz = null; continue; }
+      if (!absatz) { absatz = document.createElement("p"); text.appendChild(absatz); }
+      else absatz.appendChild(document.createTextNode(" "));
+      absatz.appendChild(document.createTextNode(zeile));
+    }
+  }
+
+  // The value labels, the bars' positions and what a screen reader says of
+  // each bar and of the figure, from the core's state `s` (stand()); only
+  // what differs is written, and a label's text is asked for only when its
+  // bar moved, since it says nothing but the bar's value.
+  function zeigeWerte(s = k.kern.stand()) {
+    NAMEN.forEach((name, i) => {
+      const lage = s[name];
+      schreibeWert(balken[i], lage);
+      if (lage === gezeigt[i]) return;
+      gezeigt[i] = lage;
+      const text = k.kern.werttext(i);
+      schreibeText(werte[i], text);
+      schreibeAttribut(balken[i], "aria-valuetext", text);
+    });
+    schreibeAttribut(canvas, "aria-description", k.kern.beschreibung());
+  }
+
+  // A bar back where the core has it, when it did not take a move.
+  function zeigeLage(i) {
+    schreibeWert(balken[i], k.kern.leiste().balken[i].position);
+  }
+
+  // The boxes as a wish (the address's) asks, the colours through the core.
+  function stelleEin(w) {
+    rot.checked = w.rot;
+    farbig.checked = w.farbig;
+    k.kern.setzeHaken(w.rot, w.farbig);
+    schwarzweiss.checked = w.schwarzweiss;
+    spirale.checked = w.spirale;
+  }
+
+  function optionen() {
+    return { rot: rot.checked, farbig: farbig.checked, schwarzweiss: schwarzweiss.checked,
+             spirale: spirale.checked };
+  }
+
+  function haken() {
+    k.kern.setzeHaken(rot.checked, farbig.checked);
+    k.geaendert();
+  }
+  rot.addEventListener("change", haken);
+  farbig.addEventListener("change", haken);
+  spirale.addEventListener("change", () => k.geaendert());
+  // Black and white concerns only files and print.
+  schwarzweiss.addEventListener("change", () => k.adresse.folge());
+
+  return { zeige, zeigeWerte, zeigeLage, stelleEin, optionen, fehler: () => fehler };
+};

@@ -1,0 +1,24 @@
+// The controls' rules as the core states them once for the desktop and the
+// page (interaction/Bedienregeln): the track bars' steps and page steps,
+// the number fields' ranges, the auto-repeat's times, the wheel's notch,
+// the diagonal buttons' halves and the sweep's pace and cap. Read once;
+// what is arithmetic stays in the core and is asked each time.
+Torlinen.regeln = function (modul) {
+  const r = modul.regeln();
+  return {
+    // As the core numbers the track bars.
+    balken: [r.balken.polygonzahl, r.balken.eckenzahl, r.balken.verkuerzung],
+    felder: r.felder,
+    wiederholung: r.wiederholung,
+    einheitenJeRaste: r.rad.einheitenJeRaste,
+    // The wheel's rest so far plus the new turn, in the core's units
+    // (positive up): {schritte, rest}, a step for each whole notch.
+    radSchritte: (summe) => modul.radSchritte(summe),
+    // +1 for the half of a diagonal button that steps up, -1 for the other.
+    knopfrichtung: (x, y, breite, hoehe) => modul.knopfrichtung(x, y, breite, hoehe),
+    // The sweep's ticks due `vergangenMs` after its start at a delay, with
+    // `geliefert` already done or dropped: {faellig, uebersprungen, geliefert}.
+    nachgeholteTakte: (vergangenMs, verzoegerungMs, geliefert) =>
+      modul.nachgeholteTakte(vergangenMs, verzoegerungMs, geliefert),
+  };
+};
