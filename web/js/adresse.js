@@ -67,13 +67,11 @@ Torlinen.adresse = function (k) {
     return w;
   }
 
-  // As the desktop takes its command line: the size first, then the corners,
-  // the shortening and the number, then the boxes.
+  // In the core's one order, as the desktop takes its command line: the
+  // size is the page's (the drawing area's CSS size) and comes first.
   function stelleEin(w) {
     k.groesse.pruefe();
-    k.kern.bewege(1, w.eckenzahl);
-    k.kern.bewege(2, w.verkuerzung);
-    k.kern.bewege(0, w.polygonzahl);
+    k.kern.stelleEin(w);
     k.leiste.stelleEin(w);
     // A broken lesson file first, as the window shows it; then the address.
     k.melde([k.leiste.fehler(), hinweis].filter(Boolean).join(" – "));

@@ -81,11 +81,10 @@ Torlinen.leiste = function (k) {
     schreibeWert(balken[i], k.kern.leiste().balken[i].position);
   }
 
-  // The boxes as a wish (the address's) asks, the colours through the core.
+  // The boxes as a wish (the address's) asks; the core has taken the colours.
   function stelleEin(w) {
     rot.checked = w.rot;
     farbig.checked = w.farbig;
-    k.kern.setzeHaken(w.rot, w.farbig);
     schwarzweiss.checked = w.schwarzweiss;
     spirale.checked = w.spirale;
   }
