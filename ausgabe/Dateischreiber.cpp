@@ -586,11 +586,18 @@ int oeffneOhneNamen(int ordner, Dateinummer &datei)
     return 0;
 }
 
-// A hidden named file beside the target, named `neu`; the signal handler
-// knows the name from the moment the file may exist.
+// A hidden named file beside the target, named `neu`, where the folder
+// allows one; the signal handler knows the name from the moment the file
+// may exist.
 std::string legeNebendateiAn(const Ziel &ziel, const std::string &pfad, Dateinummer &datei,
                              std::string &neu)
 {
+    // Only a new file without a name can join a folder where nothing may be
+    // removed: a named one could neither be renamed nor removed there.
+    if (ziel.ordnerNurAnhaengen)
+        return "Im Ordner " + InAnfuehrung(ordnerFuerMeldung(ziel.ordner)) +
+               " darf nur Neues hinzukommen, und dieser Datenträger kann keine Datei ohne " +
+               "Namen anlegen: " + nichtGespeichert(pfad) + " Wähle einen anderen Ordner.";
     const int ordner = ziel.ordnerNummer.nummer;
     for (int versuch = 0; versuch < 100 && datei.nummer < 0; ++versuch) {
         neu = nebenname(ziel.blatt);
@@ -718,12 +725,6 @@ std::string SpeichereGanz(const std::string &pfad, std::string_view inhalt, Zwis
     std::unique_ptr<Signalwache> wache;
     std::string neu;
     if (!ohneNamen) {
-        // Only a new file without a name can join a folder where nothing may
-        // be removed: a named one could neither be renamed nor removed there.
-        if (ziel.ordnerNurAnhaengen)
-            return "Im Ordner " + InAnfuehrung(ordnerFuerMeldung(ziel.ordner)) +
-                   " darf nur Neues hinzukommen, und dieser Datenträger kann keine Datei ohne " +
-                   "Namen anlegen: " + nichtGespeichert(pfad) + " Wähle einen anderen Ordner.";
         wache = std::make_unique<Signalwache>();
         if (std::string nein = legeNebendateiAn(ziel, pfad, datei, neu); !nein.empty())
             return nein;
