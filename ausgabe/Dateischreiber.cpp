@@ -288,15 +288,21 @@ std::string pseudoMeldung(const std::string &ordner, const std::string &pfad)
            "): " + nichtGespeichert(pfad) + " Wähle einen anderen Ordner.";
 }
 
-std::string pruefe(const std::string &pfad, Ziel &ziel)
+// The name alone: empty, or a folder's.
+std::string pruefeName(const std::string &pfad)
 {
     if (pfad.empty())
         return "Der Dateiname ist leer. Gib einen Namen wie „blatt.png“ an.";
     if (pfad.back() == '/')
         return InAnfuehrung(pfad) + " endet mit „/“: Das ist ein Ordner, kein Dateiname. Gib einen "
                                     "Namen wie „blatt.png“ an.";
+    return {};
+}
 
-    // What is there now decides what may happen.
+// What is there now decides what may happen: nothing, a regular file (or a
+// link to one, whose file gets the new content), or something not to touch.
+std::string pruefeBestand(const std::string &pfad, Ziel &ziel)
+{
     ziel.pfad = pfad;
     struct stat verweis {};
     if (::lstat(pfad.c_str(), &verweis) == 0) {
@@ -332,10 +338,12 @@ std::string pruefe(const std::string &pfad, Ziel &ziel)
     } else {
         return meldung(errno, pfad, false);
     }
-    ziel.ordner = ordnerVon(ziel.pfad);
-    const std::string ordnername = InAnfuehrung(ordnerFuerMeldung(ziel.ordner));
+    return {};
+}
 
-    // The folder: a new file is made in it and takes the old one's name.
+// The folder: a new file is made in it and takes the old one's name.
+std::string pruefeOrdner(const std::string &pfad, Ziel &ziel, const std::string &ordnername)
+{
     const Sperren ordnerSperren = sperrenVon(ziel.ordner);
     if (ordnerSperren.unveraenderlich)
         return "Der Ordner " + ordnername +
@@ -349,19 +357,13 @@ std::string pruefe(const std::string &pfad, Ziel &ziel)
         return meldung(errno, pfad, ziel.da);
     }
     ziel.ordnerNurAnhaengen = ordnerSperren.nurAnhaengen;
+    return {};
+}
 
-    // From here on the folder by its descriptor: a folder renamed or swapped
-    // for another one after this does not get the file.
-    ziel.blatt = blattVon(ziel.pfad);
-    ziel.ordnerNummer.nummer = ::open(ziel.ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (ziel.ordnerNummer.nummer < 0)
-        return meldung(errno, pfad, ziel.da);
-    if (!unveraendert(ziel))
-        return veraendertMeldung(pfad, ziel.da);
-    if (!ziel.da)
-        return {};
-
-    // The old file: replaced only where changing it in place is allowed too.
+// The old file: replaced only where changing it in place is allowed too.
+std::string pruefeAlteDatei(const std::string &pfad, const Ziel &ziel,
+                            const std::string &ordnername)
+{
     const std::string name = InAnfuehrung(pfad);
     const Sperren sperren = sperrenVon(ziel.pfad);
     if (sperren.unveraenderlich)
@@ -399,6 +401,30 @@ std::string pruefe(const std::string &pfad, Ziel &ziel)
                "bleibt. Wähle einen anderen Namen.";
     }
     return {};
+}
+
+std::string pruefe(const std::string &pfad, Ziel &ziel)
+{
+    if (std::string fehler = pruefeName(pfad); !fehler.empty())
+        return fehler;
+    if (std::string fehler = pruefeBestand(pfad, ziel); !fehler.empty())
+        return fehler;
+    ziel.ordner = ordnerVon(ziel.pfad);
+    const std::string ordnername = InAnfuehrung(ordnerFuerMeldung(ziel.ordner));
+    if (std::string fehler = pruefeOrdner(pfad, ziel, ordnername); !fehler.empty())
+        return fehler;
+
+    // From here on the folder by its descriptor: a folder renamed or swapped
+    // for another one after this does not get the file.
+    ziel.blatt = blattVon(ziel.pfad);
+    ziel.ordnerNummer.nummer = ::open(ziel.ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (ziel.ordnerNummer.nummer < 0)
+        return meldung(errno, pfad, ziel.da);
+    if (!unveraendert(ziel))
+        return veraendertMeldung(pfad, ziel.da);
+    if (!ziel.da)
+        return {};
+    return pruefeAlteDatei(pfad, ziel, ordnername);
 }
 
 bool schreibeAlles(int datei, std::string_view inhalt)
@@ -543,6 +569,137 @@ int synchronisiereOrdner(int ordner)
     return 0;
 }
 
+// An unnamed file in the folder `ordner`: until it is linked, nothing of it
+// can be seen, and whatever ends the program takes it along. `datei` stays
+// closed where the file system has none or no name could be given to it at
+// the end; the answer is errno where opening failed otherwise, else 0.
+int oeffneOhneNamen(int ordner, Dateinummer &datei)
+{
+    datei.nummer = ::openat(ordner, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (datei.nummer < 0)
+        return errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL ? errno : 0;
+    // Without /proc (a chroot, a small container) an ordinary user could not
+    // give it a name at the end: the named way then.
+    struct stat eintrag {};
+    if (::stat(procEintrag(datei.nummer).c_str(), &eintrag) != 0)
+        ::close(std::exchange(datei.nummer, -1));
+    return 0;
+}
+
+// A hidden named file beside the target, named `neu`, where the folder
+// allows one; the signal handler knows the name from the moment the file
+// may exist.
+std::string legeNebendateiAn(const Ziel &ziel, const std::string &pfad, Dateinummer &datei,
+                             std::string &neu)
+{
+    // Only a new file without a name can join a folder where nothing may be
+    // removed: a named one could neither be renamed nor removed there.
+    if (ziel.ordnerNurAnhaengen)
+        return "Im Ordner " + InAnfuehrung(ordnerFuerMeldung(ziel.ordner)) +
+               " darf nur Neues hinzukommen, und dieser Datenträger kann keine Datei ohne " +
+               "Namen anlegen: " + nichtGespeichert(pfad) + " Wähle einen anderen Ordner.";
+    const int ordner = ziel.ordnerNummer.nummer;
+    for (int versuch = 0; versuch < 100 && datei.nummer < 0; ++versuch) {
+        neu = nebenname(ziel.blatt);
+        if (ziel.ordner.size() + 1 + neu.size() > PATH_MAX)
+            return meldung(ENAMETOOLONG, pfad, ziel.da);
+        const Signalsperre sperre;
+        merkeNebenname(ordner, neu);
+        datei.nummer = ::openat(ordner, neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (datei.nummer < 0) {
+            const int fehler = errno;
+            vergissNebenname();
+            if (fehler != EEXIST)
+                return meldung(fehler, pfad, ziel.da);
+        }
+    }
+    if (datei.nummer < 0)
+        return meldung(EEXIST, pfad, ziel.da);
+    return {};
+}
+
+// The old file's owner, group and mode on the new one; errno, else 0.
+int uebernimmRechte(int datei, const struct stat &alt)
+{
+    // The owner first: changing it clears the set-user-ID bit, which the
+    // mode then puts back.
+    struct stat jetzt {};
+    if (::fstat(datei, &jetzt) != 0)
+        return errno;
+    const bool root = ::geteuid() == 0;
+    if (root && (alt.st_uid != jetzt.st_uid || alt.st_gid != jetzt.st_gid)) {
+        if (::fchown(datei, alt.st_uid, alt.st_gid) != 0)
+            return errno;
+    } else if (!root && alt.st_gid != jetzt.st_gid && inGruppe(alt.st_gid)) {
+        if (::fchown(datei, uid_t(-1), alt.st_gid) != 0)
+            return errno;
+    }
+    if (::fchmod(datei, alt.st_mode & 07777) != 0)
+        return errno;
+    return 0;
+}
+
+// The content on the disk; errno, else 0.
+int schreibeUndSichere(int datei, std::string_view inhalt)
+{
+    // The room first, where the file system can reserve it: a full disk then
+    // answers before a byte is written.
+    if (!inhalt.empty() && ::fallocate(datei, 0, 0, off_t(inhalt.size())) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+    if (!schreibeAlles(datei, inhalt))
+        return errno;
+    // The disk may take the bytes into its cache and fail them later: only
+    // what the disk confirms replaces the old file.
+    if (::fsync(datei) != 0)
+        return errno;
+    return 0;
+}
+
+// Gives the written unnamed file the target's name: a new target by a link,
+// an old one by a hidden link renamed over it.
+std::string benenneOhneNamen(const Ziel &ziel, const std::string &pfad, int datei)
+{
+    const int ordner = ziel.ordnerNummer.nummer;
+    const Signalsperre sperre;
+    if (!ziel.da) {
+        // A name that appeared meanwhile makes the link fail: nothing
+        // is replaced unseen.
+        if (verlinke(datei, ordner, ziel.blatt) != 0)
+            return meldung(errno, pfad, ziel.da);
+        return {};
+    }
+    // Held back here, a signal may still reach another thread of the
+    // program: the handler then removes the name there too.
+    const Signalwache nebenwache;
+    std::string neu;
+    int fehler = EEXIST;
+    for (int versuch = 0; versuch < 100 && fehler == EEXIST; ++versuch) {
+        neu = nebenname(ziel.blatt);
+        if (ziel.ordner.size() + 1 + neu.size() > PATH_MAX)
+            return meldung(ENAMETOOLONG, pfad, ziel.da);
+        merkeNebenname(ordner, neu);
+        fehler = verlinke(datei, ordner, neu) == 0 ? 0 : errno;
+        if (fehler != 0)
+            vergissNebenname();
+    }
+    if (fehler != 0)
+        return meldung(fehler, pfad, ziel.da);
+    if (!unveraendert(ziel)) {
+        ::unlinkat(ordner, neu.c_str(), 0);
+        vergissNebenname();
+        return veraendertMeldung(pfad, ziel.da);
+    }
+    if (::renameat(ordner, neu.c_str(), ordner, ziel.blatt.c_str()) != 0) {
+        fehler = errno;
+        ::unlinkat(ordner, neu.c_str(), 0);
+        vergissNebenname();
+        return meldung(fehler, pfad, ziel.da);
+    }
+    vergissNebenname();
+    return {};
+}
+
 } // namespace
 
 std::string PruefeZiel(const std::string &pfad)
@@ -559,53 +716,18 @@ std::string SpeichereGanz(const std::string &pfad, std::string_view inhalt, Zwis
     const int ordner = ziel.ordnerNummer.nummer;
     const auto scheitere = [&](int fehler) { return meldung(fehler, pfad, ziel.da); };
 
-    // An unnamed file in the target's folder: until it is linked, nothing of
-    // it can be seen, and whatever ends the program takes it along.
     Dateinummer datei;
-    bool ohneNamen = false;
-    if (zwischen == Zwischendatei::OhneNamen) {
-        datei.nummer = ::openat(ordner, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (datei.nummer >= 0) {
-            ohneNamen = true;
-            // Without /proc (a chroot, a small container) an ordinary user
-            // could not give it a name at the end: the named way then.
-            struct stat eintrag {};
-            if (::stat(procEintrag(datei.nummer).c_str(), &eintrag) != 0) {
-                ::close(std::exchange(datei.nummer, -1));
-                ohneNamen = false;
-            }
-        } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-            return scheitere(errno);
-        }
-    }
+    if (zwischen == Zwischendatei::OhneNamen)
+        if (const int fehler = oeffneOhneNamen(ordner, datei); fehler != 0)
+            return scheitere(fehler);
+    const bool ohneNamen = datei.nummer >= 0;
 
     std::unique_ptr<Signalwache> wache;
     std::string neu;
     if (!ohneNamen) {
-        // Only a new file without a name can join a folder where nothing may
-        // be removed: a named one could neither be renamed nor removed there.
-        if (ziel.ordnerNurAnhaengen)
-            return "Im Ordner " + InAnfuehrung(ordnerFuerMeldung(ziel.ordner)) +
-                   " darf nur Neues hinzukommen, und dieser Datenträger kann keine Datei ohne " +
-                   "Namen anlegen: " + nichtGespeichert(pfad) + " Wähle einen anderen Ordner.";
         wache = std::make_unique<Signalwache>();
-        for (int versuch = 0; versuch < 100 && datei.nummer < 0; ++versuch) {
-            neu = nebenname(ziel.blatt);
-            if (ziel.ordner.size() + 1 + neu.size() > PATH_MAX)
-                return meldung(ENAMETOOLONG, pfad, ziel.da);
-            const Signalsperre sperre;
-            merkeNebenname(ordner, neu);
-            datei.nummer =
-                ::openat(ordner, neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (datei.nummer < 0) {
-                const int fehler = errno;
-                vergissNebenname();
-                if (fehler != EEXIST)
-                    return scheitere(fehler);
-            }
-        }
-        if (datei.nummer < 0)
-            return scheitere(EEXIST);
+        if (std::string nein = legeNebendateiAn(ziel, pfad, datei, neu); !nein.empty())
+            return nein;
     }
     const auto entferne = [&] {
         if (ohneNamen)
@@ -619,71 +741,15 @@ std::string SpeichereGanz(const std::string &pfad, std::string_view inhalt, Zwis
         return scheitere(fehler);
     };
 
-    if (ziel.da) {
-        // The owner first: changing it clears the set-user-ID bit, which the
-        // mode then puts back.
-        struct stat jetzt {};
-        if (::fstat(datei.nummer, &jetzt) != 0)
-            return scheitereNach(errno);
-        const bool root = ::geteuid() == 0;
-        if (root && (ziel.alt.st_uid != jetzt.st_uid || ziel.alt.st_gid != jetzt.st_gid)) {
-            if (::fchown(datei.nummer, ziel.alt.st_uid, ziel.alt.st_gid) != 0)
-                return scheitereNach(errno);
-        } else if (!root && ziel.alt.st_gid != jetzt.st_gid && inGruppe(ziel.alt.st_gid)) {
-            if (::fchown(datei.nummer, uid_t(-1), ziel.alt.st_gid) != 0)
-                return scheitereNach(errno);
-        }
-        if (::fchmod(datei.nummer, ziel.alt.st_mode & 07777) != 0)
-            return scheitereNach(errno);
-    }
-    // The room first, where the file system can reserve it: a full disk then
-    // answers before a byte is written.
-    if (!inhalt.empty() && ::fallocate(datei.nummer, 0, 0, off_t(inhalt.size())) != 0 &&
-        errno != EOPNOTSUPP && errno != ENOSYS)
-        return scheitereNach(errno);
-    if (!schreibeAlles(datei.nummer, inhalt))
-        return scheitereNach(errno);
-    // The disk may take the bytes into its cache and fail them later: only
-    // what the disk confirms replaces the old file.
-    if (::fsync(datei.nummer) != 0)
-        return scheitereNach(errno);
+    if (ziel.da)
+        if (const int fehler = uebernimmRechte(datei.nummer, ziel.alt); fehler != 0)
+            return scheitereNach(fehler);
+    if (const int fehler = schreibeUndSichere(datei.nummer, inhalt); fehler != 0)
+        return scheitereNach(fehler);
 
     if (ohneNamen) {
-        const Signalsperre sperre;
-        if (!ziel.da) {
-            // A name that appeared meanwhile makes the link fail: nothing
-            // is replaced unseen.
-            if (verlinke(datei.nummer, ordner, ziel.blatt) != 0)
-                return scheitere(errno);
-        } else {
-            // Held back here, a signal may still reach another thread of the
-            // program: the handler then removes the name there too.
-            const Signalwache nebenwache;
-            int fehler = EEXIST;
-            for (int versuch = 0; versuch < 100 && fehler == EEXIST; ++versuch) {
-                neu = nebenname(ziel.blatt);
-                if (ziel.ordner.size() + 1 + neu.size() > PATH_MAX)
-                    return meldung(ENAMETOOLONG, pfad, ziel.da);
-                merkeNebenname(ordner, neu);
-                fehler = verlinke(datei.nummer, ordner, neu) == 0 ? 0 : errno;
-                if (fehler != 0)
-                    vergissNebenname();
-            }
-            if (fehler != 0)
-                return scheitere(fehler);
-            if (!unveraendert(ziel)) {
-                ::unlinkat(ordner, neu.c_str(), 0);
-                vergissNebenname();
-                return veraendertMeldung(pfad, ziel.da);
-            }
-            if (::renameat(ordner, neu.c_str(), ordner, ziel.blatt.c_str()) != 0) {
-                fehler = errno;
-                ::unlinkat(ordner, neu.c_str(), 0);
-                vergissNebenname();
-                return scheitere(fehler);
-            }
-            vergissNebenname();
-        }
+        if (std::string nein = benenneOhneNamen(ziel, pfad, datei.nummer); !nein.empty())
+            return nein;
     } else {
         const int nummer = std::exchange(datei.nummer, -1);
         if (::close(nummer) != 0)

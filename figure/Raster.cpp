@@ -97,55 +97,80 @@ void Raster::fuelle(Farbwert farbe)
         FuelleReihe(m_pixel + y * m_zeile + m_bereich.links, std::size_t(m_bereich.breite), farbe);
 }
 
-void Raster::linie(Punkt a, Punkt b, Farbwert farbe)
+namespace {
+
+// A line's major axis, its lengths along both axes and its directions.
+struct Strecke {
+    bool xHaupt;
+    std::int64_t lang;
+    std::int64_t kurz;
+    int sx;
+    int sy;
+};
+
+Strecke StreckeVon(Punkt a, Punkt b)
 {
     const std::int64_t dx = std::int64_t{b.x} - a.x;
     const std::int64_t dy = std::int64_t{b.y} - a.y;
     const std::int64_t adx = dx < 0 ? -dx : dx;
     const std::int64_t ady = dy < 0 ? -dy : dy;
-    const int sx = dx < 0 ? -1 : 1;
-    const int sy = dy < 0 ? -1 : 1;
-
     const bool xHaupt = adx >= ady;
-    const std::int64_t lang = xHaupt ? adx : ady;
-    const std::int64_t kurz = xHaupt ? ady : adx;
-    if (lang == 0 || m_bereich.istLeer())
-        return;
-    const int hauptRichtung = xHaupt ? sx : sy;
-    const int nebenRichtung = xHaupt ? sy : sx;
+    return {xHaupt, xHaupt ? adx : ady, xHaupt ? ady : adx, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1};
+}
 
-    // Clip once: the steps inside the drawing's part of the image along both
-    // axes, then a loop without bounds checks. A line with both ends inside
-    // needs no clipping. The steps are those of the whole line, so a part
-    // drawn on its own matches the whole line pixel for pixel.
-    std::int64_t von = 0;
-    std::int64_t bis = lang - 1;
-    std::int64_t neben = 0;
-    std::int64_t rest = lang;
+// The steps of a line drawn inside r, the minor offset and the remainder at
+// the first of them; none when von > bis.
+struct Lauf {
+    std::int64_t von;
+    std::int64_t bis;
+    std::int64_t neben;
+    std::int64_t rest;
+};
+
+// Clip once: the steps inside the drawing's part of the image along both
+// axes, then a loop without bounds checks. A line with both ends inside
+// needs no clipping. The steps are those of the whole line, so a part
+// drawn on its own matches the whole line pixel for pixel.
+Lauf LaufIn(const Rechteck &r, Punkt a, Punkt b, const Strecke &s)
+{
+    const Lauf ganz{0, s.lang - 1, 0, s.lang};
+    if (r.enthaelt(a) && r.enthaelt(b))
+        return ganz;
+    // The line lies within its ends' bounding box: one that misses the
+    // part has nothing to draw.
+    const int rechts = r.links + r.breite - 1; // inside the image: no overflow
+    const int unten = r.oben + r.hoehe - 1;
+    if ((a.x < r.links && b.x < r.links) || (a.y < r.oben && b.y < r.oben) ||
+        (a.x > rechts && b.x > rechts) || (a.y > unten && b.y > unten))
+        return {1, 0, 0, 0};
+    const std::int64_t ax = std::int64_t{a.x} - r.links;
+    const std::int64_t ay = std::int64_t{a.y} - r.oben;
+    const Schritte haupt = imBereich(s.xHaupt ? ax : ay, s.xHaupt ? s.sx : s.sy, s.lang,
+                                     s.xHaupt ? r.breite : r.hoehe);
+    const Schritte quer = querImBereich(s.xHaupt ? ay : ax, s.xHaupt ? s.sy : s.sx, s.kurz, s.lang,
+                                        s.xHaupt ? r.hoehe : r.breite);
+    const std::int64_t von = std::max(haupt.von, quer.von);
+    const std::int64_t bis = std::min(haupt.bis, quer.bis);
+    if (von > bis)
+        return {1, 0, 0, 0};
+    const std::int64_t zaehler = 2 * von * s.kurz + s.lang;
+    return {von, bis, zaehler / (2 * s.lang), zaehler % (2 * s.lang)};
+}
+
+} // namespace
+
+void Raster::linie(Punkt a, Punkt b, Farbwert farbe)
+{
+    const Strecke strecke = StreckeVon(a, b);
+    if (strecke.lang == 0 || m_bereich.istLeer())
+        return;
+    const Lauf lauf = LaufIn(m_bereich, a, b, strecke);
+    if (lauf.von > lauf.bis)
+        return;
+    const auto [xHaupt, lang, kurz, sx, sy] = strecke;
+    const auto [von, bis, neben, anfangsrest] = lauf;
     const std::int64_t nenner = 2 * lang;
-    if (!m_bereich.enthaelt(a) || !m_bereich.enthaelt(b)) {
-        // The line lies within its ends' bounding box: one that misses the
-        // part has nothing to draw.
-        const Rechteck r = m_bereich;
-        const int rechts = r.links + r.breite - 1; // inside the image: no overflow
-        const int unten = r.oben + r.hoehe - 1;
-        if ((a.x < r.links && b.x < r.links) || (a.y < r.oben && b.y < r.oben) ||
-            (a.x > rechts && b.x > rechts) || (a.y > unten && b.y > unten))
-            return;
-        const std::int64_t ax = std::int64_t{a.x} - m_bereich.links;
-        const std::int64_t ay = std::int64_t{a.y} - m_bereich.oben;
-        const Schritte haupt = imBereich(xHaupt ? ax : ay, hauptRichtung, lang,
-                                         xHaupt ? m_bereich.breite : m_bereich.hoehe);
-        const Schritte quer = querImBereich(xHaupt ? ay : ax, nebenRichtung, kurz, lang,
-                                            xHaupt ? m_bereich.hoehe : m_bereich.breite);
-        von = std::max(haupt.von, quer.von);
-        bis = std::min(haupt.bis, quer.bis);
-        if (von > bis)
-            return;
-        const std::int64_t zaehler = 2 * von * kurz + lang;
-        neben = zaehler / nenner;
-        rest = zaehler % nenner;
-    }
+    std::int64_t rest = anfangsrest;
 
     const std::int64_t x = a.x + (xHaupt ? sx * von : sx * neben);
     const std::int64_t y = a.y + (xHaupt ? sy * neben : sy * von);
