@@ -53,6 +53,10 @@ public:
     }
     void setzeSchwarzweiss(bool an) override { aufrufe << QStringLiteral("s%1").arg(int(an)); }
     void setzeSpirale(bool an) override { aufrufe << QStringLiteral("a%1").arg(int(an)); }
+    void setzeVerborgen(bool werte, bool antworten) override
+    {
+        aufrufe << QStringLiteral("o%1%2").arg(int(werte)).arg(int(antworten));
+    }
 };
 
 bool gleich(const Seitenprotokoll &a, const Seitenprotokoll &b)
@@ -228,10 +232,12 @@ void tst_Lektionslauf::einstellfolge_data()
 
     QTest::newRow("everything")
         << "groesse=800x600&polygonzahl=120&verkuerzung=0,05&eckenzahl=6&rot&farbig&schwarzweiss&"
-           "spirale"
-        << QStringList{"g800x600", "e6", "v5", "p120", "h11", "s1", "a1"};
-    QTest::newRow("nothing: the switches off") << "" << QStringList{"h00", "s0", "a0"};
-    QTest::newRow("the number alone") << "polygonzahl=3" << QStringList{"p3", "h00", "s0", "a0"};
+           "spirale&ohnewerte&ohneantworten"
+        << QStringList{"g800x600", "e6", "v5", "p120", "h11", "s1", "a1", "o11"};
+    QTest::newRow("nothing: the switches off") << "" << QStringList{"h00", "s0", "a0", "o00"};
+    QTest::newRow("the number alone")
+        << "polygonzahl=3" << QStringList{"p3", "h00", "s0", "a0", "o00"};
+    QTest::newRow("the answers alone") << "ohneantworten" << QStringList{"h00", "s0", "a0", "o01"};
 }
 
 void tst_Lektionslauf::einstellfolge()

@@ -51,6 +51,7 @@ public:
     void setzeHaken(bool rot, bool farbig) override { m_lauf.setzeHaken(rot, farbig); }
     void setzeSchwarzweiss(bool) override {}
     void setzeSpirale(bool) override {}
+    void setzeVerborgen(bool, bool) override {}
 
 private:
     Lektionslauf &m_lauf;
