@@ -17,9 +17,10 @@ Schwenkschritt NaechsteLage(int lage, int schritt, bool aufwaerts, int minimum, 
 // The sweep's way back: the tick that NaechsteLage would have made to reach
 // `lage` with `aufwaerts`, so that a step back undoes a step on, at the ends
 // too. At a bound that the direction leads away from, the sweep has just
-// turned there: the way back goes out again with the direction turned. Where
-// no tick leads here (a clamped end), the position is clamped as the track
-// bar clamps it and the direction stays.
+// turned there: the way back goes a step out again with the direction turned
+// (after a tick clamped at the bound, a whole step from it). Elsewhere a step
+// against the direction, which keeps it; past a bound it is clamped as the
+// track bar clamps it.
 Schwenkschritt VorigeLage(int lage, int schritt, bool aufwaerts, int minimum, int maximum);
 
 // The direction as the controls name it: "aufwärts", "abwärts" (UTF-8).
