@@ -25,6 +25,13 @@ void Lektionsseite::setzeGroesse(int breite, int hoehe)
         m_fehler = aenderung.fehler;
 }
 
+void Lektionsseite::setzeZurueck()
+{
+    const Aenderung aenderung = m_lauf.setzeZurueck();
+    if (!aenderung.fehler.empty())
+        m_fehler = aenderung.fehler;
+}
+
 std::string Lektionsseite::titel() const
 {
     return Utf8(m_lauf.titel());
