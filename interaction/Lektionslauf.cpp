@@ -185,8 +185,7 @@ Aenderung Lektionslauf::setzeZurueck()
         // The boxes as the form has them before the script sets any.
         leiste.setzeHaken(Seitenleiste::Kasten::Rot, false);
         leiste.setzeHaken(Seitenleiste::Kasten::Farbig, false);
-        // The lesson's section once more, as at the first size.
-        m_bedienung.skript().Abschnitt = LektionsAbschnitt;
+        // The section the creation chose, once more, as at the first size.
         m_bedienung.skript().LetzterAbschnitt.clear();
         m_bedienung.neueAnsicht(m_ansicht, leiste);
     } catch (const ListenFehler &e) {
