@@ -93,6 +93,22 @@ async function schritte(p, page, ordner) {
     await vergleiche(p, page, {polygonzahl: 63, eckenzahl: 5, verkuerzung: '0,05'}, ordner, 'Schrittweite 3');
 }
 
+// Ctrl+Right and Ctrl+Left from a track bar: the steps, the bar's own value stays.
+async function schrittTasten(p, page) {
+    await T.oeffne(page, T.adresse(datei, {polygonzahl: 60, eckenzahl: 5, groesse: GROESSE}));
+    await page.focus('#balken1');
+    for (const [taste, soll] of [['ArrowRight', 61], ['ArrowRight', 62], ['ArrowLeft', 61]]) {
+        await page.keyboard.down('Control');
+        await page.keyboard.press(taste);
+        await page.keyboard.up('Control');
+        await zweiBilder(page);
+        const s = await T.stand(page);
+        p.gleich([s.polygonzahl, s.eckenzahl], [soll, 5], `Strg+${taste} auf der Eckenzahl`);
+    }
+    await page.keyboard.press('ArrowRight');
+    p.gleich((await T.stand(page)).eckenzahl, 6, 'Pfeil rechts ohne Strg: die Eckenzahl');
+}
+
 async function schrittHaeltAn(p, page) {
     await T.oeffne(page, T.adresse(datei, {polygonzahl: 60, groesse: GROESSE}));
     await klicke(page, '#simulation');
@@ -191,6 +207,7 @@ T.pruefeImBrowser('tst_unterricht', async (p, browser) => {
     try {
         const page = await T.neueSeite(browser, {breite: 1001, hoehe: 800});
         await schritte(p, page, ordner);
+        await schrittTasten(p, page);
         await schrittHaeltAn(p, page);
         await zuruecksetzen(p, page, ordner);
         await entdecken(p, page);
