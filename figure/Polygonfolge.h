@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure/Bild.h"
+#include "figure/Farben.h"
 #include "figure/Figurparameter.h"
 #include "figure/Geometrie.h"
 #include "figure/Punkt.h"
@@ -13,20 +14,6 @@
 #include <vector>
 
 class Raster;
-
-// The palette of the coloured mode: polygon k + 1 takes entry k mod 23.
-inline constexpr std::array<Farbwert, 23> Farben = {
-    Rgb(0, 0, 0),       Rgb(0, 0, 128),   Rgb(255, 0, 0),   Rgb(255, 0, 255), Rgb(0, 128, 0),
-    Rgb(128, 0, 128),   Rgb(255, 255, 0), Rgb(64, 64, 64),  Rgb(0, 255, 0),   Rgb(204, 204, 204),
-    Rgb(128, 128, 128), Rgb(0, 0, 255),   Rgb(128, 0, 0),   Rgb(0, 255, 255), Rgb(128, 128, 0),
-    Rgb(192, 192, 192), Rgb(0, 128, 128), Rgb(192, 0, 0),   Rgb(0, 192, 0),   Rgb(0, 0, 192),
-    Rgb(192, 192, 0),   Rgb(192, 0, 192), Rgb(0, 192, 192),
-};
-
-inline constexpr Farbwert Blau = Rgb(0, 0, 255);
-inline constexpr Farbwert Rot = Rgb(255, 0, 0);
-inline constexpr Farbwert Schwarz = Rgb(0, 0, 0);
-inline constexpr Farbwert Weiss = Rgb(255, 255, 255);
 
 // The pen colour of polygon k, counted from 1: the first is blue, the others
 // black, red, or palette entry (k − 1) mod 23; in black and white all black.
