@@ -1,5 +1,6 @@
 #include "web/Adresse.h"
 
+#include "figure/Hexziffer.h"
 #include "lesson/Werttext.h"
 #include "lesson/Zitat.h"
 
@@ -7,25 +8,14 @@
 
 namespace {
 
-int hexwert(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // "%2C" becomes ","; a "%" without two hex digits stays as it is.
 std::string entschluesselt(std::string_view text)
 {
     std::string aus;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            const int hoch = hexwert(text[i + 1]);
-            const int tief = hexwert(text[i + 2]);
+            const int hoch = Hexwert(text[i + 1]);
+            const int tief = Hexwert(text[i + 2]);
             if (hoch >= 0 && tief >= 0) {
                 aus += static_cast<char>(hoch * 16 + tief);
                 i += 2;
