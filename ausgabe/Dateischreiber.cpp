@@ -292,7 +292,7 @@ std::string pruefe(const std::string &pfad, Ziel &ziel)
 {
     if (pfad.empty())
         return "Der Dateiname ist leer. Gib einen Namen wie „blatt.png“ an.";
-    if (pfad.back() == '/')
+    if (NenntOrdner(pfad))
         return InAnfuehrung(pfad) + " endet mit „/“: Das ist ein Ordner, kein Dateiname. Gib einen "
                                     "Namen wie „blatt.png“ an.";
 
@@ -544,6 +544,11 @@ int synchronisiereOrdner(int ordner)
 }
 
 } // namespace
+
+bool NenntOrdner(std::string_view pfad)
+{
+    return pfad.ends_with('/');
+}
 
 std::string PruefeZiel(const std::string &pfad)
 {

@@ -1,5 +1,6 @@
 #include "shell/Befehlszeile.h"
 
+#include "ausgabe/Dateischreiber.h"
 #include "lesson/Einstellungsleser.h"
 #include "lesson/Zitat.h"
 
@@ -206,7 +207,7 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
     if (const auto &t = wert(Eigene::Speichern)) {
         if (t->empty())
             return fehler("--speichern braucht einen Dateinamen");
-        if (t->back() == '/')
+        if (NenntOrdner(*t))
             return fehler("--speichern " + InAnfuehrung(*t) +
                           ": Das ist ein Ordner, kein Dateiname; gib einen Namen wie "
                           "„blatt.png“ an");
