@@ -1,10 +1,9 @@
 #include "web/Adresse.h"
 
 #include "figure/Hexziffer.h"
+#include "lesson/Optionsregeln.h"
 #include "lesson/Werttext.h"
 #include "lesson/Zitat.h"
-
-#include <set>
 
 namespace {
 
@@ -67,7 +66,7 @@ Adresse LiesAdresse(std::string_view fragment, const Lektionswerte &lektion)
     Adresse adresse;
     if (fragment.starts_with('#'))
         fragment.remove_prefix(1);
-    std::set<Einstellung> gesehen;
+    Optionsregeln<Einstellung> regeln;
     while (!fragment.empty()) {
         const std::size_t ende = fragment.find('&');
         const std::string teil = entschluesselt(fragment.substr(0, ende));
@@ -88,17 +87,18 @@ Adresse LiesAdresse(std::string_view fragment, const Lektionswerte &lektion)
             lasse("unbekannt");
             continue;
         }
-        if (!gesehen.insert(*einstellung).second) {
+        switch (regeln.pruefe(*einstellung, NimmtWert(*einstellung), gleich != std::string::npos)) {
+        case Optionsfehler::Zweimal:
             lasse("steht zweimal da");
             continue;
-        }
-        if (NimmtWert(*einstellung) && gleich == std::string::npos) {
+        case Optionsfehler::BrauchtWert:
             verwirf("braucht einen Wert: " + name + "=…");
             continue;
-        }
-        if (!NimmtWert(*einstellung) && gleich != std::string::npos) {
+        case Optionsfehler::NimmtKeinen:
             verwirf("nimmt keinen Wert");
             continue;
+        case Optionsfehler::Keiner:
+            break;
         }
         const std::string wert =
             gleich == std::string::npos ? std::string() : teil.substr(gleich + 1);
