@@ -4,7 +4,7 @@
 
 #include "lesson/Lektion.h"
 #include "lesson/ListenFehler.h"
-#include "lesson/Seitenleiste.h"
+#include "lesson/Seitenprotokoll.h"
 #include "lesson/Skript.h"
 #include "lesson/Titelliste.h"
 
@@ -13,22 +13,6 @@
 #include <string>
 
 namespace {
-
-class Zaehler : public Seitenleiste {
-public:
-    int aufrufe = 0;
-    void setzeSichtbar(Gruppe, bool) override { ++aufrufe; }
-    void setzeHilfekontext(int) override { ++aufrufe; }
-    void setzeMinimum(Balken, int) override { ++aufrufe; }
-    void setzeMaximum(Balken, int) override { ++aufrufe; }
-    void setzeFrequenz(Balken, int) override { ++aufrufe; }
-    void setzePosition(Balken, int) override { ++aufrufe; }
-    void setzeText(Feld, const std::string &) override { ++aufrufe; }
-    void setzeEingabegruppe(int) override { ++aufrufe; }
-    void setzeHaken(Kasten, bool) override { ++aufrufe; }
-    void leereBeschreibung() override { ++aufrufe; }
-    void fuegeBeschreibungAn(const std::string &) override { ++aufrufe; }
-};
 
 // Runs `lesen`; a list error must name the index just past the last item
 // (for an empty script, item 1: the title list starts reading there).
@@ -75,10 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
         if (vergleiche(titel.titel()[i - 1], titel.titel()[i]) >= 0)
             std::abort();
 
-    Zaehler erster;
+    Seitenprotokoll erster;
     if (!ohneFehler(z, [&] { Skriptlauf(z, parameter, erster); }))
         return 0;
-    Zaehler zweiter;
+    Seitenprotokoll zweiter;
     ohneFehler(z, [&] { Skriptlauf(z, parameter, zweiter); });
     if (zweiter.aufrufe != 0)
         std::abort();
