@@ -4,6 +4,7 @@
 // press on the drawing area opens its context menu.
 
 #include "Fensterhilfe.h"
+#include "Finger.h"
 #include "controls/SpinButton.h"
 #include "interaction/Bedienregeln.h"
 
@@ -38,13 +39,6 @@ void mitMaus(Fenster &f, const Geste &g)
     for (const QPointF &p : g.weg.mid(1))
         QTest::mouseMove(w, punktIn(w, p));
     QTest::mouseRelease(w, Qt::LeftButton, {}, punktIn(w, g.weg.last()));
-}
-
-QPointingDevice *finger()
-{
-    static QPointingDevice *geraet =
-        QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
-    return geraet;
 }
 
 void mitFinger(Fenster &f, const Geste &g)
