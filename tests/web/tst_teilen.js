@@ -271,14 +271,18 @@ async function qrLage(page) {
         const c = document.getElementById('qrbild').getBoundingClientRect();
         const a = document.getElementById('qradresse');
         const ar = a.getBoundingClientRect();
+        // The dialog's own box, which scrolls what it cannot show.
+        const dr = d.getBoundingClientRect();
+        const innen = {oben: dr.top + d.clientTop, unten: dr.top + d.clientTop + d.clientHeight};
         const aktiv = document.activeElement;
         return {
             offen: d.open, fokusImDialog: d.contains(aktiv), fokus: aktiv.id,
             x: Math.round(c.left * f), y: Math.round(c.top * f), breite: Math.round(c.width * f),
             hoehe: Math.round(c.height * f), pixel: document.getElementById('qrbild').width,
-            imFenster: c.left >= 0 && c.top >= 0 && c.right <= innerWidth && c.bottom <= innerHeight,
+            imFenster: c.left >= 0 && c.top >= innen.oben - 0.5 && c.right <= innerWidth && c.bottom <= innen.unten + 0.5 &&
+                       innen.unten <= innerHeight + 0.5,
             adresse: a.textContent, adresseDarunter: ar.top >= c.bottom - 0.5 && ar.height > 0,
-            adresseImFenster: ar.bottom <= innerHeight,
+            adresseImFenster: ar.top >= innen.oben - 0.5 && ar.bottom <= innen.unten + 0.5 && innen.unten <= innerHeight + 0.5,
             hier: !document.getElementById('qrhinweis').hidden,
             href: location.href,
         };

@@ -17,7 +17,8 @@ Torlinen.teilen = function (k) {
   const MINDESTENS = 600;
   // The white a reader needs around a code: four modules on every side.
   const RAND = 4;
-  // What the dialog keeps free of the window's edges, in CSS pixels.
+  // What the dialog keeps free of the window's sides, in CSS pixels; it may
+  // take the whole height, which a projector's 720 lines need.
   const ABSTAND = 16;
   const DATEI =
     "Einen QR-Code gibt es nur, wenn die Seite von einem Server kommt (http:// oder https://). Als Datei geöffnet, " +
@@ -117,7 +118,7 @@ Torlinen.teilen = function (k) {
       const rahmen = dialog.offsetWidth - dialog.clientWidth;
       const frei = Math.min(
         document.documentElement.clientWidth - ABSTAND - (dialog.scrollWidth + rahmen),
-        document.documentElement.clientHeight - ABSTAND - (dialog.scrollHeight + rahmen));
+        document.documentElement.clientHeight - (dialog.scrollHeight + rahmen));
       const neu = Math.max(kleinste, Math.floor((((n * m) / f + frei) * f) / n));
       if (neu === m) break;
       m = neu;
