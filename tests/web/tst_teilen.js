@@ -126,19 +126,24 @@ class Ablage {
         await this.page.bringToFront();
         return this.page;
     }
-    async lies() {
+    // What it holds, once it holds something else than `bisher` (the page
+    // writes it asynchronously), or after five seconds whatever it holds.
+    async lies(bisher = null) {
         const page = await this.seite();
-        return page.evaluate(async () => {
-            for (let versuch = 0; ; ++versuch) {
+        return page.evaluate(async (alt) => {
+            let text = null;
+            for (let versuch = 0; versuch < 50; ++versuch) {
                 try {
-                    return await navigator.clipboard.readText();
+                    text = await navigator.clipboard.readText();
+                    if (text !== alt)
+                        return text;
                 } catch (e) {
-                    if (versuch === 30)
-                        return 'FEHLER: ' + e;
-                    await new Promise((r) => setTimeout(r, 100));
+                    text = 'FEHLER: ' + e;
                 }
+                await new Promise((r) => setTimeout(r, 100));
             }
-        });
+            return text;
+        }, bisher);
     }
     async schreibe(text) {
         const page = await this.seite();
@@ -173,7 +178,7 @@ async function kopieren(p, browser, ablage, fall) {
     await ablage.schreibe('vorher');
     await page.bringToFront();
     await T.klicke(page, await knopf(page, 'linkkopieren'));
-    await new Promise((r) => setTimeout(r, 500));
+    await page.waitForFunction(() => document.getElementById('linkhinweis').textContent !== '', {timeout: 10000});
     const ist = await page.evaluate(() => {
         const f = document.getElementById('linkfeld');
         return {href: location.href, feld: !f.hidden && f.getClientRects().length > 0, wert: f.value,
@@ -185,7 +190,7 @@ async function kopieren(p, browser, ablage, fall) {
     const h = await hinweis(page);
     p.pruefe(fall.hinweis.test(h.text) && h.sichtbar, `${was}: der Hinweis ${fall.hinweis} ist zu sehen: ${JSON.stringify(h)}`);
     if (fall.kopiert) {
-        p.gleich(await ablage.lies(), ist.href, `${was}: die Zwischenablage`);
+        p.gleich(await ablage.lies('vorher'), ist.href, `${was}: die Zwischenablage`);
         p.gleich(ist.feld, false, `${was}: ein Feld zum Kopieren von Hand ist zu sehen`);
         p.gleich(await werte(page), vorher, `${was}: die Einstellungen bleiben`);
         // In a sweep, whose count the address takes only when it stops: the
@@ -194,8 +199,7 @@ async function kopieren(p, browser, ablage, fall) {
         await T.klicke(page, await knopf(page, 'simulation'));
         await new Promise((r) => setTimeout(r, 500));
         await T.klicke(page, await knopf(page, 'linkkopieren'));
-        await new Promise((r) => setTimeout(r, 300));
-        const imLauf = await ablage.lies();
+        const imLauf = await ablage.lies(ist.href);
         await page.bringToFront();
         const zahl = Number((/polygonzahl=(\d+)/.exec(imLauf) || [])[1]);
         p.pruefe(zahl !== 121 && zahl >= 1 && zahl <= 200, `${was}: der Link im Lauf der Simulation: ${imLauf}`);
@@ -209,7 +213,7 @@ async function kopieren(p, browser, ablage, fall) {
         await page.keyboard.down('Control');
         await page.keyboard.press('KeyC');
         await page.keyboard.up('Control');
-        p.gleich(await ablage.lies(), ist.href, `${was}: die Zwischenablage nach Strg+C im Feld`);
+        p.gleich(await ablage.lies('vorher'), ist.href, `${was}: die Zwischenablage nach Strg+C im Feld`);
         p.gleich(await werte(page), vorher, `${was}: die Einstellungen bleiben`);
     }
     p.gleich(ist.dialog, false, `${was}: ein Dialog ist offen`);
