@@ -6,7 +6,8 @@
 // address as a code, read back from the canvas and from the screen and
 // decoded to the exact address, at least 600 device pixels a side with its
 // quiet zone, black on white, the address under it, in a dialog with a name
-// that the keyboard enters and Escape leaves. From file:// and for an
+// that the keyboard enters and Escape leaves (the help behind it stays),
+// and that grows with the window. From file:// and for an
 // address longer than any code holds, a note says why instead.
 // The page comes from a small HTTP server of the test's own, which is the
 // browser's only proxy too: a made-up school server's name reaches it, and
@@ -374,9 +375,15 @@ async function qrTastatur(p, browser, urls) {
     await page.keyboard.press('Enter');
     const l = await pruefeCode(p, page, 'QR-Code (Tastatur)');
     p.pruefe(l.href.includes('polygonzahl=121&'), `QR-Code (Tastatur): die Adresse nach der Änderung: ${l.href}`);
+    // A larger window while it is open: a larger code, read again.
+    await page.setViewport({width: 1600, height: 1000, deviceScaleFactor: 1});
+    await new Promise((r) => setTimeout(r, 300));
+    const gross = await pruefeCode(p, page, 'QR-Code (Tastatur, Fenster vergrößert)');
+    p.pruefe(gross.breite > l.breite, `QR-Code: größer im größeren Fenster (${l.breite} → ${gross.breite})`);
     await page.keyboard.press('Escape');
     const nachher = await qrLage(page);
     p.gleich([nachher.offen, nachher.fokus], [false, 'qrknopf'], 'QR-Code (Tastatur): nach Escape (offen, Fokus)');
+    p.gleich(await page.$eval('#hilfe', (h) => h.open), true, 'QR-Code (Tastatur): die Hilfe dahinter bleibt offen');
     pruefeSauber(p, page, 'QR-Code (Tastatur)');
     await page.close();
 }
