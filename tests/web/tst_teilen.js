@@ -380,6 +380,12 @@ async function qrTastatur(p, browser, urls) {
     await new Promise((r) => setTimeout(r, 300));
     const gross = await pruefeCode(p, page, 'QR-Code (Tastatur, Fenster vergrößert)');
     p.pruefe(gross.breite > l.breite, `QR-Code: größer im größeren Fenster (${l.breite} → ${gross.breite})`);
+    // Moved to a screen of twice the density: its own whole pixels again.
+    // (Chromium's emulation tells a page of a new density alone neither by
+    // a resize nor by a media query's change, which a real screen does.)
+    await page.setViewport({width: 1280, height: 720, deviceScaleFactor: 2});
+    await new Promise((r) => setTimeout(r, 300));
+    await pruefeCode(p, page, 'QR-Code (Tastatur, doppelte Dichte)');
     await page.keyboard.press('Escape');
     const nachher = await qrLage(page);
     p.gleich([nachher.offen, nachher.fokus], [false, 'qrknopf'], 'QR-Code (Tastatur): nach Escape (offen, Fokus)');

@@ -196,6 +196,13 @@ Torlinen.teilen = function (k) {
     vorDialog = null;
   });
   window.addEventListener("resize", passeAn);
+  // A window moved to a screen of another scale needs other whole pixels.
+  (function folgeDichte() {
+    matchMedia("(resolution: " + window.devicePixelRatio + "dppx)").addEventListener("change", () => {
+      passeAn();
+      folgeDichte();
+    }, { once: true });
+  })();
   // Why the code is missing here, before anyone presses the button.
   if (!vomServer()) {
     qrknopf.title = "Nur wenn die Seite von einem Server kommt: Als Datei geöffnet, können andere Geräte ihren Link nicht öffnen.";
