@@ -203,11 +203,10 @@ Torlinen.teilen = function (k) {
       folgeDichte();
     }, { once: true });
   })();
-  // Why the code is missing here, before anyone presses the button.
-  if (!vomServer()) {
+  // Why the code is missing here, before anyone presses the button (the
+  // tooltip, which a screen reader reads as the button's description).
+  if (!vomServer())
     qrknopf.title = "Nur wenn die Seite von einem Server kommt: Als Datei geöffnet, können andere Geräte ihren Link nicht öffnen.";
-    qrknopf.setAttribute("aria-description", qrknopf.title);
-  }
 
   return { kopiereLink, zeigeCode, schliesse };
 };
