@@ -28,6 +28,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 
 from torlinen_test.gebietsschema import deutsch
 from torlinen_test.pruefung import Pruefung, ueberspringe
@@ -450,6 +451,27 @@ def unterbrich(art, argv, ziel, bereit, ganz, mal=20, hoechstens=90):
                             f"{mal} wanted, in {versuche} tries")
 
 
+def angehalten(prozess, sekunden=10):
+    """Stops `prozess` (SIGSTOP) and waits until it has stopped: True, or
+    False where it ended first."""
+    if prozess.poll() is not None:
+        return False
+    prozess.send_signal(signal.SIGSTOP)
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        try:
+            with open(f"/proc/{prozess.pid}/stat") as f:
+                zustand = f.read().rsplit(")", 1)[1].split()[0]
+        except (FileNotFoundError, ProcessLookupError):
+            return False
+        if zustand in ("T", "t"):
+            return True
+        if zustand in ("Z", "X"):
+            return False
+        time.sleep(0.001)
+    return False
+
+
 def pruefe_vertauscht(art, argv, ziel, bereit, vorsatz, mal=10):
     """Another program puts a file of its own in the target's place while
     the save runs: it is not replaced, the message says why, and nothing is
@@ -463,9 +485,13 @@ def pruefe_vertauscht(art, argv, ziel, bereit, vorsatz, mal=10):
         prozess = subprocess.Popen(befehl("nobody", argv), cwd=ordner, stderr=subprocess.PIPE,
                                    env=UMGEBUNG, preexec_fn=ohne_ende_signale)
         rechtzeitig = warte_auf(prozess, ordner, bereit)
-        if rechtzeitig:
+        # The save is held while the other program swaps the file (a busy
+        # machine could otherwise let the swap fall between the save's last
+        # look at the target and its rename, which nothing can see).
+        if rechtzeitig and angehalten(prozess):
             lege_an(ziel + ".anders", daten=anderes)
             os.rename(ziel + ".anders", ziel)
+        prozess.send_signal(signal.SIGCONT)
         _, fehler = prozess.communicate(timeout=60)
         text = fehler.decode("utf-8", "replace")
         stand = inhalt(ordner)
