@@ -392,32 +392,45 @@ class WebDriverBrowser {
         try {
             b.proxy = await starteZaehlproxy();
             b.xvfb = await starteXvfb();
-            b.port = await freierPort();
-            b.log = [];
-            b.treiber = starteKind(treiber, [`--port=${b.port}`],
-                                   {env: {...process.env, DISPLAY: b.xvfb.anzeige, HOME: b.profil,
-                                          XDG_CACHE_HOME: path.join(b.profil, 'cache'),
-                                          XDG_DATA_HOME: path.join(b.profil, 'daten'),
-                                          XDG_CONFIG_HOME: path.join(b.profil, 'einstellungen'),
-                                          MESA_SHADER_CACHE_DISABLE: 'true', WAYLAND_DISPLAY: ''},
-                                    stdio: ['ignore', 'pipe', 'pipe']});
-            b.treiber.on('error', (e) => b.log.push(e.message));
-            b.treiber.stdout.on('data', (d) => b.log.push(String(d)));
-            b.treiber.stderr.on('data', (d) => b.log.push(String(d)));
-            const ende = Date.now() + 20000;
-            for (;;) {
+            // The free port may be taken by another test in the moment
+            // before the driver binds it: then the driver ends, and it is
+            // started again on another.
+            for (let versuch = 1; ; ++versuch) {
+                b.port = await freierPort();
+                b.log = [];
+                b.treiber = starteKind(treiber, [`--port=${b.port}`],
+                                       {env: {...process.env, DISPLAY: b.xvfb.anzeige, HOME: b.profil,
+                                              XDG_CACHE_HOME: path.join(b.profil, 'cache'),
+                                              XDG_DATA_HOME: path.join(b.profil, 'daten'),
+                                              XDG_CONFIG_HOME: path.join(b.profil, 'einstellungen'),
+                                              MESA_SHADER_CACHE_DISABLE: 'true', WAYLAND_DISPLAY: ''},
+                                        stdio: ['ignore', 'pipe', 'pipe']});
+                b.treiber.on('error', (e) => b.log.push(e.message));
+                b.treiber.stdout.on('data', (d) => b.log.push(String(d)));
+                b.treiber.stderr.on('data', (d) => b.log.push(String(d)));
+                const ende = Date.now() + 20000;
+                let bereit = false;
                 let grund;
-                try {
-                    const st = await anfrage(b.port, 'GET', '/status', undefined, 2000);
-                    if (st && st.ready !== false)
+                for (;;) {
+                    try {
+                        const st = await anfrage(b.port, 'GET', '/status', undefined, 2000);
+                        if (st && st.ready !== false) {
+                            bereit = true;
+                            break;
+                        }
+                        grund = 'nicht bereit';
+                    } catch (e) {
+                        grund = e.message;
+                    }
+                    if (Date.now() > ende || b.treiber.exitCode !== null || b.treiber.pid === undefined)
                         break;
-                    grund = 'nicht bereit';
-                } catch (e) {
-                    grund = e.message;
+                    await warte(100);
                 }
-                if (Date.now() > ende || b.treiber.exitCode !== null || b.treiber.pid === undefined)
+                if (bereit)
+                    break;
+                const beendet = b.treiber.exitCode !== null && b.treiber.pid !== undefined;
+                if (!beendet || versuch === 3)
                     throw new Error(`WebKitWebDriver antwortet nicht: ${grund} ${b.log.join('')}`);
-                await warte(100);
             }
             const r = await anfrage(b.port, 'POST', '/session', {
                 capabilities: {alwaysMatch: {'webkitgtk:browserOptions': {
