@@ -295,15 +295,28 @@ class WebDriverSeite {
     async setViewport({width, height, deviceScaleFactor = 1}) {
         if (deviceScaleFactor !== 1)
             throw new Error('WebKitGTK über WebDriver kennt kein anderes devicePixelRatio');
-        for (let i = 0; i < 3; ++i) {
+        const viewport = () => this.evaluate(() => [window.innerWidth, window.innerHeight]);
+        for (let i = 0; i < 6; ++i) {
+            // The window's and the viewport's sizes read together: while a
+            // resize is still under way (on a busy machine) they disagree,
+            // and a size made from them could be nonsense; then look again.
+            const zuvor = await viewport();
             const r = await this.befehl('GET', '/window/rect');
-            const innen = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
+            const innen = await viewport();
             if (innen[0] === width && innen[1] === height)
                 return;
-            await this.befehl('POST', '/window/rect',
-                              {width: r.width + width - innen[0], height: r.height + height - innen[1]});
+            const neu = {width: r.width + width - innen[0], height: r.height + height - innen[1]};
+            if (zuvor[0] !== innen[0] || zuvor[1] !== innen[1] || neu.width < 1 || neu.height < 1) {
+                await warte(100);
+                continue;
+            }
+            await this.befehl('POST', '/window/rect', neu);
+            // Until the viewport has followed, or two seconds.
+            const bis = Date.now() + 2000;
+            for (let n = innen; n[0] === innen[0] && n[1] === innen[1] && Date.now() < bis; n = await viewport())
+                await warte(50);
         }
-        const innen = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
+        const innen = await viewport();
         if (innen[0] !== width || innen[1] !== height)
             throw new Error(`das Fenster nimmt die Größe ${width} × ${height} nicht an (${innen.join(' × ')})`);
     }
