@@ -22,7 +22,7 @@ public:
     // Raises the updating guard for as long as it lives and lowers it at its
     // end, however that comes: the reset and the creation are sure to leave
     // the track bar handlers working. Guards nest: the guard comes down when
-    // the last one ends (the creation holds one across the reset's own).
+    // the last one ends.
     class Waechter {
     public:
         explicit Waechter(Zustand &zustand);

@@ -4,10 +4,12 @@
 #include "controls/Fliesstextfeld.h"
 #include "controls/Formel.h"
 #include "controls/Ueberschrift.h"
+#include "figure/Farben.h"
 #include "lesson/Hilfetext.h"
 #include "lesson/Hilfewerte.h"
 #include "lesson/Lektion.h"
 #include "plattform/Fokusuebergabe.h"
+#include "shell/Aussehen.h"
 #include "shell/Hilfebild.h"
 #include "shell/Lektionsquelle.h"
 
@@ -58,7 +60,7 @@ QString stil(int pixel)
         .arg(pixel * 4 / 3)
         .arg(pixel * 7 / 6)
         .arg(pixel * 7 / 6)
-        .arg(Marineblau.name())
+        .arg(AlsQColor(Marineblau).name())
         .arg(Fokusbreite)
         .arg(Fokusfarbe.name());
 }

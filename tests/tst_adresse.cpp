@@ -1,18 +1,12 @@
 // The page's address: the command line's settings by the same names and the
 // same reader; what cannot be taken is left out and named, the rest stands.
 
-#include "shell/Lektionsquelle.h"
+#include "Programmlektion.h"
 #include "web/Adresse.h"
 
 #include <QTest>
 
 namespace {
-
-const Lektionswerte &lektion()
-{
-    static const Lektionswerte werte = LektionswerteAus(Skriptitems(Lektionsskript()));
-    return werte;
-}
 
 // A wish as one comparable line: "p120 e6 v5 rot farbig sw spirale g800x600".
 QString zeile(const Figurwunsch &w)

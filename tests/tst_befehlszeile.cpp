@@ -4,6 +4,7 @@
 
 #include "Englisch.h"
 #include "Meldung.h"
+#include "Programmlektion.h"
 #include "shell/Befehlszeile.h"
 #include "shell/Lektionsquelle.h"
 
@@ -18,13 +19,6 @@ std::vector<std::string> aufruf(const QStringList &argumente)
     for (const QString &a : argumente)
         liste.push_back(a.toStdString());
     return liste;
-}
-
-// The program's own lesson, which gives the ranges.
-const Lektionswerte &lektion()
-{
-    static const Lektionswerte werte = LektionswerteAus(Skriptitems(Lektionsskript()));
-    return werte;
 }
 
 QString ausgabe(const Befehlszeile &b)

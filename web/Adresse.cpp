@@ -1,22 +1,11 @@
 #include "web/Adresse.h"
 
+#include "figure/Hexziffer.h"
+#include "lesson/Optionsregeln.h"
 #include "lesson/Werttext.h"
 #include "lesson/Zitat.h"
 
-#include <set>
-
 namespace {
-
-int hexwert(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // "%2C" becomes ","; a "%" without two hex digits stays as it is.
 std::string entschluesselt(std::string_view text)
@@ -24,8 +13,8 @@ std::string entschluesselt(std::string_view text)
     std::string aus;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            const int hoch = hexwert(text[i + 1]);
-            const int tief = hexwert(text[i + 2]);
+            const int hoch = Hexwert(text[i + 1]);
+            const int tief = Hexwert(text[i + 2]);
             if (hoch >= 0 && tief >= 0) {
                 aus += static_cast<char>(hoch * 16 + tief);
                 i += 2;
@@ -81,7 +70,7 @@ Adresse LiesAdresse(std::string_view fragment, const Lektionswerte &lektion)
     Adresse adresse;
     if (fragment.starts_with('#'))
         fragment.remove_prefix(1);
-    std::set<Einstellung> gesehen;
+    Optionsregeln<Einstellung> regeln;
     while (!fragment.empty()) {
         const std::size_t ende = fragment.find('&');
         const std::string teil = entschluesselt(fragment.substr(0, ende));
@@ -102,17 +91,18 @@ Adresse LiesAdresse(std::string_view fragment, const Lektionswerte &lektion)
             lasse("unbekannt");
             continue;
         }
-        if (!gesehen.insert(*einstellung).second) {
+        switch (regeln.pruefe(*einstellung, NimmtWert(*einstellung), gleich != std::string::npos)) {
+        case Optionsfehler::Zweimal:
             lasse("steht zweimal da");
             continue;
-        }
-        if (NimmtWert(*einstellung) && gleich == std::string::npos) {
+        case Optionsfehler::BrauchtWert:
             verwirf("braucht einen Wert: " + name + "=…");
             continue;
-        }
-        if (!NimmtWert(*einstellung) && gleich != std::string::npos) {
+        case Optionsfehler::NimmtKeinen:
             verwirf("nimmt keinen Wert");
             continue;
+        case Optionsfehler::Keiner:
+            break;
         }
         const std::string wert =
             gleich == std::string::npos ? std::string() : teil.substr(gleich + 1);

@@ -186,18 +186,13 @@ val zahlen(const std::vector<double> &werte)
         .new_(val(emscripten::typed_memory_view(werte.size(), werte.data())));
 }
 
-std::string farbtext(Farbwert farbe)
-{
-    return SvgFarbe(farbe);
-}
-
 val spirale(const Lektionsseite &seite)
 {
     const Lektionsseite::Spiralzahlen bahn = seite.spiralbahn();
     val aus = val::object();
     aus.set("kurve", zahlen(bahn.kurve));
     aus.set("kette", zahlen(bahn.kette));
-    aus.set("farbe", val(farbtext(Spiralfarbe)));
+    aus.set("farbe", val(SvgFarbe(Spiralfarbe)));
     aus.set("breite", val(Spiralbreite));
     aus.set("radius", val(Markierungsradius));
     return aus;

@@ -19,22 +19,6 @@
 
 namespace {
 
-class Zaehler : public Seitenleiste {
-public:
-    int aufrufe = 0;
-    void setzeSichtbar(Gruppe, bool) override { ++aufrufe; }
-    void setzeHilfekontext(int) override { ++aufrufe; }
-    void setzeMinimum(Balken, int) override { ++aufrufe; }
-    void setzeMaximum(Balken, int) override { ++aufrufe; }
-    void setzeFrequenz(Balken, int) override { ++aufrufe; }
-    void setzePosition(Balken, int) override { ++aufrufe; }
-    void setzeText(Feld, const std::string &) override { ++aufrufe; }
-    void setzeEingabegruppe(int) override { ++aufrufe; }
-    void setzeHaken(Kasten, bool) override { ++aufrufe; }
-    void leereBeschreibung() override { ++aufrufe; }
-    void fuegeBeschreibungAn(const std::string &) override { ++aufrufe; }
-};
-
 // Runs `lesen`; a list error must name the index just past the last item
 // (for an empty script, item 1: the title list starts reading there).
 template <typename F> bool ohneFehler(const Skriptcursor &z, F lesen)
@@ -155,10 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
 
     pruefeLauf(z.Skript, ordnung, groesse > 0 ? daten[0] * 37u + groesse : 0u);
 
-    Zaehler erster;
+    Seitenprotokoll erster;
     if (!ohneFehler(z, [&] { Skriptlauf(z, parameter, erster); }))
         return 0;
-    Zaehler zweiter;
+    Seitenprotokoll zweiter;
     ohneFehler(z, [&] { Skriptlauf(z, parameter, zweiter); });
     if (zweiter.aufrufe != 0)
         std::abort();

@@ -53,6 +53,14 @@ Torlinen.adresse = function (k) {
     try { history.replaceState(null, "", text); } catch { /* file:// in some browsers */ }
   }
 
+  // The whole address with the settings as they stand now, also in a sweep
+  // or past the browser's limit, which would write it only later: the link
+  // a user copies or scans is the figure they see, and the bar shows it too.
+  function ganz() {
+    schreibe();
+    return location.href.split("#")[0] + letzte;
+  }
+
   // With the core's state `s` as the frame left it; not every frame of a sweep.
   function imBild(jetzt, s) {
     if (faellig && !s.simulation && erlaubt(jetzt) && jetzt - letzteZeit > 250) {
@@ -89,5 +97,6 @@ Torlinen.adresse = function (k) {
     stelleEin(lies(wunsch()));
   });
 
-  return { groesse: () => groesse, verborgen: () => verborgen, folge, folgeSpaeter, imBild, lies, stelleEin };
+  return { groesse: () => groesse, verborgen: () => verborgen, folge, folgeSpaeter, imBild, ganz, lies,
+           stelleEin };
 };

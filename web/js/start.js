@@ -15,7 +15,7 @@
   // The parts in the order they are made; each may use those before it
   // while it is made, and any of them later.
   const TEILE = ["leiste", "balken", "simulation", "groesse", "spirale", "zeichnung", "adresse", "dateien",
-                 "hilfe", "unterricht", "menue", "tasten", "messung"];
+                 "teilen", "hilfe", "unterricht", "menue", "tasten", "messung"];
 
   function starte(modul) {
     const kern = new modul.Lektionsseite($("lektion").textContent);
