@@ -66,6 +66,11 @@ public:
     // One tick of the sweep from the track bar's position and range: its
     // next position; the direction turns at the ends.
     int schwenke(int lage, int minimum, int maximum);
+    // The sweep's way back from the track bar's position (VorigeLage): the
+    // position a tick would have come from; the direction follows.
+    int schwenkeZurueck(int lage, int minimum, int maximum);
+    // The sweep's direction as the lesson starts it: upwards.
+    void setzeAufwaerts() { m_z.Aufwaerts = true; }
 
 private:
     // The parts that the lesson's routines write, for the flow alone.

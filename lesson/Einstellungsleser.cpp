@@ -14,7 +14,7 @@ struct Name {
     bool mitWert;
 };
 
-constexpr std::array<Name, 8> Namen{{
+constexpr std::array<Name, 10> Namen{{
     {Einstellung::Polygonzahl, "polygonzahl", true},
     {Einstellung::Eckenzahl, "eckenzahl", true},
     {Einstellung::Verkuerzung, "verkuerzung", true},
@@ -23,6 +23,8 @@ constexpr std::array<Name, 8> Namen{{
     {Einstellung::Schwarzweiss, "schwarzweiss", false},
     {Einstellung::Spirale, "spirale", false},
     {Einstellung::Groesse, "groesse", true},
+    {Einstellung::OhneWerte, "ohnewerte", false},
+    {Einstellung::OhneAntworten, "ohneantworten", false},
 }};
 
 // The table is indexed by the setting's value.
@@ -213,6 +215,12 @@ std::string LiesEinstellung(Einstellung einstellung, std::string_view wert, Figu
         return {};
     case Einstellung::Spirale:
         wunsch.spirale = true;
+        return {};
+    case Einstellung::OhneWerte:
+        wunsch.ohneWerte = true;
+        return {};
+    case Einstellung::OhneAntworten:
+        wunsch.ohneAntworten = true;
         return {};
     }
     return {};

@@ -20,7 +20,9 @@ enum class Einstellung {
     Farbig,
     Schwarzweiss,
     Spirale,
-    Groesse
+    Groesse,
+    OhneWerte,
+    OhneAntworten
 };
 
 // A drawing area's size in pixels.
@@ -44,6 +46,10 @@ struct Figurwunsch {
     bool schwarzweiss = false;
     bool spirale = false;
     std::optional<Flaeche> groesse;
+    // For a lesson of discovery: the pupils find the numbers themselves. The
+    // value labels beside the track bars, and the help's answers, are hidden.
+    bool ohneWerte = false;
+    bool ohneAntworten = false;
 };
 
 // Every setting, each once, in the order of the enumeration: the command

@@ -56,6 +56,10 @@ Beschreibung beschreibung(Einstellung e, const Lektionswerte &lektion)
         return mit("BREITExHOEHE", "Zeichenfläche in Bildpunkten, Standard " +
                                        std::to_string(Standardgroesse.width()) + "x" +
                                        std::to_string(Standardgroesse.height()) + ".");
+    case Einstellung::OhneWerte:
+        return mit("", "Zum Entdecken: ohne die Werte neben den Rollbalken.");
+    case Einstellung::OhneAntworten:
+        return mit("", "Zum Entdecken: die Hilfe ohne ihre Antworten.");
     }
     return mit("", "");
 }

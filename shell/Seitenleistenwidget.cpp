@@ -185,6 +185,12 @@ void Seitenleistenwidget::schwenkeZu(int lage)
     m_imSchwenk = false;
 }
 
+void Seitenleistenwidget::verbirgWerte(bool verborgen)
+{
+    for (const Balken b : AlleParameter)
+        wertLabel(b)->setHidden(verborgen);
+}
+
 void Seitenleistenwidget::zeigeSchwenk()
 {
     ui->TB1->zeigeLage();

@@ -60,6 +60,9 @@ public:
     // value is work for the screen and an event for a screen reader.
     void schwenkeZu(int lage);
     void zeigeSchwenk();
+    // A lesson of discovery: the value labels beside the bars hidden, their
+    // places left empty, so that nothing else moves.
+    void verbirgWerte(bool verborgen);
 
     void setzeSichtbar(Gruppe gruppe, bool sichtbar) override;
     void setzeHilfekontext(int nummer) override { m_hilfekontext = nummer; }

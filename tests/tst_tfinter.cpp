@@ -859,7 +859,8 @@ void tst_TFInter::kopieOhneFlaeche()
     for (const QAction *aktion : flaeche->actions())
         eintraege << aktion->text();
     QCOMPARE(eintraege, (QStringList{"Figur kopieren", "Figur speichern …", "Drucken …",
-                                     "Schwarz-weiß", "Spirale zeigen", "Hilfe"}));
+                                     "Schwarz-weiß", "Spirale zeigen", "Hilfe", "", "Zurücksetzen",
+                                     "Schritt vor (aufwärts)", "Schritt zurück (abwärts)"}));
 
     // A size below the window's smallest, as a window manager may impose it.
     f.w->windowHandle()->resize(1, 1);
@@ -1511,7 +1512,8 @@ void tst_TFInter::menueMitTaste()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(eintraege, (QStringList{"Figur kopieren", "Figur speichern …", "Drucken …",
-                                     "Schwarz-weiß", "Spirale zeigen", "Hilfe"}));
+                                     "Schwarz-weiß", "Spirale zeigen", "Hilfe", "", "Zurücksetzen",
+                                     "Schritt vor (aufwärts)", "Schritt zurück (abwärts)"}));
     QVERIFY2(flaecheGlobal.contains(lage.topLeft()), "the menu opened away from the drawing area");
     QCOMPARE(gewaehlt, QStringLiteral("Schwarz-weiß"));
     QTemporaryDir ordner;
@@ -1526,7 +1528,7 @@ void tst_TFInter::menueMitTaste()
     druecke();
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(eintraege.size(), 6);
+    QCOMPARE(eintraege.size(), 10);
     QCOMPARE(f.w->speichereFigur(datei), QString());
     QCOMPARE(QImage(datei).pixel(381, 31), Schwarz);
     QTRY_VERIFY(ziel->hasFocus() || ziel->isAncestorOf(QApplication::focusWidget()));

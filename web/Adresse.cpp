@@ -55,6 +55,10 @@ std::string wertsatz(Einstellung e, const Figurwunsch &w)
         return w.groesse ? "Größe " + std::to_string(w.groesse->breite) + " × " +
                                std::to_string(w.groesse->hoehe)
                          : std::string("Größe des Fensters");
+    case Einstellung::OhneWerte:
+        return schalter("Werte verbergen", w.ohneWerte);
+    case Einstellung::OhneAntworten:
+        return schalter("Antworten verbergen", w.ohneAntworten);
     }
     return {};
 }
@@ -142,6 +146,12 @@ Figurwunsch GanzerWunsch(const Adresse &adresse, const Figurwunsch &bisher,
         case Einstellung::Groesse:
             w.groesse = bisher.groesse;
             break;
+        case Einstellung::OhneWerte:
+            w.ohneWerte = bisher.ohneWerte;
+            break;
+        case Einstellung::OhneAntworten:
+            w.ohneAntworten = bisher.ohneAntworten;
+            break;
         }
     }
     return w;
@@ -196,5 +206,9 @@ std::string Adresstext(const Figurwunsch &wunsch)
     if (wunsch.groesse)
         teil(Einstellung::Groesse,
              std::to_string(wunsch.groesse->breite) + "x" + std::to_string(wunsch.groesse->hoehe));
+    if (wunsch.ohneWerte)
+        teil(Einstellung::OhneWerte, {});
+    if (wunsch.ohneAntworten)
+        teil(Einstellung::OhneAntworten, {});
     return text;
 }

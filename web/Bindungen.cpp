@@ -8,6 +8,7 @@
 #include "figure/Svgtext.h"
 #include "interaction/Bedienregeln.h"
 #include "interaction/Bedienung.h"
+#include "interaction/Schwenk.h"
 #include "lesson/Bildinhalt.h"
 #include "lesson/Hilfetext.h"
 #include "lesson/Hilfewerte.h"
@@ -141,6 +142,7 @@ val stand(const Lektionsseite &seite)
     aus.set("simulation", val(z.SimulationLaeuft));
     aus.set("schritte", val(double(seite.schritte())));
     aus.set("schrittweite", val(z.Schrittweite));
+    aus.set("aufwaerts", val(z.Aufwaerts));
     return aus;
 }
 
@@ -152,6 +154,18 @@ bool bewege(Lektionsseite &seite, int nummer, int lage)
 bool stufe(Lektionsseite &seite, int nummer, int schritt)
 {
     return seite.stufe(balken(nummer), schritt);
+}
+
+// The step buttons' names for the sweep's direction now: "Schritt vor
+// (aufwärts)", "Schritt zurück (abwärts)", and the direction alone.
+val schritttexte(const Lektionsseite &seite)
+{
+    const bool auf = seite.zustand().Aufwaerts;
+    val aus = val::object();
+    aus.set("vor", val(Schritttext(true, auf)));
+    aus.set("zurueck", val(Schritttext(false, auf)));
+    aus.set("richtung", val(Richtungstext(auf)));
+    return aus;
 }
 
 std::string werttext(const Lektionsseite &seite, int nummer)
@@ -234,6 +248,8 @@ Figurwunsch wunschAus(const val &w)
     wunsch.farbig = w["farbig"].as<bool>();
     wunsch.schwarzweiss = w["schwarzweiss"].as<bool>();
     wunsch.spirale = w["spirale"].as<bool>();
+    wunsch.ohneWerte = w["ohneWerte"].isTrue();
+    wunsch.ohneAntworten = w["ohneAntworten"].isTrue();
     if (w["breite"].isNumber() && w["hoehe"].isNumber())
         wunsch.groesse = Flaeche{w["breite"].as<int>(), w["hoehe"].as<int>()};
     return wunsch;
@@ -257,6 +273,8 @@ val adresse(const Lektionsseite &seite, const std::string &fragment, const val &
     wunsch.set("farbig", val(ganz.farbig));
     wunsch.set("schwarzweiss", val(ganz.schwarzweiss));
     wunsch.set("spirale", val(ganz.spirale));
+    wunsch.set("ohneWerte", val(ganz.ohneWerte));
+    wunsch.set("ohneAntworten", val(ganz.ohneAntworten));
     if (ganz.groesse) {
         wunsch.set("breite", val(ganz.groesse->breite));
         wunsch.set("hoehe", val(ganz.groesse->hoehe));
@@ -279,9 +297,9 @@ std::string adresstext(const val &w)
     return Adresstext(wunschAus(w));
 }
 
-std::string hilfeHtml(const std::string &quelle)
+std::string hilfeHtml(const std::string &quelle, bool mitAntworten)
 {
-    return HilfeAlsHtml(LiesHilfetext(quelle, Hilfewertnamen()));
+    return HilfeAlsHtml(LiesHilfetext(quelle, Hilfewertnamen()), mitAntworten);
 }
 
 val hilfewerte(const Lektionsseite &seite)
@@ -409,6 +427,9 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("schalteSimulation", &Lektionsseite::schalteSimulation)
         .function("stoppeSimulation", &Lektionsseite::stoppeSimulation)
         .function("schwenke", &Lektionsseite::schwenke)
+        .function("setzeZurueck", &Lektionsseite::setzeZurueck)
+        .function("schritt", &Lektionsseite::schritt)
+        .function("schritttexte", &schritttexte)
         .function("pixel", &pixel)
         .function("ansicht", &ansicht)
         .function("geaendert", &geaendert)

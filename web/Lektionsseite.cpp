@@ -25,6 +25,13 @@ void Lektionsseite::setzeGroesse(int breite, int hoehe)
         m_fehler = aenderung.fehler;
 }
 
+void Lektionsseite::setzeZurueck()
+{
+    const Aenderung aenderung = m_lauf.setzeZurueck();
+    if (!aenderung.fehler.empty())
+        m_fehler = aenderung.fehler;
+}
+
 std::string Lektionsseite::titel() const
 {
     return Utf8(m_lauf.titel());
@@ -51,6 +58,7 @@ public:
     void setzeHaken(bool rot, bool farbig) override { m_lauf.setzeHaken(rot, farbig); }
     void setzeSchwarzweiss(bool) override {}
     void setzeSpirale(bool) override {}
+    void setzeVerborgen(bool, bool) override {}
 
 private:
     Lektionslauf &m_lauf;

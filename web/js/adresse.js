@@ -3,6 +3,8 @@
 // core reads and writes its text; this keeps only the browser's side.
 Torlinen.adresse = function (k) {
   let groesse = null; // {breite, hoehe} from the address, else the viewport decides
+  // What a lesson of discovery hides; a teacher's link sets it, nothing on the page changes it.
+  let verborgen = { ohneWerte: false, ohneAntworten: false };
   let hinweis = "";
   let faellig = false;
   let letzte = "";
@@ -17,6 +19,8 @@ Torlinen.adresse = function (k) {
       rot: o.rot, farbig: o.farbig, schwarzweiss: o.schwarzweiss, spirale: o.spirale,
     };
     if (groesse) { w.breite = groesse.breite; w.hoehe = groesse.hoehe; }
+    w.ohneWerte = verborgen.ohneWerte;
+    w.ohneAntworten = verborgen.ohneAntworten;
     return w;
   }
 
@@ -72,6 +76,7 @@ Torlinen.adresse = function (k) {
     hinweis = a.hinweis;
     const w = a.wunsch;
     groesse = (typeof w.breite === "number") ? { breite: w.breite, hoehe: w.hoehe } : null;
+    verborgen = { ohneWerte: w.ohneWerte, ohneAntworten: w.ohneAntworten };
     return w;
   }
 
@@ -92,5 +97,6 @@ Torlinen.adresse = function (k) {
     stelleEin(lies(wunsch()));
   });
 
-  return { groesse: () => groesse, folge, folgeSpaeter, imBild, ganz, lies, stelleEin };
+  return { groesse: () => groesse, verborgen: () => verborgen, folge, folgeSpaeter, imBild, ganz, lies,
+           stelleEin };
 };
