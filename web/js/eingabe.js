@@ -12,10 +12,12 @@ Torlinen.eingabe = function (regeln) {
   }
 
   // `schritt(+1 or -1)` once for every whole notch the wheel turns over
-  // `element`; the core keeps what is less than one for the next turn.
-  function amRad(element, schritt) {
+  // `element` (where `gilt` takes the event); the core keeps what is less
+  // than one for the next turn.
+  function amRad(element, schritt, gilt = () => true) {
     let rest = 0;
     element.addEventListener("wheel", (e) => {
+      if (!gilt(e)) return;
       e.preventDefault();
       const r = regeln.radSchritte(rest + radeinheiten(e));
       rest = r.rest;
