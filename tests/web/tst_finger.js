@@ -250,6 +250,26 @@ T.pruefeImBrowser('finger', async (p, browser) => {
             knopf: document.getElementById('stufe0').getBoundingClientRect().width,
         }));
         p.gleich(danach, {finger: true, knopf: 44}, '1001 × 690 nach dem ersten Finger: Fingergrößen');
+        // The mouse still works the bars as before: a click in the channel, the wheel, a drag of the handle.
+        const r = await box(page, '#balken0');
+        const wert = async () => (await T.stand(page)).polygonzahl;
+        await page.mouse.click(r.x + r.breite - 4, r.y + r.hoehe / 2);
+        p.gleich(await wert(), 105, '1001 × 690 nach dem ersten Finger: ein Klick in die Schiene');
+        await page.mouse.move(r.x + r.breite / 2, r.y + r.hoehe / 2);
+        await page.mouse.wheel({deltaY: -100});
+        await page.waitForFunction(() => window.torlinenStand().polygonzahl !== 105, {timeout: 1000}).catch(() => {});
+        p.gleich(await wert(), 106, '1001 × 690 nach dem ersten Finger: eine Raste des Mausrads');
+        const griff = await page.$eval('#balken0', (e) => {
+            const q = e.getBoundingClientRect();
+            return q.left + 8 + (Number(e.value) - Number(e.min)) / (Number(e.max) - Number(e.min)) * (q.width - 16);
+        });
+        await page.mouse.move(griff, r.y + r.hoehe / 2);
+        await page.mouse.down();
+        await page.mouse.move(griff - r.breite / 4, r.y + r.hoehe / 2, {steps: 8});
+        await page.mouse.up();
+        const gezogen = await wert();
+        p.pruefe(gezogen < 106 - 40 && gezogen > 106 - 60,
+                 `1001 × 690 nach dem ersten Finger: der Griff folgt der Maus (106 → ${gezogen})`);
         await page.close();
     }
 

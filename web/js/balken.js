@@ -87,11 +87,14 @@ Torlinen.balken = function (k) {
       if (!Torlinen.finger.an() || e.target !== regler || e.button !== 0) return;
       const box = r.getBoundingClientRect();
       if (e.clientX < box.left || e.clientX > box.right) return;
-      r.focus();
-      if (e.pointerType === "mouse" && !aufGriff(e.clientX)) {
+      // Not scrolled to: a swipe that scrolls starts here too.
+      r.focus({ preventScroll: true });
+      if (e.pointerType === "mouse") {
         e.preventDefault();
-        seitenweise(e, regler);
-        return;
+        if (!aufGriff(e.clientX)) {
+          seitenweise(e, regler);
+          return;
+        }
       }
       const von = { x: e.clientX, y: e.clientY, lage: Number(r.value) };
       const spanne = Number(r.max) - Number(r.min);
