@@ -138,6 +138,9 @@ async function pruefeTippen(p, page, wo) {
         }
     }
     for (const feld of ['verzoegerung', 'schrittweite']) {
+        await tippe(page, '#' + feld);
+        p.gleich(await page.evaluate(() => document.activeElement.id), feld,
+                 `${wo}: ein Tippen auf das Feld ${feld} gibt ihm den Fokus`);
         const vorher = (await T.stand(page))[feld];
         await tippe(page, '#stufe-' + feld, {x: 0.2, y: 0.2});
         await tippe(page, '#stufe-' + feld, {x: 0.2, y: 0.2});
