@@ -70,7 +70,8 @@ Torlinen.balken = function (k) {
       k.eingabe.halte(halter, e, weiter, bewegt);
     }
     const aufGriff = (x) => Math.abs(x - griffMitte(r)) <= GRIFF / 2 + 1;
-    // A press on the handle drags it.
+    // The mouse on the bar itself: a press beside the handle pages, one on
+    // the handle is the bar's own drag.
     r.addEventListener("pointerdown", (e) => {
       if (e.pointerType !== "mouse" || e.button !== 0 || aufGriff(e.clientX)) return;
       e.preventDefault();
