@@ -33,6 +33,8 @@ const BALKEN = [
 ];
 
 const warte = (ms) => new Promise((r) => setTimeout(r, ms));
+// A held button's repeat, from the core's rules (interaction/Bedienregeln.h).
+const ersteMs = 400, folgeMs = 100;
 
 // Every target a finger can hit in the part `wurzel` names, as laid out
 // now: a check box by its label, which takes the tap for it.
@@ -117,7 +119,7 @@ async function tippe(page, auswahl, wo = {x: 0.5, y: 0.5}) {
 }
 
 // What a tap in the channel, on a diagonal button or a number field's does, bar by bar.
-async function pruefeTippen(p, page, wo) {
+async function pruefeTippen(p, page, wo, sitzung) {
     const nah = (a, b) => Math.abs(a - b) < 1e-9;
     for (const [i, b] of BALKEN.entries()) {
         for (const [seite, richtung] of [[0.95, 1], [0.05, -1]]) {
@@ -136,6 +138,21 @@ async function pruefeTippen(p, page, wo) {
                      `${wo}: ein Tippen auf die ${richtung > 0 ? 'obere' : 'untere'} Hälfte des schrägen Knopfs ` +
                      `von ${b.name} (${vorher} → ${nachher})`);
         }
+    }
+    // A finger held still on a small button repeats its step, as a held mouse button.
+    {
+        const b = await box(page, '#stufe0');
+        const vorher = (await T.stand(page)).polygonzahl;
+        await sitzung.send('Input.dispatchTouchEvent',
+                           {type: 'touchStart', touchPoints: [{x: b.x + b.breite * 0.2, y: b.y + b.hoehe * 0.2}]});
+        await warte(ersteMs + 4 * folgeMs);
+        await sitzung.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+        await warte(80);
+        const nachher = (await T.stand(page)).polygonzahl;
+        p.pruefe(nachher >= vorher + 2, `${wo}: ein gehaltener Finger wiederholt den Schritt (${vorher} → ${nachher})`);
+                for (let n = nachher - vorher; n > 0; --n)
+            await tippe(page, '#stufe0', {x: 0.8, y: 0.8});
+        p.gleich((await T.stand(page)).polygonzahl, vorher, `${wo}: so viele Tipps auf die untere Hälfte zurück`);
     }
     for (const feld of ['verzoegerung', 'schrittweite']) {
         await tippe(page, '#' + feld);
@@ -296,26 +313,33 @@ T.pruefeImBrowser('finger', async (p, browser) => {
         if (bilder)
             fs.writeFileSync(path.join(bilder, `finger-${g.breite}x${g.hoehe}.png`), await page.screenshot());
 
-        // A swipe up from each bar's middle: the value stays and what can scroll does.
-        for (const [i, b] of BALKEN.entries()) {
+        // A swipe up from each bar's middle and from each small button: the
+        // values stay and what can scroll does.
+        const werte = async () => {
+            const s = await T.stand(page);
+            return [s.polygonzahl, s.eckenzahl, s.verkuerzung, s.verzoegerung, s.schrittweite];
+        };
+        for (const id of ['balken0', 'balken1', 'balken2', 'stufe0', 'stufe1', 'stufe2', 'stufe-verzoegerung',
+                          'stufe-schrittweite']) {
             await page.evaluate(() => { window.scrollTo(0, 0); document.getElementById('leiste').scrollTop = 0; });
-            const r = await page.evaluate((i) => {
-                const e = document.getElementById('balken' + i);
+            const r = await page.evaluate((id) => {
+                const e = document.getElementById(id);
                 e.scrollIntoView({block: 'end'});
                 const q = e.getBoundingClientRect();
                 return {x: q.left + q.width / 2, y: q.top + q.height / 2};
-            }, i);
-            const vorher = {wert: (await T.stand(page))[b.name], rollen: await rollstand(page)};
+            }, id);
+            const vorher = {werte: await werte(), rollen: await rollstand(page)};
             const weg = Math.min(200, r.y - 10);
             await wische(sitzung, r, {x: r.x, y: r.y - weg});
             await page.waitForFunction((s) => document.scrollingElement.scrollTop + document.getElementById('leiste').scrollTop > s + 20,
                                        {timeout: 1000}, vorher.rollen.seite + vorher.rollen.leiste).catch(() => {});
-            const nachher = {wert: (await T.stand(page))[b.name], rollen: await rollstand(page)};
-            p.gleich(nachher.wert, vorher.wert, `${wo}: ein Wischen nach oben über ${b.name} lässt den Wert`);
+            await warte(Math.max(300, ersteMs));
+            const nachher = {werte: await werte(), rollen: await rollstand(page)};
+            p.gleich(nachher.werte, vorher.werte, `${wo}: ein Wischen nach oben über „${id}“ lässt die Werte`);
             const frei = vorher.rollen.raum - vorher.rollen.seite - vorher.rollen.leiste;
             const gerollt = nachher.rollen.seite + nachher.rollen.leiste - vorher.rollen.seite - vorher.rollen.leiste;
             if (frei > 40)
-                p.pruefe(gerollt > 20, `${wo}: ein Wischen nach oben über ${b.name} rollt (um ${gerollt} px, ${frei} frei)`);
+                p.pruefe(gerollt > 20, `${wo}: ein Wischen nach oben über „${id}“ rollt (um ${gerollt} px, ${frei} frei)`);
         }
         if (g.breite < 566 || g.hoehe < 400)
             p.pruefe((await rollstand(page)).raum > 100, `${wo}: die Seite ist höher als das Fenster`);
@@ -337,7 +361,7 @@ T.pruefeImBrowser('finger', async (p, browser) => {
                      `${wo}: ${b.name} zurück nach links`);
         }
 
-        await pruefeTippen(p, page, wo);
+        await pruefeTippen(p, page, wo, sitzung);
 
         // The save dialog's buttons and the help's.
         await page.evaluate(() => window.scrollTo(0, 0));

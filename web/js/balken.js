@@ -4,8 +4,6 @@ Torlinen.balken = function (k) {
   const { $ } = Torlinen.dom;
   // The handle's width in CSS pixels, as seite.css draws it.
   const GRIFF = 16;
-  // How far a finger goes before its way decides between a drag and a scroll.
-  const SCHWELLE = 6;
 
   function bewege(i, lage) {
     if (k.kern.bewege(i, lage)) k.geaendert();
@@ -104,7 +102,7 @@ Torlinen.balken = function (k) {
       const bewegt = (ev) => {
         if (ev.pointerId !== e.pointerId) return;
         const dx = ev.clientX - von.x, dy = ev.clientY - von.y;
-        if (wie === "offen" && Math.hypot(dx, dy) >= SCHWELLE) {
+        if (wie === "offen" && Math.hypot(dx, dy) >= k.eingabe.fingerweg) {
           wie = Math.abs(dx) > Math.abs(dy) ? "ziehen" : "rollen";
           if (wie === "ziehen") regler.setPointerCapture(ev.pointerId);
         }
