@@ -261,15 +261,19 @@ T.pruefeImBrowser('finger', async (p, browser) => {
         }));
         p.gleich(maus, {finger: false, knopf: 20}, '1001 × 690 mit der Maus: Desktopgrößen');
         const sitzung = await page.createCDPSession();
-        const b = await box(page, '#titel');
-        await sitzung.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: b.x + 2, y: b.y + 2}]});
+        // The first finger's tap still reaches what it aimed at in the desktop's layout.
+        const b = await box(page, 'label:has(> #rot)');
+        await sitzung.send('Input.dispatchTouchEvent',
+                           {type: 'touchStart', touchPoints: [{x: b.x + b.breite / 2, y: b.y + b.hoehe / 2}]});
         await sitzung.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
         await warte(100);
         const danach = await page.evaluate(() => ({
             finger: document.documentElement.classList.contains('finger'),
             knopf: document.getElementById('stufe0').getBoundingClientRect().width,
+            rot: window.torlinenStand().rot,
         }));
-        p.gleich(danach, {finger: true, knopf: 44}, '1001 × 690 nach dem ersten Finger: Fingergrößen');
+        p.gleich(danach, {finger: true, knopf: 44, rot: true},
+                 '1001 × 690 nach dem ersten Finger (auf „rote Polygone“): angekreuzt, dann Fingergrößen');
         // The mouse still works the bars as before: a click in the channel, the wheel, a drag of the handle.
         const r = await box(page, '#balken0');
         const wert = async () => (await T.stand(page)).polygonzahl;

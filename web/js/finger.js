@@ -15,10 +15,18 @@ Torlinen.finger = (function () {
 
   if (grob.matches) schalteEin();
   grob.addEventListener("change", () => { if (grob.matches) schalteEin(); });
-  // Before any part hears it: the first finger already finds the finger's rules.
-  document.addEventListener("pointerdown", (e) => {
-    if (e.pointerType === "touch" || e.pointerType === "pen") schalteEin();
+  // Once the first finger has done what it aimed at: a tap's click, which
+  // the browser sends a little after the finger lifts (or a while later, if
+  // none comes); a swipe the browser scrolled at once. The layout changes
+  // after it, never under it.
+  const istFinger = (e) => e.pointerType === "touch" || e.pointerType === "pen";
+  document.addEventListener("pointerup", (e) => {
+    if (!istFinger(e) || an()) return;
+    const uhr = setTimeout(schalteEin, 500);
+    document.addEventListener("click", () => { clearTimeout(uhr); setTimeout(schalteEin); },
+      { capture: true, once: true });
   }, true);
+  document.addEventListener("pointercancel", (e) => { if (istFinger(e)) schalteEin(); }, true);
 
   return { an };
 })();
