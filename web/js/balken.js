@@ -45,11 +45,14 @@ Torlinen.balken = function (k) {
         bewege(i, Number(e.key === "Home" ? r.min : r.max));
       }
     });
-    const regler = r.parentElement;
+    k.eingabe.amRad(r, (n) => stufe(i, n * schritt));
     // Where fingers work the page the bar itself takes no pointer (seite.css):
-    // its row hears them, the wheel too.
-    k.eingabe.amRad(regler, (n) => stufe(i, n * schritt),
-      (e) => e.target === r || (Torlinen.finger.an() && e.target === regler));
+    // its row hears them, the wheel too. Only then: in WebKitGTK a wheel
+    // listener on the row, even one that lets the wheel pass, kept the page
+    // from scrolling under the row's margin.
+    const regler = r.parentElement;
+    Torlinen.finger.beiFinger(() =>
+      k.eingabe.amRad(regler, (n) => stufe(i, n * schritt), (e) => e.target === regler));
 
     // A press in the channel beside the handle moves a page toward the
     // pointer, and again while held, until the handle has reached it; `halter`

@@ -9,8 +9,16 @@ Torlinen.finger = (function () {
   const grob = window.matchMedia("(pointer: coarse)");
 
   const an = () => wurzel.classList.contains("finger");
+  const hoerer = [];
   function schalteEin() {
-    if (!an()) wurzel.classList.add("finger");
+    if (an()) return;
+    wurzel.classList.add("finger");
+    for (const f of hoerer) f();
+  }
+  // `f` once fingers work the page: now, or when they start to.
+  function beiFinger(f) {
+    if (an()) f();
+    else hoerer.push(f);
   }
 
   if (grob.matches) schalteEin();
@@ -28,5 +36,5 @@ Torlinen.finger = (function () {
   }, true);
   document.addEventListener("pointercancel", (e) => { if (istFinger(e)) schalteEin(); }, true);
 
-  return { an };
+  return { an, beiFinger };
 })();
