@@ -109,6 +109,21 @@ const WIRKUNG = {
     schwarzweiss: () => document.getElementById('schwarzweiss').checked,
     spirale: () => document.getElementById('spirale').checked,
     hilfeknopf: () => document.getElementById('hilfe').open,
+    // One step of the Schrittweite a tap: the count goes up, and back down
+    // (read negated); in steps, so that both count as the counters do.
+    schrittvor: () => window.torlinenStand().polygonzahl / window.torlinenStand().schrittweite,
+    schrittzurueck: () => -window.torlinenStand().polygonzahl / window.torlinenStand().schrittweite,
+    // Back to the lesson's start, as often as it is tapped.
+    zuruecksetzen: () => String(window.torlinenStand().polygonzahl),
+};
+
+// What is done before each tap, so that the tap has something to do: one
+// more polygon than the lesson starts with, for Zurücksetzen to take back.
+const VORHER = {
+    zuruecksetzen: async (page) => {
+        await page.focus('#balken0');
+        await page.keyboard.press('ArrowRight');
+    },
 };
 
 // Tapped where `wo` is in its box (fractions of its width and height).
@@ -229,13 +244,18 @@ async function pruefeMenue(p, page, wo, sitzung) {
             for (const d of document.querySelectorAll('dialog[open]')) d.close();
         });
         const haken = await page.$eval('#' + knopf, (e) => e.type === 'checkbox');
+        const bereite = VORHER[knopf] || (async () => {});
+        await bereite(page);
         const vorher = await lies();
         // A check box is tapped on its label, as the user does.
         await tippe(page, haken ? `label:has(> #${knopf})` : '#' + knopf);
         const durchKnopf = await lies();
         await schliesse();
         await page.evaluate(() => window.scrollTo(0, 0));
+        await bereite(page);
         await oeffne();
+        // Where the menu is taller than the window, its entry is scrolled to, as a finger would.
+        await page.$eval(`#kontextmenue [data-aktion="${aktion}"]`, (b) => b.scrollIntoView({block: 'nearest'}));
         const e = await box(page, `#kontextmenue [data-aktion="${aktion}"]`);
         await page.touchscreen.tap(e.x + e.breite / 2, e.y + e.hoehe / 2);
         await warte(80);
