@@ -237,6 +237,7 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
     const bool genau = 36000 % n == 0;
     const std::string phi = grad(w.drehwinkelGrad);
     const Sicht s = sicht(w, phi, eineEcke);
+    const std::string quadratPhi = grad(quadrat.drehwinkelGrad);
     const double seite = 2 * r * std::sin(std::numbers::pi / n);
     const int hoechste = std::max(hoechstePolygonzahl, 0);
     const Arm spiralarm = arm(w, seite, f, hoechste);
@@ -270,13 +271,16 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
         {"fall", fall(w, n, phi, eineEcke, s)},
         {"dreht", ja(w.fall == Spiralfall::Spirale)},
         {"zurueck", ja(w.fall == Spiralfall::Spirale && w.sichtbareDrehungGrad < 0)},
+        {"vorwaerts", ja(w.fall == Spiralfall::Spirale && w.sichtbareDrehungGrad > 0)},
+        {"haelfte", ja(w.fall == Spiralfall::Wechselnd)},
         {"schrumpft", ja(w.fall != Spiralfall::Stillstand)},
         {"quadratS", q4.s},
         {"quadratFs", q4.fs},
         {"quadratRests", q4.rests},
         {"quadratS2", q4.s2},
         {"quadratQ", festkomma(quadrat.schrumpfung, quadrat.schrumpfungStellen)},
-        {"quadratPhi", grad(quadrat.drehwinkelGrad)},
+        {"quadratPhi", quadratPhi},
+        {"quadratPsi", sicht(quadrat, quadratPhi, "90°").psi},
         {"quadratBisEinPixel", bisEinPixel(quadrat)},
     };
 }

@@ -122,11 +122,10 @@ Texte AlleTexte()
             const std::string fall = std::to_string(ecken) + "/" + std::to_string(prozent);
             for (const auto &[name, wert] : Hilfewerte(ecken, prozent, 230, 200))
                 t["Hilfewert " + fall + " " + name] = wert;
-            for (const Bildart art : {Bildart::Dreieck, Bildart::Drehung}) {
+            for (const Bildart art : Bildarten()) {
                 const Bildinhalt bild =
                     BaueHilfebild(art, ecken, prozent, 230, schrift, {500, 280});
-                const std::string vorsatz =
-                    std::string(art == Bildart::Dreieck ? "Dreieck " : "Drehung ") + fall;
+                const std::string vorsatz = Bildname(art) + " " + fall;
                 t[vorsatz + " Beschreibung"] = bild.beschreibung;
                 for (std::size_t i = 0; i < bild.beschriftungen.size(); ++i)
                     t[vorsatz + " Beschriftung " + std::to_string(i)] = bild.beschriftungen[i].text;
@@ -223,7 +222,7 @@ void tst_Gebietsschema::texte()
         {"Hilfewert 16/25 eineEcke", "22,5°"},
         // s = 230 · √2 ≈ 325,3, from it f · s = 81,325 and (1 − f) · s = 243,975 at
         // f = 0,25, and s′ = √(81,3² + 244,0²) = 257,19.
-        {"Dreieck 4/25 Beschreibung",
+        {"dreieck 4/25 Beschreibung",
          "Dreieck an einer Ecke des ersten Polygons: Seiten f · s ≈ 81,3, (1 − f) · s ≈ 244,0 und "
          "s′ ≈ 257,2 Bildpunkte, Winkel α = 90°."},
     };

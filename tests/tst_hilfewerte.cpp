@@ -88,11 +88,14 @@ QStringList gelesen(const Hilfetext &hilfe, int n, int prozent, int radius)
             break;
         }
     }
-    for (const Bildart art : {Bildart::Dreieck, Bildart::Drehung}) {
+    for (const Bildart art : Bildarten()) {
         const Bildinhalt bild = BaueHilfebild(art, n, prozent, radius, Festschrift(), {300, 170});
-        bloecke << QString::fromStdString(bild.beschreibung);
+        // The square's pictures speak of four corners, marked as an exercise
+        // is; at n = 4 they are the plain ones, read as the pupil's.
+        const QString marke = BildEcken(art, n) == n ? QString() : QStringLiteral("? ");
+        bloecke << marke + QString::fromStdString(bild.beschreibung);
         for (const auto &b : bild.beschriftungen)
-            bloecke << QString::fromStdString(b.text);
+            bloecke << marke + QString::fromStdString(b.text);
     }
     return bloecke;
 }
@@ -176,6 +179,9 @@ void tst_Hilfewerte::werte_data()
         {"quadratS2", "384,2"},
         {"quadratQ", "0,9055"},
         {"quadratPhi", "6,34°"},
+        {"quadratPsi", "6,34°"},
+        {"vorwaerts", "ja"},
+        {"haelfte", "nein"},
         {"quadratBisEinPixel", "59"},
         {"hoechstePolygonzahl", "200"},
         // The arm: a = 0,1 · 424,26 = 42,43, a : (1 − q) = 449,14, and to
@@ -211,6 +217,13 @@ void tst_Hilfewerte::werte_data()
                                       << "−43,85°";
     QTest::newRow("square 0,51: schritte") << 4 << 51 << 300 << "schritte"
                                            << "8,2";
+    // The square beside the pupil's heptagon: 46,15° − 90° = −43,85°.
+    QTest::newRow("heptagon 0,51: quadratPsi") << 7 << 51 << 300 << "quadratPsi"
+                                               << "−43,85°";
+    QTest::newRow("square 0,51: vorwaerts") << 4 << 51 << 300 << "vorwaerts"
+                                            << "nein";
+    QTest::newRow("hexagon 0,5: haelfte") << 6 << 50 << 300 << "haelfte"
+                                          << "ja";
     QTest::newRow("square 0,51: zurueck") << 4 << 51 << 300 << "zurueck"
                                           << "ja";
     // The heptagon at 0,7: φ = 36,6176° against the printed corner 51,43°:
@@ -287,7 +300,7 @@ void tst_Hilfewerte::werte()
 void tst_Hilfewerte::jedeEinstellung()
 {
     const std::vector<std::string> &namen = Hilfewertnamen();
-    QCOMPARE(namen.size(), std::size_t(35));
+    QCOMPARE(namen.size(), std::size_t(38));
     for (int ecken = 3; ecken <= 16; ++ecken)
         for (int prozent = 1; prozent <= 100; ++prozent)
             for (const int radius : {-5, 0, 1, 300, 100000}) {
