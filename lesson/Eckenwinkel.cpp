@@ -101,8 +101,10 @@ void wuensche(Bildentwurf &en, const Ecken &e, const Boegen &bo, const Bildzahle
         {z.alpha, Schwarz, amBogen(e.w1, bo.radius, bo.von[1], bo.spanne[1], schrift)});
     en.wuensche.push_back(
         {"γ", Schwarz, amBogen(e.w1, 0.75 * bo.radius, bo.von[0], bo.spanne[0], schrift)});
+    // φ by its letter: its number is wider than the narrow angle it names,
+    // and the description and the text carry it.
     en.wuensche.push_back(
-        {z.phi, Schwarz, amBogen(e.w1, 0.75 * bo.radius, bo.von[2], bo.spanne[2], schrift)});
+        {"φ", Schwarz, amBogen(e.w1, 0.75 * bo.radius, bo.von[2], bo.spanne[2], schrift)});
 }
 
 } // namespace
