@@ -220,6 +220,12 @@ void tst_Gebietsschema::texte()
         {"Hilfewert 4/25 quadratQ", "0,7906"},
         {"Hilfewert 16/25 alpha", "157,5°"},
         {"Hilfewert 16/25 eineEcke", "22,5°"},
+        // One arm: 0,25 · 325,27 : (1 − 0,790569) = 388,28; the beetle on the
+        // hexagon two sides, 230,0 : (1 − cos 60°); at 0,01 polygon 200 keeps
+        // 100 · 0,990050^398 = 1,87 % of the area.
+        {"Hilfewert 4/25 armGanz", "388,3"},
+        {"Hilfewert 6/25 kaefer", "460,0"},
+        {"Hilfewert 4/1 flaecheLetztes", "1,9 %"},
         // s = 230 · √2 ≈ 325,3, from it f · s = 81,325 and (1 − f) · s = 243,975 at
         // f = 0,25, and s′ = √(81,3² + 244,0²) = 257,19.
         {"dreieck 4/25 Beschreibung",
