@@ -69,7 +69,7 @@ void zeichne(Bildinhalt &b, const Ecken &e, const Boegen &bo, bool flach,
     if (!flach)
         for (int i = 0; i < 3; ++i)
             b.boegen.push_back(
-                {e.w1, bo.radius * (i == 1 ? 1.0 : 0.75), bo.von[i], bo.spanne[i], Schwarz});
+                {e.w1, bo.radius * (i == 1 ? 0.75 : 1.5), bo.von[i], bo.spanne[i], Schwarz});
     for (const PunktGenau &p : {e.p0, e.p1, e.p2, e.p3})
         b.punkte.push_back({p, Blau});
     for (const PunktGenau &p : {e.w0, e.w1, e.w2})
@@ -98,13 +98,13 @@ void wuensche(Bildentwurf &en, const Ecken &e, const Boegen &bo, const Bildzahle
         return;
     }
     en.wuensche.push_back(
-        {z.alpha, Schwarz, amBogen(e.w1, bo.radius, bo.von[1], bo.spanne[1], schrift)});
+        {z.alpha, Schwarz, amBogen(e.w1, 0.75 * bo.radius, bo.von[1], bo.spanne[1], schrift)});
     en.wuensche.push_back(
-        {"γ", Schwarz, amBogen(e.w1, 0.75 * bo.radius, bo.von[0], bo.spanne[0], schrift)});
+        {"γ", Schwarz, amBogen(e.w1, 1.5 * bo.radius, bo.von[0], bo.spanne[0], schrift)});
     // φ by its letter: its number is wider than the narrow angle it names,
     // and the description and the text carry it.
     en.wuensche.push_back(
-        {"φ", Schwarz, amBogen(e.w1, 0.75 * bo.radius, bo.von[2], bo.spanne[2], schrift)});
+        {"φ", Schwarz, amBogen(e.w1, 1.5 * bo.radius, bo.von[2], bo.spanne[2], schrift)});
 }
 
 } // namespace
