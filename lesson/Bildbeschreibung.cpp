@@ -26,6 +26,42 @@ std::string DreieckBeschreibung(const Bildzahlen &zahlen, int verkuerzung)
            ", Winkel " + zahlen.alpha + ".";
 }
 
+std::string WinkelBeschreibung(const Bildzahlen &zahlen, int verkuerzung)
+{
+    if (verkuerzung >= 100)
+        return "Bei f = 1 liegt jede neue Ecke genau auf einer alten: Es gibt kein Eckendreieck, "
+               "und der Winkel des neuen Polygons ist der alte, " +
+               zahlen.alpha + ".";
+    return "Eine neue Ecke auf einer Seite des ersten Polygons, zwischen zwei Eckendreiecken. "
+           "Auf der geraden alten Seite liegen dort drei Winkel Seite an Seite: γ aus dem "
+           "Eckendreieck davor, der Winkel des neuen Polygons, " +
+           zahlen.alpha + ", und " + zahlen.phi +
+           " aus dem Eckendreieck dahinter. Zusammen sind sie 180°.";
+}
+
+std::string KonstruktionBeschreibung(const Bildzahlen &zahlen, int verkuerzung)
+{
+    const auto &w = zahlen.werte;
+    const std::string aussen =
+        "den Außenwinkel 360° : n " + Gleich(w.at("eineEckeGenau")) + w.at("eineEcke");
+    const std::string anfang = "Eine Ecke des ersten Polygons. Die Seite davor ist über die Ecke "
+                               "hinaus verlängert; die Verlängerung und die nächste Seite bilden " +
+                               aussen +
+                               ". Von der neuen Ecke auf der nächsten Seite fällt ein Lot "
+                               "auf die Verlängerung. ";
+    if (verkuerzung >= 100)
+        return anfang +
+               "Bei f = 1 liegt jede neue Ecke auf einer alten: Es gibt kein Eckendreieck.";
+    const std::string s2 = w.at("s2");
+    const std::string x = w.at("n") == "4" ? "x = 0 (das Lot trifft die Ecke selbst)" : "x";
+    return anfang + "Das kleine rechtwinklige Dreieck hat die Hypotenuse " + zahlen.fs +
+           " und die Katheten " + x +
+           " auf der Verlängerung und y, das Lot. Das große "
+           "rechtwinklige Dreieck hat die Hypotenuse " +
+           zahlen.s2 + " " + bildpunkte(s2) + " und die Katheten " + zahlen.rests +
+           " plus x und y.";
+}
+
 std::string DrehungBeschreibung(const Spiralwerte &spirale, int ecken, const Bildzahlen &zahlen)
 {
     const auto &w = zahlen.werte;

@@ -50,6 +50,19 @@ bool istLeer(char c)
     return c == ' ' || c == '\t';
 }
 
+// The pictures there are, as an author writes them: „! bild dreieck“, … und „! bild …“.
+std::string bildnamen()
+{
+    std::string aus;
+    const std::vector<Bildart> &arten = Bildarten();
+    for (std::size_t i = 0; i < arten.size(); ++i)
+        aus += std::string(i == 0                  ? ""
+                           : i + 1 == arten.size() ? " und "
+                                                   : ", ") +
+               "„! bild " + Bildname(arten[i]) + "“";
+    return aus;
+}
+
 std::string_view trimme(std::string_view s)
 {
     while (!s.empty() && (istLeer(s.front()) || s.front() == '\r'))
@@ -593,16 +606,13 @@ private:
     {
         schliesse();
         const auto [befehl, beschreibung] = teileBeimStrich(zeile);
-        Bildart bild = Bildart::Keins;
-        if (befehl == "bild dreieck")
-            bild = Bildart::Dreieck;
-        else if (befehl == "bild drehung")
-            bild = Bildart::Drehung;
+        const Bildart bild =
+            beginntMit(befehl, "bild") ? BildartVon(trimme(befehl.substr(4))) : Bildart::Keins;
         if (bild == Bildart::Keins) {
             m_fehler.melde(nummer, beginntMit(befehl, "bild")
                                        ? "Unbekanntes Bild „" +
-                                             std::string(trimme(befehl.substr(4))) +
-                                             "“: Es gibt „! bild dreieck“ und „! bild drehung“."
+                                             std::string(trimme(befehl.substr(4))) + "“: Es gibt " +
+                                             bildnamen() + "."
                                        : "Unbekannte Anweisung „! " + std::string(befehl) +
                                              "“: Es gibt nur „! bild …“.");
             return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lesson/Bildart.h"
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -53,7 +55,6 @@ using Fliesstext = std::vector<Textstueck>;
 bool Sichtbar(const Textstueck &stueck, const std::map<std::string, std::string> &werte);
 
 enum class Blockart { Ueberschrift, Absatz, Liste, Formel, Bild, Aufgabe };
-enum class Bildart { Keins, Dreieck, Drehung };
 
 struct Hilfeblock {
     Blockart art = Blockart::Absatz;

@@ -3,6 +3,7 @@
 #include "figure/Dezimaltext.h"
 #include "figure/Figurparameter.h"
 #include "figure/Spirale.h"
+#include "figure/Verfolgungskurve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,6 +194,31 @@ Seiten seiten(double s, int prozent, int n)
     return aus;
 }
 
+// One arm of the spiral as the eye follows it: from each corner to the
+// nearer corner of the next polygon, min(f, 1 − f) times the side, a side
+// that shrinks by q at every step, so the arm is a geometric series. `bis`
+// is the last polygon it reaches; the whole arm has no end and the sum's
+// limit. Both from the unrounded values (the help says so): from a rounded
+// q, 1 − q would be far off near f = 0.
+struct Arm {
+    std::string gezeichnet, ganz, flaeche;
+};
+
+Arm arm(const Spiralwerte &w, double s, double f, int bis)
+{
+    const double schritt = std::min(f, 1 - f) * s;
+    const double q = w.schrumpfung;
+    const int schritte = std::max(bis, 1) - 1;
+    // At f = 1 a corner stays where it was: no step, no arm, nothing smaller.
+    if (w.fall == Spiralfall::Stillstand)
+        return {laenge(0), laenge(0), "100,0 %"};
+    const double rest = std::pow(q, schritte);
+    const double prozent = 100 * rest * rest;
+    // A share that rounds to none is said as the bound it lies under.
+    return {laenge(schritt * (1 - rest) / (1 - q)), laenge(schritt / (1 - q)),
+            prozent < 0.05 ? "unter 0,05 %" : festkomma(prozent, 1) + " %"};
+}
+
 } // namespace
 
 std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int radius,
@@ -211,12 +237,23 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
     const bool genau = 36000 % n == 0;
     const std::string phi = grad(w.drehwinkelGrad);
     const Sicht s = sicht(w, phi, eineEcke);
+    const std::string quadratPhi = grad(quadrat.drehwinkelGrad);
+    const double seite = 2 * r * std::sin(std::numbers::pi / n);
+    const int hoechste = std::max(hoechstePolygonzahl, 0);
+    const Arm spiralarm = arm(w, seite, f, hoechste);
+    // The beetles' path from the printed side, so that on the square it is that side.
+    const double kaefer = Verfolgungslaenge(double(inStellen(vieleck.s, 1)) / 10, n);
     return {
         {"n", std::to_string(n)},
         {"f", knapp(f, 2)},
         {"prozent", std::to_string(prozent) + " %"},
         {"r", std::to_string(w.radius)},
-        {"hoechstePolygonzahl", std::to_string(std::max(hoechstePolygonzahl, 0))},
+        {"hoechstePolygonzahl", std::to_string(hoechste)},
+        {"naeher", prozent <= 50 ? vieleck.fs : vieleck.rests},
+        {"armGezeichnet", spiralarm.gezeichnet},
+        {"armGanz", spiralarm.ganz},
+        {"flaecheLetztes", spiralarm.flaeche},
+        {"kaefer", laenge(kaefer)},
         {"s", vieleck.s},
         {"fs", vieleck.fs},
         {"rests", vieleck.rests},
@@ -234,13 +271,16 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
         {"fall", fall(w, n, phi, eineEcke, s)},
         {"dreht", ja(w.fall == Spiralfall::Spirale)},
         {"zurueck", ja(w.fall == Spiralfall::Spirale && w.sichtbareDrehungGrad < 0)},
+        {"vorwaerts", ja(w.fall == Spiralfall::Spirale && w.sichtbareDrehungGrad > 0)},
+        {"haelfte", ja(w.fall == Spiralfall::Wechselnd)},
         {"schrumpft", ja(w.fall != Spiralfall::Stillstand)},
         {"quadratS", q4.s},
         {"quadratFs", q4.fs},
         {"quadratRests", q4.rests},
         {"quadratS2", q4.s2},
         {"quadratQ", festkomma(quadrat.schrumpfung, quadrat.schrumpfungStellen)},
-        {"quadratPhi", grad(quadrat.drehwinkelGrad)},
+        {"quadratPhi", quadratPhi},
+        {"quadratPsi", sicht(quadrat, quadratPhi, "90°").psi},
         {"quadratBisEinPixel", bisEinPixel(quadrat)},
     };
 }

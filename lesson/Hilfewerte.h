@@ -11,7 +11,8 @@
 // percent) are taken as Spirale() takes them; `radius` is the start polygon's
 // radius in pixels (its size counts: a negative radius turns the polygon, it
 // does not make it smaller); `hoechstePolygonzahl` is the most polygons the
-// side panel draws. Every name has a value for every input, never "nan" or
+// side panel draws, and the spiral arm's drawn part and the last polygon's
+// area are those at that many polygons. Every name has a value for every input, never "nan" or
 // "inf"; only "fall" is empty, for a spiral that winds as most do. What the
 // help computes from printed numbers is computed from them as printed (the
 // triangle's sides from s, ψ from φ and the corner), so that a pupil who

@@ -136,8 +136,7 @@ Hilfebild::Hilfebild(Art art, QWidget *parent)
     , m_art(art)
 {
     MeldeZugangAn<Hilfebild, BildZugang>();
-    setAccessibleName(art == Art::Dreieck ? QStringLiteral("Bild: Eckendreieck")
-                                          : QStringLiteral("Bild: Drehung der Ecke"));
+    setAccessibleName(QStringLiteral("Bild: ") + QString::fromStdString(Bildkurzname(art)));
     setFocusPolicy(Qt::NoFocus);
     QSizePolicy groesse(QSizePolicy::Preferred, QSizePolicy::Fixed);
     groesse.setHeightForWidth(true);

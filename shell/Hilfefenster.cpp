@@ -353,9 +353,7 @@ void Hilfefenster::fuegeFormelAn(const Hilfeblock &block, int nummer)
 
 void Hilfefenster::fuegeBildAn(const Hilfeblock &block, int nummer)
 {
-    auto *bild = new Hilfebild(block.bild == Bildart::Dreieck ? Hilfebild::Art::Dreieck
-                                                              : Hilfebild::Art::Drehung,
-                               ui->Inhalt);
+    auto *bild = new Hilfebild(block.bild, ui->Inhalt);
     bild->setObjectName(QStringLiteral("Bild%1").arg(nummer));
     m_bilder.push_back(bild);
     ui->InhaltLayout->addWidget(bild);

@@ -122,11 +122,10 @@ Texte AlleTexte()
             const std::string fall = std::to_string(ecken) + "/" + std::to_string(prozent);
             for (const auto &[name, wert] : Hilfewerte(ecken, prozent, 230, 200))
                 t["Hilfewert " + fall + " " + name] = wert;
-            for (const Bildart art : {Bildart::Dreieck, Bildart::Drehung}) {
+            for (const Bildart art : Bildarten()) {
                 const Bildinhalt bild =
                     BaueHilfebild(art, ecken, prozent, 230, schrift, {500, 280});
-                const std::string vorsatz =
-                    std::string(art == Bildart::Dreieck ? "Dreieck " : "Drehung ") + fall;
+                const std::string vorsatz = Bildname(art) + " " + fall;
                 t[vorsatz + " Beschreibung"] = bild.beschreibung;
                 for (std::size_t i = 0; i < bild.beschriftungen.size(); ++i)
                     t[vorsatz + " Beschriftung " + std::to_string(i)] = bild.beschriftungen[i].text;
@@ -221,9 +220,15 @@ void tst_Gebietsschema::texte()
         {"Hilfewert 4/25 quadratQ", "0,7906"},
         {"Hilfewert 16/25 alpha", "157,5°"},
         {"Hilfewert 16/25 eineEcke", "22,5°"},
+        // One arm: 0,25 · 325,27 : (1 − 0,790569) = 388,28; the beetle on the
+        // hexagon two sides, 230,0 : (1 − cos 60°); at 0,01 polygon 200 keeps
+        // 100 · 0,990050^398 = 1,87 % of the area.
+        {"Hilfewert 4/25 armGanz", "388,3"},
+        {"Hilfewert 6/25 kaefer", "460,0"},
+        {"Hilfewert 4/1 flaecheLetztes", "1,9 %"},
         // s = 230 · √2 ≈ 325,3, from it f · s = 81,325 and (1 − f) · s = 243,975 at
         // f = 0,25, and s′ = √(81,3² + 244,0²) = 257,19.
-        {"Dreieck 4/25 Beschreibung",
+        {"dreieck 4/25 Beschreibung",
          "Dreieck an einer Ecke des ersten Polygons: Seiten f · s ≈ 81,3, (1 − f) · s ≈ 244,0 und "
          "s′ ≈ 257,2 Bildpunkte, Winkel α = 90°."},
     };

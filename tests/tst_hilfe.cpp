@@ -201,11 +201,11 @@ void tst_Hilfe::gesprocheneFormeln()
     QVERIFY(mitFormel >= 5);
     const QLabel *tangens = nullptr;
     for (const QLabel *label : hilfe.findChildren<QLabel *>())
-        if (label->accessibleName().startsWith(QStringLiteral("Tangens phi gleich f geteilt")))
+        if (label->accessibleName().startsWith(QStringLiteral("Gemessen oder mit dem Tangens")))
             tangens = label;
     QVERIFY(tangens);
-    QVERIFY2(tangens->accessibleName().contains(QStringLiteral(
-                 "Tangens phi gleich f geteilt durch die Differenz eins minus f, also phi")),
+    QVERIFY2(tangens->accessibleName().contains(
+                 QStringLiteral("Gemessen oder mit dem Tangens: phi ungefähr ")),
              qPrintable(tangens->accessibleName()));
 }
 

@@ -174,6 +174,41 @@ void tst_Hilfebild::beschreibung_data()
         << anfang + "Die Ecke dreht sich um φ ≈ 45,00° im Uhrzeigersinn, eine halbe Ecke. Die Ecke "
                     "davor auf dem zweiten Polygon liegt genauso weit zurück (−45,00°): Das Auge "
                     "sieht keine Drehrichtung.";
+    // The square's triangle beside the pupil's hexagon: the square's numbers.
+    QTest::newRow("square's triangle, hexagon 0.1")
+        << int(Hilfebild::Art::QuadratDreieck) << 6 << 10
+        << "Dreieck an einer Ecke des ersten Polygons: Seiten f · s ≈ 42,4, (1 − f) · s ≈ 381,9 "
+           "und s′ ≈ 384,2 Bildpunkte, Winkel α = 90°.";
+    // φ of the heptagon at 0,7: arg(0,3 + 0,7 · e^(i · 51,43°)) = 36,62°.
+    QTest::newRow("angles, heptagon 0.7")
+        << int(Hilfebild::Art::Winkel) << 7 << 70
+        << "Eine neue Ecke auf einer Seite des ersten Polygons, zwischen zwei Eckendreiecken. Auf "
+           "der geraden alten Seite liegen dort drei Winkel Seite an Seite: γ aus dem "
+           "Eckendreieck davor, der Winkel des neuen Polygons, α ≈ 128,57°, und φ ≈ 36,62° aus "
+           "dem Eckendreieck dahinter. Zusammen sind sie 180°.";
+    QTest::newRow("angles, f = 1")
+        << int(Hilfebild::Art::Winkel) << 6 << 100
+        << "Bei f = 1 liegt jede neue Ecke genau auf einer alten: Es gibt kein Eckendreieck, und "
+           "der Winkel des neuen Polygons ist der alte, α = 120°.";
+    // The hexagon at 0,3: s = 300, f · s = 90, (1 − f) · s = 210, and
+    // s′ = √(90² + 210² + 2 · 90 · 210 · cos 60°) = √71100 = 266,65.
+    QTest::newRow("construction, hexagon 0.3")
+        << int(Hilfebild::Art::Konstruktion) << 6 << 30
+        << "Eine Ecke des ersten Polygons. Die Seite davor ist über die Ecke hinaus verlängert; "
+           "die Verlängerung und die nächste Seite bilden den Außenwinkel 360° : n = 60°. Von "
+           "der neuen Ecke auf der nächsten Seite fällt ein Lot auf die Verlängerung. Das kleine "
+           "rechtwinklige Dreieck hat die Hypotenuse f · s ≈ 90,0 und die Katheten x auf der "
+           "Verlängerung und y, das Lot. Das große rechtwinklige Dreieck hat die Hypotenuse "
+           "s′ ≈ 266,6 Bildpunkte und die Katheten (1 − f) · s ≈ 210,0 plus x und y.";
+    QTest::newRow("construction, square 0.1")
+        << int(Hilfebild::Art::Konstruktion) << 4 << 10
+        << "Eine Ecke des ersten Polygons. Die Seite davor ist über die Ecke hinaus verlängert; "
+           "die Verlängerung und die nächste Seite bilden den Außenwinkel 360° : n = 90°. Von "
+           "der neuen Ecke auf der nächsten Seite fällt ein Lot auf die Verlängerung. Das kleine "
+           "rechtwinklige Dreieck hat die Hypotenuse f · s ≈ 42,4 und die Katheten x = 0 (das "
+           "Lot trifft die Ecke selbst) auf der Verlängerung und y, das Lot. Das große "
+           "rechtwinklige Dreieck hat die Hypotenuse s′ ≈ 384,2 Bildpunkte und die Katheten "
+           "(1 − f) · s ≈ 381,9 plus x und y.";
     QTest::newRow("turn, f = 1")
         << drehung << 4 << 100
         << anfang + "Bei f = 1 ist die Nachfolgerin die nächste Ecke des ersten Polygons, "
@@ -190,9 +225,14 @@ void tst_Hilfebild::beschreibung()
     Hilfebild bild{Hilfebild::Art(art)};
     bild.zeigeWerte(ecken, prozent, 300);
     QCOMPARE(bild.accessibleDescription(), text);
-    QCOMPARE(bild.accessibleName(), art == int(Hilfebild::Art::Dreieck)
-                                        ? QStringLiteral("Bild: Eckendreieck")
-                                        : QStringLiteral("Bild: Drehung der Ecke"));
+    const QString name = art == int(Hilfebild::Art::Dreieck)   ? QStringLiteral("Eckendreieck")
+                         : art == int(Hilfebild::Art::Drehung) ? QStringLiteral("Drehung der Ecke")
+                         : art == int(Hilfebild::Art::Winkel)
+                             ? QStringLiteral("Winkel an einer neuen Ecke")
+                         : art == int(Hilfebild::Art::Konstruktion)
+                             ? QStringLiteral("Eckendreieck mit dem Außenwinkel")
+                             : QStringLiteral("Eckendreieck am Quadrat");
+    QCOMPARE(bild.accessibleName(), QStringLiteral("Bild: ") + name);
 }
 
 void tst_Hilfebild::folgtDenWerten()
@@ -258,7 +298,7 @@ void tst_Hilfebild::jedeEinstellung()
                     QVERIFY2(std::isfinite(x) && x >= 0, qPrintable(wo));
                 for (const PunktGenau &p : {g.p0, g.p1, g.p2, g.w0, g.w1, g.wVor})
                     QVERIFY2(endlich(qt(p)), qPrintable(wo));
-                for (const auto art : {Hilfebild::Art::Dreieck, Hilfebild::Art::Drehung}) {
+                for (const auto art : Bildarten()) {
                     const Bildinhalt b =
                         BaueHilfebild(art, ecken, prozent, radius, schrift, groesse);
                     const QString beschreibung = qt(b.beschreibung);
@@ -269,7 +309,7 @@ void tst_Hilfebild::jedeEinstellung()
                     for (const auto &l : b.linien)
                         QVERIFY2(rahmen.contains(qt(l.strecke.p1)) &&
                                      rahmen.contains(qt(l.strecke.p2)),
-                                 qPrintable(wo));
+                                 qPrintable(wo + qt(Bildname(art))));
                     for (const auto &p : b.punkte)
                         QVERIFY2(rahmen.contains(qt(p.ort)), qPrintable(wo));
                     for (const auto &t : b.beschriftungen) {
@@ -307,20 +347,26 @@ void tst_Hilfebild::zahlenWieImText()
     for (int ecken = 3; ecken <= 16; ++ecken)
         for (int prozent = 1; prozent <= 100; ++prozent)
             for (const int radius : {1, 7, 25, 99, 300, 1234, 20000, -300}) {
-                const auto werte = Hilfewerte(ecken, prozent, radius, 200);
-                const auto text = [&](const std::string &name) {
-                    return QString::fromStdString(werte.at(name));
-                };
-                // φ at f = 1 is the whole corner, as the text says it.
-                const QString phi = prozent == 100 ? text("eineEcke") : text("phi");
-                // Numbers that are no measure: f = 1, ψ = 0°, the turn back at 0,5.
-                const QStringList fest = {QStringLiteral("1"), QStringLiteral("0°"),
-                                          QStringLiteral("−") + text("phi")};
-                QStringList erlaubt = fest;
-                for (const auto &[zeichen, name] : namen)
-                    erlaubt << text(name);
-                erlaubt << phi;
-                for (const auto art : {Hilfebild::Art::Dreieck, Hilfebild::Art::Drehung}) {
+                for (const auto art : Bildarten()) {
+                    // The square's pictures against the square's numbers.
+                    const auto werte = Hilfewerte(BildEcken(art, ecken), prozent, radius, 200);
+                    const auto text = [&](const std::string &name) {
+                        return QString::fromStdString(werte.at(name));
+                    };
+                    // φ at f = 1 is the whole corner, as the text says it.
+                    const QString phi = prozent == 100 ? text("eineEcke") : text("phi");
+                    // Numbers that are no measure: f = 1, ψ = 0°, the turn back at 0,5,
+                    // x = 0 on the square, the straight angle, the corner 360° : n.
+                    QStringList erlaubt = {QStringLiteral("1"),
+                                           QStringLiteral("0°"),
+                                           QStringLiteral("−") + text("phi"),
+                                           QStringLiteral("0"),
+                                           QStringLiteral("180°"),
+                                           QStringLiteral("360°"),
+                                           text("eineEcke")};
+                    for (const auto &[zeichen, name] : namen)
+                        erlaubt << text(name);
+                    erlaubt << phi;
                     const Bildinhalt b =
                         BaueHilfebild(art, ecken, prozent, radius, schrift, Groesse{300, 168});
                     QStringList gezeigt{qt(b.beschreibung)};
@@ -358,7 +404,7 @@ void tst_Hilfebild::zahlenWieImText()
              qPrintable(QString::number(fehler.size()) + QStringLiteral(" disagreements, first: ") +
                         fehler.value(0)));
     // Each picture names at least its angle: a test that finds no number proves nothing.
-    QVERIFY(verglichen >= 2 * 14 * 100 * 8);
+    QVERIFY(verglichen >= 7 * 14 * 100 * 8);
 }
 
 void tst_Hilfebild::setzen_data()

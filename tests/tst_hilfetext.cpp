@@ -87,9 +87,7 @@ QString bloecke(const Hilfetext &h)
             zeilen << QStringLiteral("F ") + formel(b.formel);
             break;
         case Blockart::Bild:
-            zeilen << QStringLiteral("B %1: ").arg(b.bild == Bildart::Dreieck
-                                                       ? QStringLiteral("dreieck")
-                                                       : QStringLiteral("drehung")) +
+            zeilen << QStringLiteral("B %1: ").arg(QString::fromStdString(Bildname(b.bild))) +
                           text(b.inhalt);
             break;
         case Blockart::Aufgabe:

@@ -88,11 +88,14 @@ QStringList gelesen(const Hilfetext &hilfe, int n, int prozent, int radius)
             break;
         }
     }
-    for (const Bildart art : {Bildart::Dreieck, Bildart::Drehung}) {
+    for (const Bildart art : Bildarten()) {
         const Bildinhalt bild = BaueHilfebild(art, n, prozent, radius, Festschrift(), {300, 170});
-        bloecke << QString::fromStdString(bild.beschreibung);
+        // The square's pictures speak of four corners, marked as an exercise
+        // is; at n = 4 they are the plain ones, read as the pupil's.
+        const QString marke = BildEcken(art, n) == n ? QString() : QStringLiteral("? ");
+        bloecke << marke + QString::fromStdString(bild.beschreibung);
         for (const auto &b : bild.beschriftungen)
-            bloecke << QString::fromStdString(b.text);
+            bloecke << marke + QString::fromStdString(b.text);
     }
     return bloecke;
 }
@@ -176,8 +179,19 @@ void tst_Hilfewerte::werte_data()
         {"quadratS2", "384,2"},
         {"quadratQ", "0,9055"},
         {"quadratPhi", "6,34°"},
+        {"quadratPsi", "6,34°"},
+        {"vorwaerts", "ja"},
+        {"haelfte", "nein"},
         {"quadratBisEinPixel", "59"},
         {"hoechstePolygonzahl", "200"},
+        // The arm: a = 0,1 · 424,26 = 42,43, a : (1 − q) = 449,14, and to
+        // polygon 200 short of it by q^199 of that, 1 · 10⁻⁶ of a pixel; the
+        // area q^398, 7 · 10⁻¹⁶ %; the beetle on the square runs one side.
+        {"naeher", "42,4"},
+        {"armGanz", "449,1"},
+        {"armGezeichnet", "449,1"},
+        {"flaecheLetztes", "unter 0,05 %"},
+        {"kaefer", "424,3"},
     };
     for (const auto &[name, wert] : quadrat)
         QTest::newRow((QByteArray("square 0,1: ") + name).constData())
@@ -203,6 +217,13 @@ void tst_Hilfewerte::werte_data()
                                       << "−43,85°";
     QTest::newRow("square 0,51: schritte") << 4 << 51 << 300 << "schritte"
                                            << "8,2";
+    // The square beside the pupil's heptagon: 46,15° − 90° = −43,85°.
+    QTest::newRow("heptagon 0,51: quadratPsi") << 7 << 51 << 300 << "quadratPsi"
+                                               << "−43,85°";
+    QTest::newRow("square 0,51: vorwaerts") << 4 << 51 << 300 << "vorwaerts"
+                                            << "nein";
+    QTest::newRow("hexagon 0,5: haelfte") << 6 << 50 << 300 << "haelfte"
+                                          << "ja";
     QTest::newRow("square 0,51: zurueck") << 4 << 51 << 300 << "zurueck"
                                           << "ja";
     // The heptagon at 0,7: φ = 36,6176° against the printed corner 51,43°:
@@ -235,6 +256,25 @@ void tst_Hilfewerte::werte_data()
                                         << "nein";
     QTest::newRow("triangle 1: quadratPhi") << 3 << 100 << 300 << "quadratPhi"
                                             << "90,00°";
+    // At 0,01 polygon 200 ends the arm at 368,12 of 426,42 pixels, with
+    // q^398 = 1,87 % of the area left; the beetle on the hexagon runs two sides.
+    QTest::newRow("square 0,01: armGezeichnet") << 4 << 1 << 300 << "armGezeichnet"
+                                                << "368,1";
+    QTest::newRow("square 0,01: armGanz") << 4 << 1 << 300 << "armGanz"
+                                          << "426,4";
+    QTest::newRow("square 0,01: flaecheLetztes") << 4 << 1 << 300 << "flaecheLetztes"
+                                                 << "1,9 %";
+    QTest::newRow("hexagon 0,7: naeher") << 6 << 70 << 300 << "naeher"
+                                         << "90,0";
+    QTest::newRow("hexagon 0,7: armGanz") << 6 << 70 << 300 << "armGanz"
+                                          << "809,5";
+    QTest::newRow("hexagon: kaefer") << 6 << 70 << 300 << "kaefer"
+                                     << "600,0";
+    // At 1 a corner stays: no step, no arm, the whole area.
+    QTest::newRow("triangle 1: armGanz") << 3 << 100 << 300 << "armGanz"
+                                         << "0,0";
+    QTest::newRow("triangle 1: flaecheLetztes") << 3 << 100 << 300 << "flaecheLetztes"
+                                                << "100,0 %";
     // A negative radius counts by its size; none is below a pixel at once.
     QTest::newRow("radius −5: r") << 4 << 10 << -5 << "r"
                                   << "5";
@@ -260,7 +300,7 @@ void tst_Hilfewerte::werte()
 void tst_Hilfewerte::jedeEinstellung()
 {
     const std::vector<std::string> &namen = Hilfewertnamen();
-    QCOMPARE(namen.size(), std::size_t(30));
+    QCOMPARE(namen.size(), std::size_t(38));
     for (int ecken = 3; ecken <= 16; ++ecken)
         for (int prozent = 1; prozent <= 100; ++prozent)
             for (const int radius : {-5, 0, 1, 300, 100000}) {
@@ -308,6 +348,17 @@ void tst_Hilfewerte::hilfeImGanzenBereich()
     const QRegularExpression ungleich(
         QStringLiteral("(?:\\bs′? = |(?<!tan )[φψ] = |f · s = )(\\d+,\\d*[1-9]|\\d+,\\d)"));
 
+    // The arm, its area and the beetles' path in the values list and the text.
+    const QRegularExpression armListe(
+        QStringLiteral("Länge eines Spiralarms bis zum Polygon 200: %1, bis zur Mitte: %1").arg(Z));
+    const QRegularExpression armText(
+        QStringLiteral("ein Spiralarm etwa %1 Bildpunkte lang, bis zur Mitte etwa %1").arg(Z));
+    const QRegularExpression flaeche(
+        QStringLiteral("Fläche des Polygons 200 im Vergleich zum ersten, .*: (unter 0,05|%1) %$")
+            .arg(Z));
+    const QRegularExpression kaefer(
+        QStringLiteral("Weg eines Käfers bis zur Mitte .*: %1$").arg(Z));
+
     QStringList fehler;
     // How often each computation was found and recomputed: none found is a fault too.
     std::map<std::string, int> gefunden;
@@ -316,6 +367,22 @@ void tst_Hilfewerte::hilfeImGanzenBereich()
             const Spiralwerte w = Spirale(n, prozent, 300);
             const double f = prozent / 100.0;
             const double ecke = 360.0 / n;
+            // From the printed n, f and r = 300, not from the figure's code:
+            // q by the law of cosines, the whole arm by the form the help
+            // derives for the limit, s · (1 + q) : (2 · max(f, 1 − f) · (1 − cos)).
+            const double kos = std::cos(2 * std::numbers::pi / n);
+            const double seiteS = 2 * 300 * std::sin(std::numbers::pi / n);
+            const double qq = std::sqrt(f * f + (1 - f) * (1 - f) + 2 * f * (1 - f) * kos);
+            const bool steht = prozent == 100;
+            const double ganz =
+                steht ? 0 : seiteS * (1 + qq) / (2 * std::max(f, 1 - f) * (1 - kos));
+            const double bis200 = ganz * (1 - std::pow(qq, 199));
+            const double rest200 = steht ? 100 : 100 * std::pow(qq, 2 * 199);
+            const double lauf = std::round(seiteS * 10) / 10 / (1 - kos);
+            // One tenth apart at most: the two ways round differ in the last bits.
+            const auto nah = [](double x, const QString &gedruckt) {
+                return std::abs(std::llround(x * 10) - stellen(gedruckt, 1)) <= 1;
+            };
             for (const QString &text : gelesen(hilfe, n, prozent, 300)) {
                 const QString wo = QStringLiteral("n = %1, f = %2: %3").arg(n).arg(f).arg(text);
                 const auto pruefe = [&](bool gut, const char *was) {
@@ -378,6 +445,27 @@ void tst_Hilfewerte::hilfeImGanzenBereich()
                     pruefe(std::llround(ecke * 100) == stellen(t.captured(2), 2), "the corner");
                     ++gefunden["mittelpunkt"];
                 }
+                for (const QRegularExpression *arm : {&armListe, &armText})
+                    if (const auto t = arm->match(text); t.hasMatch()) {
+                        pruefe(nah(bis200, t.captured(1)) && nah(ganz, t.captured(2)),
+                               "the arm's length");
+                        ++gefunden["arm"];
+                    }
+                if (const auto t = flaeche.match(text); t.hasMatch()) {
+                    pruefe(t.captured(1) == QStringLiteral("unter 0,05")
+                               ? rest200 < 0.05
+                               : std::llround(rest200 * 10) == stellen(t.captured(2), 1),
+                           "the last polygon's area");
+                    ++gefunden["flaeche"];
+                }
+                if (const auto t = kaefer.match(text); t.hasMatch()) {
+                    pruefe(nah(lauf, t.captured(1)), "the beetles' path");
+                    // On the square exactly one side, as the text says.
+                    if (n == 4)
+                        pruefe(stellen(t.captured(1), 1) == std::llround(seiteS * 10),
+                               "one side on the square");
+                    ++gefunden["kaefer"];
+                }
                 // The corner triangle's sides from the printed side, half up as
                 // a pupil rounds, and s′ from the printed sides.
                 const auto s = seite.match(text);
@@ -403,11 +491,9 @@ void tst_Hilfewerte::hilfeImGanzenBereich()
     }
     // At least once in every setting; the turn's steps where it turns (98 of
     // 100 shortenings), the subtraction where it turns back (49).
-    const std::pair<const char *, int> mindestens[] = {{"wurzel", 1400},
-                                                       {"mittelpunkt", 1400},
-                                                       {"dreieck", 1400},
-                                                       {"umdrehung", 14 * 98},
-                                                       {"differenz", 14 * 49}};
+    const std::pair<const char *, int> mindestens[] = {
+        {"wurzel", 1400},       {"mittelpunkt", 1400},   {"dreieck", 1400}, {"umdrehung", 14 * 98},
+        {"differenz", 14 * 49}, {"arm", 1400 + 14 * 99}, {"flaeche", 1400}, {"kaefer", 1400}};
     for (const auto &[art, anzahl] : mindestens)
         QVERIFY2(gefunden[art] >= anzahl,
                  qPrintable(QStringLiteral("%1: %2").arg(art).arg(gefunden[art])));

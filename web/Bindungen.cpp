@@ -334,8 +334,8 @@ std::string hilfebild(const Lektionsseite &seite, const std::string &art, int pi
     const Groesse groesse{25.0 * schrift.pixel, 14.0 * schrift.pixel};
     const Zustand &z = seite.zustand();
     const Bildinhalt inhalt =
-        BaueHilfebild(art == "dreieck" ? Bildart::Dreieck : Bildart::Drehung, z.parameter.Eckenzahl,
-                      z.parameter.Verkuerzung, seite.ansicht().Radius, schrift, groesse);
+        BaueHilfebild(BildartVon(art), z.parameter.Eckenzahl, z.parameter.Verkuerzung,
+                      seite.ansicht().Radius, schrift, groesse);
     return HilfebildAlsSvg(inhalt, schrift, schriftart);
 }
 

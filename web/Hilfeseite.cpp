@@ -259,8 +259,8 @@ std::string HilfeAlsHtml(const Hilfetext &hilfe, bool mitAntworten)
             aus += "<p class=\"formelzeile\">" + formel(b.formel) + "</p>";
             break;
         case Blockart::Bild:
-            aus += std::string("<div class=\"hilfebild\" data-bild=\"") +
-                   (b.bild == Bildart::Dreieck ? "dreieck" : "drehung") + "\"></div>";
+            aus += std::string("<div class=\"hilfebild\" data-bild=\"") + Bildname(b.bild) +
+                   "\"></div>";
             if (!b.inhalt.empty())
                 aus += "<p class=\"bild\">" + text(b.inhalt) + "</p>";
             break;

@@ -129,6 +129,10 @@ async function hilfeBreite(page) {
     });
 }
 
+// The help's pictures in its order: Schritt 1's on the square, then Schritt 2's.
+const BILDER = ['quadrat-dreieck', 'quadrat-winkel', 'quadrat-drehung', 'dreieck', 'winkel',
+                'konstruktion', 'drehung'];
+
 // Settings: corners, shortening in hundredths and as the address writes it.
 const FAELLE = [
     {n: 4, prozent: 10, text: '0,1'},
@@ -167,9 +171,10 @@ T.pruefeImBrowser('hilfe', async (p, browser) => {
                  `${wo}: die Hilfe zeigt die Seiten (${JSON.stringify(d)})`);
         const liste = await bilder(page);
         p.gleich(liste.map((b) => [b.art, b.svg, b.rolle]),
-                 [['dreieck', true, 'img'], ['dreieck', true, 'img'], ['drehung', true, 'img']],
-                 `${wo}: die Bilder der Hilfe`);
-        const [eck, , dreh] = liste;
+                 BILDER.map((art) => [art, true, 'img']), `${wo}: die Bilder der Hilfe`);
+        // The pupil's own polygon: Schritt 2's triangle and turn.
+        const eck = liste.find((b) => b.art === 'dreieck');
+        const dreh = liste.find((b) => b.art === 'drehung');
         if (!eck || !dreh)
             continue;
         const flach = fall.prozent === 100;
@@ -216,7 +221,8 @@ T.pruefeImBrowser('hilfe', async (p, browser) => {
     // A screen reader finds each picture as an image named by its words.
     await T.oeffne(page, T.adresse(datei, {eckenzahl: 4, verkuerzung: '0,1'}));
     await page.keyboard.press('F1');
-    await page.waitForFunction(() => document.querySelectorAll('#hilfe [data-bild] svg').length === 3);
+    await page.waitForFunction((anzahl) => document.querySelectorAll('#hilfe [data-bild] svg').length === anzahl,
+                               {}, BILDER.length);
     const liste = await bilder(page);
     if (T.zugangsbaum) {
         const namen = (await T.zugangsknoten(page))
@@ -232,12 +238,18 @@ T.pruefeImBrowser('hilfe', async (p, browser) => {
     const balken = await T.steuerelement(page, 'Eckenzahl', 'slider');
     await balken.focus();
     await page.keyboard.press('ArrowRight');
-    await page.waitForFunction(() => (document.querySelector('#hilfe [data-bild] svg') || {})
+    await page.waitForFunction(() => (document.querySelector('#hilfe [data-bild="dreieck"] svg') || {})
                                          .getAttribute('aria-label').includes('108°'));
     const danach = await bilder(page);
-    p.pruefe(danach[0].texte.some((t) => t.text === 'α = 108°'),
-             `nach einer Ecke mehr: α = 108° im Bild (${danach[0].texte.map((t) => t.text)})`);
-    p.pruefe(danach[2].name !== liste[2].name, 'nach einer Ecke mehr: die Drehung ist neu beschrieben');
+    const vorher = (art) => liste.find((b) => b.art === art);
+    const jetzt = (art) => danach.find((b) => b.art === art);
+    p.pruefe(jetzt('dreieck').texte.some((t) => t.text === 'α = 108°'),
+             `nach einer Ecke mehr: α = 108° im Bild (${jetzt('dreieck').texte.map((t) => t.text)})`);
+    p.pruefe(jetzt('drehung').name !== vorher('drehung').name,
+             'nach einer Ecke mehr: die Drehung ist neu beschrieben');
+    // Schritt 1's pictures stay on the square.
+    p.gleich(jetzt('quadrat-drehung').name, vorher('quadrat-drehung').name,
+             'nach einer Ecke mehr: die Drehung am Quadrat bleibt');
     p.gleich(page.meldungen, [], 'keine Fehler auf der Konsole');
     // One tab at a time: WebKitGTK's driver has only one.
     await page.close();

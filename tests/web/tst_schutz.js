@@ -96,7 +96,11 @@ T.pruefeImBrowser('schutz', async (p, browser) => {
 
     // The help with its inline pictures, with the key and with the button.
     await page.keyboard.press('F1');
-    await page.waitForFunction(() => document.querySelectorAll('#hilfe [data-bild] svg').length === 3);
+    // Every picture the help holds, each drawn.
+    await page.waitForFunction(() => {
+        const orte = document.querySelectorAll('#hilfe [data-bild]');
+        return orte.length > 0 && document.querySelectorAll('#hilfe [data-bild] svg').length === orte.length;
+    });
     await T.klicke(page, await page.$('#hilfezu'));
     await T.klicke(page, await page.$('#hilfeknopf'));
     await page.waitForFunction(() => document.getElementById('hilfe').open);
