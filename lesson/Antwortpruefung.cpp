@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -74,28 +76,49 @@ std::optional<double> LiesSchuelerzahl(std::string_view text)
         negativ = text.front() == '-';
         text.remove_prefix(1);
     }
-    // Only digits and one decimal mark: the text from_chars then reads is
-    // the same in every locale, and "1,2,3" or "1e5" are refused here.
-    std::string normal;
+    // Only digits and one decimal mark: "1,2,3" or "1e5" are refused here.
+    // The digits are read as an integer (the page's C++ library reads no
+    // floating point with from_chars) and scaled by the decimals after the
+    // mark; beyond 18 digits the rest changes nothing a tolerance sees.
+    std::string ziffern;
+    int nachKomma = 0;
+    int ueberzaehlig = 0; // digits before the mark past the 18 read
     bool komma = false;
     bool ziffer = false;
     for (char c : text) {
         if (c >= '0' && c <= '9') {
             ziffer = true;
-            normal += c;
+            if (ziffern.size() < 18) {
+                if (c != '0' || !ziffern.empty())
+                    ziffern += c;
+                if (komma)
+                    ++nachKomma;
+            } else if (!komma) {
+                ++ueberzaehlig;
+            }
         } else if ((c == ',' || c == '.') && !komma) {
             komma = true;
-            normal += '.';
         } else {
             return std::nullopt;
         }
     }
     if (!ziffer)
         return std::nullopt;
-    double wert = 0;
-    const auto [ende, fehler] = std::from_chars(normal.data(), normal.data() + normal.size(), wert,
-                                                std::chars_format::fixed);
-    if (fehler != std::errc() || ende != normal.data() + normal.size() || !std::isfinite(wert))
+    std::uint64_t ganz = 0;
+    if (!ziffern.empty()) {
+        const auto [ende, fehler] =
+            std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), ganz);
+        if (fehler != std::errc() || ende != ziffern.data() + ziffern.size())
+            return std::nullopt;
+    }
+    // Powers of ten up to 10^22 are exact, so 79 / 100 is the double
+    // nearest 0,79, as a literal is.
+    double zehner = 1;
+    for (int i = 0; i < std::abs(ueberzaehlig - nachKomma); ++i)
+        zehner *= 10;
+    const double wert = ueberzaehlig >= nachKomma ? static_cast<double>(ganz) * zehner
+                                                  : static_cast<double>(ganz) / zehner;
+    if (!std::isfinite(wert))
         return std::nullopt;
     return negativ ? -wert : wert;
 }
