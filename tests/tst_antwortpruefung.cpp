@@ -88,6 +88,9 @@ void tst_Antwortpruefung::pruefe_data()
         {"Tausenderpunkt", QStringLiteral("1000 ± 0 | Lies Schritt 1."), "1.000", A::Falsch},
         {"Tausenderpunkt und Komma", QStringLiteral("1000 ± 0 | Lies Schritt 1."), "1.000,0",
          A::KeineZahl},
+        {"viele Stellen", q, "0,790000000000000000000001", A::Richtig},
+        {"viele Nullen davor", q, "0000,79", A::Richtig},
+        {"sehr groß", q, "123456789012345678901234567890", A::Falsch},
         {"Toleranz mit +/-", QStringLiteral("0,5 +/- 0,1 | Lies Schritt 1."), "0,6", A::Richtig},
     };
     for (const auto &f : faelle)
