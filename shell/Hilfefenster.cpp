@@ -43,6 +43,7 @@ QString stil(int pixel)
                "Ueberschrift[ebene=\"2\"] { font-size: %3px; }\n"
                "Formel { font-size: %4px; }\n"
                "#Hilfefehler { color: rgb(160, 0, 0); }\n"
+               "QLabel[rueckmeldung=\"true\"] { font-weight: bold; }\n"
                "#Inhalt { background: white; }\n"
                // The answers' buttons show the side panel's focus
                // ring: a style sheet draws them here, not the
@@ -421,13 +422,16 @@ QWidget *Hilfefenster::antwortfeld(const Antwortzeile &zeile, int nummer, int fe
     pruefen->setAutoDefault(false);
     pruefen->setAccessibleDescription(QStringLiteral("Prüft deine Antwort"));
     spalte->addWidget(beschriftung);
-    oben->addWidget(eingabe, 1);
+    // As wide as a number needs, not the line.
+    oben->addWidget(eingabe);
     oben->addWidget(pruefen);
+    oben->addStretch(1);
     spalte->addLayout(oben);
     // Empty until checked; a screen reader hears the line's new name, and
     // the field, which keeps the keys, describes itself by it.
     QLabel *rueckmeldung = textfeld(name + QStringLiteral("Rueckmeldung"), reihe);
     rueckmeldung->setTextFormat(Qt::PlainText);
+    rueckmeldung->setProperty("rueckmeldung", true);
     rueckmeldung->hide();
     spalte->addWidget(rueckmeldung);
     const auto zeige = [rueckmeldung, eingabe](const QString &text) {
