@@ -210,8 +210,9 @@ void tst_Antwortpruefung::zeile()
     QCOMPARE(wieder->toleranz, f.toleranz);
 }
 
-// The lesson's own exercises: every answer field reads, and at every corner
-// count and many shortenings typing the value the help prints is right.
+// The lesson's own exercises: every answer field reads and names a step to
+// read again, and at every corner count and many shortenings typing the
+// value the help prints is right.
 void tst_Antwortpruefung::lektion()
 {
     QFile datei(QStringLiteral(HILFEDATEI));
@@ -224,7 +225,9 @@ void tst_Antwortpruefung::lektion()
     for (const Hilfeblock &b : h.bloecke) {
         for (const Antwortzeile &z : b.felder) {
             ++felder;
-            QVERIFY(!z.feld.hinweis.empty());
+            // The hint sends the pupil back to a step of the help.
+            QVERIFY2(z.feld.hinweis.find("Schritt") != std::string::npos,
+                     qPrintable(QStringLiteral("Zeile %1").arg(z.zeile)));
             if (!z.feld.lebendig) {
                 QCOMPARE(PruefeAntwort(z.feld, z.feld.erwartet, {}).art,
                          Rueckmeldung::Art::Richtig);
