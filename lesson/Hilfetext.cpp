@@ -487,6 +487,8 @@ struct Rohblock {
     std::vector<Quelle> punkte;
     Quelle antwort;
     bool hatAntwort = false;
+    std::vector<Quelle> felder;
+    bool feldZuletzt = false; // an unmarked line then continues the field's hint
 };
 
 bool beginntMit(std::string_view zeile, std::string_view zeichen)
@@ -525,6 +527,8 @@ public:
             frage(rest(zeile, 1), nummer);
         else if (beginntMit(zeile, "="))
             antwort(rest(zeile, 1), nummer);
+        else if (beginntMit(zeile, ">"))
+            feld(rest(zeile, 1), nummer);
         else
             weiter(zeile, nummer);
     }
@@ -554,6 +558,9 @@ public:
             b.inhalt = m_leser.fliesstext(roh.text);
             b.antwort = roh.antwort.text;
             b.loesung = m_leser.fliesstext(roh.antwort);
+            for (const Quelle &f : roh.felder)
+                if (auto zeile = antwortzeile(f))
+                    b.felder.push_back(std::move(*zeile));
             break;
         default:
             b.inhalt = m_leser.fliesstext(roh.text);
@@ -642,12 +649,62 @@ private:
     {
         if (!offenAls(Blockart::Aufgabe) || m_offen->hatAntwort)
             beginne(Blockart::Aufgabe, nummer);
+        m_offen->feldZuletzt = false;
         m_offen->text.fuegeAn(text, nummer);
+    }
+
+    // "> q: 0,79 ± 0,01 | Hinweis": the label up to the last colon before
+    // the value (a value has none), the rest read by the core's checker.
+    std::optional<Antwortzeile> antwortzeile(const Quelle &q)
+    {
+        const int nummer = q.zeileBei(0);
+        const std::string_view s = q.text;
+        std::size_t zahlen = findeOffen(s, "\u00b1");
+        if (zahlen == std::string_view::npos)
+            zahlen = std::min(findeOffen(s, "+/-"), findeOffen(s, "|"));
+        const std::size_t doppelpunkt =
+            zahlen == std::string_view::npos ? s.rfind(':') : s.rfind(':', zahlen);
+        Antwortzeile zeile;
+        zeile.zeile = nummer;
+        std::string_view rest = s;
+        if (doppelpunkt != std::string_view::npos) {
+            Quelle beschriftung;
+            beschriftung.fuegeAn(trimme(s.substr(0, doppelpunkt)), nummer);
+            zeile.beschriftung = m_leser.fliesstext(beschriftung);
+            rest = s.substr(doppelpunkt + 1);
+        }
+        std::string fehler;
+        std::optional<Antwortfeld> feld = LiesAntwortfeld(rest, fehler);
+        if (!feld) {
+            m_fehler.melde(nummer, fehler);
+            return std::nullopt;
+        }
+        if (feld->lebendig && !m_leser.bekannt(feld->erwartet)) {
+            m_fehler.melde(nummer, "Unbekannter Wert „{" + feld->erwartet +
+                                       "}“ in der Antwort: Es gibt nur die Werte, die "
+                                       "docs/HILFETEXT.md nennt.");
+            return std::nullopt;
+        }
+        zeile.feld = std::move(*feld);
+        return zeile;
+    }
+
+    void feld(std::string_view text, int nummer)
+    {
+        if (offenAls(Blockart::Aufgabe)) {
+            m_offen->felder.emplace_back();
+            m_offen->felder.back().fuegeAn(text, nummer);
+            m_offen->feldZuletzt = true;
+            return;
+        }
+        m_fehler.melde(nummer, "„> “ ohne Frage davor: Ein Antwortfeld gehört zu einer Aufgabe, "
+                               "die mit „? “ beginnt.");
     }
 
     void antwort(std::string_view text, int nummer)
     {
         if (offenAls(Blockart::Aufgabe)) {
+            m_offen->feldZuletzt = false;
             m_offen->hatAntwort = true;
             m_offen->antwort.fuegeAn(text, nummer);
             return;
@@ -665,7 +722,10 @@ private:
         if (offenAls(Blockart::Liste)) {
             m_offen->punkte.back().fuegeAn(zeile, nummer);
         } else if (offenAls(Blockart::Aufgabe)) {
-            (m_offen->hatAntwort ? m_offen->antwort : m_offen->text).fuegeAn(zeile, nummer);
+            (m_offen->feldZuletzt  ? m_offen->felder.back()
+             : m_offen->hatAntwort ? m_offen->antwort
+                                   : m_offen->text)
+                .fuegeAn(zeile, nummer);
         } else {
             if (!offenAls(Blockart::Absatz))
                 beginne(Blockart::Absatz, nummer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/Antwortpruefung.h"
 #include "lesson/Bildart.h"
 
 #include <map>
@@ -56,6 +57,13 @@ bool Sichtbar(const Textstueck &stueck, const std::map<std::string, std::string>
 
 enum class Blockart { Ueberschrift, Absatz, Liste, Formel, Bild, Aufgabe };
 
+// One answer field of an exercise, from a line "> Beschriftung: Wert ± Toleranz | Hinweis".
+struct Antwortzeile {
+    int zeile = 0;
+    Fliesstext beschriftung; // what stands beside the field; may be empty
+    Antwortfeld feld;
+};
+
 struct Hilfeblock {
     Blockart art = Blockart::Absatz;
     int zeile = 0;                  // where the block begins, counted from 1
@@ -66,8 +74,9 @@ struct Hilfeblock {
     std::vector<Fliesstext> punkte; // the items of a list
     Hilfeformel formel;             // a formula set apart
     Bildart bild = Bildart::Keins;
-    std::string antwort; // the source of an exercise's answer
-    Fliesstext loesung;  // the answer, read
+    std::string antwort;              // the source of an exercise's answer
+    Fliesstext loesung;               // the answer, read
+    std::vector<Antwortzeile> felder; // of an exercise: one per number it asks for
 };
 
 struct Hilfefehler {

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -42,6 +43,7 @@ QString stil(int pixel)
                "Ueberschrift[ebene=\"2\"] { font-size: %3px; }\n"
                "Formel { font-size: %4px; }\n"
                "#Hilfefehler { color: rgb(160, 0, 0); }\n"
+               "QLabel[rueckmeldung=\"true\"] { font-weight: bold; }\n"
                "#Inhalt { background: white; }\n"
                // The answers' buttons show the side panel's focus
                // ring: a style sheet draws them here, not the
@@ -55,7 +57,11 @@ QString stil(int pixel)
                "stop: 1 rgb(226, 226, 226)); }\n"
                "QPushButton:checked { background: rgb(195, 211, 234); }\n"
                "QPushButton:focus { margin: 0px; border: %6px solid %7; border-radius: 0px; "
-               "padding: 4px 10px; outline: none; }")
+               "padding: 4px 10px; outline: none; }\n"
+               // The answer fields the same ring, the same room.
+               "QLineEdit { margin: %6px; border: 1px solid rgb(112, 112, 112); "
+               "padding: 3px; background: white; }\n"
+               "QLineEdit:focus { margin: 0px; border: %6px solid %7; padding: 4px; }")
         .arg(pixel)
         .arg(pixel * 4 / 3)
         .arg(pixel * 7 / 6)
@@ -374,6 +380,9 @@ void Hilfefenster::fuegeAufgabeAn(const Hilfeblock &block, int nummer)
     QLabel *frage = textfeld(QStringLiteral("Frage%1").arg(nummer), aufgabe);
     setzeFliesstext(frage, block.inhalt, QStringLiteral("<b>Probier es aus:</b> "));
     spalte->addWidget(frage);
+    // The fields check an answer without showing it: a lesson of discovery keeps them.
+    for (std::size_t i = 0; i < block.felder.size(); ++i)
+        spalte->addWidget(antwortfeld(block.felder[i], nummer, int(i) + 1, aufgabe));
     ui->InhaltLayout->addWidget(aufgabe);
     if (m_ohneAntworten)
         return;
@@ -392,6 +401,70 @@ void Hilfefenster::fuegeAufgabeAn(const Hilfeblock &block, int nummer)
     });
     spalte->addWidget(knopf, 0, Qt::AlignLeft);
     spalte->addWidget(antwort);
+}
+
+QWidget *Hilfefenster::antwortfeld(const Antwortzeile &zeile, int nummer, int feld,
+                                   QWidget *aufgabe)
+{
+    const QString name = QStringLiteral("Aufgabe%1Feld%2").arg(nummer).arg(feld);
+    auto *reihe = new QWidget(aufgabe);
+    auto *spalte = new QVBoxLayout(reihe);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    auto *oben = new QHBoxLayout;
+    QLabel *beschriftung = textfeld(name + QStringLiteral("Beschriftung"), reihe);
+    setzeFliesstext(beschriftung, zeile.beschriftung, QString(), true);
+    auto *eingabe = new QLineEdit(reihe);
+    eingabe->setObjectName(name);
+    beschriftung->setBuddy(eingabe);
+    const std::string gesprochen = Gesprochen(zeile.beschriftung, {});
+    eingabe->setAccessibleName(gesprochen.empty() ? QStringLiteral("Deine Antwort")
+                                                  : QString::fromStdString(gesprochen));
+    auto *pruefen = new QPushButton(QStringLiteral("Prüfen"), reihe);
+    pruefen->setObjectName(name + QStringLiteral("Pruefen"));
+    pruefen->setAutoDefault(false);
+    pruefen->setAccessibleDescription(QStringLiteral("Prüft deine Antwort"));
+    spalte->addWidget(beschriftung);
+    // As wide as a number needs, not the line.
+    oben->addWidget(eingabe);
+    oben->addWidget(pruefen);
+    oben->addStretch(1);
+    spalte->addLayout(oben);
+    // Empty until checked; a screen reader hears the line's new name, and
+    // the field, which keeps the keys, describes itself by it.
+    QLabel *rueckmeldung = textfeld(name + QStringLiteral("Rueckmeldung"), reihe);
+    rueckmeldung->setTextFormat(Qt::PlainText);
+    rueckmeldung->setProperty("rueckmeldung", true);
+    rueckmeldung->hide();
+    spalte->addWidget(rueckmeldung);
+    const auto zeige = [rueckmeldung, eingabe](const QString &text) {
+        rueckmeldung->setText(text);
+        rueckmeldung->setAccessibleName(text);
+        rueckmeldung->setHidden(text.isEmpty());
+        eingabe->setAccessibleDescription(text);
+    };
+    const auto pruefe = [this, zeige, eingabe, f = zeile.feld] {
+        zeige(
+            QString::fromStdString(PruefeAntwort(f, eingabe->text().toStdString(), m_werte).text));
+    };
+    connect(eingabe, &QLineEdit::returnPressed, reihe, pruefe);
+    // The keys go back to the field, to mend the answer, whose description
+    // now is the feedback.
+    connect(pruefen, &QPushButton::clicked, reihe, [pruefe, eingabe] {
+        pruefe();
+        eingabe->setFocus(Qt::OtherFocusReason);
+    });
+    // An answer checked against the pupil's own setting says nothing about
+    // the next one.
+    if (zeile.feld.lebendig)
+        m_fuellungen.push_back([zeige, f = zeile.feld, vorher = std::make_shared<std::string>()](
+                                   const std::map<std::string, std::string> &werte) {
+            const auto wert = werte.find(f.erwartet);
+            const std::string jetzt = wert == werte.end() ? std::string() : wert->second;
+            if (jetzt != *vorher)
+                zeige(QString());
+            *vorher = jetzt;
+        });
+    return reihe;
 }
 
 void Hilfefenster::setzeSchrift(int pixel)

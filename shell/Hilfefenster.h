@@ -88,6 +88,9 @@ private:
     void fuegeFormelAn(const Hilfeblock &block, int nummer);
     void fuegeBildAn(const Hilfeblock &block, int nummer);
     void fuegeAufgabeAn(const Hilfeblock &block, int nummer);
+    // The field `feld` (counted from 1) of exercise `nummer`: its label, the
+    // line to type in, "Prüfen" and the line the core's checker answers in.
+    QWidget *antwortfeld(const Antwortzeile &zeile, int nummer, int feld, QWidget *aufgabe);
     // Running text in `label` after `davor`: its rich text and what a screen
     // reader hears (formulas by their spoken forms), refilled with the values
     // where it shows any; hidden while empty where `leerVerborgen`.

@@ -20,9 +20,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QGlyphRun>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -94,6 +96,9 @@ private slots:
     void jedeEinstellungLesbar();
     void inhaltGanzGefuellt();
     void aufgabeKlapptAntwort();
+    void aufgabePrueftAntwort_data();
+    void aufgabePrueftAntwort();
+    void eigeneEinstellungGeprueft();
     void fehlerImInhalt();
     void platzNebenDemFenster_data();
     void platzNebenDemFenster();
@@ -565,6 +570,106 @@ void tst_Hilfe::aufgabeKlapptAntwort()
     QTest::mouseClick(knopf, Qt::LeftButton);
     QVERIFY(!antwort->isVisible());
     QCOMPARE(knopf->text(), QStringLiteral("Antwort zeigen"));
+}
+
+void tst_Hilfe::aufgabePrueftAntwort_data()
+{
+    QTest::addColumn<int>("feld");
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<bool>("mitMaus"); // "Prüfen" clicked, else Enter pressed
+    QTest::addColumn<QString>("rueckmeldung");
+    const QString richtig = QStringLiteral("Richtig!");
+    const QString hinweisQ = QStringLiteral("Noch nicht richtig. Lies Schritt 1 noch einmal.");
+    const QString zahl = QStringLiteral("Gib eine Zahl ein, zum Beispiel 0,79.");
+    QTest::newRow("Komma, Enter") << 1 << "0,79" << false << richtig;
+    QTest::newRow("Punkt, Prüfen") << 1 << "0.79" << true << richtig;
+    QTest::newRow("daneben") << 1 << "0,7" << false << hinweisQ;
+    QTest::newRow("keine Zahl") << 1 << "abc" << true << zahl;
+    QTest::newRow("drei Teile") << 1 << "1,2,3" << false << zahl;
+    QTest::newRow("leer") << 1 << "" << false << zahl;
+    QTest::newRow("zweites Feld, Grad") << 2 << "18,4°" << false << richtig;
+    QTest::newRow("zweites Feld, daneben")
+        << 2 << "20" << true << QStringLiteral("Noch nicht richtig. Lies Schritt 2.");
+}
+
+// Typed into the field as a pupil does, checked by Enter or by "Prüfen":
+// the feedback line says it, a screen reader is told, the answer stays folded.
+void tst_Hilfe::aufgabePrueftAntwort()
+{
+    QFETCH(int, feld);
+    QFETCH(QString, eingabe);
+    QFETCH(bool, mitMaus);
+    QFETCH(QString, rueckmeldung);
+    Hilfefenster hilfe;
+    hilfe.zeigeInhalt("# Probieren\n\n? Rechne q und φ aus.\n= [[q ≈ 0,79 | q ungefähr 0,79]]\n"
+                      "> [[q | q]]: 0,79 ± 0,01 | Lies Schritt 1 noch einmal.\n"
+                      "> [[φ | phi]] in Grad: 18,43 ± 0,05 | Lies Schritt 2.\n");
+    hilfe.zeigeWerte(4, 25, 300, 200);
+    hilfe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hilfe));
+    QApplication::setActiveWindow(&hilfe);
+    const QString name = QStringLiteral("Aufgabe1Feld%1").arg(feld);
+    auto *zeile = hilfe.findChild<QLineEdit *>(name);
+    auto *pruefen = hilfe.findChild<QPushButton *>(name + QStringLiteral("Pruefen"));
+    auto *linie = hilfe.findChild<QLabel *>(name + QStringLiteral("Rueckmeldung"));
+    QVERIFY(zeile && pruefen && linie);
+    QCOMPARE(zeile->accessibleName(),
+             feld == 1 ? QStringLiteral("q") : QStringLiteral("phi in Grad"));
+    QVERIFY(!linie->isVisible());
+    QTest::mouseClick(zeile, Qt::LeftButton, {}, zeile->rect().center());
+    QTRY_VERIFY(zeile->hasFocus());
+    QTest::keyClicks(zeile, eingabe);
+    if (mitMaus)
+        QTest::mouseClick(pruefen, Qt::LeftButton, {}, pruefen->rect().center());
+    else
+        QTest::keyClick(zeile, Qt::Key_Return);
+    QVERIFY(linie->isVisible());
+    QCOMPARE(linie->text(), rueckmeldung);
+    QCOMPARE(linie->accessibleName(), rueckmeldung);
+    QCOMPARE(zeile->accessibleDescription(), rueckmeldung);
+    // What a screen reader asks the line and the field, which keeps the keys.
+    QCOMPARE(QAccessible::queryAccessibleInterface(linie)->text(QAccessible::Name), rueckmeldung);
+    QCOMPARE(QAccessible::queryAccessibleInterface(zeile)->text(QAccessible::Description),
+             rueckmeldung);
+    QVERIFY(zeile->hasFocus());
+    QCOMPARE(zeile->text(), eingabe); // nothing typed is lost
+    QVERIFY(!hilfe.findChild<QLabel *>(QStringLiteral("Antwort1"))->isVisible());
+}
+
+// "Deine Einstellung": the expected number is the one the pupil's setting
+// gives; when the setting changes, the old verdict goes.
+void tst_Hilfe::eigeneEinstellungGeprueft()
+{
+    Hilfefenster hilfe;
+    hilfe.zeigeInhalt("# Probieren\n\n? Das wievielte Polygon?\n= {bisEinPixel}\n"
+                      "> Nummer: {bisEinPixel} ± 0 | Lies Schritt 1 noch einmal.\n");
+    hilfe.zeigeWerte(4, 10, 300, 200);
+    hilfe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hilfe));
+    QApplication::setActiveWindow(&hilfe);
+    auto *zeile = hilfe.findChild<QLineEdit *>(QStringLiteral("Aufgabe1Feld1"));
+    auto *linie = hilfe.findChild<QLabel *>(QStringLiteral("Aufgabe1Feld1Rueckmeldung"));
+    QVERIFY(zeile && linie);
+    const QString bei10 = QString::fromStdString(Hilfewerte(4, 10, 300, 200).at("bisEinPixel"));
+    const QString bei30 = QString::fromStdString(Hilfewerte(4, 30, 300, 200).at("bisEinPixel"));
+    QVERIFY(bei10 != bei30);
+    QTest::mouseClick(zeile, Qt::LeftButton, {}, zeile->rect().center());
+    QTest::keyClicks(zeile, bei10);
+    QTest::keyClick(zeile, Qt::Key_Enter);
+    QCOMPARE(linie->text(), QStringLiteral("Richtig!"));
+    hilfe.zeigeWerte(4, 30, 300, 200);
+    QVERIFY(!linie->isVisible());
+    QTest::keyClick(zeile, Qt::Key_Enter);
+    QCOMPARE(linie->text(), QStringLiteral("Noch nicht richtig. Lies Schritt 1 noch einmal."));
+    zeile->selectAll();
+    QTest::keyClicks(zeile, bei30);
+    QTest::keyClick(zeile, Qt::Key_Return);
+    QCOMPARE(linie->text(), QStringLiteral("Richtig!"));
+    // At the shortening 1 nothing shrinks: no number to check.
+    hilfe.zeigeWerte(4, 100, 300, 200);
+    QTest::keyClick(zeile, Qt::Key_Return);
+    QVERIFY(
+        linie->text().startsWith(QStringLiteral("Bei deiner Einstellung gibt es hier keine Zahl")));
 }
 
 void tst_Hilfe::fehlerImInhalt()

@@ -9,6 +9,7 @@
 #include "interaction/Bedienregeln.h"
 #include "interaction/Bedienung.h"
 #include "interaction/Schwenk.h"
+#include "lesson/Antwortpruefung.h"
 #include "lesson/Bildinhalt.h"
 #include "lesson/Hilfetext.h"
 #include "lesson/Hilfewerte.h"
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 using emscripten::val;
 using Feld = Seitenleiste::Feld;
@@ -302,14 +305,38 @@ std::string hilfeHtml(const std::string &quelle, bool mitAntworten)
     return HilfeAlsHtml(LiesHilfetext(quelle, Hilfewertnamen()), mitAntworten);
 }
 
-val hilfewerte(const Lektionsseite &seite)
+// The help's live values at the figure's settings now.
+std::map<std::string, std::string> werteJetzt(const Lektionsseite &seite)
 {
     const Zustand &z = seite.zustand();
     const auto bar = seite.leiste().balken.find(Parameter::Polygonzahl);
     const int hoechste = bar == seite.leiste().balken.end() ? 0 : bar->second.maximum;
+    return Hilfewerte(z.parameter.Eckenzahl, z.parameter.Verkuerzung, seite.ansicht().Radius,
+                      hoechste);
+}
+
+// The core's verdict on what the pupil typed into an answer field, whose
+// source the page kept (`quelle`), at the figure's values now.
+val pruefeAntwort(const Lektionsseite &seite, const std::string &quelle, const std::string &eingabe)
+{
+    std::string fehler;
+    const std::optional<Antwortfeld> feld = LiesAntwortfeld(quelle, fehler);
     val aus = val::object();
-    for (const auto &[name, text] : Hilfewerte(z.parameter.Eckenzahl, z.parameter.Verkuerzung,
-                                               seite.ansicht().Radius, hoechste))
+    if (!feld) {
+        aus.set("richtig", false);
+        aus.set("text", fehler);
+        return aus;
+    }
+    const Rueckmeldung r = PruefeAntwort(*feld, eingabe, werteJetzt(seite));
+    aus.set("richtig", r.art == Rueckmeldung::Art::Richtig);
+    aus.set("text", r.text);
+    return aus;
+}
+
+val hilfewerte(const Lektionsseite &seite)
+{
+    val aus = val::object();
+    for (const auto &[name, text] : werteJetzt(seite))
         aus.set(name, val(text));
     return aus;
 }
@@ -439,6 +466,7 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("dateiname", &dateiname)
         .function("beschreibung", &beschreibung)
         .function("hilfewerte", &hilfewerte)
+        .function("pruefeAntwort", &pruefeAntwort)
         .function("hilfebild", &hilfebild)
         .function("adresse", &adresse)
         .function("stelleEin", &stelleEin);

@@ -229,9 +229,35 @@ std::string HilfebildAlsSvg(const Bildinhalt &inhalt, const Schriftmass &schrift
     return aus + "</svg>";
 }
 
+namespace {
+
+// An exercise's answer field: its label, the line to type in, "Prüfen" and
+// the feedback line a screen reader reads out when it changes. The field
+// keeps its source, which the core's checker reads again when asked.
+std::string antwortfeld(const Antwortzeile &zeile, const std::string &id)
+{
+    const std::string gesprochen = Gesprochen(zeile.beschriftung, {});
+    std::string aus = "<div class=\"antwortfeld\">";
+    if (!zeile.beschriftung.empty())
+        aus += "<label for=\"" + id + "\">" + text(zeile.beschriftung) + "</label>";
+    aus += "<input type=\"text\" class=\"antwort\" id=\"" + id +
+           "\" inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\" aria-label=\"" +
+           XmlText(gesprochen.empty() ? "Deine Antwort" : gesprochen) + "\" aria-describedby=\"" +
+           id + "r\" data-feld=\"" + XmlText(zeile.feld.quelle) + "\"";
+    if (zeile.feld.lebendig)
+        aus += " data-lebendig=\"" + XmlText(zeile.feld.erwartet) + "\"";
+    aus += "><button type=\"button\" class=\"pruefen\" data-fuer=\"" + id +
+           "\">Prüfen</button><p class=\"rueckmeldung\" id=\"" + id +
+           "r\" aria-live=\"polite\"></p></div>";
+    return aus;
+}
+
+} // namespace
+
 std::string HilfeAlsHtml(const Hilfetext &hilfe, bool mitAntworten)
 {
     std::string aus;
+    int aufgabe = 0;
     if (!hilfe.fehler.empty()) {
         aus += "<ul class=\"hilfefehler\" role=\"alert\">";
         for (const Hilfefehler &f : hilfe.fehler)
@@ -265,8 +291,12 @@ std::string HilfeAlsHtml(const Hilfetext &hilfe, bool mitAntworten)
                 aus += "<p class=\"bild\">" + text(b.inhalt) + "</p>";
             break;
         case Blockart::Aufgabe:
+            ++aufgabe;
             aus += "<div class=\"aufgabe\"><p><strong>Probier es aus:</strong> " + text(b.inhalt) +
                    "</p>";
+            for (std::size_t i = 0; i < b.felder.size(); ++i)
+                aus += antwortfeld(b.felder[i], "aufgabe" + std::to_string(aufgabe) + "feld" +
+                                                    std::to_string(i + 1));
             if (mitAntworten)
                 aus += "<details><summary>Antwort zeigen</summary><p>" + text(b.loesung) +
                        "</p></details>";

@@ -14,6 +14,9 @@
 // every change; a picture of the pupil's figure becomes an empty
 // <div data-bild="dreieck|drehung">, which the page fills with
 // HilfebildAlsSvg() after every change, above the picture's caption.
+// An exercise's answer field is an <input data-feld="…"> holding the field's
+// source, with "Prüfen" and an aria-live feedback line; the page hands the
+// source and what was typed to the core's checker (PruefeAntwort).
 // Errors in the source stand at the top, by line. All text is escaped.
 // Without answers (a lesson of discovery) an exercise is its question alone.
 std::string HilfeAlsHtml(const Hilfetext &hilfe, bool mitAntworten = true);

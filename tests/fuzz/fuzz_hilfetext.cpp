@@ -1,12 +1,15 @@
 // The help's markup reader over arbitrary text. Besides "no fault": every
 // error names a line of the input and says so first, blocks come in the
 // order of their lines, and what a screen reader hears of each block can
-// be made with any values.
+// be made with any values; an answer field's kept source reads back, and
+// the checker praises only a number, whatever is typed.
 
+#include "lesson/Antwortpruefung.h"
 #include "lesson/Hilfetext.h"
 #include "lesson/Hilfewerte.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -34,6 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
             Gesprochen(p, werte);
         if (b.art == Blockart::Formel && b.formel.stuecke.empty())
             std::abort();
+        for (const Antwortzeile &z : b.felder) {
+            Gesprochen(z.beschriftung, werte);
+            std::string fehler;
+            if (!LiesAntwortfeld(z.feld.quelle, fehler))
+                std::abort();
+            const std::string_view getippt = text.substr(0, 40);
+            if (PruefeAntwort(z.feld, getippt, werte).art == Rueckmeldung::Art::Richtig &&
+                !LiesSchuelerzahl(getippt))
+                std::abort();
+        }
     }
+    if (const auto zahl = LiesSchuelerzahl(text); zahl && !std::isfinite(*zahl))
+        std::abort();
     return 0;
 }

@@ -132,4 +132,25 @@ with ProgrammMitZugang(PROGRAMM) as sitzung:
     pruefe(finde(hilfe, "6,34°") is not None or finde(hilfe, "−6,34°") is not None or
            any((k.name or "").endswith("°") for k in hilfe), "the turning angle of the current figure is read")
 
+    # An exercise's answer field: reached, typed into with keys, checked with
+    # Enter; the feedback is in the tree by name, and the field that keeps
+    # the keys is described by it.
+    felder = [k for k in hilfe if k.name == "q" and k.getRole() in (R.ROLE_ENTRY, R.ROLE_TEXT)]
+    pruefe(len(felder) == 1, f"the first exercise's field 'q' is an entry ({len(felder)} found)")
+    if felder:
+        felder[0].queryComponent().grabFocus()
+        pruefe(warte_auf(lambda: felder[0].getState().contains(R.STATE_FOCUSED)), "the field 'q' takes the focus")
+        subprocess.run(["xdotool", "type", "--delay", "20", "abc"], env=umgebung)
+        subprocess.run(["xdotool", "key", "Return"], env=umgebung)
+        zahl = "Gib eine Zahl ein, zum Beispiel 0,79."
+        pruefe(warte_auf(lambda: felder[0].description == zahl),
+               f"'abc' gets the hint to type a number (got '{felder[0].description}')")
+        subprocess.run(["xdotool", "key", "ctrl+a", "BackSpace"], env=umgebung)
+        subprocess.run(["xdotool", "type", "--delay", "20", "0,7906"], env=umgebung)
+        subprocess.run(["xdotool", "key", "Return"], env=umgebung)
+        pruefe(warte_auf(lambda: felder[0].description == "Richtig!"),
+               f"'0,7906' is the first exercise's q (got '{felder[0].description}')")
+        pruefe(finde(list(baum(finde(lies(anwendung), "Torlinen – Hilfe", R.ROLE_FRAME))), "Richtig!") is not None,
+               "the feedback line is read as 'Richtig!'")
+
 sys.exit(pruefung.ergebnis())

@@ -48,6 +48,12 @@ Torlinen.hilfe = function (k) {
       teil.hidden = werte[teil.dataset.wenn] !== "ja";
     for (const teil of hilfe.querySelectorAll("[data-wenn-nicht]"))
       teil.hidden = werte[teil.dataset.wennNicht] === "ja";
+    // A verdict on the pupil's own setting says nothing about the next one.
+    for (const feld of hilfe.querySelectorAll("input[data-lebendig]"))
+      if (feld.dataset.stand !== undefined && feld.dataset.stand !== werte[feld.dataset.lebendig]) {
+        $(feld.id + "r").textContent = "";
+        delete feld.dataset.stand;
+      }
     for (const ort of hilfe.querySelectorAll("[data-bild]"))
       ort.innerHTML = k.kern.hilfebild(ort.dataset.bild, schrift.pixel, schrift.hoehe,
         schrift.oberlaenge, schrift.hoehe, schrift.familie, schrift.messen);
@@ -96,6 +102,27 @@ Torlinen.hilfe = function (k) {
     };
     return { pixel, familie, oberlaenge, hoehe, messen };
   }
+
+  // An answer field: Enter or "Prüfen" hands what was typed to the core's
+  // checker; the line under it (aria-live) says the verdict, and the keys
+  // stay in the field, to mend the answer.
+  function pruefe(feld) {
+    const antwort = k.kern.pruefeAntwort(feld.dataset.feld, feld.value);
+    $(feld.id + "r").textContent = antwort.text;
+    if (feld.dataset.lebendig) feld.dataset.stand = k.kern.hilfewerte()[feld.dataset.lebendig] ?? "";
+  }
+  inhalt.addEventListener("keydown", (e) => {
+    if (e.key !== "Enter" || !e.target.matches("input.antwort")) return;
+    e.preventDefault();
+    pruefe(e.target);
+  });
+  inhalt.addEventListener("click", (e) => {
+    const knopf = e.target.closest("button.pruefen");
+    if (!knopf) return;
+    const feld = $(knopf.dataset.fuer);
+    pruefe(feld);
+    feld.focus();
+  });
 
   window.addEventListener("resize", passeFormelnAn);
   $("hilfeknopf").addEventListener("click", zeige);
