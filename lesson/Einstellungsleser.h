@@ -20,6 +20,7 @@ enum class Einstellung {
     Farbig,
     Schwarzweiss,
     Spirale,
+    Beamer,
     Groesse
 };
 
@@ -43,6 +44,7 @@ struct Figurwunsch {
     bool farbig = false;
     bool schwarzweiss = false;
     bool spirale = false;
+    bool beamer = false; // the projector's view
     std::optional<Flaeche> groesse;
 };
 

@@ -141,6 +141,7 @@ val stand(const Lektionsseite &seite)
     aus.set("simulation", val(z.SimulationLaeuft));
     aus.set("schritte", val(double(seite.schritte())));
     aus.set("schrittweite", val(z.Schrittweite));
+    aus.set("beamer", val(z.parameter.beamer));
     return aus;
 }
 
@@ -170,6 +171,14 @@ val zahlen(const std::vector<double> &werte)
     // A copy: the view into the module's memory would not outlive the vector.
     return val::global("Float64Array")
         .new_(val(emscripten::typed_memory_view(werte.size(), werte.data())));
+}
+
+// The sweep as GIF bytes, copied out of the module's memory.
+val animation(const Lektionsseite &seite, bool schwarzweiss, int verzoegerungMs)
+{
+    const std::vector<std::uint8_t> gif = seite.animation(schwarzweiss, verzoegerungMs);
+    return val::global("Uint8Array")
+        .new_(val(emscripten::typed_memory_view(gif.size(), gif.data())));
 }
 
 std::string farbtext(Farbwert farbe)
@@ -239,6 +248,7 @@ Figurwunsch wunschAus(const val &w)
     wunsch.farbig = w["farbig"].as<bool>();
     wunsch.schwarzweiss = w["schwarzweiss"].as<bool>();
     wunsch.spirale = w["spirale"].as<bool>();
+    wunsch.beamer = w["beamer"].as<bool>();
     if (w["breite"].isNumber() && w["hoehe"].isNumber())
         wunsch.groesse = Flaeche{w["breite"].as<int>(), w["hoehe"].as<int>()};
     return wunsch;
@@ -262,6 +272,7 @@ val adresse(const Lektionsseite &seite, const std::string &fragment, const val &
     wunsch.set("farbig", val(ganz.farbig));
     wunsch.set("schwarzweiss", val(ganz.schwarzweiss));
     wunsch.set("spirale", val(ganz.spirale));
+    wunsch.set("beamer", val(ganz.beamer));
     if (ganz.groesse) {
         wunsch.set("breite", val(ganz.groesse->breite));
         wunsch.set("hoehe", val(ganz.groesse->hoehe));
@@ -411,6 +422,8 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("werttext", &werttext)
         .function("setzeHaken", &Lektionsseite::setzeHaken)
         .function("setzeSchrittweite", &Lektionsseite::setzeSchrittweite)
+        .function("setzeBeamer", &Lektionsseite::setzeBeamer)
+        .function("animation", &animation)
         .function("schalteSimulation", &Lektionsseite::schalteSimulation)
         .function("stoppeSimulation", &Lektionsseite::stoppeSimulation)
         .function("schwenke", &Lektionsseite::schwenke)
