@@ -858,8 +858,9 @@ void tst_TFInter::kopieOhneFlaeche()
     QStringList eintraege;
     for (const QAction *aktion : flaeche->actions())
         eintraege << aktion->text();
-    QCOMPARE(eintraege, (QStringList{"Figur kopieren", "Figur speichern …", "Drucken …",
-                                     "Schwarz-weiß", "Spirale zeigen", "Hilfe"}));
+    QCOMPARE(eintraege,
+             (QStringList{"Figur kopieren", "Figur speichern …", "Animation speichern …",
+                          "Drucken …", "Schwarz-weiß", "Spirale zeigen", "Beamer", "Hilfe"}));
 
     // A size below the window's smallest, as a window manager may impose it.
     f.w->windowHandle()->resize(1, 1);
@@ -1510,8 +1511,9 @@ void tst_TFInter::menueMitTaste()
     druecke();
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(eintraege, (QStringList{"Figur kopieren", "Figur speichern …", "Drucken …",
-                                     "Schwarz-weiß", "Spirale zeigen", "Hilfe"}));
+    QCOMPARE(eintraege,
+             (QStringList{"Figur kopieren", "Figur speichern …", "Animation speichern …",
+                          "Drucken …", "Schwarz-weiß", "Spirale zeigen", "Beamer", "Hilfe"}));
     QVERIFY2(flaecheGlobal.contains(lage.topLeft()), "the menu opened away from the drawing area");
     QCOMPARE(gewaehlt, QStringLiteral("Schwarz-weiß"));
     QTemporaryDir ordner;
@@ -1526,7 +1528,7 @@ void tst_TFInter::menueMitTaste()
     druecke();
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(eintraege.size(), 6);
+    QCOMPARE(eintraege.size(), 8);
     QCOMPARE(f.w->speichereFigur(datei), QString());
     QCOMPARE(QImage(datei).pixel(381, 31), Schwarz);
     QTRY_VERIFY(ziel->hasFocus() || ziel->isAncestorOf(QApplication::focusWidget()));
