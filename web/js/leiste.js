@@ -13,6 +13,7 @@ Torlinen.leiste = function (k) {
   const farbig = $("farbig");
   const spirale = $("spirale");
   const schwarzweiss = $("schwarzweiss");
+  const beamer = $("beamer");
   let fehler = "";
   let gezeigt = [null, null, null]; // the bars' positions whose labels are shown
 
@@ -87,11 +88,12 @@ Torlinen.leiste = function (k) {
     farbig.checked = w.farbig;
     schwarzweiss.checked = w.schwarzweiss;
     spirale.checked = w.spirale;
+    beamer.checked = w.beamer;
   }
 
   function optionen() {
     return { rot: rot.checked, farbig: farbig.checked, schwarzweiss: schwarzweiss.checked,
-             spirale: spirale.checked };
+             spirale: spirale.checked, beamer: beamer.checked };
   }
 
   function haken() {
@@ -101,6 +103,11 @@ Torlinen.leiste = function (k) {
   rot.addEventListener("change", haken);
   farbig.addEventListener("change", haken);
   spirale.addEventListener("change", () => k.geaendert());
+  // The projector's view is the core's: its lines and palette.
+  beamer.addEventListener("change", () => {
+    k.kern.setzeBeamer(beamer.checked);
+    k.geaendert();
+  });
   // Black and white concerns only files and print.
   schwarzweiss.addEventListener("change", () => k.adresse.folge());
 
