@@ -40,6 +40,20 @@ async function gezeichnet(page) {
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 }
 
+// The smallest text in the side panel, in CSS pixels as it is drawn.
+async function kleinsteSchrift(page) {
+    return page.evaluate(() => {
+        const groessen = [];
+        for (const e of document.querySelectorAll('#leiste *')) {
+            if (!e.getClientRects().length ||
+                ![...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim()))
+                continue;
+            groessen.push(parseFloat(getComputedStyle(e).fontSize) * (e.currentCSSZoom || 1));
+        }
+        return Math.min(...groessen);
+    });
+}
+
 async function haken(page) {
     return page.evaluate(() => document.getElementById('beamer').checked);
 }
@@ -78,6 +92,8 @@ T.pruefeImBrowser('beamer', async (p, browser) => {
         await T.oeffne(page, T.adresse(datei, {...SZENE, beamer: true}));
         p.pruefe(await haken(page), '#beamer: „Beamer“ angekreuzt');
         gleichesBild(p, '#beamer', mit, await T.leinwand(page));
+        const gross = await kleinsteSchrift(page);
+        p.pruefe(gross >= 18, `#beamer: die kleinste Schrift der Seitenleiste ${gross} px, mindestens 18`);
 
         // #beamer=xyz: the reader's note, and the figure as the lesson starts it.
         await T.oeffne(page, T.adresse(datei, {...SZENE, beamer: 'xyz'}));
@@ -100,6 +116,7 @@ T.pruefeImBrowser('beamer', async (p, browser) => {
         p.pruefe(!(await haken(page)), 'F3: „Beamer“ nicht mehr angekreuzt');
         await gezeichnet(page);
         gleichesBild(p, 'F3', ohne, await T.leinwand(page));
+        p.gleich(await kleinsteSchrift(page), 12, 'F3: die kleinste Schrift der Seitenleiste wie vorher');
         await page.keyboard.press('F3');
 
         // The animation: the desktop's --animation, byte for byte.

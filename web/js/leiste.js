@@ -89,6 +89,7 @@ Torlinen.leiste = function (k) {
     schwarzweiss.checked = w.schwarzweiss;
     spirale.checked = w.spirale;
     beamer.checked = w.beamer;
+    zeigeBeamer();
   }
 
   function optionen() {
@@ -104,8 +105,12 @@ Torlinen.leiste = function (k) {
   farbig.addEventListener("change", haken);
   spirale.addEventListener("change", () => k.geaendert());
   // The projector's view is the core's: its lines and palette.
+  function zeigeBeamer() {
+    document.documentElement.classList.toggle("beamer", beamer.checked);
+  }
   beamer.addEventListener("change", () => {
     k.kern.setzeBeamer(beamer.checked);
+    zeigeBeamer();
     k.geaendert();
   });
   // Black and white concerns only files and print.
