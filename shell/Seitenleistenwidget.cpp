@@ -8,6 +8,7 @@
 #include "shell/Befehlszeile.h"
 
 #include <QLayout>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <climits>
@@ -267,6 +268,8 @@ void Seitenleistenwidget::zeigeGross(bool gross)
     if (gross == m_gross)
         return;
     m_gross = gross;
+    QScrollBar *rollbalken = ui->M2->verticalScrollBar();
+    const bool obenAn = rollbalken->value() == rollbalken->minimum();
     if (gross)
         vergroessere();
     else
@@ -274,6 +277,9 @@ void Seitenleistenwidget::zeigeGross(bool gross)
     // Laid out at once, so that the window's next picture shows the new sizes.
     for (QLayout *anordnung : {layout(), ui->P30->layout()})
         anordnung->activate();
+    // A description read from its start stays at its start in the new font.
+    if (obenAn)
+        rollbalken->setValue(rollbalken->minimum());
 }
 
 void Seitenleistenwidget::vergroessere()
