@@ -105,6 +105,7 @@ private slots:
     void animationUeberMenue();
     void animationVonDerBefehlszeile_data();
     void animationVonDerBefehlszeile();
+    void animationsbilderVonDerBefehlszeile();
 };
 
 void tst_BeamerFenster::beamerUeberMenueUndTaste()
@@ -282,15 +283,23 @@ void tst_BeamerFenster::animationUeberMenue()
     const QString pfad = ordner.filePath(QStringLiteral("film"));
     QString vorschlag;
     QTimer bediener;
+    // Typed as a user types; Return again on each tick until the dialog has
+    // taken it (a slow machine's completer may take the first one).
     connect(&bediener, &QTimer::timeout, this, [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !vorschlag.isEmpty())
+        if (!dialog)
             return;
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        vorschlag = name->text();
-        name->selectAll();
-        QTest::keyClicks(name, pfad);
-        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+        if (vorschlag.isEmpty()) {
+            vorschlag = name->text();
+            name->selectAll();
+            QTest::keyClicks(name, pfad);
+            return;
+        }
+        if (QWidget *vorschlaege = QApplication::activePopupWidget())
+            vorschlaege->close();
+        if (name->text() == pfad)
+            QTest::keyClick(name, Qt::Key_Return);
     });
     bediener.start(50);
     QVERIFY(waehleImMenue(f, QStringLiteral("Animation speichern …")));
@@ -333,9 +342,7 @@ void tst_BeamerFenster::animationVonDerBefehlszeile_data()
 
 void tst_BeamerFenster::animationVonDerBefehlszeile()
 {
-    // Wrong: exit 2, one German line, no file. Right: the sweep from one up to
-    // the count and back in steps of one, each frame the --speichern PNG of
-    // its count, in the chosen colours, black and white and projector's view.
+    // Wrong: exit 2, one German line, and no file.
     QFETCH(QStringList, argumente);
     QFETCH(int, status);
     QFETCH(QString, meldung);
@@ -354,8 +361,14 @@ void tst_BeamerFenster::animationVonDerBefehlszeile()
                               QStringLiteral("„%1/unter/“").arg(ordner.path()));
     QVERIFY2(fehler.mid(10).startsWith(erwartet), qPrintable(fehler));
     QCOMPARE(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
 
-    // And right, in the same folder.
+void tst_BeamerFenster::animationsbilderVonDerBefehlszeile()
+{
+    // The sweep from one up to the count and back in steps of one, each frame
+    // the --speichern PNG of its count, in the chosen colours and the
+    // projector's view.
+    QTemporaryDir ordner;
     const QString film = ordner.filePath(QStringLiteral("film.gif"));
     const QStringList werte{"--eckenzahl",   "5",      "--verkuerzung", "0,2",
                             "--polygonzahl", "6",      "--farbig",      "--beamer",
