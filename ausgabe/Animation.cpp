@@ -39,7 +39,7 @@ QString SchreibeAnimation(const std::string &pfad, const Figurvorlage &figur, in
                           int verzoegerungMs)
 {
     const auto text = [](const std::string &utf8) { return QString::fromStdString(utf8); };
-    if (pfad.empty() || pfad.back() == '/')
+    if (pfad.empty() || NenntOrdner(pfad))
         return text(SpeichereGanz(pfad, {}));
     if (!IstAnimationsname(pfad))
         return text(InAnfuehrung(pfad)) + QStringLiteral(": Der Name muss auf .gif enden.");

@@ -293,7 +293,7 @@ std::string pruefeName(const std::string &pfad)
 {
     if (pfad.empty())
         return "Der Dateiname ist leer. Gib einen Namen wie „blatt.png“ an.";
-    if (pfad.back() == '/')
+    if (NenntOrdner(pfad))
         return InAnfuehrung(pfad) + " endet mit „/“: Das ist ein Ordner, kein Dateiname. Gib einen "
                                     "Namen wie „blatt.png“ an.";
     return {};
@@ -701,6 +701,11 @@ std::string benenneOhneNamen(const Ziel &ziel, const std::string &pfad, int date
 }
 
 } // namespace
+
+bool NenntOrdner(std::string_view pfad)
+{
+    return pfad.ends_with('/');
+}
 
 std::string PruefeZiel(const std::string &pfad)
 {

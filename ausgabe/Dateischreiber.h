@@ -9,6 +9,11 @@
 // name, and is removed again on SIGINT, SIGTERM, SIGHUP and SIGQUIT.
 enum class Zwischendatei { OhneNamen, MitNamen };
 
+// Whether `pfad` names a folder by its form: it ends in "/", whatever is
+// there. Such a name is refused before anything else is looked at, on the
+// command line as in the dialogs.
+bool NenntOrdner(std::string_view pfad);
+
 // Whether `pfad` may be saved to, before anything is made: an empty text, or
 // in German why not (the name's bytes as given). SpeichereGanz asks the same
 // again; a caller asks first where making the content takes a while.

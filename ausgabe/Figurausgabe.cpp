@@ -171,7 +171,7 @@ QString SchreibeFigur(const std::string &pfad, const Figurvorlage &figur, const 
 {
     const auto text = [](const std::string &utf8) { return QString::fromStdString(utf8); };
     const QString name = text(InAnfuehrung(pfad));
-    if (pfad.empty() || pfad.back() == '/')
+    if (pfad.empty() || NenntOrdner(pfad))
         return text(SpeichereGanz(pfad, {}));
     const std::optional<Dateiformat> format = FormatFuer(pfad);
     if (!format)

@@ -20,15 +20,28 @@
 //    browser rounds its clock to 0.1 ms, so the figures are means over many
 //    redraws after a warm-up (of single redraws the slowest tenth left out),
 //    rather than medians of rounded values.
+//  - the sweep at a 1 ms delay on the heaviest figure (200 × 16 at 0,01):
+//    the processor time of the whole browser (its browser, renderer, GPU and
+//    helper processes together, read from /proc for the process tree),
+//    beside the desktop program with its X server (bench_fenster), as a share
+//    of one core; with TORLINEN_SPUR=FILE chromium's trace of two seconds of
+//    it is written there too (open it in chrome://tracing or Perfetto), and
+//    with TORLINEN_NUR_SCHWENK=1 the sweep is all that is measured.
 // Only prints; nothing here passes or fails on a time.
-//   node bench/bench_seite.js PAGE BENCH_REDRAW
+//   node bench/bench_seite.js PAGE BENCH_REDRAW [BENCH_FENSTER]
 'use strict';
 
 const {execFileSync} = require('child_process');
+const fs = require('fs');
 const T = require('../tests/web/treiber');
 
 const datei = T.seite(process.argv[2]);
 const benchRedraw = process.argv[3];
+const benchFenster = process.argv[4];
+const SCHWENKSEKUNDEN = 5;
+const SCHWENKLAEUFE = 3;
+// The kernel's clock ticks a second for /proc's times (getconf CLK_TCK).
+const TAKT = Number(execFileSync('getconf', ['CLK_TCK']).toString()) || 100;
 const OEFFNUNGEN = Number(process.env.TORLINEN_OEFFNUNGEN || 15);
 const VORLAUF = 40;
 const NEUZEICHNUNGEN = 120;
@@ -65,6 +78,112 @@ function nativ() {
         }
     }
     return werte;
+}
+
+// The desktop's sweep from bench_fenster: program and X server, % of one core.
+function nativerSchwenk() {
+    if (!benchFenster)
+        return null;
+    const aus = execFileSync(benchFenster, [
+        '--benchmark_filter=scale:1/', '--benchmark_format=json', `--benchmark_repetitions=${SCHWENKLAEUFE}`,
+        '--benchmark_report_aggregates_only=true',
+    ], {maxBuffer: 1 << 26, stdio: ['ignore', 'pipe', 'inherit']});
+    const b = JSON.parse(aus.toString()).benchmarks.find((x) => /_median$/.test(x.name));
+    if (!b || b.error_occurred)
+        return null;
+    return {ticks: b.ticks_per_second, programm: b.cpu_percent, xserver: b.xserver_cpu_percent,
+            ganz: b.with_xserver_cpu_percent};
+}
+
+// User and system time in clock ticks of every process under `wurzel`
+// (itself included), by process id, with the kind of chromium process.
+function prozessbaum(wurzel) {
+    const eltern = new Map();
+    const zeit = new Map();
+    for (const name of fs.readdirSync('/proc')) {
+        if (!/^\d+$/.test(name))
+            continue;
+        try {
+            // The command's name may hold spaces and parentheses: the fields follow the last ')'.
+            const felder = fs.readFileSync(`/proc/${name}/stat`, 'latin1').split(')').pop().trim().split(' ');
+            eltern.set(Number(name), Number(felder[1]));
+            zeit.set(Number(name), Number(felder[11]) + Number(felder[12]));
+        } catch (_) { /* ended meanwhile */ }
+    }
+    const baum = new Map();
+    const gehoert = (pid) => {
+        for (let p = pid, n = 0; p > 1 && n < 64; p = eltern.get(p), ++n)
+            if (p === wurzel)
+                return true;
+        return false;
+    };
+    for (const [pid, t] of zeit) {
+        if (!gehoert(pid))
+            continue;
+        let art = 'browser';
+        try {
+            const befehl = fs.readFileSync(`/proc/${pid}/cmdline`, 'latin1');
+            const m = /--type=([a-z-]+)/.exec(befehl);
+            if (m)
+                art = m[1];
+        } catch (_) { /* ended meanwhile */ }
+        baum.set(pid, {t, art});
+    }
+    return baum;
+}
+
+// The time each kind of process spent between two readings, in clock ticks
+// (a process that began in between counts from its start).
+function verbrauch(vorher, nachher) {
+    const arten = {};
+    for (const [pid, {t, art}] of nachher) {
+        const alt = vorher.get(pid);
+        arten[art] = (arten[art] || 0) + t - (alt && alt.art === art ? alt.t : 0);
+    }
+    return arten;
+}
+
+// The page's sweep at 1 ms on the heaviest figure, as bench_fenster sweeps
+// the desktop's: step 1, started with a click, measured after a second.
+async function schwenk(browser) {
+    const page = await T.neueSeite(browser);
+    await T.oeffne(page, T.adresse(datei, {polygonzahl: 200, eckenzahl: 16, verkuerzung: '0,01'}));
+    await page.bringToFront();
+    const knopf = await T.steuerelement(page, 'Simulation', 'button');
+    await T.klicke(page, knopf);
+    const anfang = await T.stand(page);
+    if (!anfang.simulation || anfang.verzoegerung !== 1 || anfang.schrittweite !== 1)
+        throw new Error(`Simulation nicht wie erwartet: ${JSON.stringify(anfang)}`);
+    await new Promise((r) => setTimeout(r, 1000));
+    const wurzel = browser.process().pid;
+    const laeufe = [];
+    for (let i = 0; i < SCHWENKLAEUFE; ++i) {
+        const s0 = (await T.stand(page)).schritte;
+        const vorher = prozessbaum(wurzel);
+        const t0 = process.hrtime.bigint();
+        await new Promise((r) => setTimeout(r, SCHWENKSEKUNDEN * 1000));
+        const nachher = prozessbaum(wurzel);
+        const sekunden = Number(process.hrtime.bigint() - t0) / 1e9;
+        const s1 = (await T.stand(page)).schritte;
+        const arten = verbrauch(vorher, nachher);
+        const prozent = {};
+        let ganz = 0;
+        for (const [art, ticks] of Object.entries(arten)) {
+            prozent[art] = 100 * ticks / TAKT / sekunden;
+            ganz += prozent[art];
+        }
+        laeufe.push({ticks: (s1 - s0) / sekunden, prozent, ganz});
+    }
+    if (process.env.TORLINEN_SPUR) {
+        await page.tracing.start({path: process.env.TORLINEN_SPUR, screenshots: false});
+        await new Promise((r) => setTimeout(r, 2000));
+        await page.tracing.stop();
+    }
+    await T.klicke(page, knopf);
+    await page.close();
+    // The run with the median total.
+    laeufe.sort((a, b) => a.ganz - b.ganz);
+    return laeufe[laeufe.length >> 1];
 }
 
 async function ersteFigur(browser) {
@@ -130,8 +249,27 @@ async function neuzeichnen(browser, art, groesse, verkuerzung) {
 
 async function main() {
     const native = nativ();
+    const nativSchwenk = nativerSchwenk();
     const browser = await T.starteBrowser();
     try {
+        const s = await schwenk(browser);
+        console.log(`\nSimulation bei 1 ms, 200 Polygone mit 16 Ecken bei 0,01, Schrittweite 1 ` +
+                    `(Median aus ${SCHWENKLAEUFE} × ${SCHWENKSEKUNDEN} s; Prozessorzeit in % eines Kerns; Ziel: ` +
+                    `Browser höchstens 2 × Desktop mit X-Server):`);
+        console.log('| | Schritte je s | Prozessor | davon |');
+        console.log('|---|---|---|---|');
+        const teile = Object.entries(s.prozent).sort((a, b) => b[1] - a[1])
+            .map(([art, p]) => `${art} ${p.toFixed(1)} %`).join(', ');
+        console.log(`| Browser (chromium) | ${s.ticks.toFixed(0)} | ${s.ganz.toFixed(1)} % | ${teile} |`);
+        if (nativSchwenk) {
+            console.log(`| Desktop mit X-Server | ${nativSchwenk.ticks.toFixed(0)} | ` +
+                        `${nativSchwenk.ganz.toFixed(1)} % | Programm ${nativSchwenk.programm.toFixed(1)} %, ` +
+                        `Xvfb ${nativSchwenk.xserver.toFixed(1)} % |`);
+            console.log(`| Browser ÷ Desktop | | ${(s.ganz / nativSchwenk.ganz).toFixed(2)} × | |`);
+        }
+        if (process.env.TORLINEN_NUR_SCHWENK)
+            return;
+
         const start = await ersteFigur(browser);
         console.log(`\nErste Figur nach dem Öffnen der Datei (${OEFFNUNGEN}×, Navigation bis data-bereit; Ziel 500 ms):`);
         console.log(`  Median ${median(start).toFixed(1)} ms, kürzeste ${Math.min(...start).toFixed(1)} ms, ` +
@@ -146,6 +284,7 @@ async function main() {
                         `${NEUZEICHNUNGEN} nach ${VORLAUF} zum Warmlaufen; Kern / mit Leinwand`);
             console.log('| Verkürzung | Größe | nativ | Browser, Schleife | ×nativ | Browser, je Taste | ×nativ |');
             console.log('|---|---|---|---|---|---|---|');
+            let hoechstens = 0;
             for (const groesse of GROESSEN)
                 for (const [prozent, text] of VERKUERZUNGEN) {
                     const b = await neuzeichnen(browser, art, groesse, text);
@@ -155,7 +294,11 @@ async function main() {
                     console.log(`| ${text} | ${groesse} | ${nativMs === undefined ? '–' : nativMs.toFixed(3) + ' ms'} | ` +
                                 `${paar(b.schleifeKern, b.schleifeGanz)} | ${mal(b.schleifeKern, b.schleifeGanz)} | ` +
                                 `${paar(b.kern, b.ganz)} | ${mal(b.kern, b.ganz)} |`);
+                    if (nativMs)
+                        hoechstens = Math.max(hoechstens, b.schleifeGanz / nativMs);
                 }
+            if (hoechstens && art !== 'step')
+                console.log(`Höchstens ${hoechstens.toFixed(2)} × nativ mit Leinwand in der Schleife (Ziel 1,5 ×)`);
         }
     } finally {
         await browser.close();

@@ -213,6 +213,9 @@ void startBisFenster(benchmark::State &state, const char *fenstermanager)
     state.counters["smallest_with_label_ms"] = 1000 * mitText;
     state.counters["ratio"] = programm / kleinstes;
     state.counters["label_ratio"] = mitText / kleinstes;
+    // The goal: the program at most 1.2 times a window that shows one word,
+    // since any window with text pays for its first font.
+    state.counters["ratio_to_label"] = programm / mitText;
 }
 
 } // namespace

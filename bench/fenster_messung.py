@@ -4,7 +4,10 @@ own Xvfb, with the accessibility bus on, sweeping the heaviest figure
 (200 polygons, 16 corners, 1 %) at a 1 ms delay and step 1 for a few seconds.
 
 Ticks are read from outside, from the track bar's accessible value; processor
-time from /proc. Prints one line: "messung:" ticks_per_second cpu_percent us_per_tick.
+time from /proc, of the program and of its X server (Xvfb draws what the
+program puts on the screen, as a browser's own processes do for a page).
+Prints one line: "messung:" ticks_per_second cpu_percent us_per_tick
+xserver_cpu_percent.
 
 Run inside its own session bus, with tests/ on PYTHONPATH:
     PYTHONPATH=tests dbus-run-session -- python3 fenster_messung.py PROGRAM [SECONDS [SCALE]]
@@ -78,6 +81,7 @@ def main():
             time.sleep(0.001)
         start = time.monotonic()
         vorher = prozesszeit(programm.pid)
+        xvorher = prozesszeit(sitzung.xvfb.pid)
         while time.monotonic() - start < SEKUNDEN:
             time.sleep(0.1)  # fewer than 199 ticks apart: each reading is unambiguous
             neu = int(tb1.currentValue)
@@ -86,8 +90,10 @@ def main():
             ticks, lage = ticks + n, neu
         dauer = jetzt - start
         cpu = prozesszeit(programm.pid) - vorher
+        xcpu = prozesszeit(sitzung.xvfb.pid) - xvorher
         knopf.doAction(0)
-        print(f"messung: {ticks / dauer:.1f} {100 * cpu / dauer:.2f} {1e6 * cpu / max(ticks, 1):.1f}")
+        print(f"messung: {ticks / dauer:.1f} {100 * cpu / dauer:.2f} {1e6 * cpu / max(ticks, 1):.1f} "
+              f"{100 * xcpu / dauer:.2f}")
 
 
 main()

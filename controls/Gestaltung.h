@@ -4,12 +4,11 @@
 
 // The program's own colours and its base font size, in one place: the forms
 // leave these out and the code sets them from here, so a change of shade
-// reaches every panel, edit box and heading at once.
+// reaches every panel, edit box and heading at once. The lesson's colours
+// (the titles' navy among them) are the core's, in figure/Farben.h.
 
 // The side panel, the header strip and the inactive edit boxes.
 inline constexpr QColor Seitengrau(240, 240, 240);
-// The header's title, the description's caption and the help's headings.
-inline constexpr QColor Marineblau(0, 0, 128);
 // The ring around the control that has the focus, and its width in pixels:
 // dark enough for 8:1 against the grey and 10:1 against white, where a
 // style's pale frame or one-pixel line is hard to see.

@@ -95,12 +95,17 @@ void SpinEdit::changeEvent(QEvent *event)
 
 bool SpinEdit::event(QEvent *event)
 {
-    // Left unclaimed (the spin box would hand it to its text field), Ctrl+C
-    // reaches the window's shortcut.
-    if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
-        event->ignore();
-        return true;
+    // Left unclaimed (the spin box would hand them to its text field), Ctrl+C
+    // and the keys with Ctrl that move a text cursor reach the window's
+    // shortcuts: the field refuses them anyway (keyPressEvent).
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *taste = static_cast<QKeyEvent *>(event);
+        const bool strg = taste->modifiers() & Qt::ControlModifier;
+        if (taste->matches(QKeySequence::Copy) ||
+            (strg && (taste->key() == Qt::Key_Left || taste->key() == Qt::Key_Right))) {
+            event->ignore();
+            return true;
+        }
     }
     return QSpinBox::event(event);
 }

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int HoechsterCode = 4095; // LZW's codes have at most 12 bits
 constexpr int HoechsteHundertstel = 65535;
+constexpr int HoechsteSeite = 65535; // pixels, GIF's 16-bit fields
 
 // Writes codes of a growing width, least significant bit first.
 class Bitschreiber {
@@ -81,71 +82,105 @@ int GifHundertstel(int ms, int mindestens)
     return int(std::clamp<long>(h, mindestens, HoechsteHundertstel));
 }
 
+namespace {
+
+// GIF's LZW codes as giflib's encoder writes them, so that every decoder
+// reads them: the width grows after a code is written once the next free
+// code no longer fits, and a full table is cleared.
+class Lzwkodierer {
+public:
+    Lzwkodierer(std::vector<std::uint8_t> &aus, int codebreite)
+        : m_bits(aus)
+        , m_codebreite(codebreite)
+        , m_loeschen(1 << codebreite)
+        , m_breite(codebreite + 1)
+        , m_naechster(m_loeschen + 2)
+        , m_grenze(1 << m_breite)
+    {
+        // The table: (prefix code, next index) → code, one generation per
+        // clearing, so that a clear costs nothing.
+        if (tafel().empty())
+            tafel().assign(std::size_t(1) << 20, 0);
+        loesche();
+    }
+
+    void kodiere(const std::vector<std::uint8_t> &indizes)
+    {
+        if (!indizes.empty()) {
+            int praefix = indizes[0];
+            for (std::size_t i = 1; i < indizes.size(); ++i)
+                praefix = weiter(praefix, indizes[i]);
+            schreibe(praefix);
+        }
+        schreibe(m_loeschen + 1);
+        m_bits.schliesse();
+    }
+
+private:
+    static std::vector<std::uint32_t> &tafel()
+    {
+        static thread_local std::vector<std::uint32_t> t;
+        return t;
+    }
+
+    // The prefix after index k follows `praefix`.
+    int weiter(int praefix, int k)
+    {
+        const std::size_t schluessel = (std::size_t(praefix) << 8) | std::size_t(k);
+        std::uint32_t &eintrag = tafel()[schluessel];
+        if (eintrag >> 12 == m_generation)
+            return int(eintrag & 0xfff);
+        schreibe(praefix);
+        if (m_naechster >= HoechsterCode)
+            loesche();
+        else
+            eintrag = (m_generation << 12) | std::uint32_t(m_naechster++);
+        return k;
+    }
+
+    void loesche()
+    {
+        if (++m_generation >= (1u << 20)) {
+            std::fill(tafel().begin(), tafel().end(), 0);
+            m_generation = 1;
+        }
+        // A clear is read at the width the table had before it.
+        schreibe(m_loeschen);
+        m_naechster = m_loeschen + 2;
+        m_breite = m_codebreite + 1;
+        m_grenze = 1 << m_breite;
+    }
+
+    void schreibe(int code)
+    {
+        m_bits.schreibe(code, m_breite);
+        if (m_naechster >= m_grenze && m_breite < 12) {
+            ++m_breite;
+            m_grenze = 1 << m_breite;
+        }
+    }
+
+    Bitschreiber m_bits;
+    int m_codebreite;
+    int m_loeschen;
+    int m_breite;
+    int m_naechster;
+    int m_grenze;
+    static thread_local std::uint32_t m_generation;
+};
+
+thread_local std::uint32_t Lzwkodierer::m_generation = 0;
+
+} // namespace
+
 std::vector<std::uint8_t> GifLzw(const std::vector<std::uint8_t> &indizes, int codebreite)
 {
-    // The codes as giflib's encoder writes them, so that every decoder reads
-    // them: the width grows after a code is written once the next free code
-    // no longer fits, and a full table is cleared.
-    const int loeschen = 1 << codebreite;
-    const int ende = loeschen + 1;
     std::vector<std::uint8_t> aus;
-    Bitschreiber bits(aus);
-    int breite = codebreite + 1;
-    int naechster = ende + 1;
-    int grenze = 1 << breite;
-    const auto schreibe = [&](int code) {
-        bits.schreibe(code, breite);
-        if (naechster >= grenze && breite < 12) {
-            ++breite;
-            grenze = 1 << breite;
-        }
-    };
-
-    // The table: (prefix code, next index) → code, one generation per
-    // clearing, so that a clear costs nothing.
-    static thread_local std::vector<std::uint32_t> tafel;
-    static thread_local std::uint32_t generation = 0;
-    if (tafel.empty())
-        tafel.assign(std::size_t(1) << 20, 0);
-    const auto neueGeneration = [&] {
-        if (++generation >= (1u << 20)) {
-            std::fill(tafel.begin(), tafel.end(), 0);
-            generation = 1;
-        }
-    };
-    neueGeneration();
-
-    schreibe(loeschen);
-    if (!indizes.empty()) {
-        int praefix = indizes[0];
-        for (std::size_t i = 1; i < indizes.size(); ++i) {
-            const int k = indizes[i];
-            const std::size_t schluessel = (std::size_t(praefix) << 8) | std::size_t(k);
-            const std::uint32_t eintrag = tafel[schluessel];
-            if (eintrag >> 12 == generation) {
-                praefix = int(eintrag & 0xfff);
-                continue;
-            }
-            schreibe(praefix);
-            praefix = k;
-            if (naechster >= HoechsterCode) {
-                schreibe(loeschen);
-                naechster = ende + 1;
-                breite = codebreite + 1;
-                grenze = 1 << breite;
-                neueGeneration();
-            } else {
-                tafel[schluessel] = (generation << 12) | std::uint32_t(naechster++);
-            }
-        }
-        schreibe(praefix);
-    }
-    schreibe(ende);
-    bits.schliesse();
+    Lzwkodierer(aus, codebreite).kodiere(indizes);
     return aus;
 }
 
-Giffilm::Giffilm(int breite, int hoehe, std::vector<Farbwert> feste, bool naeherung)
+Giffilm::Giffilm(int breite, int hoehe, const std::vector<Farbwert> &feste, bool naeherung)
     : m_breite(breite)
     , m_hoehe(hoehe)
     , m_naeherung(naeherung)
@@ -170,93 +205,123 @@ std::string Giffilm::fuegeHinzu(const Bild &bild, int hundertstel)
     return fuegeHinzu(bild.daten(), bild.breite(), bild.hoehe(), hundertstel);
 }
 
+namespace {
+
+// A frame as indices into a colour table.
+struct Indexbild {
+    std::vector<Farbwert> farben; // the table with the frame's new colours
+    std::vector<std::uint8_t> indizes;
+    long long genaehert = 0; // pixels that took the nearest colour
+    bool zuVieleFarben = false;
+};
+
+Indexbild indiziere(const Farbwert *quelle, std::size_t pixel, std::vector<Farbwert> farben,
+                    bool naeherung)
+{
+    Indexbild bild{std::move(farben), std::vector<std::uint8_t>(pixel)};
+    Farbwert zuletztFarbe = 0;
+    std::uint8_t zuletztIndex = 0;
+    for (std::size_t i = 0; i < pixel; ++i) {
+        const Farbwert farbe = quelle[i] & 0xffffffu;
+        if (i == 0 || farbe != zuletztFarbe) {
+            auto gefunden = std::find(bild.farben.begin(), bild.farben.end(), farbe);
+            if (gefunden == bild.farben.end() && bild.farben.size() < 256) {
+                bild.farben.push_back(farbe);
+                gefunden = bild.farben.end() - 1;
+            }
+            zuletztFarbe = farbe;
+            if (gefunden != bild.farben.end()) {
+                zuletztIndex = std::uint8_t(gefunden - bild.farben.begin());
+            } else if (naeherung) {
+                zuletztIndex = naechste(bild.farben, farbe);
+            } else {
+                bild.zuVieleFarben = true;
+                return bild;
+            }
+        }
+        if (bild.farben[zuletztIndex] != farbe)
+            ++bild.genaehert;
+        bild.indizes[i] = zuletztIndex;
+    }
+    return bild;
+}
+
+// The rectangle in which two frames of `breite` × `hoehe` indices differ;
+// empty where they are alike.
+Rechteck unterschied(const std::vector<std::uint8_t> &neu, const std::vector<std::uint8_t> &alt,
+                     int breite, int hoehe)
+{
+    int links = breite, rechts = -1, oben = hoehe, unten = -1;
+    for (int y = 0; y < hoehe; ++y) {
+        const std::uint8_t *n = neu.data() + std::size_t(y) * std::size_t(breite);
+        const std::uint8_t *a = alt.data() + std::size_t(y) * std::size_t(breite);
+        const auto paar = std::mismatch(n, n + breite, a);
+        if (paar.first == n + breite)
+            continue;
+        int r = breite - 1;
+        while (n[r] == a[r])
+            --r;
+        links = std::min(links, int(paar.first - n));
+        rechts = std::max(rechts, r);
+        oben = std::min(oben, y);
+        unten = y;
+    }
+    if (unten < 0)
+        return {};
+    return {links, oben, rechts - links + 1, unten - oben + 1};
+}
+
+std::vector<std::uint8_t> ausschnitt(const std::vector<std::uint8_t> &indizes, int breite,
+                                     const Rechteck &r)
+{
+    std::vector<std::uint8_t> aus;
+    aus.reserve(std::size_t(r.breite) * std::size_t(r.hoehe));
+    for (int y = r.oben; y < r.oben + r.hoehe; ++y) {
+        const auto *zeile = indizes.data() + std::size_t(y) * std::size_t(breite);
+        aus.insert(aus.end(), zeile + r.links, zeile + r.links + r.breite);
+    }
+    return aus;
+}
+
+} // namespace
+
 std::string Giffilm::fuegeHinzu(const Farbwert *quelle, int breite, int hoehe, int hundertstel)
 {
     if (!quelle || breite != m_breite || hoehe != m_hoehe)
         return "Das Bild hat eine andere Größe als der Film.";
-    if (m_breite > HoechsteHundertstel || m_hoehe > HoechsteHundertstel)
+    if (m_breite > HoechsteSeite || m_hoehe > HoechsteSeite)
         return "Ein GIF ist höchstens 65535 Bildpunkte breit und hoch.";
     hundertstel = std::clamp(hundertstel, 1, HoechsteHundertstel);
 
-    // The frame as indices into the shared table; new colours are taken in
-    // a copy, so that a refused frame leaves the table as it was.
-    const std::size_t pixel = std::size_t(m_breite) * std::size_t(m_hoehe);
-    std::vector<Farbwert> farben = m_farben;
-    std::vector<std::uint8_t> indizes(pixel);
-    Farbwert zuletztFarbe = 0;
-    std::uint8_t zuletztIndex = 0;
-    bool gemerkt = false;
-    long long genaehert = 0;
-    for (std::size_t i = 0; i < pixel; ++i) {
-        const Farbwert farbe = quelle[i] & 0xffffffu;
-        if (!gemerkt || farbe != zuletztFarbe) {
-            auto gefunden = std::find(farben.begin(), farben.end(), farbe);
-            if (gefunden == farben.end() && farben.size() < 256) {
-                farben.push_back(farbe);
-                gefunden = farben.end() - 1;
-            }
-            zuletztFarbe = farbe;
-            if (gefunden != farben.end())
-                zuletztIndex = std::uint8_t(gefunden - farben.begin());
-            else if (m_naeherung)
-                zuletztIndex = naechste(farben, farbe);
-            else
-                return "Die Bilder haben zusammen mehr als 256 Farben.";
-            gemerkt = true;
-        }
-        if (farben[zuletztIndex] != farbe)
-            ++genaehert;
-        indizes[i] = zuletztIndex;
-    }
+    // New colours are taken in a copy of the table, so that a refused frame
+    // leaves it as it was.
+    Indexbild bild =
+        indiziere(quelle, std::size_t(m_breite) * std::size_t(m_hoehe), m_farben, m_naeherung);
+    if (bild.zuVieleFarben)
+        return "Die Bilder haben zusammen mehr als 256 Farben.";
+    m_farben = std::move(bild.farben);
+    m_genaehert += bild.genaehert;
 
-    // The rectangle that differs from the frame shown before.
     Rechteck aenderung{0, 0, m_breite, m_hoehe};
     if (!m_bilder.empty()) {
-        int links = m_breite, rechts = -1, oben = m_hoehe, unten = -1;
-        for (int y = 0; y < m_hoehe; ++y) {
-            const std::uint8_t *neu = indizes.data() + std::size_t(y) * std::size_t(m_breite);
-            const std::uint8_t *alt = m_zuletzt.data() + std::size_t(y) * std::size_t(m_breite);
-            const auto paar = std::mismatch(neu, neu + m_breite, alt);
-            if (paar.first == neu + m_breite)
-                continue;
-            int r = m_breite - 1;
-            while (neu[r] == alt[r])
-                --r;
-            links = std::min(links, int(paar.first - neu));
-            rechts = std::max(rechts, r);
-            oben = std::min(oben, y);
-            unten = y;
+        aenderung = unterschied(bild.indizes, m_zuletzt, m_breite, m_hoehe);
+        Einzelbild &vorher = m_bilder.back();
+        // Nothing to see changes: the frame before stays longer, as long as
+        // GIF's field can say.
+        if (aenderung.istLeer() && vorher.hundertstel + hundertstel <= HoechsteHundertstel) {
+            vorher.hundertstel += hundertstel;
+            return {};
         }
-        if (unten < 0) {
-            // Nothing to see changes: the frame before stays longer.
-            Einzelbild &vorher = m_bilder.back();
-            if (vorher.hundertstel + hundertstel <= HoechsteHundertstel) {
-                vorher.hundertstel += hundertstel;
-                m_farben = std::move(farben);
-                m_genaehert += genaehert;
-                return {};
-            }
-            links = rechts = oben = unten = 0;
-        }
-        aenderung = {links, oben, rechts - links + 1, unten - oben + 1};
-    }
-
-    std::vector<std::uint8_t> ausschnitt;
-    ausschnitt.reserve(std::size_t(aenderung.breite) * std::size_t(aenderung.hoehe));
-    for (int y = aenderung.oben; y < aenderung.oben + aenderung.hoehe; ++y) {
-        const auto *zeile = indizes.data() + std::size_t(y) * std::size_t(m_breite);
-        ausschnitt.insert(ausschnitt.end(), zeile + aenderung.links,
-                          zeile + aenderung.links + aenderung.breite);
+        if (aenderung.istLeer())
+            aenderung = {0, 0, 1, 1};
     }
     Einzelbild neu;
     neu.ausschnitt = aenderung;
     neu.hundertstel = hundertstel;
-    neu.codebreite = std::max(2, bitsFuer(farben.size()));
-    neu.lzw = GifLzw(ausschnitt, neu.codebreite);
+    neu.codebreite = std::max(2, bitsFuer(m_farben.size()));
+    neu.lzw = GifLzw(ausschnitt(bild.indizes, m_breite, aenderung), neu.codebreite);
     m_bilder.push_back(std::move(neu));
-    m_farben = std::move(farben);
-    m_zuletzt = std::move(indizes);
-    m_genaehert += genaehert;
+    m_zuletzt = std::move(bild.indizes);
     return {};
 }
 

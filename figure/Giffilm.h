@@ -19,7 +19,7 @@ public:
     // With `naeherung`, a colour beyond the table's room takes the nearest
     // one in it (the antialiased edge of a drawing over the figure); without,
     // such a frame is refused.
-    Giffilm(int breite, int hoehe, std::vector<Farbwert> feste = {}, bool naeherung = false);
+    Giffilm(int breite, int hoehe, const std::vector<Farbwert> &feste = {}, bool naeherung = false);
 
     // Adds `bild` (opaque pixels; alpha is ignored), shown for `hundertstel`
     // hundredths of a second (GIF's unit; 1 … 65535). Returns an empty text,

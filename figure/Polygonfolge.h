@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure/Bild.h"
+#include "figure/Farben.h"
 #include "figure/Figurparameter.h"
 #include "figure/Geometrie.h"
 #include "figure/Punkt.h"
@@ -13,30 +14,6 @@
 #include <vector>
 
 class Raster;
-
-// The palette of the coloured mode: polygon k + 1 takes entry k mod 23.
-inline constexpr std::array<Farbwert, 23> Farben = {
-    Rgb(0, 0, 0),       Rgb(0, 0, 128),   Rgb(255, 0, 0),   Rgb(255, 0, 255), Rgb(0, 128, 0),
-    Rgb(128, 0, 128),   Rgb(255, 255, 0), Rgb(64, 64, 64),  Rgb(0, 255, 0),   Rgb(204, 204, 204),
-    Rgb(128, 128, 128), Rgb(0, 0, 255),   Rgb(128, 0, 0),   Rgb(0, 255, 255), Rgb(128, 128, 0),
-    Rgb(192, 192, 192), Rgb(0, 128, 128), Rgb(192, 0, 0),   Rgb(0, 192, 0),   Rgb(0, 0, 192),
-    Rgb(192, 192, 0),   Rgb(192, 0, 192), Rgb(0, 192, 192),
-};
-
-inline constexpr Farbwert Blau = Rgb(0, 0, 255);
-inline constexpr Farbwert Rot = Rgb(255, 0, 0);
-inline constexpr Farbwert Schwarz = Rgb(0, 0, 0);
-inline constexpr Farbwert Weiss = Rgb(255, 255, 255);
-
-// The projector's palette: polygon k + 2 takes entry k mod 6. Each has at
-// least 3:1 contrast on white (WCAG), where five of the design's palette have
-// less than 1.7:1, and each pair of neighbours (blue and the first entry
-// too) stays far apart for red-green colour-blind eyes as well (CIELAB
-// distance of at least 100 in simulated deuteranopia and protanopia).
-inline constexpr std::array<Farbwert, 6> Beamerfarben = {
-    Rgb(213, 94, 0),   Rgb(0, 0, 128),   Rgb(0, 110, 0),
-    Rgb(100, 50, 200), Rgb(110, 110, 0), Rgb(0, 100, 200),
-};
 
 // The pen colour of polygon k, counted from 1: the first is blue, the others
 // black, red, or palette entry (k − 1) mod 23 (on a projector Beamerfarben's

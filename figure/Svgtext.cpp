@@ -1,6 +1,7 @@
 #include "figure/Svgtext.h"
 
 #include "figure/Dezimaltext.h"
+#include "figure/Hexziffer.h"
 
 std::string XmlText(std::string_view text)
 {
@@ -34,9 +35,8 @@ std::string SvgZahl(double wert)
 
 std::string SvgFarbe(Farbwert farbe)
 {
-    constexpr char Hex[] = "0123456789abcdef";
     std::string text = "#";
     for (int schiebe = 20; schiebe >= 0; schiebe -= 4)
-        text += Hex[farbe >> schiebe & 0xfu];
+        text += Hexziffer(farbe >> schiebe);
     return text;
 }

@@ -15,4 +15,8 @@ struct Aenderung {
     bool takt = false;             // the sweep's timer is to run at Zustand::Verzoegerung
     std::string fehler;            // what went wrong, in German; empty when nothing did
     int schritte = 0;              // the sweep's steps done
+    bool richtung = false;         // the sweep's direction may have turned: show it anew
+    // Everything back at the lesson's start: the front end's own switches
+    // (the spiral arm, black and white) go off too.
+    bool zurueck = false;
 };

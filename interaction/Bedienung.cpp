@@ -70,3 +70,11 @@ int Bedienung::schwenke(int lage, int minimum, int maximum)
     m_z.Aufwaerts = schritt.aufwaerts;
     return schritt.lage;
 }
+
+int Bedienung::schwenkeZurueck(int lage, int minimum, int maximum)
+{
+    const Schwenkschritt schritt =
+        VorigeLage(lage, m_z.Schrittweite, m_z.Aufwaerts, minimum, maximum);
+    m_z.Aufwaerts = schritt.aufwaerts;
+    return schritt.lage;
+}

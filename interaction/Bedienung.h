@@ -22,7 +22,7 @@ public:
     // Raises the updating guard for as long as it lives and lowers it at its
     // end, however that comes: the reset and the creation are sure to leave
     // the track bar handlers working. Guards nest: the guard comes down when
-    // the last one ends (the creation holds one across the reset's own).
+    // the last one ends.
     class Waechter {
     public:
         explicit Waechter(Zustand &zustand);
@@ -67,6 +67,11 @@ public:
     // One tick of the sweep from the track bar's position and range: its
     // next position; the direction turns at the ends.
     int schwenke(int lage, int minimum, int maximum);
+    // The sweep's way back from the track bar's position (VorigeLage): the
+    // position a tick would have come from; the direction follows.
+    int schwenkeZurueck(int lage, int minimum, int maximum);
+    // The sweep's direction as the lesson starts it: upwards.
+    void setzeAufwaerts() { m_z.Aufwaerts = true; }
 
 private:
     // The parts that the lesson's routines write, for the flow alone.

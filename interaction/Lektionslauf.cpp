@@ -179,3 +179,45 @@ Aenderung Lektionslauf::setzeVerzoegerung(int ms)
     aenderung.takt = zustand().SimulationLaeuft;
     return aenderung;
 }
+
+Aenderung Lektionslauf::setzeZurueck()
+{
+    Aenderung aenderung = stoppeSimulation();
+    aenderung.figur = true;
+    aenderung.richtung = true;
+    aenderung.zurueck = true;
+    m_bedienung.setzeAufwaerts();
+    const auto waechter = m_bedienung.hebeWaechter();
+    try {
+        Weitergabe leiste(m_leiste, m_anzeige);
+        // The boxes as the form has them before the script sets any.
+        leiste.setzeHaken(Seitenleiste::Kasten::Rot, false);
+        leiste.setzeHaken(Seitenleiste::Kasten::Farbig, false);
+        // The section the creation chose, once more, as at the first size.
+        m_bedienung.skript().LetzterAbschnitt.clear();
+        m_bedienung.neueAnsicht(m_ansicht, leiste);
+    } catch (const ListenFehler &e) {
+        aenderung.fehler = e.meldung();
+    }
+    m_bedienung.setzeFarbmodus(FarbmodusAus(m_leiste.haken[Seitenleiste::Kasten::Rot],
+                                            m_leiste.haken[Seitenleiste::Kasten::Farbig]));
+    return aenderung;
+}
+
+Aenderung Lektionslauf::schritt(bool vor)
+{
+    Aenderung aenderung;
+    if (zustand().SimulationLaeuft)
+        aenderung = stoppeSimulation();
+    aenderung.richtung = true;
+    const Seitenprotokoll::Bar &bar = m_leiste.balken[Parameter::Polygonzahl];
+    const int ziel = vor ? m_bedienung.schwenke(bar.position, bar.minimum, bar.maximum)
+                         : m_bedienung.schwenkeZurueck(bar.position, bar.minimum, bar.maximum);
+    const Aenderung bewegt = bewege(Parameter::Polygonzahl, ziel);
+    aenderung.figur = bewegt.figur;
+    aenderung.wert = bewegt.wert;
+    // After the flow took it: the panel's own handler then finds nothing new.
+    if (m_anzeige)
+        m_anzeige->setzePosition(Parameter::Polygonzahl, ziel);
+    return aenderung;
+}

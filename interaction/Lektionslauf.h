@@ -66,6 +66,19 @@ public:
     // The delay between ticks, taken at once while the sweep runs.
     Aenderung setzeVerzoegerung(int ms);
 
+    // Zurücksetzen: every setting the lesson's script gives back at its start
+    // value, as a fresh start at this size shows them (the bars, their
+    // ranges and labels, the check boxes, the start polygon), the sweep
+    // stopped and upwards. The size, the sweep's delay and step stay: the
+    // script gives none of them.
+    Aenderung setzeZurueck();
+    // One step of the sweep by hand: the polygon count moves by the step as a
+    // tick would, "vor" in the sweep's direction, back against it along the
+    // sweep's own way (VorigeLage), so that one undoes the other, at the ends
+    // too. A running sweep stops first. The bar's move is told to the front
+    // end's panel, as the script's are.
+    Aenderung schritt(bool vor);
+
 private:
     Bedienung m_bedienung;
     Seitenprotokoll m_leiste;

@@ -3,12 +3,44 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace {
+
+int geklemmt(std::int64_t lage, int minimum, int maximum)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(lage, minimum, std::max(minimum, maximum)));
+}
+
+} // namespace
+
 Schwenkschritt NaechsteLage(int lage, int schritt, bool aufwaerts, int minimum, int maximum)
 {
     // Wider than int, so that a script's extreme ranges cannot overflow.
     const std::int64_t p = aufwaerts ? std::int64_t{lage} + schritt : std::int64_t{lage} - schritt;
     if (p >= maximum || p <= minimum)
         aufwaerts = !aufwaerts;
-    const std::int64_t geklemmt = std::clamp<std::int64_t>(p, minimum, std::max(minimum, maximum));
-    return {static_cast<int>(geklemmt), aufwaerts};
+    return {geklemmt(p, minimum, maximum), aufwaerts};
+}
+
+Schwenkschritt VorigeLage(int lage, int schritt, bool aufwaerts, int minimum, int maximum)
+{
+    const bool gewendet = (aufwaerts && lage <= minimum) || (!aufwaerts && lage >= maximum);
+    if (gewendet) {
+        const std::int64_t p =
+            aufwaerts ? std::int64_t{lage} + schritt : std::int64_t{lage} - schritt;
+        return {geklemmt(p, minimum, maximum), !aufwaerts};
+    }
+    const std::int64_t p = aufwaerts ? std::int64_t{lage} - schritt : std::int64_t{lage} + schritt;
+    return {geklemmt(p, minimum, maximum), aufwaerts};
+}
+
+std::string Richtungstext(bool aufwaerts)
+{
+    return aufwaerts ? "aufwärts" : "abwärts";
+}
+
+std::string Schritttext(bool vor, bool aufwaerts)
+{
+    // Back goes against the sweep's direction.
+    return std::string(vor ? "Schritt vor (" : "Schritt zurück (") +
+           Richtungstext(vor == aufwaerts) + ")";
 }

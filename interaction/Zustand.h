@@ -15,5 +15,5 @@ struct Zustand {
     bool Aktualisierung = false; // the updating guard: raised while any Waechter holds it
     int Waechterzahl = 0;        // how many hold it
     bool SimulationLaeuft = false;
-    bool Aufwaerts = true; // the sweep's direction; never reset
+    bool Aufwaerts = true; // the sweep's direction; only Zurücksetzen sets it back
 };

@@ -1,5 +1,6 @@
 #include "lesson/Eckendrehung.h"
 
+#include "figure/Farben.h"
 #include "figure/Spirale.h"
 #include "lesson/Bildanordnung.h"
 #include "lesson/Bildbeschreibung.h"
@@ -12,10 +13,6 @@
 using namespace Vektorrechnung;
 
 namespace {
-
-constexpr Farbwert Blau = Rgb(0, 0, 255);   // polygon 1, as in the figure
-constexpr Farbwert Marine = Rgb(0, 0, 128); // polygon 2
-constexpr Farbwert Schwarz = Rgb(0, 0, 0);
 
 constexpr double Grad = 180 / std::numbers::pi;
 
@@ -41,7 +38,7 @@ void zeichne(Bildinhalt &b, const Orte &o, const Drehbild &d, double rPhi, doubl
     // beside the thinner navy on top of it.
     b.linien.push_back({{o.p0, o.kantenende}, Blau, (d.zweite ? 3 : 1.5) * u, {}});
     if (d.zweite)
-        b.linien.push_back({{o.wVor, o.w0}, Marine, 1.2 * u, {}});
+        b.linien.push_back({{o.wVor, o.w0}, Marineblau, 1.2 * u, {}});
     b.linien.push_back({{o.m, o.p0}, Schwarz, 1.2 * u, {}});
     b.linien.push_back({{o.m, o.w0}, Schwarz, 1.2 * u, {}});
     if (d.psiBogen)
@@ -51,9 +48,9 @@ void zeichne(Bildinhalt &b, const Orte &o, const Drehbild &d, double rPhi, doubl
         b.boegen.push_back({o.m, rPsi, -90, d.psi, Schwarz});
     b.punkte.push_back({o.m, Schwarz});
     b.punkte.push_back({o.p0, Blau});
-    b.punkte.push_back({o.w0, Marine});
+    b.punkte.push_back({o.w0, Marineblau});
     if (d.zweite)
-        b.punkte.push_back({o.wVor, Marine});
+        b.punkte.push_back({o.wVor, Marineblau});
 }
 
 // Places beside an arc about `m` from the top: its middle, its end, its first quarter.

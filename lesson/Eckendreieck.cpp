@@ -1,5 +1,6 @@
 #include "lesson/Eckendreieck.h"
 
+#include "figure/Farben.h"
 #include "lesson/Bildanordnung.h"
 #include "lesson/Bildbeschreibung.h"
 #include "lesson/Bildzahlen.h"
@@ -9,10 +10,6 @@
 using namespace Vektorrechnung;
 
 namespace {
-
-constexpr Farbwert Blau = Rgb(0, 0, 255);   // polygon 1, as in the figure
-constexpr Farbwert Marine = Rgb(0, 0, 128); // polygon 2
-constexpr Farbwert Schwarz = Rgb(0, 0, 0);
 
 // The corners in the picture's pixels at one scale.
 struct Ecken {
@@ -33,9 +30,9 @@ double zeichne(Bildinhalt &b, const Ecken &e, double alphaGrad, bool flach,
         // The triangle's own sides stand out from the rest of the edges.
         b.linien.push_back({{e.w0, e.p1}, Blau, 3 * u, {}});
         b.linien.push_back({{e.p1, e.w1}, Blau, 3 * u, {}});
-        b.linien.push_back({{e.w0, e.w1}, Marine, 3 * u, {}});
+        b.linien.push_back({{e.w0, e.w1}, Marineblau, 3 * u, {}});
     } else {
-        b.linien.push_back({{e.w0, e.w1}, Marine, 1.5 * u, Gestrichelt(1.5 * u)});
+        b.linien.push_back({{e.w0, e.w1}, Marineblau, 1.5 * u, Gestrichelt(1.5 * u)});
     }
     double bogenradius = std::min(1.6 * px, 0.45 * Abstand(e.p1, e.p2));
     // Inside the triangle where it is tall enough to hold the arc.
@@ -46,7 +43,7 @@ double zeichne(Bildinhalt &b, const Ecken &e, double alphaGrad, bool flach,
     for (const PunktGenau &p : {e.p0, e.p1, e.p2})
         b.punkte.push_back({p, Blau});
     for (const PunktGenau &p : {e.w0, e.w1})
-        b.punkte.push_back({p, Marine});
+        b.punkte.push_back({p, Marineblau});
     return bogenradius;
 }
 
@@ -62,7 +59,7 @@ void wuensche(Bildentwurf &en, const Ecken &e, const Bildzahlen &z, double f, do
     alpha.push_back({e.p1, -halbierende, abstand});
     en.wuensche.push_back({z.alpha, Schwarz, alpha});
     if (flach) {
-        en.wuensche.push_back({z.gleicheSeiten, Marine, Entlang(e.p1, e.p2, e.p0, abstand)});
+        en.wuensche.push_back({z.gleicheSeiten, Marineblau, Entlang(e.p1, e.p2, e.p0, abstand)});
         const PunktGenau unten{(e.p0.x + e.p2.x) / 2, std::max(e.p0.y, e.p2.y)};
         en.wuensche.push_back({"Kein Dreieck: Bei f = 1 liegt\njede neue Ecke auf einer alten.",
                                Schwarz,
@@ -72,7 +69,7 @@ void wuensche(Bildentwurf &en, const Ecken &e, const Bildzahlen &z, double f, do
     // The short sides first: they have the least room.
     const Beschriftungswunsch fs{z.fs, Blau, Entlang(e.p1, e.w1, e.w0, abstand)};
     const Beschriftungswunsch rest{z.rests, Blau, Entlang(e.p1, e.w0, e.w1, abstand)};
-    const Beschriftungswunsch s2{z.s2, Marine, Entlang(e.w0, e.w1, e.p1, abstand)};
+    const Beschriftungswunsch s2{z.s2, Marineblau, Entlang(e.w0, e.w1, e.p1, abstand)};
     if (f <= 0.5)
         en.wuensche.insert(en.wuensche.end(), {fs, rest, s2});
     else

@@ -14,7 +14,7 @@ struct Name {
     bool mitWert;
 };
 
-constexpr std::array<Name, 9> Namen{{
+constexpr std::array<Name, 11> Namen{{
     {Einstellung::Polygonzahl, "polygonzahl", true},
     {Einstellung::Eckenzahl, "eckenzahl", true},
     {Einstellung::Verkuerzung, "verkuerzung", true},
@@ -24,6 +24,8 @@ constexpr std::array<Name, 9> Namen{{
     {Einstellung::Spirale, "spirale", false},
     {Einstellung::Beamer, "beamer", false},
     {Einstellung::Groesse, "groesse", true},
+    {Einstellung::OhneWerte, "ohnewerte", false},
+    {Einstellung::OhneAntworten, "ohneantworten", false},
 }};
 
 // The table is indexed by the setting's value.
@@ -217,6 +219,12 @@ std::string LiesEinstellung(Einstellung einstellung, std::string_view wert, Figu
         return {};
     case Einstellung::Beamer:
         wunsch.beamer = true;
+        return {};
+    case Einstellung::OhneWerte:
+        wunsch.ohneWerte = true;
+        return {};
+    case Einstellung::OhneAntworten:
+        wunsch.ohneAntworten = true;
         return {};
     }
     return {};

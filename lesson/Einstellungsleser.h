@@ -21,7 +21,9 @@ enum class Einstellung {
     Schwarzweiss,
     Spirale,
     Beamer,
-    Groesse
+    Groesse,
+    OhneWerte,
+    OhneAntworten
 };
 
 // A drawing area's size in pixels.
@@ -46,6 +48,10 @@ struct Figurwunsch {
     bool spirale = false;
     bool beamer = false; // the projector's view
     std::optional<Flaeche> groesse;
+    // For a lesson of discovery: the pupils find the numbers themselves. The
+    // value labels beside the track bars, and the help's answers, are hidden.
+    bool ohneWerte = false;
+    bool ohneAntworten = false;
 };
 
 // Every setting, each once, in the order of the enumeration: the command

@@ -15,4 +15,5 @@ void StelleEin(const Figurwunsch &wunsch, Einstellziel &ziel)
     ziel.setzeSchwarzweiss(wunsch.schwarzweiss);
     ziel.setzeSpirale(wunsch.spirale);
     ziel.setzeBeamer(wunsch.beamer);
+    ziel.setzeVerborgen(wunsch.ohneWerte, wunsch.ohneAntworten);
 }

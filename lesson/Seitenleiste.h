@@ -5,7 +5,9 @@
 #include <string>
 
 // What the lesson script may change on the side panel, in the lesson's words.
-// The main window implements it; tests use a recording fake. Texts are UTF-8.
+// The desktop's Seitenleistenwidget implements it with widgets; Seitenprotokoll
+// holds the same state without them, for the page, the lesson's start values
+// and the tests. Texts are UTF-8.
 class Seitenleiste {
 public:
     // The groups of the side panel that the panel mask shows or hides.

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-// A side panel without widgets that records what the script sets on it. Its
-// track bars keep the rules of the real ones; they start at 0 to 10,
-// position 0, which the script's "#1" replaces whole (it sets the minimum to
-// 0 first). The lesson's own values are read through it, and tests watch the
-// script pass with it.
+// A side panel's state without widgets: what the script sets on it, and what
+// a front end shows from it. The page's side panel is this one (the page's
+// script shows it), the lesson's own values are read through it, and tests
+// watch the script pass with it. Its track bars keep the desktop's rules;
+// they start at 0 to 10, position 0, which the script's "#1" replaces whole
+// (it sets the minimum to 0 first).
 class Seitenprotokoll : public Seitenleiste {
 public:
     struct Bar {

@@ -9,6 +9,9 @@
 // A lone surrogate, which no UTF-8 script can hold, becomes U+FFFD.
 std::string Utf8(std::u16string_view text);
 
+// Appends one code point's UTF-8 bytes.
+void HaengeUtf8An(std::string &ziel, char32_t zeichen);
+
 // One character of UTF-8 text and how many bytes it takes.
 struct Utf8Zeichen {
     char32_t zeichen = 0;

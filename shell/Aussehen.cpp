@@ -2,6 +2,7 @@
 
 #include "controls/Gestaltung.h"
 #include "controls/Panel.h"
+#include "figure/Farben.h"
 
 #include <QFont>
 
@@ -58,5 +59,5 @@ void GestalteKopf(Panel &kopf)
     schrift.setItalic(true);
     kopf.setFont(schrift);
     kopf.setColor(Seitengrau);
-    SetzeFarbe(kopf, QPalette::WindowText, Marineblau);
+    SetzeFarbe(kopf, QPalette::WindowText, AlsQColor(Marineblau));
 }

@@ -1,6 +1,8 @@
 #include "shell/Befehlszeile.h"
 
+#include "ausgabe/Dateischreiber.h"
 #include "lesson/Einstellungsleser.h"
+#include "lesson/Optionsregeln.h"
 #include "lesson/Zitat.h"
 
 #include <algorithm>
@@ -56,6 +58,10 @@ Beschreibung beschreibung(Einstellung e, const Lektionswerte &lektion)
         return mit("BREITExHOEHE", "Zeichenfläche in Bildpunkten, Standard " +
                                        std::to_string(Standardgroesse.width()) + "x" +
                                        std::to_string(Standardgroesse.height()) + ".");
+    case Einstellung::OhneWerte:
+        return mit("", "Zum Entdecken: ohne die Werte neben den Rollbalken.");
+    case Einstellung::OhneAntworten:
+        return mit("", "Zum Entdecken: die Hilfe ohne ihre Antworten.");
     }
     return mit("", "");
 }
@@ -147,7 +153,7 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
 {
     const std::vector<Beschreibung> liste = optionen(lektion);
     const std::vector<std::string> rest = ohneQtOptionen(argumente);
-    std::set<Option> gesehen;
+    Optionsregeln<Option> regeln;
     std::vector<std::optional<std::string>> werte(liste.size());
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const std::string &a = rest[i];
@@ -162,20 +168,24 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
         if (b == liste.end())
             return fehler("Unbekannte Option " + InAnfuehrung(name) + " (--help zeigt alle)");
         const std::string lang = "--" + std::string(b->name);
-        if (!gesehen.insert(b->option).second)
+        // A value comes after "=" or as the next argument.
+        const bool nimmtWert = !b->wert.empty();
+        const bool mitGleich = gleich != std::string::npos;
+        switch (
+            regeln.pruefe(b->option, nimmtWert, mitGleich || (nimmtWert && i + 1 < rest.size()))) {
+        case Optionsfehler::Zweimal:
             return fehler(lang + " ist zweimal angegeben; gib jede Option nur einmal an");
-        std::string wert;
-        if (b->wert.empty()) {
-            if (gleich != std::string::npos)
-                return fehler(lang + " ist ein Schalter ohne Wert: Schreib „" + lang + "“ statt " +
-                              InAnfuehrung(a));
-        } else if (gleich != std::string::npos) {
-            wert = a.substr(gleich + 1);
-        } else if (i + 1 < rest.size()) {
-            wert = rest[++i];
-        } else {
+        case Optionsfehler::NimmtKeinen:
+            return fehler(lang + " ist ein Schalter ohne Wert: Schreib „" + lang + "“ statt " +
+                          InAnfuehrung(a));
+        case Optionsfehler::BrauchtWert:
             return fehler(lang + " braucht einen Wert: " + lang + " " + std::string(b->wert));
+        case Optionsfehler::Keiner:
+            break;
         }
+        std::string wert;
+        if (nimmtWert)
+            wert = mitGleich ? a.substr(gleich + 1) : rest[++i];
         werte[std::size_t(b - liste.begin())] = wert;
     }
     const auto wert = [&](Option o) -> const std::optional<std::string> & {
@@ -204,7 +214,7 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
     if (const auto &t = wert(Eigene::Speichern)) {
         if (t->empty())
             return fehler("--speichern braucht einen Dateinamen");
-        if (t->back() == '/')
+        if (NenntOrdner(*t))
             return fehler("--speichern " + InAnfuehrung(*t) +
                           ": Das ist ein Ordner, kein Dateiname; gib einen Namen wie "
                           "„blatt.png“ an");

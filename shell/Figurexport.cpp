@@ -2,6 +2,7 @@
 
 #include "ausgabe/Animation.h"
 #include "controls/Fehleranzeige.h"
+#include "lesson/Zitat.h"
 #include "shell/Aussehen.h"
 #include "shell/Fensteraktion.h"
 
@@ -15,6 +16,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+
+namespace {
+
+// The printer's name in quotes as every message quotes a name from outside.
+QString druckername(const QPrinter &drucker)
+{
+    return QString::fromStdString(InAnfuehrung(drucker.printerName().toStdString()));
+}
+
+} // namespace
 
 Figurexport::Figurexport(QWidget &fenster, Fehleranzeige &fehleranzeige, Bildschirmfigur figur,
                          Bildschirmbild bild, Schwenkquelle schwenk)
@@ -143,17 +154,16 @@ void Figurexport::druckeFigur()
     if (!maler.begin(&drucker)) {
         m_fehleranzeige.zeige(
             QStringLiteral(
-                "Der Drucker „%1“ nimmt keinen Auftrag an. Sieh nach, ob er bereit ist, oder "
+                "Der Drucker %1 nimmt keinen Auftrag an. Sieh nach, ob er bereit ist, oder "
                 "wähle einen anderen Drucker.")
-                .arg(drucker.printerName()));
+                .arg(druckername(drucker)));
         return;
     }
     const QRectF seite = drucker.pageRect(QPrinter::DevicePixel);
     ZeichneSeite(maler, seite.translated(-seite.topLeft()), figurvorlage(), Papierschrift());
     if (!maler.end() || drucker.printerState() == QPrinter::Error)
         m_fehleranzeige.zeige(
-            QStringLiteral(
-                "Der Druck auf „%1“ ist fehlgeschlagen. Versuch es noch einmal oder wähle "
-                "einen anderen Drucker.")
-                .arg(drucker.printerName()));
+            QStringLiteral("Der Druck auf %1 ist fehlgeschlagen. Versuch es noch einmal oder wähle "
+                           "einen anderen Drucker.")
+                .arg(druckername(drucker)));
 }

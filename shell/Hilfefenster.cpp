@@ -4,10 +4,12 @@
 #include "controls/Fliesstextfeld.h"
 #include "controls/Formel.h"
 #include "controls/Ueberschrift.h"
+#include "figure/Farben.h"
 #include "lesson/Hilfetext.h"
 #include "lesson/Hilfewerte.h"
 #include "lesson/Lektion.h"
 #include "plattform/Fokusuebergabe.h"
+#include "shell/Aussehen.h"
 #include "shell/Hilfebild.h"
 #include "shell/Lektionsquelle.h"
 
@@ -58,7 +60,7 @@ QString stil(int pixel)
         .arg(pixel * 4 / 3)
         .arg(pixel * 7 / 6)
         .arg(pixel * 7 / 6)
-        .arg(Marineblau.name())
+        .arg(AlsQColor(Marineblau).name())
         .arg(Fokusbreite)
         .arg(Fokusfarbe.name());
 }
@@ -188,13 +190,14 @@ QLabel *textfeld(const QString &name, QWidget *eltern)
 
 } // namespace
 
-Hilfefenster::Hilfefenster(QWidget *parent)
+Hilfefenster::Hilfefenster(QWidget *parent, bool ohneAntworten)
     // A dialog, so that X11 window managers learn whose it is (Qt sets
     // WM_TRANSIENT_FOR only for such types) and keep it above the main
     // window; with the buttons of a window, since it is no question asked.
     : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::Hilfefenster>())
+    , m_ohneAntworten(ohneAntworten)
 {
     ui->setupUi(this);
     ui->Rolle->installEventFilter(this);
@@ -372,6 +375,10 @@ void Hilfefenster::fuegeAufgabeAn(const Hilfeblock &block, int nummer)
     spalte->setContentsMargins(0, 0, 0, 0);
     QLabel *frage = textfeld(QStringLiteral("Frage%1").arg(nummer), aufgabe);
     setzeFliesstext(frage, block.inhalt, QStringLiteral("<b>Probier es aus:</b> "));
+    spalte->addWidget(frage);
+    ui->InhaltLayout->addWidget(aufgabe);
+    if (m_ohneAntworten)
+        return;
     auto *knopf = new QPushButton(QStringLiteral("Antwort zeigen"), aufgabe);
     knopf->setObjectName(QStringLiteral("AntwortKnopf%1").arg(nummer));
     knopf->setCheckable(true);
@@ -385,10 +392,8 @@ void Hilfefenster::fuegeAufgabeAn(const Hilfeblock &block, int nummer)
         knopf->setText(offen ? QStringLiteral("Antwort verbergen")
                              : QStringLiteral("Antwort zeigen"));
     });
-    spalte->addWidget(frage);
     spalte->addWidget(knopf, 0, Qt::AlignLeft);
     spalte->addWidget(antwort);
-    ui->InhaltLayout->addWidget(aufgabe);
 }
 
 void Hilfefenster::setzeSchrift(int pixel)

@@ -34,7 +34,9 @@ public:
     static constexpr int GroessteSchrift = 32;
     static constexpr int Schriftschritt = 2;
 
-    explicit Hilfefenster(QWidget *parent = nullptr);
+    // Without answers (a lesson of discovery), an exercise shows its question
+    // alone, with no button to reveal what the pupils are to find.
+    explicit Hilfefenster(QWidget *parent = nullptr, bool ohneAntworten = false);
     ~Hilfefenster() override;
 
     // The narrowest frame the help is given to fit beside the main window.
@@ -104,4 +106,5 @@ private:
     bool m_ortBekannt = false;
     bool m_platziert = false;
     int m_schrift = 0;
+    bool m_ohneAntworten = false;
 };

@@ -3,6 +3,7 @@
 
 #include "controls/FokusStil.h"
 #include "controls/Gestaltung.h"
+#include "figure/Farben.h"
 #include "interaction/Bedienregeln.h"
 #include "shell/Aussehen.h"
 #include "shell/Befehlszeile.h"
@@ -89,7 +90,7 @@ void Seitenleistenwidget::gestalte()
     for (Panel *grau : {static_cast<Panel *>(this), ui->P22, ui->P23, ui->P24, ui->P21, ui->P25,
                         ui->P28, ui->P19, ui->P16, ui->P10, ui->P30Rand})
         grau->setColor(Seitengrau);
-    SetzeFarbe(*ui->P16, QPalette::WindowText, Marineblau);
+    SetzeFarbe(*ui->P16, QPalette::WindowText, AlsQColor(Marineblau));
     ui->L6->setFont(Verdana(KleineSchrift));
     ui->M2->setFont(Verdana(KleineSchrift));
     SetzeFarbe(*ui->M2, QPalette::Base, Seitengrau);
@@ -210,6 +211,12 @@ void Seitenleistenwidget::schwenkeZu(int lage)
     m_imSchwenk = true;
     ui->TB1->schiebe(lage);
     m_imSchwenk = false;
+}
+
+void Seitenleistenwidget::verbirgWerte(bool verborgen)
+{
+    for (const Balken b : AlleParameter)
+        wertLabel(b)->setHidden(verborgen);
 }
 
 void Seitenleistenwidget::zeigeSchwenk()

@@ -65,6 +65,9 @@ public:
     // value is work for the screen and an event for a screen reader.
     void schwenkeZu(int lage);
     void zeigeSchwenk();
+    // A lesson of discovery: the value labels beside the bars hidden, their
+    // places left empty, so that nothing else moves.
+    void verbirgWerte(bool verborgen);
 
     // For a projector: every control, its text and the gaps between them
     // half as large again (text at least Beamerschrift pixels); off, the form's

@@ -5,6 +5,7 @@
 #include "controls/Taktgeber.h"
 #include "controls/TrackBar.h"
 #include "controls/Zugang.h"
+#include "interaction/Schwenk.h"
 #include "lesson/Einstellziel.h"
 #include "lesson/Lektion.h"
 #include "lesson/ListenFehler.h"
@@ -35,13 +36,15 @@ namespace {
 class Fenstereinstellung : public Einstellziel {
 public:
     Fenstereinstellung(QWidget &fenster, const QWidget &flaeche, Seitenleistenwidget &leiste,
-                       QAction &schwarzweiss, QAction &spirale, QAction &beamer)
+                       QAction &schwarzweiss, QAction &spirale, QAction &beamer,
+                       std::function<void(bool, bool)> verbirg)
         : m_fenster(fenster)
         , m_flaeche(flaeche)
         , m_leiste(leiste)
         , m_schwarzweiss(schwarzweiss)
         , m_spirale(spirale)
         , m_beamer(beamer)
+        , m_verbirg(std::move(verbirg))
     {
     }
 
@@ -71,6 +74,7 @@ public:
         if (m_beamer.isChecked() != an)
             m_beamer.trigger();
     }
+    void setzeVerborgen(bool werte, bool antworten) override { m_verbirg(werte, antworten); }
 
 private:
     QWidget &m_fenster;
@@ -79,6 +83,7 @@ private:
     QAction &m_schwarzweiss;
     QAction &m_spirale;
     QAction &m_beamer;
+    std::function<void(bool, bool)> m_verbirg;
 };
 
 } // namespace
@@ -168,6 +173,17 @@ void TFInter::richteAktionenEin()
         aktion(QStringLiteral("Hilfe"), QKeySequence::HelpContents, &TFInter::zeigeHilfe);
     aktion(QStringLiteral("Vollbild"), QKeySequence(Qt::Key_F11),
            [this] { m_rahmen->schalteVollbild(); });
+    // Ctrl with the arrows: the bars keep the plain arrows, a text or number
+    // field keeps its word steps (it claims them before any shortcut).
+    QAction *zurueck = aktion(QStringLiteral("Zurücksetzen"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                              &TFInter::zuruecksetzen);
+    zurueck->setToolTip(QStringLiteral("Zurücksetzen (Strg+R): alle Einstellungen auf die "
+                                       "Startwerte der Lektion, die Simulation hält an"));
+    m_schrittVor =
+        aktion(QString(), QKeySequence(Qt::CTRL | Qt::Key_Right), [this] { schritt(true); });
+    m_schrittZurueck =
+        aktion(QString(), QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { schritt(false); });
+    zeigeRichtung();
     // The keyboard's way to the drawing area's menu, whichever control has
     // the focus: Qt turns the Menu key into a context menu only for the
     // focused control, which is never the drawing area, and Shift+F10 not at
@@ -181,6 +197,9 @@ void TFInter::richteAktionenEin()
     aktion(QStringLiteral("Beenden"), beenden, &TFInter::S1C)
         ->setShortcutContext(Qt::ApplicationShortcut);
     m_bild->addActions(m_export->aktionen() + QList<QAction *>{m_spirale, m_beamer, hilfe});
+    auto *trenner = new QAction(this);
+    trenner->setSeparator(true);
+    m_bild->addActions({trenner, zurueck, m_schrittVor, m_schrittZurueck});
 }
 
 void TFInter::oeffneMenue()
@@ -223,6 +242,29 @@ void TFInter::schalteBeamer()
     if (layout())
         layout()->activate();
     zeige(m_lauf->setzeBeamer(an));
+}
+
+void TFInter::zeigeRichtung()
+{
+    const bool auf = zustand().Aufwaerts;
+    if (m_gezeigteRichtung == int(auf))
+        return;
+    m_gezeigteRichtung = int(auf);
+    const auto zeige = [auf](QAction *a, bool vor, const char *taste) {
+        const QString text = QString::fromStdString(Schritttext(vor, auf));
+        a->setText(text);
+        a->setToolTip(text + QStringLiteral(" (") + QString::fromLatin1(taste) +
+                      QStringLiteral("): ein Schritt der Simulation um die Schrittweite"));
+    };
+    zeige(m_schrittVor, true, "Strg+Rechts");
+    zeige(m_schrittZurueck, false, "Strg+Links");
+}
+
+void TFInter::zuruecksetzen()
+{
+    // What the sweep moved and has not shown yet, before the script sets the panel anew.
+    m_seitenpanel->zeigeSchwenk();
+    zeige(m_lauf->setzeZurueck());
 }
 
 void TFInter::FormCreate(const QStringList &skript)
@@ -286,6 +328,12 @@ void TFInter::zeige(const Aenderung &aenderung)
     }
     if (aenderung.takt && starteTimer(zustand().Verzoegerung))
         m_seitenpanel->zeigeSimulation(true);
+    if (aenderung.zurueck) {
+        m_spirale->setChecked(false);
+        m_export->schwarzweiss()->setChecked(false);
+    }
+    if (aenderung.richtung)
+        zeigeRichtung();
     if (aenderung.titel)
         m_kopf->setCaption(QString::fromStdU16String(m_lauf->titel()));
     if (aenderung.figur)
@@ -298,6 +346,7 @@ void TFInter::Timer1Timer()
 {
     // The bar's move reaches the flow through its handler, TB1C.
     m_seitenpanel->schwenkeZu(m_lauf->schwenkziel());
+    zeigeRichtung();
 }
 
 void TFInter::S1C()
@@ -325,7 +374,7 @@ void TFInter::zeigeHilfe()
     if (hilfekontext() != LektionsHilfekontext)
         return;
     if (!m_hilfe)
-        m_hilfe = new Hilfefenster(this);
+        m_hilfe = new Hilfefenster(this, m_ohneAntworten);
     m_hilfe->oeffne(m_flaeche);
     aktualisiereHilfe();
 }
@@ -341,6 +390,22 @@ void TFInter::aktualisiereHilfe()
 void TFInter::stelleEin(const Figurwunsch &wunsch)
 {
     Fenstereinstellung ziel(*this, *m_flaeche, *m_seitenpanel, *m_export->schwarzweiss(),
-                            *m_spirale, *m_beamer);
+                            *m_spirale, *m_beamer,
+                            [this](bool werte, bool antworten) { verbirg(werte, antworten); });
     StelleEin(wunsch, ziel);
+}
+
+void TFInter::verbirg(bool werte, bool antworten)
+{
+    m_seitenpanel->verbirgWerte(werte);
+    if (antworten == m_ohneAntworten)
+        return;
+    m_ohneAntworten = antworten;
+    // The help is laid out with or without its answers when it is made: the
+    // next F1 makes it anew.
+    if (m_hilfe) {
+        m_hilfe->close();
+        delete m_hilfe;
+        m_hilfe = nullptr;
+    }
 }

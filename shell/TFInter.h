@@ -45,6 +45,8 @@ struct Figurwunsch;
 // | `Timer1Timer` | `Timer1`            | `tick`                 | one step of the sweep               |
 // | `S1C`         | the window          | Ctrl+Q                 | stop; close the help and the window |
 // | `oeffneMenue` | the window          | Menu key, Shift+F10    | the drawing area's menu             |
+// | `zuruecksetzen` | the window        | Ctrl+R, the menu       | every setting to the lesson's start |
+// | `schritt`     | the window          | Ctrl+Right/Left, menu  | the sweep one step on or back       |
 // | `Neuwert`     | drawing area, `P12` | `sizeChanged`          | the reset: new view, script pass    |
 // | `FormCreate`  | the window          | creation, `ladeSkript` | a lesson script from the start      |
 // | `Darstellung` | (the handlers), F2  | a changed figure, show | repaint, describe, `dargestellt`    |
@@ -135,6 +137,8 @@ private:
     void TB3C(int lage) { zeige(m_lauf->bewege(Parameter::Verkuerzung, lage)); }
     void CBC(bool rot, bool farbig) { zeige(m_lauf->setzeHaken(rot, farbig)); }
     void S2C() { zeige(m_lauf->schalteSimulation()); }
+    void zuruecksetzen();
+    void schritt(bool vor) { zeige(m_lauf->schritt(vor)); }
     void Rx1C(int ms) { zeige(m_lauf->setzeVerzoegerung(ms)); }
     void Rx2C(int schritt) { zeige(m_lauf->setzeSchrittweite(schritt)); }
     void Timer1Timer();
@@ -150,6 +154,10 @@ private:
     void richteAktionenEin();
     void oeffneMenue();
     void schalteBeamer();
+    // The step entries name where the polygon count goes: the sweep's direction.
+    void zeigeRichtung();
+    // A lesson of discovery: the value labels and the help's answers hidden.
+    void verbirg(bool werte, bool antworten);
     bool starteTimer(int ms);
     void aktualisiereHilfe();
 
@@ -168,4 +176,8 @@ private:
     Hilfefenster *m_hilfe = nullptr;
     QAction *m_spirale = nullptr;
     QAction *m_beamer = nullptr;
+    QAction *m_schrittVor = nullptr;
+    QAction *m_schrittZurueck = nullptr;
+    bool m_ohneAntworten = false;
+    int m_gezeigteRichtung = -1; // what the step entries name: 1 upwards, 0 downwards
 };

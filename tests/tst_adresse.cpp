@@ -1,18 +1,12 @@
 // The page's address: the command line's settings by the same names and the
 // same reader; what cannot be taken is left out and named, the rest stands.
 
-#include "shell/Lektionsquelle.h"
+#include "Programmlektion.h"
 #include "web/Adresse.h"
 
 #include <QTest>
 
 namespace {
-
-const Lektionswerte &lektion()
-{
-    static const Lektionswerte werte = LektionswerteAus(Skriptitems(Lektionsskript()));
-    return werte;
-}
 
 // A wish as one comparable line: "p120 e6 v5 rot farbig sw spirale g800x600".
 QString zeile(const Figurwunsch &w)
@@ -37,6 +31,10 @@ QString zeile(const Figurwunsch &w)
         teile << QStringLiteral("beamer");
     if (w.groesse)
         teile << QStringLiteral("g%1x%2").arg(w.groesse->breite).arg(w.groesse->hoehe);
+    if (w.ohneWerte)
+        teile << QStringLiteral("ow");
+    if (w.ohneAntworten)
+        teile << QStringLiteral("oa");
     return teile.join(u' ');
 }
 
@@ -56,6 +54,10 @@ Figurwunsch wunschAus(const QString &zeile)
             w.spirale = true;
         else if (teil == u"beamer")
             w.beamer = true;
+        else if (teil == u"ow")
+            w.ohneWerte = true;
+        else if (teil == u"oa")
+            w.ohneAntworten = true;
         else if (teil.startsWith(u'p'))
             w.polygonzahl = zahl;
         else if (teil.startsWith(u'e'))
@@ -113,6 +115,11 @@ void tst_Adresse::liest_data()
         << "polygonzahl=200&eckenzahl=3&verkuerzung=1&rot&farbig&schwarzweiss&spirale&beamer&"
            "groesse=800x600"
         << "p200 e3 v100 rot farbig sw spirale beamer g800x600" << 0 << QStringList{};
+    QTest::newRow("a lesson of discovery") << "#eckenzahl=6&ohnewerte&ohneantworten"
+                                           << "e6 ow oa" << 0 << QStringList{};
+    QTest::newRow("hiding takes no value")
+        << "#ohnewerte=xyz&ohneantworten"
+        << "oa" << 1 << QStringList{"ohnewerte=xyz (nimmt keinen Wert)"};
     QTest::newRow("empty parts are passed over") << "#&&eckenzahl=5&"
                                                  << "e5" << 0 << QStringList{};
     QTest::newRow("too few corners") << "#eckenzahl=2"
@@ -180,10 +187,12 @@ void tst_Adresse::schreibtWasErLiest()
     w.farbig = true;
     w.spirale = true;
     w.groesse = Flaeche{640, 480};
+    w.ohneWerte = true;
+    w.ohneAntworten = true;
     const std::string text = Adresstext(w);
     QCOMPARE(QString::fromStdString(text),
-             QStringLiteral(
-                 "polygonzahl=120&eckenzahl=6&verkuerzung=0,05&farbig&spirale&groesse=640x480"));
+             QStringLiteral("polygonzahl=120&eckenzahl=6&verkuerzung=0,05&farbig&spirale&groesse="
+                            "640x480&ohnewerte&ohneantworten"));
     const Adresse zurueck = LiesAdresse("#" + text, lektion());
     QCOMPARE(zeile(zurueck.wunsch), zeile(w));
     QVERIFY(zurueck.ignoriert.empty());
@@ -236,6 +245,11 @@ void tst_Adresse::ganz_data()
         << "p50 e7 v10 farbig"
         << "p1 e4 v10 rot farbig"
         << Nicht + "farbig=ja (nimmt keinen Wert)." + Bleibt + "farbige Polygone an.";
+    QTest::newRow("a bad switch of discovery keeps its state")
+        << "#ohnewerte=xyz"
+        << "p50 e7 v10 ow oa"
+        << "p1 e4 v10 ow"
+        << Nicht + "ohnewerte=xyz (nimmt keinen Wert)." + Bleibt + "Werte verbergen an.";
     QTest::newRow("several refused, in the address's order")
         << "#verkuerzung=0&eckenzahl=2&spirale=1"
         << "p9 e9 v9 spirale"

@@ -22,6 +22,8 @@ class tst_Bedienungsregeln : public QObject {
 private slots:
     void naechsteLage_data();
     void naechsteLage();
+    void vorigeLageMachtRueckgaengig_data();
+    void vorigeLageMachtRueckgaengig();
     void radrasten_data();
     void radrasten();
     void knopfrichtung_data();
@@ -89,6 +91,50 @@ void tst_Bedienungsregeln::naechsteLage()
     QCOMPARE(b.zustand().Aufwaerts, aufwaerts);
     QCOMPARE(b.schwenke(lage, minimum, maximum), neu);
     QCOMPARE(b.zustand().Aufwaerts, danach);
+}
+
+void tst_Bedienungsregeln::vorigeLageMachtRueckgaengig_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+
+    QTest::newRow("the lesson's polygon count") << 1 << 200;
+    QTest::newRow("a short range") << 3 << 5;
+    QTest::newRow("one position") << 4 << 4;
+    QTest::newRow("the ints' ends") << INT_MIN << INT_MAX;
+}
+
+void tst_Bedienungsregeln::vorigeLageMachtRueckgaengig()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    // Every tick that did not have to clamp is undone exactly, at the ends
+    // too; one that clamped comes back inside the range. Near both ends and
+    // the middle, both ways, steps 0 to 7.
+    const std::int64_t mitte = (std::int64_t{minimum} + maximum) / 2;
+    for (const std::int64_t anker : {std::int64_t{minimum}, mitte, std::int64_t{maximum}})
+        for (std::int64_t l = anker - 8; l <= anker + 8; ++l) {
+            if (l < minimum || l > maximum)
+                continue;
+            const int lage = int(l);
+            for (int schritt = 0; schritt <= 7; ++schritt)
+                for (const bool auf : {true, false}) {
+                    const Schwenkschritt n = NaechsteLage(lage, schritt, auf, minimum, maximum);
+                    const Schwenkschritt v =
+                        VorigeLage(n.lage, schritt, n.aufwaerts, minimum, maximum);
+                    const std::int64_t roh = auf ? l + schritt : l - schritt;
+                    QVERIFY(v.lage >= minimum && v.lage <= maximum);
+                    if (roh > minimum && roh < maximum) {
+                        QCOMPARE(v.lage, lage);
+                        QCOMPARE(v.aufwaerts, auf);
+                    }
+                    // At an end the sweep turned: back goes out the way it came.
+                    if ((roh == minimum || roh == maximum) && minimum < maximum && schritt > 0) {
+                        QCOMPARE(v.lage, lage);
+                        QCOMPARE(v.aufwaerts, auf);
+                    }
+                }
+        }
 }
 
 void tst_Bedienungsregeln::radrasten_data()

@@ -4,6 +4,7 @@
 
 #include "Englisch.h"
 #include "Meldung.h"
+#include "Programmlektion.h"
 #include "shell/Befehlszeile.h"
 #include "shell/Lektionsquelle.h"
 
@@ -18,13 +19,6 @@ std::vector<std::string> aufruf(const QStringList &argumente)
     for (const QString &a : argumente)
         liste.push_back(a.toStdString());
     return liste;
-}
-
-// The program's own lesson, which gives the ranges.
-const Lektionswerte &lektion()
-{
-    static const Lektionswerte werte = LektionswerteAus(Skriptitems(Lektionsskript()));
-    return werte;
 }
 
 QString ausgabe(const Befehlszeile &b)
@@ -182,6 +176,8 @@ void tst_Befehlszeile::ungueltig_data()
                                     << "--speichern ist zweimal angegeben";
     QTest::newRow("a value to a switch")
         << QStringList{"--rot=ja"} << "--rot ist ein Schalter ohne Wert";
+    QTest::newRow("a value to hiding the values")
+        << QStringList{"--ohnewerte=xyz"} << "--ohnewerte ist ein Schalter ohne Wert";
     QTest::newRow("an empty file name")
         << QStringList{"--speichern", ""} << "--speichern braucht einen Dateinamen";
     QTest::newRow("a folder for a file") << QStringList{"--speichern", "blatt.png/"}
@@ -231,7 +227,7 @@ void tst_Befehlszeile::jedeEinstellung()
     // Every setting the core knows is an option, listed in the help, taking a
     // value exactly when the core reads one.
     const QString hilfe = ausgabe(LiesBefehlszeile({"torlinen", "--help"}, "1.0.0", lektion()));
-    QCOMPARE(AlleEinstellungen().size(), std::size_t(9));
+    QCOMPARE(AlleEinstellungen().size(), std::size_t(11));
     for (const Einstellung e : AlleEinstellungen()) {
         const std::string option = "--" + std::string(Einstellungsname(e));
         QVERIFY2(

@@ -4,6 +4,7 @@
 // press on the drawing area opens its context menu.
 
 #include "Fensterhilfe.h"
+#include "Finger.h"
 #include "controls/SpinButton.h"
 #include "interaction/Bedienregeln.h"
 
@@ -38,13 +39,6 @@ void mitMaus(Fenster &f, const Geste &g)
     for (const QPointF &p : g.weg.mid(1))
         QTest::mouseMove(w, punktIn(w, p));
     QTest::mouseRelease(w, Qt::LeftButton, {}, punktIn(w, g.weg.last()));
-}
-
-QPointingDevice *finger()
-{
-    static QPointingDevice *geraet =
-        QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
-    return geraet;
 }
 
 void mitFinger(Fenster &f, const Geste &g)
@@ -112,10 +106,17 @@ void tst_Beruehrung::wieDieMaus()
     Fenster hand;
     QVERIFY(hand.zeige());
     const QString vorher = stand(hand);
+    // Each window is read right after its own gesture and one pass of the
+    // event loop (as a touch sequence ends with): a sweep the gesture started
+    // steps on with the clock, and on a busy machine the other window's
+    // gesture takes long enough for many steps.
     mitMaus(maus, geste);
+    QCoreApplication::processEvents();
+    const QString mitDerMaus = stand(maus);
     mitFinger(hand, geste);
-    QCOMPARE(stand(hand), stand(maus));
-    QVERIFY2(stand(hand) != vorher, "the gesture changed nothing");
+    const QString mitDerHand = stand(hand);
+    QCOMPARE(mitDerHand, mitDerMaus);
+    QVERIFY2(mitDerHand != vorher, "the gesture changed nothing");
 }
 
 void tst_Beruehrung::spinButtonHalten()

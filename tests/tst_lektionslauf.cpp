@@ -54,6 +54,10 @@ public:
     void setzeSchwarzweiss(bool an) override { aufrufe << QStringLiteral("s%1").arg(int(an)); }
     void setzeSpirale(bool an) override { aufrufe << QStringLiteral("a%1").arg(int(an)); }
     void setzeBeamer(bool an) override { aufrufe << QStringLiteral("b%1").arg(int(an)); }
+    void setzeVerborgen(bool werte, bool antworten) override
+    {
+        aufrufe << QStringLiteral("o%1%2").arg(int(werte)).arg(int(antworten));
+    }
 };
 
 bool gleich(const Seitenprotokoll &a, const Seitenprotokoll &b)
@@ -86,6 +90,12 @@ private slots:
     void kaputtesSkript();
     void einstellfolge_data();
     void einstellfolge();
+    void zuruecksetzen_data();
+    void zuruecksetzen();
+    void zuruecksetzenKaputt();
+    void schritte_data();
+    void schritte();
+    void schrittHaeltSimulationAn();
 };
 
 void tst_Lektionslauf::erstellung()
@@ -246,12 +256,14 @@ void tst_Lektionslauf::einstellfolge_data()
 
     QTest::newRow("everything")
         << "groesse=800x600&polygonzahl=120&verkuerzung=0,05&eckenzahl=6&rot&farbig&schwarzweiss&"
-           "spirale&beamer"
-        << QStringList{"g800x600", "e6", "v5", "p120", "h11", "s1", "a1", "b1"};
-    QTest::newRow("nothing: the switches off") << "" << QStringList{"h00", "s0", "a0", "b0"};
+           "spirale&beamer&ohnewerte&ohneantworten"
+        << QStringList{"g800x600", "e6", "v5", "p120", "h11", "s1", "a1", "b1", "o11"};
+    QTest::newRow("nothing: the switches off") << "" << QStringList{"h00", "s0", "a0", "b0", "o00"};
     QTest::newRow("the number alone")
-        << "polygonzahl=3" << QStringList{"p3", "h00", "s0", "a0", "b0"};
-    QTest::newRow("the projector alone") << "beamer" << QStringList{"h00", "s0", "a0", "b1"};
+        << "polygonzahl=3" << QStringList{"p3", "h00", "s0", "a0", "b0", "o00"};
+    QTest::newRow("the projector alone") << "beamer" << QStringList{"h00", "s0", "a0", "b1", "o00"};
+    QTest::newRow("the answers alone")
+        << "ohneantworten" << QStringList{"h00", "s0", "a0", "b0", "o01"};
 }
 
 void tst_Lektionslauf::einstellfolge()
@@ -269,6 +281,163 @@ void tst_Lektionslauf::einstellfolge()
     Einstellprotokoll ziel;
     StelleEin(w, ziel);
     QCOMPARE(ziel.aufrufe, aufrufe);
+}
+
+void tst_Lektionslauf::zuruecksetzen_data()
+{
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<bool>("laeuft"); // the sweep runs when Zurücksetzen comes
+
+    QTest::newRow("the design's size") << Breite << Hoehe << false;
+    QTest::newRow("during the sweep") << Breite << Hoehe << true;
+    QTest::newRow("a smaller area keeps its size") << 500 << 380 << false;
+}
+
+void tst_Lektionslauf::zuruecksetzen()
+{
+    QFETCH(int, breite);
+    QFETCH(int, hoehe);
+    QFETCH(bool, laeuft);
+    Lauf l;
+    (void)l.lauf.neueGroesse(breite, hoehe);
+    // Everything the user can move, moved.
+    (void)l.lauf.bewege(Balken::Eckenzahl, 9);
+    (void)l.lauf.bewege(Balken::Verkuerzung, 47);
+    (void)l.lauf.bewege(Balken::Polygonzahl, 199);
+    (void)l.lauf.setzeHaken(true, true);
+    (void)l.lauf.setzeSchrittweite(3);
+    (void)l.lauf.setzeVerzoegerung(12);
+    (void)l.lauf.schritt(true); // past the top: the direction turns
+    QVERIFY(!l.lauf.zustand().Aufwaerts);
+    if (laeuft)
+        QVERIFY(l.lauf.schalteSimulation().takt);
+
+    const Aenderung a = l.lauf.setzeZurueck();
+    QVERIFY(a.fehler.empty());
+    QVERIFY(a.figur && a.simulation && !a.takt && a.zurueck && a.richtung);
+
+    // As a fresh start at this size: the same figure, bars, texts and boxes.
+    Lauf neu;
+    (void)neu.lauf.neueGroesse(breite, hoehe);
+    const Zustand &z = l.lauf.zustand();
+    QCOMPARE(z.parameter, neu.lauf.zustand().parameter);
+    QCOMPARE(z.start.StartEcken, neu.lauf.zustand().start.StartEcken);
+    QCOMPARE(z.start.StartPunkte, neu.lauf.zustand().start.StartPunkte);
+    QCOMPARE(l.lauf.ansicht(), AnsichtFuer(breite, hoehe));
+    const auto haken = [](const Seitenprotokoll &p, Seitenleiste::Kasten k) {
+        const auto i = p.haken.find(k);
+        return i != p.haken.end() && i->second;
+    };
+    for (const Seitenprotokoll *p :
+         {&l.lauf.leiste(), static_cast<const Seitenprotokoll *>(&l.anzeige)}) {
+        for (const Parameter b : AlleParameter) {
+            const auto &bar = p->balken.at(b);
+            const auto &frisch = neu.lauf.leiste().balken.at(b);
+            QCOMPARE(bar.position, frisch.position);
+            QCOMPARE((Bereich{bar.minimum, bar.maximum}),
+                     (Bereich{frisch.minimum, frisch.maximum}));
+        }
+        QCOMPARE(p->text, neu.lauf.leiste().text);
+        QCOMPARE(p->sichtbar, neu.lauf.leiste().sichtbar);
+        QVERIFY(!haken(*p, Seitenleiste::Kasten::Rot) && !haken(*p, Seitenleiste::Kasten::Farbig));
+    }
+    QVERIFY(!z.SimulationLaeuft);
+    QVERIFY(z.Aufwaerts);
+    QVERIFY(!z.Aktualisierung);
+    // What the script does not give stays as the user set it.
+    QCOMPARE(z.Schrittweite, 3);
+    QCOMPARE(z.Verzoegerung, 12);
+    // The controls work on from there.
+    QVERIFY(l.lauf.bewege(Balken::Polygonzahl, 20).figur);
+    QCOMPARE(z.parameter.Polygonzahl, 20);
+}
+
+void tst_Lektionslauf::zuruecksetzenKaputt()
+{
+    // A script that breaks off: its message again, and the run goes on.
+    Lauf l(ohneBefehlsende());
+    const Aenderung a = l.lauf.setzeZurueck();
+    QVERIFY(a.fehler.starts_with("Listenindex"));
+    QVERIFY(!l.lauf.zustand().Aktualisierung);
+    QVERIFY(!l.lauf.zustand().SimulationLaeuft);
+}
+
+void tst_Lektionslauf::schritte_data()
+{
+    QTest::addColumn<int>("lage");         // the polygon count before
+    QTest::addColumn<int>("schritt");      // the sweep's step
+    QTest::addColumn<QString>("folge");    // v: Schritt vor, z: Schritt zurück
+    QTest::addColumn<QList<int>>("lagen"); // the polygon count after each
+    QTest::addColumn<bool>("aufwaerts");   // the direction at the end
+
+    QTest::newRow("on") << 10 << 1 << "v" << QList<int>{11} << true;
+    QTest::newRow("back") << 10 << 1 << "z" << QList<int>{9} << true;
+    QTest::newRow("on by the step") << 10 << 7 << "vv" << QList<int>{17, 24} << true;
+    QTest::newRow("on turns at the top") << 198 << 2 << "vvv" << QList<int>{200, 198, 196} << false;
+    QTest::newRow("back over the turn at the top")
+        << 198 << 2 << "vvzz" << QList<int>{200, 198, 200, 198} << true;
+    QTest::newRow("back to 1, then out again as the sweep came")
+        << 3 << 1 << "zzzz" << QList<int>{2, 1, 2, 3} << false;
+    QTest::newRow("and on from there turns at 1")
+        << 2 << 1 << "zzvv" << QList<int>{1, 2, 1, 2} << true;
+    QTest::newRow("back past 1 stops at 1") << 3 << 5 << "zv" << QList<int>{1, 6} << true;
+    QTest::newRow("on past the top stops at the top")
+        << 197 << 5 << "vv" << QList<int>{200, 195} << false;
+    QTest::newRow("on at the top turns there") << 200 << 1 << "vv" << QList<int>{200, 199} << false;
+    QTest::newRow("step 0 stands") << 10 << 0 << "vz" << QList<int>{10, 10} << true;
+}
+
+void tst_Lektionslauf::schritte()
+{
+    QFETCH(int, lage);
+    QFETCH(int, schritt);
+    QFETCH(QString, folge);
+    QFETCH(QList<int>, lagen);
+    QFETCH(bool, aufwaerts);
+    // The twin goes each "on" by one tick of the real sweep.
+    Lauf l;
+    Lauf zwilling;
+    for (Lauf *x : {&l, &zwilling}) {
+        (void)x->lauf.bewege(Balken::Polygonzahl, lage);
+        (void)x->lauf.setzeSchrittweite(schritt);
+    }
+    for (qsizetype i = 0; i < folge.size(); ++i) {
+        const int vorher = l.lauf.zustand().parameter.Polygonzahl;
+        const bool vor = folge[i] == u'v';
+        const Aenderung a = l.lauf.schritt(vor);
+        QVERIFY(a.fehler.empty());
+        QVERIFY(a.richtung && !a.simulation);
+        const int n = l.lauf.zustand().parameter.Polygonzahl;
+        QCOMPARE(n, lagen[i]);
+        QCOMPARE(a.figur, n != vorher);
+        QCOMPARE(a.wert.has_value(), n != vorher);
+        // The record and the front end's panel show the bar where it went.
+        QCOMPARE(l.lauf.leiste().balken.at(Balken::Polygonzahl).position, n);
+        QCOMPARE(l.anzeige.balken.at(Balken::Polygonzahl).position, n);
+        if (vor && i == 0) {
+            QVERIFY(zwilling.lauf.schalteSimulation().takt);
+            QCOMPARE(zwilling.lauf.schwenke(1).schritte, 1);
+            QCOMPARE(zwilling.lauf.zustand().parameter, l.lauf.zustand().parameter);
+            QCOMPARE(zwilling.lauf.zustand().Aufwaerts, l.lauf.zustand().Aufwaerts);
+        }
+    }
+    QCOMPARE(l.lauf.zustand().Aufwaerts, aufwaerts);
+    QVERIFY(!l.lauf.zustand().SimulationLaeuft);
+}
+
+void tst_Lektionslauf::schrittHaeltSimulationAn()
+{
+    // A step while the sweep runs stops it, then steps from where it stood.
+    Lauf l;
+    (void)l.lauf.bewege(Balken::Polygonzahl, 50);
+    QVERIFY(l.lauf.schalteSimulation().takt);
+    QCOMPARE(l.lauf.schwenke(4).schritte, 4);
+    const Aenderung a = l.lauf.schritt(false);
+    QVERIFY(a.simulation && !a.takt && a.figur);
+    QVERIFY(!l.lauf.zustand().SimulationLaeuft);
+    QCOMPARE(l.lauf.zustand().parameter.Polygonzahl, 53);
+    QCOMPARE(l.lauf.schwenke(3).schritte, 0);
 }
 
 QTEST_MAIN(tst_Lektionslauf)

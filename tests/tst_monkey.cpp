@@ -8,6 +8,7 @@
 // actions again; TORLINEN_AKTIONEN=<count> runs that many instead of 3000.
 
 #include "Fensterhilfe.h"
+#include "Finger.h"
 #include "Hilfewert.h"
 
 #include "controls/Aufschrift.h"
@@ -93,13 +94,6 @@ void ohnePlattformgrenzen(QtMsgType typ, const QMessageLogContext &ort, const QS
     if (typ == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support ")))
         return;
     weitergabe(typ, ort, text);
-}
-
-QPointingDevice *finger()
-{
-    static QPointingDevice *geraet =
-        QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
-    return geraet;
 }
 
 QPoint irgendwoIn(QRandomGenerator &zufall, const QWidget *w)

@@ -1,22 +1,11 @@
 #include "web/Adresse.h"
 
+#include "figure/Hexziffer.h"
+#include "lesson/Optionsregeln.h"
 #include "lesson/Werttext.h"
 #include "lesson/Zitat.h"
 
-#include <set>
-
 namespace {
-
-int hexwert(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // "%2C" becomes ","; a "%" without two hex digits stays as it is.
 std::string entschluesselt(std::string_view text)
@@ -24,8 +13,8 @@ std::string entschluesselt(std::string_view text)
     std::string aus;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            const int hoch = hexwert(text[i + 1]);
-            const int tief = hexwert(text[i + 2]);
+            const int hoch = Hexwert(text[i + 1]);
+            const int tief = Hexwert(text[i + 2]);
             if (hoch >= 0 && tief >= 0) {
                 aus += static_cast<char>(hoch * 16 + tief);
                 i += 2;
@@ -68,6 +57,10 @@ std::string wertsatz(Einstellung e, const Figurwunsch &w)
         return w.groesse ? "Größe " + std::to_string(w.groesse->breite) + " × " +
                                std::to_string(w.groesse->hoehe)
                          : std::string("Größe des Fensters");
+    case Einstellung::OhneWerte:
+        return schalter("Werte verbergen", w.ohneWerte);
+    case Einstellung::OhneAntworten:
+        return schalter("Antworten verbergen", w.ohneAntworten);
     }
     return {};
 }
@@ -79,7 +72,7 @@ Adresse LiesAdresse(std::string_view fragment, const Lektionswerte &lektion)
     Adresse adresse;
     if (fragment.starts_with('#'))
         fragment.remove_prefix(1);
-    std::set<Einstellung> gesehen;
+    Optionsregeln<Einstellung> regeln;
     while (!fragment.empty()) {
         const std::size_t ende = fragment.find('&');
         const std::string teil = entschluesselt(fragment.substr(0, ende));
@@ -100,17 +93,18 @@ Adresse LiesAdresse(std::string_view fragment, const Lektionswerte &lektion)
             lasse("unbekannt");
             continue;
         }
-        if (!gesehen.insert(*einstellung).second) {
+        switch (regeln.pruefe(*einstellung, NimmtWert(*einstellung), gleich != std::string::npos)) {
+        case Optionsfehler::Zweimal:
             lasse("steht zweimal da");
             continue;
-        }
-        if (NimmtWert(*einstellung) && gleich == std::string::npos) {
+        case Optionsfehler::BrauchtWert:
             verwirf("braucht einen Wert: " + name + "=…");
             continue;
-        }
-        if (!NimmtWert(*einstellung) && gleich != std::string::npos) {
+        case Optionsfehler::NimmtKeinen:
             verwirf("nimmt keinen Wert");
             continue;
+        case Optionsfehler::Keiner:
+            break;
         }
         const std::string wert =
             gleich == std::string::npos ? std::string() : teil.substr(gleich + 1);
@@ -156,6 +150,12 @@ Figurwunsch GanzerWunsch(const Adresse &adresse, const Figurwunsch &bisher,
             break;
         case Einstellung::Groesse:
             w.groesse = bisher.groesse;
+            break;
+        case Einstellung::OhneWerte:
+            w.ohneWerte = bisher.ohneWerte;
+            break;
+        case Einstellung::OhneAntworten:
+            w.ohneAntworten = bisher.ohneAntworten;
             break;
         }
     }
@@ -213,5 +213,9 @@ std::string Adresstext(const Figurwunsch &wunsch)
     if (wunsch.groesse)
         teil(Einstellung::Groesse,
              std::to_string(wunsch.groesse->breite) + "x" + std::to_string(wunsch.groesse->hoehe));
+    if (wunsch.ohneWerte)
+        teil(Einstellung::OhneWerte, {});
+    if (wunsch.ohneAntworten)
+        teil(Einstellung::OhneAntworten, {});
     return text;
 }

@@ -8,6 +8,7 @@
 #include "figure/Svgtext.h"
 #include "interaction/Bedienregeln.h"
 #include "interaction/Bedienung.h"
+#include "interaction/Schwenk.h"
 #include "lesson/Bildinhalt.h"
 #include "lesson/Hilfetext.h"
 #include "lesson/Hilfewerte.h"
@@ -142,6 +143,7 @@ val stand(const Lektionsseite &seite)
     aus.set("schritte", val(double(seite.schritte())));
     aus.set("schrittweite", val(z.Schrittweite));
     aus.set("beamer", val(z.parameter.beamer));
+    aus.set("aufwaerts", val(z.Aufwaerts));
     return aus;
 }
 
@@ -153,6 +155,18 @@ bool bewege(Lektionsseite &seite, int nummer, int lage)
 bool stufe(Lektionsseite &seite, int nummer, int schritt)
 {
     return seite.stufe(balken(nummer), schritt);
+}
+
+// The step buttons' names for the sweep's direction now: "Schritt vor
+// (aufwärts)", "Schritt zurück (abwärts)", and the direction alone.
+val schritttexte(const Lektionsseite &seite)
+{
+    const bool auf = seite.zustand().Aufwaerts;
+    val aus = val::object();
+    aus.set("vor", val(Schritttext(true, auf)));
+    aus.set("zurueck", val(Schritttext(false, auf)));
+    aus.set("richtung", val(Richtungstext(auf)));
+    return aus;
 }
 
 std::string werttext(const Lektionsseite &seite, int nummer)
@@ -181,18 +195,13 @@ val animation(const Lektionsseite &seite, bool schwarzweiss, int verzoegerungMs)
         .new_(val(emscripten::typed_memory_view(gif.size(), gif.data())));
 }
 
-std::string farbtext(Farbwert farbe)
-{
-    return SvgFarbe(farbe);
-}
-
 val spirale(const Lektionsseite &seite)
 {
     const Lektionsseite::Spiralzahlen bahn = seite.spiralbahn();
     val aus = val::object();
     aus.set("kurve", zahlen(bahn.kurve));
     aus.set("kette", zahlen(bahn.kette));
-    aus.set("farbe", val(farbtext(Spiralfarbe)));
+    aus.set("farbe", val(SvgFarbe(Spiralfarbe)));
     aus.set("breite", val(Spiralbreite));
     aus.set("radius", val(Markierungsradius));
     return aus;
@@ -248,7 +257,9 @@ Figurwunsch wunschAus(const val &w)
     wunsch.farbig = w["farbig"].as<bool>();
     wunsch.schwarzweiss = w["schwarzweiss"].as<bool>();
     wunsch.spirale = w["spirale"].as<bool>();
-    wunsch.beamer = w["beamer"].as<bool>();
+    wunsch.beamer = w["beamer"].isTrue();
+    wunsch.ohneWerte = w["ohneWerte"].isTrue();
+    wunsch.ohneAntworten = w["ohneAntworten"].isTrue();
     if (w["breite"].isNumber() && w["hoehe"].isNumber())
         wunsch.groesse = Flaeche{w["breite"].as<int>(), w["hoehe"].as<int>()};
     return wunsch;
@@ -273,6 +284,8 @@ val adresse(const Lektionsseite &seite, const std::string &fragment, const val &
     wunsch.set("schwarzweiss", val(ganz.schwarzweiss));
     wunsch.set("spirale", val(ganz.spirale));
     wunsch.set("beamer", val(ganz.beamer));
+    wunsch.set("ohneWerte", val(ganz.ohneWerte));
+    wunsch.set("ohneAntworten", val(ganz.ohneAntworten));
     if (ganz.groesse) {
         wunsch.set("breite", val(ganz.groesse->breite));
         wunsch.set("hoehe", val(ganz.groesse->hoehe));
@@ -295,9 +308,9 @@ std::string adresstext(const val &w)
     return Adresstext(wunschAus(w));
 }
 
-std::string hilfeHtml(const std::string &quelle)
+std::string hilfeHtml(const std::string &quelle, bool mitAntworten)
 {
-    return HilfeAlsHtml(LiesHilfetext(quelle, Hilfewertnamen()));
+    return HilfeAlsHtml(LiesHilfetext(quelle, Hilfewertnamen()), mitAntworten);
 }
 
 val hilfewerte(const Lektionsseite &seite)
@@ -427,6 +440,9 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("schalteSimulation", &Lektionsseite::schalteSimulation)
         .function("stoppeSimulation", &Lektionsseite::stoppeSimulation)
         .function("schwenke", &Lektionsseite::schwenke)
+        .function("setzeZurueck", &Lektionsseite::setzeZurueck)
+        .function("schritt", &Lektionsseite::schritt)
+        .function("schritttexte", &schritttexte)
         .function("pixel", &pixel)
         .function("ansicht", &ansicht)
         .function("geaendert", &geaendert)

@@ -229,7 +229,7 @@ std::string HilfebildAlsSvg(const Bildinhalt &inhalt, const Schriftmass &schrift
     return aus + "</svg>";
 }
 
-std::string HilfeAlsHtml(const Hilfetext &hilfe)
+std::string HilfeAlsHtml(const Hilfetext &hilfe, bool mitAntworten)
 {
     std::string aus;
     if (!hilfe.fehler.empty()) {
@@ -266,8 +266,11 @@ std::string HilfeAlsHtml(const Hilfetext &hilfe)
             break;
         case Blockart::Aufgabe:
             aus += "<div class=\"aufgabe\"><p><strong>Probier es aus:</strong> " + text(b.inhalt) +
-                   "</p><details><summary>Antwort zeigen</summary><p>" + text(b.loesung) +
-                   "</p></details></div>";
+                   "</p>";
+            if (mitAntworten)
+                aus += "<details><summary>Antwort zeigen</summary><p>" + text(b.loesung) +
+                       "</p></details>";
+            aus += "</div>";
             break;
         }
     }

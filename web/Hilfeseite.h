@@ -15,7 +15,8 @@
 // <div data-bild="dreieck|drehung">, which the page fills with
 // HilfebildAlsSvg() after every change, above the picture's caption.
 // Errors in the source stand at the top, by line. All text is escaped.
-std::string HilfeAlsHtml(const Hilfetext &hilfe);
+// Without answers (a lesson of discovery) an exercise is its question alone.
+std::string HilfeAlsHtml(const Hilfetext &hilfe, bool mitAntworten = true);
 
 // A laid-out help picture as inline SVG, its labels in `schriftart` at the
 // size the layout measured them; its description in words is the accessible

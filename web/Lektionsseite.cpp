@@ -26,6 +26,13 @@ void Lektionsseite::setzeGroesse(int breite, int hoehe)
         m_fehler = aenderung.fehler;
 }
 
+void Lektionsseite::setzeZurueck()
+{
+    const Aenderung aenderung = m_lauf.setzeZurueck();
+    if (!aenderung.fehler.empty())
+        m_fehler = aenderung.fehler;
+}
+
 std::string Lektionsseite::titel() const
 {
     return Utf8(m_lauf.titel());
@@ -53,6 +60,7 @@ public:
     void setzeSchwarzweiss(bool) override {}
     void setzeSpirale(bool) override {}
     void setzeBeamer(bool an) override { m_lauf.setzeBeamer(an); }
+    void setzeVerborgen(bool, bool) override {}
 
 private:
     Lektionslauf &m_lauf;

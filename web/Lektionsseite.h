@@ -52,6 +52,13 @@ public:
     // setzeGroesse before, since its reset sets the bars.
     void stelleEin(const Figurwunsch &wunsch);
 
+    // Zurücksetzen (Lektionslauf::setzeZurueck): the lesson's start values at
+    // this size; a broken script's message becomes fehler().
+    void setzeZurueck();
+    // One step of the sweep by hand, on (true) or back; stops a running
+    // sweep first. True when the figure changed.
+    bool schritt(bool vor) { return m_lauf.schritt(vor).figur; }
+
     // `ticks` steps of the sweep, one after the other; the number of steps done.
     int schwenke(int ticks);
     long long schritte() const { return m_schritte; }

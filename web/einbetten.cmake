@@ -1,6 +1,7 @@
 # Puts the page's parts into its template, so that one file holds the page:
 # the style, the core (with its WebAssembly inside), the lesson's script and
-# help as plain text, and the page's script, its files one after another in
+# help as plain text, the QR code library (the npm package in the folder QR)
+# with its licence, and the page's script, its files one after another in
 # the order SKRIPTE (separated by |) names them. Run with cmake -P.
 cmake_minimum_required(VERSION 3.21)
 
@@ -28,8 +29,21 @@ if(stelle EQUAL -1)
 endif()
 set(kern "var TorlinenKern = (function (fetch, XMLHttpRequest) {\n${kern}\nreturn TorlinenKern;\n})();\n")
 
+# The library as its author wrote it, its licence in a comment before it;
+# inside a function of its own, so that of its names only TorlinenQr is global.
+file(READ ${QR}/package.json paket)
+string(JSON qrversion GET "${paket}" version)
+file(READ ${QR}/dist/qrcode.js qrcode)
+file(READ ${QRLIZENZ} qrlizenz)
+string(FIND "${qrlizenz}" "*/" stelle)
+if(NOT stelle EQUAL -1)
+    message(FATAL_ERROR "Die Lizenz der QR-Bibliothek enthält */")
+endif()
+set(qr "/*\nqrcode-generator ${qrversion} (https://github.com/kazuhikoarase/qrcode-generator), MIT:\n\n${qrlizenz}*/\n")
+string(APPEND qr "var TorlinenQr = (function () {\n${qrcode}\nreturn qrcode;\n})();\n")
+
 # Text inside <script> or <style> ends at its closing tag: none may hold one.
-foreach(teil kern skript lektion hilfe)
+foreach(teil kern qr skript lektion hilfe)
     string(TOLOWER "${${teil}}" klein)
     string(FIND "${klein}" "</script" stelle)
     if(NOT stelle EQUAL -1)
@@ -59,15 +73,15 @@ endfunction()
 # the folder it lies in. The lesson's and the help's text blocks are no
 # scripts the browser runs and need no digest.
 set(schutz "default-src 'none'")
-foreach(teil stil kern skript)
+foreach(teil stil kern qr skript)
     digest(${teil} digest)
     set(digest_${teil} "'sha256-${digest}'")
 endforeach()
-string(APPEND schutz "; script-src ${digest_kern} ${digest_skript} 'wasm-unsafe-eval'"
+string(APPEND schutz "; script-src ${digest_kern} ${digest_qr} ${digest_skript} 'wasm-unsafe-eval'"
                      "; style-src ${digest_stil}; img-src data: blob:; connect-src 'none'"
                      "; base-uri 'none'; form-action 'none'")
 
-foreach(paar "%%SCHUTZ%%;schutz" "%%STIL%%;stil" "%%KERN%%;kern" "%%SKRIPT%%;skript" "%%LEKTION%%;lektion" "%%HILFE%%;hilfe")
+foreach(paar "%%SCHUTZ%%;schutz" "%%STIL%%;stil" "%%KERN%%;kern" "%%QR%%;qr" "%%SKRIPT%%;skript" "%%LEKTION%%;lektion" "%%HILFE%%;hilfe")
     list(GET paar 0 marke)
     list(GET paar 1 teil)
     string(FIND "${seite}" "${marke}" stelle)

@@ -2,7 +2,8 @@
 // with the versions tests/web's lock file pins: ESLint's recommended rules
 // and a few that keep the files as they are written. Each file is a plain
 // script that adds its part to Torlinen, which einbetten.cmake declares
-// around them all, beside the core's TorlinenKern and the browser's names.
+// around them all, beside the core's TorlinenKern, the QR code library's
+// TorlinenQr and the browser's names.
 "use strict";
 const js = require("@eslint/js");
 const globals = require("globals");
@@ -13,7 +14,7 @@ module.exports = [
     languageOptions: {
       ecmaVersion: 2022,
       sourceType: "script",
-      globals: { ...globals.browser, Torlinen: "readonly", TorlinenKern: "readonly" },
+      globals: { ...globals.browser, Torlinen: "readonly", TorlinenKern: "readonly", TorlinenQr: "readonly" },
     },
     linterOptions: { reportUnusedDisableDirectives: "error" },
     rules: {

@@ -29,6 +29,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 
 from torlinen_test.gebietsschema import deutsch
 from torlinen_test.pruefung import Pruefung, ueberspringe
@@ -420,18 +421,23 @@ def warte_auf(prozess, ordner, bereit):
     return False
 
 
-def unterbrich(art, argv, ziel, bereit, ganz, mal=30):
-    """Starts the save `mal` times as nobody over an old file and, once the
-    new file is there (`bereit`), sends it SIGTERM, SIGINT, SIGHUP or
-    SIGQUIT: a save that signal ended leaves the old file unchanged and
-    nothing else in the folder. A save that was done before the signal came
-    (a busy machine lets the test look late) must have put the whole new
-    file (`ganz`) in its place, and nothing else; at least two thirds of the
-    tries must be stopped, or the test proves nothing."""
+def unterbrich(art, argv, ziel, bereit, ganz, mal=20, hoechstens=90):
+    """Starts the save as nobody over an old file and, once the new file is
+    there (`bereit`), sends it SIGTERM, SIGINT, SIGHUP or SIGQUIT: a save that
+    signal ended leaves the old file unchanged and nothing else in the folder.
+    A save that was done before the signal came (a busy machine lets the test
+    look late, or delivers the signal after the new file took the old one's
+    place but before the program ended) must have put the whole new file
+    (`ganz`) in its place, and nothing else. It tries until `mal` saves were
+    stopped, or the test proves nothing; at most `hoechstens` times."""
     ordner = os.path.dirname(ziel)
     zufall = random.Random(35)
     gestoppt = 0
-    for versuch in range(mal):
+    versuche = 0
+    for versuch in range(hoechstens):
+        if gestoppt == mal:
+            break
+        versuche += 1
         lege_an(ziel)
         signal_nummer = zufall.choice(ENDSIGNALE)
         prozess = subprocess.Popen(befehl("nobody", argv), cwd=ordner, stderr=subprocess.PIPE,
@@ -443,8 +449,8 @@ def unterbrich(art, argv, ziel, bereit, ganz, mal=30):
         stand = inhalt(ordner)
         name = os.path.basename(ziel)
         name_signal = signal.Signals(signal_nummer).name
-        if prozess.returncode == 0 and set(stand) == {name} and stand[name] != ALT and \
-                ganz(stand[name]):
+        if prozess.returncode in (0, -signal_nummer) and set(stand) == {name} and \
+                stand[name] != ALT and ganz(stand[name]):
             continue
         if not pruefe(rechtzeitig and prozess.returncode == -signal_nummer,
                       f"{art}, try {versuch + 1}: {name_signal} sent while the new file was "
@@ -456,30 +462,64 @@ def unterbrich(art, argv, ziel, bereit, ganz, mal=30):
                       f"{art}, try {versuch + 1}: after {name_signal} the old file as it was, "
                       f"nothing else ({sorted(stand)})"):
             return
-    pruefe(3 * gestoppt >= 2 * mal, f"{art}: {gestoppt} of {mal} saves stopped while the new file was written")
+    pruefe(gestoppt == mal, f"{art}: {gestoppt} saves stopped while the new file was written, "
+                            f"{mal} wanted, in {versuche} tries")
 
 
-def pruefe_vertauscht(art, argv, ziel, bereit, vorsatz):
+def angehalten(prozess, sekunden=10):
+    """Stops `prozess` (SIGSTOP) and waits until it has stopped: True, or
+    False where it ended first."""
+    if prozess.poll() is not None:
+        return False
+    prozess.send_signal(signal.SIGSTOP)
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        try:
+            with open(f"/proc/{prozess.pid}/stat") as f:
+                zustand = f.read().rsplit(")", 1)[1].split()[0]
+        except (FileNotFoundError, ProcessLookupError):
+            return False
+        if zustand in ("T", "t"):
+            return True
+        if zustand in ("Z", "X"):
+            return False
+        time.sleep(0.001)
+    return False
+
+
+def pruefe_vertauscht(art, argv, ziel, bereit, vorsatz, mal=10):
     """Another program puts a file of its own in the target's place while
     the save runs: it is not replaced, the message says why, and nothing is
-    left beside it."""
+    left beside it. On a busy machine the save may be done before the swap:
+    then the other program's file stands alone as well, and the try is made
+    again, up to `mal` times."""
     ordner = os.path.dirname(ziel)
-    lege_an(ziel)
-    prozess = subprocess.Popen(befehl("nobody", argv), cwd=ordner, stderr=subprocess.PIPE,
-                               env=UMGEBUNG, preexec_fn=ohne_ende_signale)
-    rechtzeitig = warte_auf(prozess, ordner, bereit)
     anderes = b"die Figur eines anderen Programms\n"
-    if rechtzeitig:
-        lege_an(ziel + ".anders", daten=anderes)
-        os.rename(ziel + ".anders", ziel)
-    _, fehler = prozess.communicate(timeout=60)
-    text = fehler.decode("utf-8", "replace")
-    pruefe(rechtzeitig and prozess.returncode == 2, f"{art}: exit code {prozess.returncode}")
-    pruefe_meldung(art, text, f"„{ziel}“ ist während des Speicherns von einem anderen Programm "
-                              f"geändert worden und wurde nicht überschrieben.", vorsatz)
-    stand = inhalt(ordner)
-    pruefe(stand == {os.path.basename(ziel): anderes},
-           f"{art}: the other program's file byte for byte, nothing else ({sorted(stand)})")
+    for versuch in range(mal):
+        lege_an(ziel)
+        prozess = subprocess.Popen(befehl("nobody", argv), cwd=ordner, stderr=subprocess.PIPE,
+                                   env=UMGEBUNG, preexec_fn=ohne_ende_signale)
+        rechtzeitig = warte_auf(prozess, ordner, bereit)
+        # The save is held while the other program swaps the file (a busy
+        # machine could otherwise let the swap fall between the save's last
+        # look at the target and its rename, which nothing can see).
+        if rechtzeitig and angehalten(prozess):
+            lege_an(ziel + ".anders", daten=anderes)
+            os.rename(ziel + ".anders", ziel)
+        prozess.send_signal(signal.SIGCONT)
+        _, fehler = prozess.communicate(timeout=60)
+        text = fehler.decode("utf-8", "replace")
+        stand = inhalt(ordner)
+        if prozess.returncode == 0 and text == "" and stand == {os.path.basename(ziel): anderes} and \
+                versuch + 1 < mal:
+            print(f"{art}, try {versuch + 1}: the save was done before the swap; again", flush=True)
+            continue
+        pruefe(rechtzeitig and prozess.returncode == 2, f"{art}: exit code {prozess.returncode}")
+        pruefe_meldung(art, text, f"„{ziel}“ ist während des Speicherns von einem anderen Programm "
+                                  f"geändert worden und wurde nicht überschrieben.", vorsatz)
+        pruefe(stand == {os.path.basename(ziel): anderes},
+               f"{art}: the other program's file byte for byte, nothing else ({sorted(stand)})")
+        return
 
 
 def pruefe_ohne_proc():

@@ -93,8 +93,11 @@ with open(os.path.join(ordner, "cups-files.conf"), "w") as f:
             f"DataDir /usr/share/cups\nAccessLog {ordner}/log/access_log\n"
             f"ErrorLog {ordner}/log/error_log\nPageLog {ordner}/log/page_log\n"
             "SystemGroup root\nFileDevice Yes\n")
-# cups-pdf takes its settings from /etc/cups by the queue's name.
-einstellung = "/etc/cups/cups-pdf-torlinentest.conf"
+# cups-pdf takes its settings from /etc/cups by the name in the queue's
+# address: one of this run's own, so that runs at the same time (other build
+# folders, other checkouts) do not send each other's pages elsewhere.
+warteschlange = f"torlinentest{os.getpid()}"
+einstellung = f"/etc/cups/cups-pdf-{warteschlange}.conf"
 with open(einstellung, "w") as f:
     f.write(f"Out {ordner}/pdf\nAnonDirName {ordner}/pdf\nLabel 0\n")
 
@@ -107,7 +110,7 @@ try:
     if not warte(lambda: os.path.exists(sockel) or cupsd.poll() is not None, 10) or cupsd.poll() is not None:
         ueberspringe("cupsd does not start on this machine")
     ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"
-    for befehl in (["lpadmin", "-p", "Torlinen-PDF", "-E", "-v", "cups-pdf:/torlinentest", "-P", ppd],
+    for befehl in (["lpadmin", "-p", "Torlinen-PDF", "-E", "-v", f"cups-pdf:/{warteschlange}", "-P", ppd],
                    ["lpadmin", "-d", "Torlinen-PDF"]):
         ergebnis = subprocess.run(befehl, env=umgebung, capture_output=True, text=True)
         pruefe(ergebnis.returncode == 0, "queue: " + " ".join(befehl[:3]) + " " + ergebnis.stderr.strip())

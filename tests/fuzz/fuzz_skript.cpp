@@ -19,22 +19,6 @@
 
 namespace {
 
-class Zaehler : public Seitenleiste {
-public:
-    int aufrufe = 0;
-    void setzeSichtbar(Gruppe, bool) override { ++aufrufe; }
-    void setzeHilfekontext(int) override { ++aufrufe; }
-    void setzeMinimum(Balken, int) override { ++aufrufe; }
-    void setzeMaximum(Balken, int) override { ++aufrufe; }
-    void setzeFrequenz(Balken, int) override { ++aufrufe; }
-    void setzePosition(Balken, int) override { ++aufrufe; }
-    void setzeText(Feld, const std::string &) override { ++aufrufe; }
-    void setzeEingabegruppe(int) override { ++aufrufe; }
-    void setzeHaken(Kasten, bool) override { ++aufrufe; }
-    void leereBeschreibung() override { ++aufrufe; }
-    void fuegeBeschreibungAn(const std::string &) override { ++aufrufe; }
-};
-
 // Runs `lesen`; a list error must name the index just past the last item
 // (for an empty script, item 1: the title list starts reading there).
 template <typename F> bool ohneFehler(const Skriptcursor &z, F lesen)
@@ -74,7 +58,7 @@ void pruefe(bool bedingung)
 void pruefeLauf(const Skripttext &skript, Titelordnung ordnung, unsigned wahl)
 {
     Seitenprotokoll anzeige;
-    Lektionslauf lauf(std::move(ordnung), &anzeige);
+    Lektionslauf lauf(ordnung, &anzeige);
     (void)lauf.erstelle(skript);
     pruefe(!lauf.zustand().Aktualisierung);
     (void)lauf.neueGroesse(int(wahl % 900), int(wahl / 7 % 700));
@@ -92,8 +76,35 @@ void pruefeLauf(const Skripttext &skript, Titelordnung ordnung, unsigned wahl)
         pruefe(bar->second.minimum <= bar->second.position &&
                bar->second.position <= std::max(bar->second.minimum, bar->second.maximum));
     }
+    // Steps by hand, on and back: the bar stays in its range, the panel hears it.
+    for (unsigned i = 0; i < wahl % 7; ++i) {
+        (void)lauf.schritt(((wahl >> i) & 1) != 0);
+        pruefe(!lauf.zustand().SimulationLaeuft && !lauf.zustand().Aktualisierung);
+        const auto &bar = lauf.leiste().balken.at(Parameter::Polygonzahl);
+        pruefe(anzeige.balken.at(Parameter::Polygonzahl).position == bar.position);
+        pruefe(bar.minimum <= bar.position && bar.position <= std::max(bar.minimum, bar.maximum));
+    }
     (void)lauf.neueGroesse(int(wahl % 900), int(wahl / 7 % 700));
     pruefe(!lauf.zustand().SimulationLaeuft && !lauf.zustand().Aktualisierung);
+    // Zurücksetzen: what a fresh run at this size shows, where that run read
+    // through, of what the script sets: the bars it sets and their values,
+    // the start polygon. (A value no script sets stays as the user left it.)
+    (void)lauf.schalteSimulation();
+    const Aenderung zurueck = lauf.setzeZurueck();
+    pruefe(!lauf.zustand().SimulationLaeuft && !lauf.zustand().Aktualisierung);
+    Seitenprotokoll frischeAnzeige;
+    Lektionslauf frisch(std::move(ordnung), &frischeAnzeige);
+    const Aenderung erstellt = frisch.erstelle(skript);
+    const Aenderung gross = frisch.neueGroesse(int(wahl % 900), int(wahl / 7 % 700));
+    if (erstellt.fehler.empty() && gross.fehler.empty()) {
+        pruefe(zurueck.fehler.empty());
+        pruefe(lauf.zustand().start.StartPunkte == frisch.zustand().start.StartPunkte);
+        for (const auto &[balken, bar] : frisch.leiste().balken) {
+            pruefe(lauf.leiste().balken.at(balken).position == bar.position);
+            pruefe(Wert(lauf.zustand().parameter, balken) ==
+                   Wert(frisch.zustand().parameter, balken));
+        }
+    }
 }
 
 } // namespace
@@ -128,10 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
 
     pruefeLauf(z.Skript, ordnung, groesse > 0 ? daten[0] * 37u + groesse : 0u);
 
-    Zaehler erster;
+    Seitenprotokoll erster;
     if (!ohneFehler(z, [&] { Skriptlauf(z, parameter, erster); }))
         return 0;
-    Zaehler zweiter;
+    Seitenprotokoll zweiter;
     ohneFehler(z, [&] { Skriptlauf(z, parameter, zweiter); });
     if (zweiter.aufrufe != 0)
         std::abort();

@@ -231,8 +231,16 @@ async function langeMeldung(p, page, breite, hoehe, gekuerzt) {
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     const m = await T.meldung(page);
     p.pruefe(m && !m.sichtbar, `${fenster}: nach „Schließen“ ist die Meldung weg (${JSON.stringify(m)})`);
-    const nach = await mass();
-    const danach = await T.stand(page);
+    let nach = await mass();
+    let danach = await T.stand(page);
+    // The figure takes the freed room once the page has laid itself out and
+    // drawn anew: a frame later, or a few on a busy machine.
+    const ende = Date.now() + 5000;
+    while (breite > 565 && !(nach.figur > vor.figur && danach.zeichnungen > zuvor) && Date.now() < ende) {
+        await new Promise((r) => setTimeout(r, 50));
+        nach = await mass();
+        danach = await T.stand(page);
+    }
     if (breite > 565) {
         p.pruefe(nach.figur > vor.figur, `${fenster}: die Figur bekommt den Platz der Meldung: ${vor.figur} → ${nach.figur}`);
         p.pruefe(danach.zeichnungen > zuvor, `${fenster}: die Figur ist in der neuen Größe gezeichnet`);

@@ -295,15 +295,28 @@ class WebDriverSeite {
     async setViewport({width, height, deviceScaleFactor = 1}) {
         if (deviceScaleFactor !== 1)
             throw new Error('WebKitGTK über WebDriver kennt kein anderes devicePixelRatio');
-        for (let i = 0; i < 3; ++i) {
+        const viewport = () => this.evaluate(() => [window.innerWidth, window.innerHeight]);
+        for (let i = 0; i < 6; ++i) {
+            // The window's and the viewport's sizes read together: while a
+            // resize is still under way (on a busy machine) they disagree,
+            // and a size made from them could be nonsense; then look again.
+            const zuvor = await viewport();
             const r = await this.befehl('GET', '/window/rect');
-            const innen = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
+            const innen = await viewport();
             if (innen[0] === width && innen[1] === height)
                 return;
-            await this.befehl('POST', '/window/rect',
-                              {width: r.width + width - innen[0], height: r.height + height - innen[1]});
+            const neu = {width: r.width + width - innen[0], height: r.height + height - innen[1]};
+            if (zuvor[0] !== innen[0] || zuvor[1] !== innen[1] || neu.width < 1 || neu.height < 1) {
+                await warte(100);
+                continue;
+            }
+            await this.befehl('POST', '/window/rect', neu);
+            // Until the viewport has followed, or two seconds.
+            const bis = Date.now() + 2000;
+            for (let n = innen; n[0] === innen[0] && n[1] === innen[1] && Date.now() < bis; n = await viewport())
+                await warte(50);
         }
-        const innen = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
+        const innen = await viewport();
         if (innen[0] !== width || innen[1] !== height)
             throw new Error(`das Fenster nimmt die Größe ${width} × ${height} nicht an (${innen.join(' × ')})`);
     }
@@ -392,32 +405,45 @@ class WebDriverBrowser {
         try {
             b.proxy = await starteZaehlproxy();
             b.xvfb = await starteXvfb();
-            b.port = await freierPort();
-            b.log = [];
-            b.treiber = starteKind(treiber, [`--port=${b.port}`],
-                                   {env: {...process.env, DISPLAY: b.xvfb.anzeige, HOME: b.profil,
-                                          XDG_CACHE_HOME: path.join(b.profil, 'cache'),
-                                          XDG_DATA_HOME: path.join(b.profil, 'daten'),
-                                          XDG_CONFIG_HOME: path.join(b.profil, 'einstellungen'),
-                                          MESA_SHADER_CACHE_DISABLE: 'true', WAYLAND_DISPLAY: ''},
-                                    stdio: ['ignore', 'pipe', 'pipe']});
-            b.treiber.on('error', (e) => b.log.push(e.message));
-            b.treiber.stdout.on('data', (d) => b.log.push(String(d)));
-            b.treiber.stderr.on('data', (d) => b.log.push(String(d)));
-            const ende = Date.now() + 20000;
-            for (;;) {
+            // The free port may be taken by another test in the moment
+            // before the driver binds it: then the driver ends, and it is
+            // started again on another.
+            for (let versuch = 1; ; ++versuch) {
+                b.port = await freierPort();
+                b.log = [];
+                b.treiber = starteKind(treiber, [`--port=${b.port}`],
+                                       {env: {...process.env, DISPLAY: b.xvfb.anzeige, HOME: b.profil,
+                                              XDG_CACHE_HOME: path.join(b.profil, 'cache'),
+                                              XDG_DATA_HOME: path.join(b.profil, 'daten'),
+                                              XDG_CONFIG_HOME: path.join(b.profil, 'einstellungen'),
+                                              MESA_SHADER_CACHE_DISABLE: 'true', WAYLAND_DISPLAY: ''},
+                                        stdio: ['ignore', 'pipe', 'pipe']});
+                b.treiber.on('error', (e) => b.log.push(e.message));
+                b.treiber.stdout.on('data', (d) => b.log.push(String(d)));
+                b.treiber.stderr.on('data', (d) => b.log.push(String(d)));
+                const ende = Date.now() + 20000;
+                let bereit = false;
                 let grund;
-                try {
-                    const st = await anfrage(b.port, 'GET', '/status', undefined, 2000);
-                    if (st && st.ready !== false)
+                for (;;) {
+                    try {
+                        const st = await anfrage(b.port, 'GET', '/status', undefined, 2000);
+                        if (st && st.ready !== false) {
+                            bereit = true;
+                            break;
+                        }
+                        grund = 'nicht bereit';
+                    } catch (e) {
+                        grund = e.message;
+                    }
+                    if (Date.now() > ende || b.treiber.exitCode !== null || b.treiber.pid === undefined)
                         break;
-                    grund = 'nicht bereit';
-                } catch (e) {
-                    grund = e.message;
+                    await warte(100);
                 }
-                if (Date.now() > ende || b.treiber.exitCode !== null || b.treiber.pid === undefined)
+                if (bereit)
+                    break;
+                const beendet = b.treiber.exitCode !== null && b.treiber.pid !== undefined;
+                if (!beendet || versuch === 3)
                     throw new Error(`WebKitWebDriver antwortet nicht: ${grund} ${b.log.join('')}`);
-                await warte(100);
             }
             const r = await anfrage(b.port, 'POST', '/session', {
                 capabilities: {alwaysMatch: {'webkitgtk:browserOptions': {

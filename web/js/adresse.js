@@ -3,6 +3,8 @@
 // core reads and writes its text; this keeps only the browser's side.
 Torlinen.adresse = function (k) {
   let groesse = null; // {breite, hoehe} from the address, else the viewport decides
+  // What a lesson of discovery hides; a teacher's link sets it, nothing on the page changes it.
+  let verborgen = { ohneWerte: false, ohneAntworten: false };
   let hinweis = "";
   let faellig = false;
   let letzte = "";
@@ -17,6 +19,8 @@ Torlinen.adresse = function (k) {
       rot: o.rot, farbig: o.farbig, schwarzweiss: o.schwarzweiss, spirale: o.spirale, beamer: o.beamer,
     };
     if (groesse) { w.breite = groesse.breite; w.hoehe = groesse.hoehe; }
+    w.ohneWerte = verborgen.ohneWerte;
+    w.ohneAntworten = verborgen.ohneAntworten;
     return w;
   }
 
@@ -49,6 +53,14 @@ Torlinen.adresse = function (k) {
     try { history.replaceState(null, "", text); } catch { /* file:// in some browsers */ }
   }
 
+  // The whole address with the settings as they stand now, also in a sweep
+  // or past the browser's limit, which would write it only later: the link
+  // a user copies or scans is the figure they see, and the bar shows it too.
+  function ganz() {
+    schreibe();
+    return location.href.split("#")[0] + letzte;
+  }
+
   // With the core's state `s` as the frame left it; not every frame of a sweep.
   function imBild(jetzt, s) {
     if (faellig && !s.simulation && erlaubt(jetzt) && jetzt - letzteZeit > 250) {
@@ -64,6 +76,7 @@ Torlinen.adresse = function (k) {
     hinweis = a.hinweis;
     const w = a.wunsch;
     groesse = (typeof w.breite === "number") ? { breite: w.breite, hoehe: w.hoehe } : null;
+    verborgen = { ohneWerte: w.ohneWerte, ohneAntworten: w.ohneAntworten };
     return w;
   }
 
@@ -84,5 +97,6 @@ Torlinen.adresse = function (k) {
     stelleEin(lies(wunsch()));
   });
 
-  return { groesse: () => groesse, folge, folgeSpaeter, imBild, lies, stelleEin };
+  return { groesse: () => groesse, verborgen: () => verborgen, folge, folgeSpaeter, imBild, ganz, lies,
+           stelleEin };
 };

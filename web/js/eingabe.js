@@ -2,6 +2,9 @@
 // desktop's do, by the core's rules: the wheel's notches, a press held down
 // that repeats, the small diagonal buttons, and the number fields.
 Torlinen.eingabe = function (regeln) {
+  // How far a finger goes (CSS pixels) before it is no tap but a drag or a scroll.
+  const FINGERWEG = 8;
+
   // The browser's wheel turn in the core's units, up positive: a line is a
   // third of a notch, a pixel a hundredth (as the browsers report one
   // notch), a page a whole notch.
@@ -12,10 +15,12 @@ Torlinen.eingabe = function (regeln) {
   }
 
   // `schritt(+1 or -1)` once for every whole notch the wheel turns over
-  // `element`; the core keeps what is less than one for the next turn.
-  function amRad(element, schritt) {
+  // `element` (where `gilt` takes the event); the core keeps what is less
+  // than one for the next turn.
+  function amRad(element, schritt, gilt = () => true) {
     let rest = 0;
     element.addEventListener("wheel", (e) => {
+      if (!gilt(e)) return;
       e.preventDefault();
       const r = regeln.radSchritte(rest + radeinheiten(e));
       rest = r.rest;
@@ -47,6 +52,36 @@ Torlinen.eingabe = function (regeln) {
     if (bewegt) element.addEventListener("pointermove", bewegt);
   }
 
+  // A finger on a small button may be the start of a scroll up or down
+  // (seite.css lets the browser take it): the step waits. Lifted where it
+  // went down, the finger steps once, as a click; held still, it steps and
+  // repeats as a held mouse button; moved away or scrolling, it steps nothing.
+  function fingerweise(knopf, e, schritt) {
+    let gestuft = false;
+    knopf.classList.add("gedrueckt");
+    let uhr = setTimeout(function wiederhole() {
+      gestuft = true;
+      schritt();
+      uhr = setTimeout(wiederhole, regeln.wiederholung.folgeMs);
+    }, regeln.wiederholung.ersteMs);
+    function ende(ev) {
+      if (ev.pointerId !== e.pointerId) return;
+      clearTimeout(uhr);
+      knopf.classList.remove("gedrueckt");
+      knopf.removeEventListener("pointerup", ende);
+      knopf.removeEventListener("pointercancel", ende);
+      knopf.removeEventListener("pointermove", bewegt);
+      if (ev.type === "pointerup" && !gestuft) schritt();
+    }
+    function bewegt(ev) {
+      if (ev.pointerId === e.pointerId && Math.hypot(ev.clientX - e.clientX, ev.clientY - e.clientY) >= FINGERWEG)
+        ende(ev);
+    }
+    knopf.addEventListener("pointerup", ende);
+    knopf.addEventListener("pointercancel", ende);
+    knopf.addEventListener("pointermove", bewegt);
+  }
+
   // The small diagonal buttons: one half steps up, the other down, as the
   // core divides them; held, they repeat. By keyboard: the arrow keys.
   function haelfte(knopf, e) {
@@ -58,6 +93,10 @@ Torlinen.eingabe = function (regeln) {
       if (e.button !== 0) return;
       e.preventDefault();
       const richtung = haelfte(knopf, e);
+      if (e.pointerType !== "mouse" && Torlinen.finger.an()) {
+        fingerweise(knopf, e, () => schritt(richtung));
+        return;
+      }
       schritt(richtung);
       halte(knopf, e, () => schritt(richtung));
     });
@@ -105,5 +144,5 @@ Torlinen.eingabe = function (regeln) {
     return { wert: () => wert };
   }
 
-  return { amRad, halte, diagonal, zahlfeld };
+  return { amRad, halte, diagonal, zahlfeld, fingerweg: FINGERWEG };
 };

@@ -6,13 +6,18 @@ Torlinen.hilfe = function (k) {
   const hilfe = $("hilfe");
   const inhalt = $("hilfeinhalt");
   let gebaut = false;
+  let mitAntworten = true; // as it was built
   let letzteWerte = "";
 
   function zeige() {
     if (!k.kern.leiste().hatHilfe) return;
-    if (!gebaut) {
-      inhalt.innerHTML = k.modul.hilfeHtml($("hilfequelle").textContent);
+    // Built again when a teacher's link hides the answers or shows them.
+    const antworten = !k.adresse.verborgen().ohneAntworten;
+    if (!gebaut || antworten !== mitAntworten) {
+      inhalt.innerHTML = k.modul.hilfeHtml($("hilfequelle").textContent, antworten);
       gebaut = true;
+      mitAntworten = antworten;
+      letzteWerte = "";
     }
     aktualisiere(true);
     if (!hilfe.open) {

@@ -2,7 +2,7 @@
 // track bars' names, ranges and value labels, the inputs, the check boxes
 // and the description. The core holds every value; this shows what it says.
 Torlinen.leiste = function (k) {
-  const { $, schreibeText, schreibeAttribut, schreibeWert } = Torlinen.dom;
+  const { $, schreibeText, schreibeAttribut, schreibeWert, schreibeStil } = Torlinen.dom;
   // The three track bars, as the core numbers them, by the names of their
   // groups and of their values in the core's state.
   const NAMEN = ["polygonzahl", "eckenzahl", "verkuerzung"];
@@ -90,6 +90,14 @@ Torlinen.leiste = function (k) {
     spirale.checked = w.spirale;
     beamer.checked = w.beamer;
     zeigeBeamer();
+    // A lesson of discovery: the labels' places stay, so nothing else moves.
+    for (const wert of werte) schreibeStil(wert, "visibility", w.ohneWerte ? "hidden" : "");
+  }
+
+  // The page's own switches as the lesson starts: the arm and black and white off.
+  function schalteAus() {
+    spirale.checked = false;
+    schwarzweiss.checked = false;
   }
 
   function optionen() {
@@ -116,5 +124,5 @@ Torlinen.leiste = function (k) {
   // Black and white concerns only files and print.
   schwarzweiss.addEventListener("change", () => k.adresse.folge());
 
-  return { zeige, zeigeWerte, zeigeLage, stelleEin, optionen, fehler: () => fehler };
+  return { zeige, zeigeWerte, zeigeLage, stelleEin, schalteAus, optionen, fehler: () => fehler };
 };

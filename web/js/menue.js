@@ -43,6 +43,9 @@ Torlinen.menue = function (k) {
     schwarzweiss: () => $("schwarzweiss").click(),
     spirale: () => $("spirale").click(),
     hilfe: () => k.hilfe.zeige(),
+    zuruecksetzen: () => k.unterricht.setzeZurueck(),
+    schrittvor: () => k.unterricht.schritt(true),
+    schrittzurueck: () => k.unterricht.schritt(false),
   };
   menue.addEventListener("click", (e) => {
     const knopf = e.target.closest("button");

@@ -15,7 +15,7 @@
   // The parts in the order they are made; each may use those before it
   // while it is made, and any of them later.
   const TEILE = ["leiste", "balken", "simulation", "groesse", "spirale", "zeichnung", "adresse", "dateien",
-                 "hilfe", "menue", "tasten", "messung"];
+                 "teilen", "hilfe", "unterricht", "menue", "tasten", "messung"];
 
   function starte(modul) {
     const kern = new modul.Lektionsseite($("lektion").textContent);
@@ -48,6 +48,7 @@
         k.groesse.imBild();
         k.zeichnung.imBild();
         k.adresse.imBild(jetzt, s);
+        k.unterricht.imBild(s);
       } catch (e) {
         melde("Ein Fehler ist aufgetreten. Lade die Seite neu." + browsermeldung(e));
         throw e;

@@ -1,6 +1,9 @@
-// The keys that work wherever the focus is: help, the arm, copy, save, print.
+// The keys that work wherever the focus is: help, the arm, copy, save, print,
+// and the sweep's steps (Ctrl+Right, Ctrl+Left; a text field keeps them for
+// its cursor). Zurücksetzen has no key here: Ctrl+R reloads the page.
 Torlinen.tasten = function (k) {
   const { $ } = Torlinen.dom;
+  const schreibfeld = (t) => t instanceof HTMLInputElement && t.type === "text";
   document.addEventListener("keydown", (e) => {
     const strg = e.ctrlKey || e.metaKey;
     const taste = e.key.length === 1 ? e.key.toLowerCase() : e.key;
@@ -16,6 +19,11 @@ Torlinen.tasten = function (k) {
       k.dateien.kopiere();
     } else if (strg && !e.altKey && taste === "s") { e.preventDefault(); k.dateien.speichere(); }
     else if (strg && !e.altKey && taste === "p") { e.preventDefault(); k.dateien.drucke(); }
+    else if (e.ctrlKey && !e.altKey && !e.metaKey && !e.shiftKey && (e.key === "ArrowRight" || e.key === "ArrowLeft") &&
+             !schreibfeld(e.target)) {
+      e.preventDefault();
+      k.unterricht.schritt(e.key === "ArrowRight");
+    }
   });
   return {};
 };
