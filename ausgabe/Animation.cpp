@@ -3,26 +3,10 @@
 #include "ausgabe/Dateischreiber.h"
 #include "ausgabe/Pixelfigur.h"
 #include "figure/Giffilm.h"
-#include "figure/Polygonfolge.h"
-#include "figure/Spiralbahn.h"
 #include "interaction/Animation.h"
 #include "lesson/Zitat.h"
 
 #include <QFile>
-
-namespace {
-
-// Browsers show GIF frames of less than 20 ms as slowly as 100 ms.
-constexpr int KuerzesteHundertstel = 2;
-
-std::vector<Farbwert> figurfarben()
-{
-    std::vector<Farbwert> farben{Weiss, Blau, Schwarz, Rot, Spiralfarbe};
-    farben.insert(farben.end(), Farben.begin(), Farben.end());
-    return farben;
-}
-
-} // namespace
 
 bool IstAnimationsname(const std::string &pfad)
 {
@@ -34,7 +18,7 @@ QByteArray KodiereAnimation(const Figurvorlage &figur, int schrittweite, int ver
     const int breite = figur.ansicht.breite, hoehe = figur.ansicht.hoehe;
     Pixelfigur ansicht;
     ansicht.setzeGroesse(breite, hoehe);
-    Giffilm film(breite, hoehe, figurfarben(), figur.parameter.spirale);
+    Giffilm film(breite, hoehe, Animationsfarben(), figur.parameter.spirale);
     const int hundertstel = GifHundertstel(verzoegerungMs, KuerzesteHundertstel);
     Figurparameter p = figur.parameter;
     for (int n : Animationsfolge(figur.parameter.Polygonzahl, schrittweite)) {

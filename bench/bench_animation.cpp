@@ -5,6 +5,7 @@
 #include "figure/Figuransicht.h"
 #include "figure/Geometrie.h"
 #include "figure/Giffilm.h"
+#include "interaction/Animation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,24 @@ void heaviestSweep(benchmark::State &state)
     state.counters["MB"] = double(groesse) / 1e6;
 }
 BENCHMARK(heaviestSweep)->Unit(benchmark::kMillisecond);
+
+// The same sweep as the core's film (the page's way), in colour and in the
+// projector's view, whose three-pixel lines change more pixels a frame.
+void coreFilm(benchmark::State &state)
+{
+    Ansicht ansicht = AnsichtFuer(826, 661);
+    Startpolygon start;
+    BaueStartpolygon(start, 16, ansicht);
+    Figurparameter p{200, 16, 1, Farbmodus::Farbig};
+    p.beamer = state.range(0) != 0;
+    std::size_t groesse = 0;
+    for (auto _ : state) {
+        groesse = Animationsfilm(p, start, ansicht, 1, 20).size();
+        benchmark::DoNotOptimize(groesse);
+    }
+    state.counters["MB"] = double(groesse) / 1e6;
+}
+BENCHMARK(coreFilm)->ArgName("beamer")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,9 @@
 #include "interaction/Animation.h"
 
+#include "figure/Figuransicht.h"
+#include "figure/Giffilm.h"
+#include "figure/Polygonfolge.h"
+#include "figure/Spiralbahn.h"
 #include "interaction/Schwenk.h"
 
 #include <algorithm>
@@ -20,4 +24,29 @@ std::vector<int> Animationsfolge(int hoechstens, int schritt)
         aufwaerts = s.aufwaerts;
     }
     return folge;
+}
+
+std::vector<Farbwert> Animationsfarben()
+{
+    std::vector<Farbwert> farben{Weiss, Blau, Schwarz, Rot, Spiralfarbe};
+    farben.insert(farben.end(), Farben.begin(), Farben.end());
+    return farben;
+}
+
+std::vector<std::uint8_t> Animationsfilm(Figurparameter parameter, const Startpolygon &start,
+                                         const Ansicht &ansicht, int schritt, int verzoegerungMs)
+{
+    if (ansicht.breite <= 0 || ansicht.hoehe <= 0)
+        return {};
+    Figuransicht bilder;
+    bilder.setzeGroesse(ansicht.breite, ansicht.hoehe);
+    parameter.spirale = false;
+    Giffilm film(ansicht.breite, ansicht.hoehe, Animationsfarben());
+    const int hundertstel = GifHundertstel(verzoegerungMs, KuerzesteHundertstel);
+    for (const int n : Animationsfolge(parameter.Polygonzahl, schritt)) {
+        parameter.Polygonzahl = n;
+        if (!film.fuegeHinzu(bilder.bild(parameter, start), hundertstel).empty())
+            return {};
+    }
+    return film.datei();
 }

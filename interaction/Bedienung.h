@@ -48,6 +48,7 @@ public:
     int wert(Parameter parameter) const { return Wert(m_z.parameter, parameter); }
 
     void setzeFarbmodus(Farbmodus modus) { m_z.parameter.farbmodus = modus; }
+    void setzeBeamer(bool an) { m_z.parameter.beamer = an; }
     void setzeSchrittweite(int schritt) { m_z.Schrittweite = schritt; }
     void setzeVerzoegerung(int ms) { m_z.Verzoegerung = ms; }
 

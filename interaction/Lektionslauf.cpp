@@ -124,6 +124,14 @@ Aenderung Lektionslauf::setzeHaken(bool rot, bool farbig)
     return aenderung;
 }
 
+Aenderung Lektionslauf::setzeBeamer(bool an)
+{
+    Aenderung aenderung;
+    aenderung.figur = zustand().parameter.beamer != an;
+    m_bedienung.setzeBeamer(an);
+    return aenderung;
+}
+
 Aenderung Lektionslauf::schalteSimulation()
 {
     Aenderung aenderung;

@@ -49,6 +49,10 @@ public:
     Aenderung stufe(Parameter balken, int schritt);
     // The colour check boxes' states.
     Aenderung setzeHaken(bool rot, bool farbig);
+    // The projector's view of the figure (lines three pixels wide, the
+    // projector's palette) on or off; the front end also shows its side panel
+    // larger while it is on.
+    Aenderung setzeBeamer(bool an);
 
     // The sweep's button: it runs if it did not, and stops if it did.
     Aenderung schalteSimulation();

@@ -20,6 +20,7 @@ enum class Einstellung {
     Farbig,
     Schwarzweiss,
     Spirale,
+    Beamer,
     Groesse,
     OhneWerte,
     OhneAntworten
@@ -45,6 +46,7 @@ struct Figurwunsch {
     bool farbig = false;
     bool schwarzweiss = false;
     bool spirale = false;
+    bool beamer = false; // the projector's view
     std::optional<Flaeche> groesse;
     // For a lesson of discovery: the pupils find the numbers themselves. The
     // value labels beside the track bars, and the help's answers, are hidden.

@@ -16,7 +16,7 @@ namespace {
 
 // The command line's own options. The figure's settings are the core's
 // Einstellung, one option each, named as the core names them.
-enum class Eigene { Hilfe, Fassung, Speichern };
+enum class Eigene { Hilfe, Fassung, Speichern, Animation };
 using Option = std::variant<Eigene, Einstellung>;
 
 struct Beschreibung {
@@ -52,6 +52,8 @@ Beschreibung beschreibung(Einstellung e, const Lektionswerte &lektion)
         return mit("", "Alle Polygone schwarz, in Dateien und auf Papier.");
     case Einstellung::Spirale:
         return mit("", "Zeichnet die Spirale ein, die das Auge sieht.");
+    case Einstellung::Beamer:
+        return mit("", "Für Beamer: breitere Linien, kräftige Farben.");
     case Einstellung::Groesse:
         return mit("BREITExHOEHE", "Zeichenfläche in Bildpunkten, Standard " +
                                        std::to_string(Standardgroesse.width()) + "x" +
@@ -76,6 +78,8 @@ std::vector<Beschreibung> optionen(const Lektionswerte &lektion)
         liste.push_back(beschreibung(e, lektion));
     liste.push_back({Eigene::Speichern, "speichern", "", "DATEI",
                      "Schreibt die Figur in DATEI (.png, .svg, .pdf)."});
+    liste.push_back({Eigene::Animation, "animation", "", "DATEI",
+                     "Schreibt die Simulation als GIF-Animation (.gif)."});
     return liste;
 }
 
@@ -103,6 +107,9 @@ std::string hilfetext(const std::vector<Beschreibung> &liste)
     text += "\nDen Wert einer Option gibst du als „--eckenzahl 6“ oder „--eckenzahl=6“ an;\n"
             "Leerzeichen und Tabulatoren um ihn zählen nicht. Jede Option darf nur einmal\n"
             "vorkommen.\n"
+            "--animation zeigt die Polygone von einem bis zur Polygonzahl und zurück, in\n"
+            "Schritten von 1, jedes Bild 20 ms lang (Browser zeigen kürzere Bilder erst\n"
+            "nach 100 ms).\n"
             "Beispiel: torlinen --eckenzahl 6 --verkuerzung 0,05 --polygonzahl 120 \\\n"
             "                   --speichern blatt.png\n";
     return text;
@@ -112,7 +119,7 @@ std::string hilfetext(const std::vector<Beschreibung> &liste)
 // with an option's name or a capital and this ends with its full stop.
 Befehlszeile fehler(const std::string &text)
 {
-    return {std::nullopt, "torlinen: " + text + ".\n", 2, {}};
+    return {std::nullopt, "torlinen: " + text + ".\n", 2, {}, {}};
 }
 
 // Qt's own options (-platform, -style, …) are Qt's business: they are left
@@ -188,9 +195,9 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
     };
 
     if (wert(Eigene::Hilfe))
-        return {std::nullopt, hilfetext(liste), 0, {}};
+        return {std::nullopt, hilfetext(liste), 0, {}, {}};
     if (wert(Eigene::Fassung))
-        return {std::nullopt, "torlinen " + version + "\n", 0, {}};
+        return {std::nullopt, "torlinen " + version + "\n", 0, {}, {}};
 
     // The settings through the core's reader, in the list's order, so that
     // the first wrong value is the one reported.
@@ -213,5 +220,18 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
                           "„blatt.png“ an");
         speichern = *t;
     }
-    return {wunsch, {}, 0, speichern};
+    std::string animation;
+    if (const auto &t = wert(Eigene::Animation)) {
+        if (!speichern.empty())
+            return fehler("--speichern und --animation schreiben je eine Datei; gib nur eine "
+                          "der beiden an");
+        if (t->empty())
+            return fehler("--animation braucht einen Dateinamen");
+        if (t->back() == '/')
+            return fehler("--animation " + InAnfuehrung(*t) +
+                          ": Das ist ein Ordner, kein Dateiname; gib einen Namen wie "
+                          "„simulation.gif“ an");
+        animation = *t;
+    }
+    return {wunsch, {}, 0, speichern, animation};
 }

@@ -21,6 +21,8 @@ struct Befehlszeile {
     // A file to write instead of opening the window: the name's bytes as
     // given, so that they reach the file system unchanged.
     std::string speichern;
+    // The same for the sweep as an animated GIF.
+    std::string animation;
 };
 
 // The drawing area's size without --groesse: the form's drawing area (P12) in

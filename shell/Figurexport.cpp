@@ -1,5 +1,6 @@
 #include "shell/Figurexport.h"
 
+#include "ausgabe/Animation.h"
 #include "controls/Fehleranzeige.h"
 #include "lesson/Zitat.h"
 #include "shell/Aussehen.h"
@@ -27,15 +28,18 @@ QString druckername(const QPrinter &drucker)
 } // namespace
 
 Figurexport::Figurexport(QWidget &fenster, Fehleranzeige &fehleranzeige, Bildschirmfigur figur,
-                         Bildschirmbild bild)
+                         Bildschirmbild bild, Schwenkquelle schwenk)
     : QObject(&fenster)
     , m_fenster(fenster)
     , m_fehleranzeige(fehleranzeige)
     , m_figur(std::move(figur))
     , m_bild(std::move(bild))
+    , m_schwenk(std::move(schwenk))
     , m_kopieren(NeueFensteraktion(fenster, QStringLiteral("Figur kopieren"), QKeySequence::Copy))
     , m_speichern(
           NeueFensteraktion(fenster, QStringLiteral("Figur speichern …"), QKeySequence::Save))
+    // No key of its own: a film of up to 400 frames is no everyday copy.
+    , m_animation(new QAction(QStringLiteral("Animation speichern …"), &fenster))
     , m_drucken(NeueFensteraktion(fenster, QStringLiteral("Drucken …"), QKeySequence::Print))
     // For photocopies: saving and printing draw every polygon black.
     , m_schwarzweiss(new QAction(QStringLiteral("Schwarz-weiß"), &fenster))
@@ -43,12 +47,13 @@ Figurexport::Figurexport(QWidget &fenster, Fehleranzeige &fehleranzeige, Bildsch
     m_schwarzweiss->setCheckable(true);
     connect(m_kopieren, &QAction::triggered, this, &Figurexport::kopiereFigur);
     connect(m_speichern, &QAction::triggered, this, &Figurexport::speichereFigurUnter);
+    connect(m_animation, &QAction::triggered, this, &Figurexport::speichereAnimationUnter);
     connect(m_drucken, &QAction::triggered, this, &Figurexport::druckeFigur);
 }
 
 QList<QAction *> Figurexport::aktionen() const
 {
-    return {m_kopieren, m_speichern, m_drucken, m_schwarzweiss};
+    return {m_kopieren, m_speichern, m_animation, m_drucken, m_schwarzweiss};
 }
 
 Figurvorlage Figurexport::figurvorlage() const
@@ -64,6 +69,12 @@ QString Figurexport::speichereFigur(const QString &pfad) const
     return SchreibeFigur(pfad, figurvorlage(), Papierschrift());
 }
 
+QString Figurexport::speichereAnimation(const QString &pfad) const
+{
+    const Schwenkmass schwenk = m_schwenk();
+    return SchreibeAnimation(pfad, figurvorlage(), schwenk.schrittweite, schwenk.verzoegerungMs);
+}
+
 void Figurexport::kopiereFigur()
 {
     const QImage &bild = m_bild();
@@ -71,7 +82,7 @@ void Figurexport::kopiereFigur()
         QGuiApplication::clipboard()->setImage(bild);
 }
 
-void Figurexport::speichereFigurUnter()
+QString Figurexport::startordner() const
 {
     // The pictures folder at first, then where the last figure went.
     QString ordner = m_letzterOrdner;
@@ -80,6 +91,29 @@ void Figurexport::speichereFigurUnter()
         if (!QFileInfo(ordner).isDir())
             ordner = QDir::homePath();
     }
+    return ordner;
+}
+
+void Figurexport::speichereAnimationUnter()
+{
+    QFileDialog dialog(&m_fenster, QStringLiteral("Animation speichern"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("GIF-Animation (*.gif)")});
+    dialog.setDefaultSuffix(QStringLiteral("gif"));
+    dialog.setDirectory(startordner());
+    dialog.selectFile(Dateivorschlag(m_figur().parameter) + QStringLiteral(".gif"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString pfad = dialog.selectedFiles().constFirst();
+    m_letzterOrdner = QFileInfo(pfad).absolutePath();
+    const QString fehler = speichereAnimation(pfad);
+    if (!fehler.isEmpty())
+        m_fehleranzeige.zeige(fehler);
+}
+
+void Figurexport::speichereFigurUnter()
+{
+    const QString ordner = startordner();
     QFileDialog dialog(&m_fenster, QStringLiteral("Figur speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QStringLiteral("PNG-Bild (*.png)"),

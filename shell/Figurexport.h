@@ -27,11 +27,18 @@ public:
     // has it), and the picture the drawing area shows, brought up to date.
     using Bildschirmfigur = std::function<Figurvorlage()>;
     using Bildschirmbild = std::function<const QImage &()>;
+    // The sweep's step and delay as the side panel has them, for the animation.
+    struct Schwenkmass {
+        int schrittweite = 1;
+        int verzoegerungMs = 0;
+    };
+    using Schwenkquelle = std::function<Schwenkmass()>;
 
     Figurexport(QWidget &fenster, Fehleranzeige &fehleranzeige, Bildschirmfigur figur,
-                Bildschirmbild bild);
+                Bildschirmbild bild, Schwenkquelle schwenk);
 
-    // Copy, save, print and the "Schwarz-weiß" check, in the context menu's order.
+    // Copy, save, the animation, print and the "Schwarz-weiß" check, in the
+    // context menu's order.
     QList<QAction *> aktionen() const;
     QAction *schwarzweiss() const { return m_schwarzweiss; }
 
@@ -39,21 +46,30 @@ public:
     Figurvorlage figurvorlage() const;
     // Writes it to `pfad` (PNG, SVG or PDF by the name); what went wrong, or empty.
     QString speichereFigur(const QString &pfad) const;
+    // The sweep of that figure as an animated GIF (SchreibeAnimation) in the
+    // side panel's step and delay; what went wrong, or empty.
+    QString speichereAnimation(const QString &pfad) const;
 
     // Ctrl+C: the drawing area's picture on the clipboard (nothing when the
     // area has no pixels).
     void kopiereFigur();
     // Ctrl+S and Ctrl+P: the platform's file and print dialogs.
     void speichereFigurUnter();
+    void speichereAnimationUnter();
     void druckeFigur();
 
 private:
+    // Where a save dialog opens: the pictures folder, later the last one used.
+    QString startordner() const;
+
     QWidget &m_fenster;
     Fehleranzeige &m_fehleranzeige;
     Bildschirmfigur m_figur;
     Bildschirmbild m_bild;
+    Schwenkquelle m_schwenk;
     QAction *m_kopieren;
     QAction *m_speichern;
+    QAction *m_animation;
     QAction *m_drucken;
     QAction *m_schwarzweiss;
     QString m_letzterOrdner;

@@ -8,6 +8,9 @@
 #include "shell/Aussehen.h"
 #include "shell/Befehlszeile.h"
 
+#include <QLayout>
+#include <QScrollBar>
+
 #include <algorithm>
 #include <climits>
 #include <utility>
@@ -16,6 +19,31 @@ namespace {
 
 // The simulation's label and the description, a size below the window's text.
 constexpr int KleineSchrift = 11; // pixels
+
+// The projector's view enlarges the design by 3/2: the window's 12-pixel text
+// becomes 18 pixels.
+constexpr int BeamerZaehler = 3;
+constexpr int BeamerNenner = 2;
+
+int beamermass(int entwurf)
+{
+    // Unbounded sizes stay unbounded.
+    if (entwurf >= QWIDGETSIZE_MAX)
+        return entwurf;
+    return (entwurf * BeamerZaehler + BeamerNenner / 2) / BeamerNenner;
+}
+
+QSize beamermass(QSize entwurf)
+{
+    return {beamermass(entwurf.width()), beamermass(entwurf.height())};
+}
+
+QFont beamerschrift(const QFont &entwurf)
+{
+    QFont schrift = entwurf;
+    schrift.setPixelSize(std::max(Beamerschrift, beamermass(entwurf.pixelSize())));
+    return schrift;
+}
 
 // A spin button is named after the parameter it changes, which the lesson
 // script names.
@@ -242,12 +270,81 @@ void Seitenleistenwidget::setzeText(Feld feld, const std::string &utf8)
             m_knopf[b]->setAccessibleName(spinknopfName(text));
 }
 
+void Seitenleistenwidget::zeigeGross(bool gross)
+{
+    if (gross == m_gross)
+        return;
+    m_gross = gross;
+    QScrollBar *rollbalken = ui->M2->verticalScrollBar();
+    const bool obenAn = rollbalken->value() == rollbalken->minimum();
+    if (gross)
+        vergroessere();
+    else
+        stelleEntwurfWiederHer();
+    // Laid out at once, so that the window's next picture shows the new sizes.
+    for (QLayout *anordnung : {layout(), ui->P30->layout()})
+        anordnung->activate();
+    // A description read from its start stays at its start in the new font.
+    if (obenAn)
+        rollbalken->setValue(rollbalken->minimum());
+}
+
+void Seitenleistenwidget::vergroessere()
+{
+    // The form's own widgets: the panel, its groups and what each group
+    // holds, laid out in the design's pixels. The controls' inner parts
+    // (a spin edit's field, the description's scroll bar) follow their owners.
+    std::vector<QWidget *> teile{this, ui->P16, ui->P10, ui->P30Rand, ui->M2};
+    for (Panel *gruppe : m_gruppe) {
+        teile.push_back(gruppe);
+        for (QWidget *kind : gruppe->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            teile.push_back(kind);
+    }
+    teile.push_back(ui->P22);
+    m_entwurf.clear();
+    for (QWidget *w : teile)
+        m_entwurf.push_back(
+            {w, w->geometry(), w->minimumSize(), w->maximumSize(),
+             w->testAttribute(Qt::WA_SetFont) ? std::optional(w->font()) : std::nullopt});
+    setFont(beamerschrift(Verdana(Grundschrift)));
+    for (const Entwurfsmass &m : m_entwurf) {
+        m.widget->setMinimumSize(beamermass(m.minimum));
+        m.widget->setMaximumSize(beamermass(m.maximum));
+        if (m.widget != this && !m.widget->parentWidget()->layout())
+            m.widget->setGeometry(beamermass(m.geometrie.x()), beamermass(m.geometrie.y()),
+                                  beamermass(m.geometrie.width()),
+                                  beamermass(m.geometrie.height()));
+        if (m.schrift && m.widget != this)
+            m.widget->setFont(beamerschrift(*m.schrift));
+    }
+    // A caption measures itself anew in the larger font.
+    for (Aufschrift *aufschrift : findChildren<Aufschrift *>())
+        aufschrift->setCaption(aufschrift->text());
+}
+
+void Seitenleistenwidget::stelleEntwurfWiederHer()
+{
+    for (const Entwurfsmass &m : m_entwurf) {
+        m.widget->setMinimumSize(m.minimum);
+        m.widget->setMaximumSize(m.maximum);
+        if (m.widget != this && !m.widget->parentWidget()->layout())
+            m.widget->setGeometry(m.geometrie);
+        // A font of its own back to the design's; the others inherit again.
+        m.widget->setFont(m.schrift ? *m.schrift : QFont());
+    }
+    m_entwurf.clear();
+}
+
 void Seitenleistenwidget::setzeEingabegruppe(int hoehe)
 {
+    // The script sets the design's pixels: set them there, then enlarge again.
+    const bool gross = m_gross;
+    zeigeGross(false);
     ui->E1->setGeometry(48, ui->E1->y(), 116, ui->E1->height());
     ui->E2->setGeometry(64, ui->E2->y(), 100, ui->E2->height());
     ui->E3->setGeometry(64, ui->E3->y(), 100, ui->E3->height());
     ui->P25->setFixedHeight(std::clamp(hoehe, 0, QWIDGETSIZE_MAX));
+    zeigeGross(gross);
 }
 
 void Seitenleistenwidget::setzeHaken(Kasten kasten, bool an)

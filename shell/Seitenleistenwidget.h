@@ -5,10 +5,15 @@
 
 #include <QString>
 
+#include <QFont>
+#include <QRect>
+
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Ui {
 class Seitenleistenwidget;
@@ -64,6 +69,12 @@ public:
     // places left empty, so that nothing else moves.
     void verbirgWerte(bool verborgen);
 
+    // For a projector: every control, its text and the gaps between them
+    // half as large again (text at least Beamerschrift pixels); off, the form's
+    // design, pixel for pixel. The panel's width follows; the window makes room.
+    void zeigeGross(bool gross);
+    bool gross() const { return m_gross; }
+
     void setzeSichtbar(Gruppe gruppe, bool sichtbar) override;
     void setzeHilfekontext(int nummer) override { m_hilfekontext = nummer; }
     void setzeMinimum(Balken balken, int wert) override;
@@ -93,6 +104,8 @@ private:
     void zeigeWert(Balken balken, const QString &text);
     void gestalte();
     void verbinde();
+    void vergroessere();
+    void stelleEntwurfWiederHer();
 
     using Textfeld = std::variant<Aufschrift *, QLineEdit *, QCheckBox *>;
 
@@ -107,4 +120,18 @@ private:
     QString m_schwenkWert;
     bool m_imSchwenk = false;
     bool m_schwenkAusstehend = false;
+    // The design's measures of every widget the projector's view enlarges,
+    // taken when it is switched on and put back when it is switched off.
+    struct Entwurfsmass {
+        QWidget *widget;
+        QRect geometrie;
+        QSize minimum;
+        QSize maximum;
+        std::optional<QFont> schrift; // only where the design gives the widget its own
+    };
+    std::vector<Entwurfsmass> m_entwurf;
+    bool m_gross = false;
 };
+
+// The projector's view's smallest text, in pixels.
+inline constexpr int Beamerschrift = 18;

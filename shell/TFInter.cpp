@@ -21,8 +21,10 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -34,13 +36,14 @@ namespace {
 class Fenstereinstellung : public Einstellziel {
 public:
     Fenstereinstellung(QWidget &fenster, const QWidget &flaeche, Seitenleistenwidget &leiste,
-                       QAction &schwarzweiss, QAction &spirale,
+                       QAction &schwarzweiss, QAction &spirale, QAction &beamer,
                        std::function<void(bool, bool)> verbirg)
         : m_fenster(fenster)
         , m_flaeche(flaeche)
         , m_leiste(leiste)
         , m_schwarzweiss(schwarzweiss)
         , m_spirale(spirale)
+        , m_beamer(beamer)
         , m_verbirg(std::move(verbirg))
     {
     }
@@ -66,6 +69,11 @@ public:
         if (m_spirale.isChecked() != an)
             m_spirale.trigger();
     }
+    void setzeBeamer(bool an) override
+    {
+        if (m_beamer.isChecked() != an)
+            m_beamer.trigger();
+    }
     void setzeVerborgen(bool werte, bool antworten) override { m_verbirg(werte, antworten); }
 
 private:
@@ -74,6 +82,7 @@ private:
     Seitenleistenwidget &m_leiste;
     QAction &m_schwarzweiss;
     QAction &m_spirale;
+    QAction &m_beamer;
     std::function<void(bool, bool)> m_verbirg;
 };
 
@@ -103,8 +112,12 @@ TFInter::TFInter(QWidget *parent)
     const auto schirm = [this] {
         return Figurvorlage{figurparameter(), zustand().start, ansicht()};
     };
-    m_export = new Figurexport(*this, m_fehleranzeige, schirm,
-                               [this]() -> const QImage & { return Figurbild(); });
+    const auto schwenk = [this] {
+        return Figurexport::Schwenkmass{zustand().Schrittweite, zustand().Verzoegerung};
+    };
+    m_export = new Figurexport(
+        *this, m_fehleranzeige, schirm, [this]() -> const QImage & { return Figurbild(); },
+        schwenk);
 
     resize(Entwurfsgroesse);
     setMinimumSize(Mindestgroesse);
@@ -152,6 +165,10 @@ void TFInter::richteAktionenEin()
     m_spirale =
         aktion(QStringLiteral("Spirale zeigen"), QKeySequence(Qt::Key_F2), &TFInter::Darstellung);
     m_spirale->setCheckable(true);
+    // For a projector: the figure's lines wider, its colours stronger, the
+    // side panel larger.
+    m_beamer = aktion(QStringLiteral("Beamer"), QKeySequence(Qt::Key_F3), &TFInter::schalteBeamer);
+    m_beamer->setCheckable(true);
     QAction *hilfe =
         aktion(QStringLiteral("Hilfe"), QKeySequence::HelpContents, &TFInter::zeigeHilfe);
     aktion(QStringLiteral("Vollbild"), QKeySequence(Qt::Key_F11),
@@ -179,7 +196,7 @@ void TFInter::richteAktionenEin()
         QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q));
     aktion(QStringLiteral("Beenden"), beenden, &TFInter::S1C)
         ->setShortcutContext(Qt::ApplicationShortcut);
-    m_bild->addActions(m_export->aktionen() + QList<QAction *>{m_spirale, hilfe});
+    m_bild->addActions(m_export->aktionen() + QList<QAction *>{m_spirale, m_beamer, hilfe});
     auto *trenner = new QAction(this);
     trenner->setSeparator(true);
     m_bild->addActions({trenner, zurueck, m_schrittVor, m_schrittZurueck});
@@ -205,6 +222,26 @@ void TFInter::oeffneMenue()
     const QPoint mitte = m_bild->rect().center();
     QContextMenuEvent menue(QContextMenuEvent::Keyboard, mitte, m_bild->mapToGlobal(mitte));
     QCoreApplication::sendEvent(m_bild, &menue);
+}
+
+void TFInter::schalteBeamer()
+{
+    const bool an = m_beamer->isChecked();
+    const int vorher = m_seitenpanel->width();
+    m_seitenpanel->zeigeGross(an);
+    setMinimumSize(an ? Beamermindestgroesse : Mindestgroesse);
+    // The window grows by as much as the side panel, so that the drawing
+    // area and the figure stay as they were (a sweep runs on), as far as the
+    // screen has room; maximised or full screen, the drawing area gives way.
+    if (!isMaximized() && !isFullScreen()) {
+        const int rahmen = frameGeometry().width() - width();
+        const int frei = screen()->availableGeometry().width() - rahmen;
+        const int breite = width() + m_seitenpanel->minimumWidth() - vorher;
+        resize(std::max(minimumWidth(), std::min(breite, std::max(frei, width()))), height());
+    }
+    if (layout())
+        layout()->activate();
+    zeige(m_lauf->setzeBeamer(an));
 }
 
 void TFInter::zeigeRichtung()
@@ -353,7 +390,7 @@ void TFInter::aktualisiereHilfe()
 void TFInter::stelleEin(const Figurwunsch &wunsch)
 {
     Fenstereinstellung ziel(*this, *m_flaeche, *m_seitenpanel, *m_export->schwarzweiss(),
-                            *m_spirale,
+                            *m_spirale, *m_beamer,
                             [this](bool werte, bool antworten) { verbirg(werte, antworten); });
     StelleEin(wunsch, ziel);
 }

@@ -50,6 +50,7 @@ struct Figurwunsch;
 // | `Neuwert`     | drawing area, `P12` | `sizeChanged`          | the reset: new view, script pass    |
 // | `FormCreate`  | the window          | creation, `ladeSkript` | a lesson script from the start      |
 // | `Darstellung` | (the handlers), F2  | a changed figure, show | repaint, describe, `dargestellt`    |
+// | `schalteBeamer`| the window, F3      | menu "Beamer"          | the projector's view on or off      |
 // clang-format on
 class TFInter : public QWidget {
     Q_OBJECT
@@ -63,6 +64,11 @@ public:
     // lines. 566 wide: beside the side panel's 175, a drawing area as wide as
     // it is high (391), since the figure is drawn into a square.
     static constexpr QSize Mindestgroesse{566, 420};
+    // The same with the projector's view, whose side panel is half as large
+    // again (263 wide, its controls 490 high with the header): still a
+    // square drawing area of 391 and five lines of the description, and
+    // within a 1280 × 720 projector's screen with a title bar.
+    static constexpr QSize Beamermindestgroesse{654, 620};
 
     explicit TFInter(QWidget *parent = nullptr);
     ~TFInter() override { FormDestroy(); }
@@ -82,6 +88,9 @@ public:
     Hilfefenster *hilfefenster() const { return m_hilfe; }
     Seitenleistenwidget *seitenpanel() const { return m_seitenpanel; }
     Figurexport *figurexport() const { return m_export; }
+
+    // The drawing area's menu's "Beamer": the projector's view.
+    QAction *beameraktion() const { return m_beamer; }
 
     // F1: opens the lesson's help, when the window carries its context.
     void zeigeHilfe();
@@ -144,6 +153,7 @@ private:
     void verbinde();
     void richteAktionenEin();
     void oeffneMenue();
+    void schalteBeamer();
     // The step entries name where the polygon count goes: the sweep's direction.
     void zeigeRichtung();
     // A lesson of discovery: the value labels and the help's answers hidden.
@@ -165,6 +175,7 @@ private:
     Figurexport *m_export = nullptr;
     Hilfefenster *m_hilfe = nullptr;
     QAction *m_spirale = nullptr;
+    QAction *m_beamer = nullptr;
     QAction *m_schrittVor = nullptr;
     QAction *m_schrittZurueck = nullptr;
     bool m_ohneAntworten = false;

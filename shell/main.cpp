@@ -1,3 +1,4 @@
+#include "ausgabe/Animation.h"
 #include "plattform/Anzeige.h"
 #include "plattform/Skalierung.h"
 #include "plattform/Wayland.h"
@@ -19,9 +20,14 @@
 
 namespace {
 
-// Makes the figure file that the command line asks for, with no window and
-// no display.
-int speichere(int argc, char *argv[], const Figurwunsch &e, const std::string &datei,
+// The sweep as the window starts it: a step of one polygon, and the side
+// panel's first delay (the animation shows each frame at least 20 ms).
+constexpr int StartSchrittweite = 1;
+constexpr int StartVerzoegerungMs = 1;
+
+// Makes the figure file or the animation that the command line asks for,
+// with no window and no display.
+int speichere(int argc, char *argv[], const Figurwunsch &e, const Befehlszeile &befehl,
               const Lektionswerte &lektion)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -50,8 +56,12 @@ int speichere(int argc, char *argv[], const Figurwunsch &e, const std::string &d
     if (e.schwarzweiss)
         figur.parameter.farbmodus = Farbmodus::Schwarzweiss;
     figur.parameter.spirale = e.spirale;
+    figur.parameter.beamer = e.beamer;
     BaueStartpolygon(figur.start, figur.parameter.Eckenzahl, figur.ansicht);
-    const QString fehler = SchreibeFigur(datei, figur, Papierschrift());
+    const QString fehler =
+        befehl.animation.empty()
+            ? SchreibeFigur(befehl.speichern, figur, Papierschrift())
+            : SchreibeAnimation(befehl.animation, figur, StartSchrittweite, StartVerzoegerungMs);
     if (!fehler.isEmpty()) {
         std::fputs(("torlinen: " + fehler.toStdString() + '\n').c_str(), stderr);
         return 2;
@@ -75,8 +85,8 @@ int main(int argc, char *argv[])
 
     // Before any application exists: Qt reads the scale factors when it starts.
     Skalierungswunsch skalierung = BereiteSkalierungVor();
-    if (!befehl.speichern.empty())
-        return speichere(argc, argv, einstellungen, befehl.speichern, lektion);
+    if (!befehl.speichern.empty() || !befehl.animation.empty())
+        return speichere(argc, argv, einstellungen, befehl, lektion);
 
     // In a Wayland session that also offers X11, XWayland lets the window
     // manager honour this window's frame (no minimise, no drag-resizing), but

@@ -27,6 +27,8 @@ QString zeile(const Figurwunsch &w)
         teile << QStringLiteral("sw");
     if (w.spirale)
         teile << QStringLiteral("spirale");
+    if (w.beamer)
+        teile << QStringLiteral("beamer");
     if (w.groesse)
         teile << QStringLiteral("g%1x%2").arg(w.groesse->breite).arg(w.groesse->hoehe);
     if (w.ohneWerte)
@@ -50,6 +52,8 @@ Figurwunsch wunschAus(const QString &zeile)
             w.schwarzweiss = true;
         else if (teil == u"spirale")
             w.spirale = true;
+        else if (teil == u"beamer")
+            w.beamer = true;
         else if (teil == u"ow")
             w.ohneWerte = true;
         else if (teil == u"oa")
@@ -108,9 +112,9 @@ void tst_Adresse::liest_data()
     QTest::newRow("as a browser encodes the comma") << "#verkuerzung=0%2C05&rot"
                                                     << "v5 rot" << 0 << QStringList{};
     QTest::newRow("a point, the ranges' ends, every switch")
-        << "polygonzahl=200&eckenzahl=3&verkuerzung=1&rot&farbig&schwarzweiss&spirale&groesse="
-           "800x600"
-        << "p200 e3 v100 rot farbig sw spirale g800x600" << 0 << QStringList{};
+        << "polygonzahl=200&eckenzahl=3&verkuerzung=1&rot&farbig&schwarzweiss&spirale&beamer&"
+           "groesse=800x600"
+        << "p200 e3 v100 rot farbig sw spirale beamer g800x600" << 0 << QStringList{};
     QTest::newRow("a lesson of discovery") << "#eckenzahl=6&ohnewerte&ohneantworten"
                                            << "e6 ow oa" << 0 << QStringList{};
     QTest::newRow("hiding takes no value")
@@ -253,6 +257,14 @@ void tst_Adresse::ganz_data()
         << Nicht + "verkuerzung=0 (" + warum(Einstellung::Verkuerzung, "0") + "); eckenzahl=2 (" +
                warum(Einstellung::Eckenzahl, "2") + "); spirale=1 (nimmt keinen Wert)." + Bleibt +
                "Verkürzung 0,09, Eckenzahl 9, Spirale zeigen an.";
+    QTest::newRow("the projector's switch with a value keeps the view")
+        << "#beamer=xyz&eckenzahl=6"
+        << "p5 e5 v5 beamer"
+        << "p1 e6 v10 beamer" << Nicht + "beamer=xyz (nimmt keinen Wert)." + Bleibt + "Beamer an.";
+    QTest::newRow("the projector's switch left out: off") << "#eckenzahl=6"
+                                                          << "p5 e5 v5 beamer"
+                                                          << "p1 e6 v10"
+                                                          << "";
     QTest::newRow("a bad size keeps the size")
         << "#groesse=abc"
         << "p5 e5 v5 g400x300"

@@ -13,6 +13,7 @@ class tst_KleinerSchirm : public QObject {
 private slots:
     void oeffnetMaximiert();
     void wiederhergestelltAufDemSchirm();
+    void beamerPasstAufDenSchirm();
 };
 
 void tst_KleinerSchirm::oeffnetMaximiert()
@@ -45,6 +46,32 @@ void tst_KleinerSchirm::wiederhergestelltAufDemSchirm()
                  qPrintable(QStringLiteral("frame at %1, %2")
                                 .arg(f.w->frameGeometry().x())
                                 .arg(f.w->frameGeometry().y())));
+}
+
+void tst_KleinerSchirm::beamerPasstAufDenSchirm()
+{
+    // The projector's larger side panel on the projector's screen: the window
+    // stays maximised on it, the drawing area gives way, and every control
+    // of the side panel is whole inside the window; off, as before.
+    Fenster f;
+    QVERIFY(f.zeige());
+    QVERIFY(f.w->isMaximized());
+    const QSize vorher = f.seite().zeichenbereich()->size();
+    QTest::keyClick(f.seite().balken(Parameter::Polygonzahl), Qt::Key_F3);
+    QVERIFY(f.w->zustand().parameter.beamer);
+    QVERIFY(f.w->isMaximized());
+    const QRect frei = f.w->screen()->availableGeometry();
+    QTRY_VERIFY(frei.contains(f.w->frameGeometry()));
+    QTRY_COMPARE(f.seite().zeichenbereich()->size(), f.w->size() - QSize(263, 29));
+    QCOMPARE(f.w->Figurbild().size(), f.seite().zeichenbereich()->size());
+    for (QWidget *w : f.seite().seitenleiste()->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        const QRect box(w->mapTo(f.w.get(), QPoint(0, 0)), w->size());
+        QVERIFY2(f.w->rect().contains(box), qPrintable(w->objectName()));
+    }
+    QTest::keyClick(f.seite().balken(Parameter::Polygonzahl), Qt::Key_F3);
+    QTRY_COMPARE(f.seite().zeichenbereich()->size(), vorher);
 }
 
 QTEST_MAIN(tst_KleinerSchirm)

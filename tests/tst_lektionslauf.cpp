@@ -32,7 +32,7 @@ struct Lauf {
     }
 };
 
-// The settings' calls in the order they come, in a line: "g800x600 e6 v5 p120 h01 s0 a1".
+// The settings' calls in the order they come, in a line: "g800x600 e6 v5 p120 h01 s0 a1 b0".
 class Einstellprotokoll : public Einstellziel {
 public:
     QStringList aufrufe;
@@ -53,6 +53,7 @@ public:
     }
     void setzeSchwarzweiss(bool an) override { aufrufe << QStringLiteral("s%1").arg(int(an)); }
     void setzeSpirale(bool an) override { aufrufe << QStringLiteral("a%1").arg(int(an)); }
+    void setzeBeamer(bool an) override { aufrufe << QStringLiteral("b%1").arg(int(an)); }
     void setzeVerborgen(bool werte, bool antworten) override
     {
         aufrufe << QStringLiteral("o%1%2").arg(int(werte)).arg(int(antworten));
@@ -85,6 +86,7 @@ private slots:
     void bewegen();
     void schwenk();
     void verzoegerung();
+    void beamer();
     void kaputtesSkript();
     void einstellfolge_data();
     void einstellfolge();
@@ -225,6 +227,28 @@ void tst_Lektionslauf::kaputtesSkript()
     QCOMPARE(l.lauf.zustand().parameter.Polygonzahl, neu);
 }
 
+void tst_Lektionslauf::beamer()
+{
+    // The projector's view changes the figure and nothing else; a new size
+    // and a running sweep keep it.
+    Lauf l;
+    const Figurparameter vorher = l.lauf.zustand().parameter;
+    QVERIFY(!vorher.beamer);
+    const Aenderung an = l.lauf.setzeBeamer(true);
+    QVERIFY(an.figur && !an.wert && !an.simulation && !an.takt && an.fehler.empty());
+    Figurparameter erwartet = vorher;
+    erwartet.beamer = true;
+    QCOMPARE(l.lauf.zustand().parameter, erwartet);
+    QVERIFY(!l.lauf.setzeBeamer(true).figur);
+    QVERIFY(l.lauf.schalteSimulation().takt);
+    (void)l.lauf.schwenke(3);
+    QVERIFY(l.lauf.zustand().parameter.beamer);
+    (void)l.lauf.neueGroesse(Breite + 40, Hoehe);
+    QVERIFY(l.lauf.zustand().parameter.beamer);
+    QVERIFY(l.lauf.setzeBeamer(false).figur);
+    QVERIFY(!l.lauf.zustand().parameter.beamer);
+}
+
 void tst_Lektionslauf::einstellfolge_data()
 {
     QTest::addColumn<QString>("wunsch"); // what is asked for, as the address writes it
@@ -232,12 +256,14 @@ void tst_Lektionslauf::einstellfolge_data()
 
     QTest::newRow("everything")
         << "groesse=800x600&polygonzahl=120&verkuerzung=0,05&eckenzahl=6&rot&farbig&schwarzweiss&"
-           "spirale&ohnewerte&ohneantworten"
-        << QStringList{"g800x600", "e6", "v5", "p120", "h11", "s1", "a1", "o11"};
-    QTest::newRow("nothing: the switches off") << "" << QStringList{"h00", "s0", "a0", "o00"};
+           "spirale&beamer&ohnewerte&ohneantworten"
+        << QStringList{"g800x600", "e6", "v5", "p120", "h11", "s1", "a1", "b1", "o11"};
+    QTest::newRow("nothing: the switches off") << "" << QStringList{"h00", "s0", "a0", "b0", "o00"};
     QTest::newRow("the number alone")
-        << "polygonzahl=3" << QStringList{"p3", "h00", "s0", "a0", "o00"};
-    QTest::newRow("the answers alone") << "ohneantworten" << QStringList{"h00", "s0", "a0", "o01"};
+        << "polygonzahl=3" << QStringList{"p3", "h00", "s0", "a0", "b0", "o00"};
+    QTest::newRow("the projector alone") << "beamer" << QStringList{"h00", "s0", "a0", "b1", "o00"};
+    QTest::newRow("the answers alone")
+        << "ohneantworten" << QStringList{"h00", "s0", "a0", "b0", "o01"};
 }
 
 void tst_Lektionslauf::einstellfolge()

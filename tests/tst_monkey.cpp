@@ -526,7 +526,7 @@ bool tst_Monkey::kontextmenue()
     QWidget *flaeche = m_f->seite().zeichenflaeche();
     if (flaeche->width() < 1 || flaeche->height() < 1)
         return true;
-    m_aufpasser->planeMenue({m_zufall.bounded(-1, 6), m_zufall.bounded(2) == 0});
+    m_aufpasser->planeMenue({m_zufall.bounded(-1, 8), m_zufall.bounded(2) == 0});
     const bool langerDruck = m_zufall.bounded(LangerDruckJe) == 0;
     const QPoint punkt = flaeche->mapTo(w, irgendwoIn(m_zufall, flaeche));
     const qsizetype vorher = m_aufpasser->gesehen.size();
@@ -549,7 +549,8 @@ bool tst_Monkey::kontextmenue()
     const QString &gewaehlt = m_aufpasser->gewaehlt;
     if (gewaehlt == QStringLiteral("Figur kopieren"))
         return pruefeKopie();
-    if (gewaehlt == QStringLiteral("Figur speichern …"))
+    if (gewaehlt == QStringLiteral("Figur speichern …") ||
+        gewaehlt == QStringLiteral("Animation speichern …"))
         return stimmt(gesehen.value(1) == QStringLiteral("QFileDialog"), m_wo + "no file dialog");
     if (gewaehlt == QStringLiteral("Drucken …"))
         return stimmt(gesehen.value(1) == QStringLiteral("QPrintDialog"), m_wo + "no print dialog");
@@ -561,6 +562,9 @@ bool tst_Monkey::kontextmenue()
         m_spirale = !m_spirale;
         return true;
     }
+    if (gewaehlt == QStringLiteral("Beamer"))
+        return stimmt(w->zustand().parameter.beamer == w->beameraktion()->isChecked(),
+                      m_wo + "the projector's view is not as the menu says");
     if (gewaehlt == QStringLiteral("Hilfe")) {
         if (w->hilfekontext() == LektionsHilfekontext)
             return stimmt(w->hilfefenster() && w->hilfefenster()->isVisible(),

@@ -51,6 +51,8 @@ std::string wertsatz(Einstellung e, const Figurwunsch &w)
         return schalter("Schwarz-weiß", w.schwarzweiss);
     case Einstellung::Spirale:
         return schalter("Spirale zeigen", w.spirale);
+    case Einstellung::Beamer:
+        return schalter("Beamer", w.beamer);
     case Einstellung::Groesse:
         return w.groesse ? "Größe " + std::to_string(w.groesse->breite) + " × " +
                                std::to_string(w.groesse->hoehe)
@@ -143,6 +145,9 @@ Figurwunsch GanzerWunsch(const Adresse &adresse, const Figurwunsch &bisher,
         case Einstellung::Spirale:
             w.spirale = bisher.spirale;
             break;
+        case Einstellung::Beamer:
+            w.beamer = bisher.beamer;
+            break;
         case Einstellung::Groesse:
             w.groesse = bisher.groesse;
             break;
@@ -203,6 +208,8 @@ std::string Adresstext(const Figurwunsch &wunsch)
         teil(Einstellung::Schwarzweiss, {});
     if (wunsch.spirale)
         teil(Einstellung::Spirale, {});
+    if (wunsch.beamer)
+        teil(Einstellung::Beamer, {});
     if (wunsch.groesse)
         teil(Einstellung::Groesse,
              std::to_string(wunsch.groesse->breite) + "x" + std::to_string(wunsch.groesse->hoehe));

@@ -145,6 +145,7 @@ val stand(const Lektionsseite &seite)
     aus.set("simulation", val(z.SimulationLaeuft));
     aus.set("schritte", val(double(seite.schritte())));
     aus.set("schrittweite", val(z.Schrittweite));
+    aus.set("beamer", val(z.parameter.beamer));
     aus.set("aufwaerts", val(z.Aufwaerts));
     return aus;
 }
@@ -187,6 +188,14 @@ val zahlen(const std::vector<double> &werte)
     // A copy: the view into the module's memory would not outlive the vector.
     return val::global("Float64Array")
         .new_(val(emscripten::typed_memory_view(werte.size(), werte.data())));
+}
+
+// The sweep as GIF bytes, copied out of the module's memory.
+val animation(const Lektionsseite &seite, bool schwarzweiss, int verzoegerungMs)
+{
+    const std::vector<std::uint8_t> gif = seite.animation(schwarzweiss, verzoegerungMs);
+    return val::global("Uint8Array")
+        .new_(val(emscripten::typed_memory_view(gif.size(), gif.data())));
 }
 
 val spirale(const Lektionsseite &seite)
@@ -251,6 +260,7 @@ Figurwunsch wunschAus(const val &w)
     wunsch.farbig = w["farbig"].as<bool>();
     wunsch.schwarzweiss = w["schwarzweiss"].as<bool>();
     wunsch.spirale = w["spirale"].as<bool>();
+    wunsch.beamer = w["beamer"].isTrue();
     wunsch.ohneWerte = w["ohneWerte"].isTrue();
     wunsch.ohneAntworten = w["ohneAntworten"].isTrue();
     if (w["breite"].isNumber() && w["hoehe"].isNumber())
@@ -276,6 +286,7 @@ val adresse(const Lektionsseite &seite, const std::string &fragment, const val &
     wunsch.set("farbig", val(ganz.farbig));
     wunsch.set("schwarzweiss", val(ganz.schwarzweiss));
     wunsch.set("spirale", val(ganz.spirale));
+    wunsch.set("beamer", val(ganz.beamer));
     wunsch.set("ohneWerte", val(ganz.ohneWerte));
     wunsch.set("ohneAntworten", val(ganz.ohneAntworten));
     if (ganz.groesse) {
@@ -451,6 +462,8 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("werttext", &werttext)
         .function("setzeHaken", &Lektionsseite::setzeHaken)
         .function("setzeSchrittweite", &Lektionsseite::setzeSchrittweite)
+        .function("setzeBeamer", &Lektionsseite::setzeBeamer)
+        .function("animation", &animation)
         .function("schalteSimulation", &Lektionsseite::schalteSimulation)
         .function("stoppeSimulation", &Lektionsseite::stoppeSimulation)
         .function("schwenke", &Lektionsseite::schwenke)

@@ -3,6 +3,7 @@
 #include "figure/Bildtitel.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgfigur.h"
+#include "interaction/Animation.h"
 #include "lesson/Einstellziel.h"
 #include "lesson/Skript.h"
 #include "lesson/Text.h"
@@ -58,6 +59,7 @@ public:
     void setzeHaken(bool rot, bool farbig) override { m_lauf.setzeHaken(rot, farbig); }
     void setzeSchwarzweiss(bool) override {}
     void setzeSpirale(bool) override {}
+    void setzeBeamer(bool an) override { m_lauf.setzeBeamer(an); }
     void setzeVerborgen(bool, bool) override {}
 
 private:
@@ -120,4 +122,12 @@ std::string Lektionsseite::svg(bool schwarzweiss, bool spirale) const
     if (schwarzweiss)
         p.farbmodus = Farbmodus::Schwarzweiss;
     return SvgFigur(p, zustand().start, ansicht(), Figurunterschrift(zustand().parameter));
+}
+
+std::vector<std::uint8_t> Lektionsseite::animation(bool schwarzweiss, int verzoegerungMs) const
+{
+    Figurparameter p = zustand().parameter;
+    if (schwarzweiss)
+        p.farbmodus = Farbmodus::Schwarzweiss;
+    return Animationsfilm(p, zustand().start, ansicht(), zustand().Schrittweite, verzoegerungMs);
 }

@@ -40,12 +40,15 @@ public:
     bool stufe(Parameter balken, int schritt) { return m_lauf.stufe(balken, schritt).figur; }
     void setzeHaken(bool rot, bool farbig) { m_lauf.setzeHaken(rot, farbig); }
     void setzeSchrittweite(int schritt) { m_lauf.setzeSchrittweite(schritt); }
+    // The projector's view: lines three pixels wide and the projector's palette.
+    void setzeBeamer(bool an) { m_lauf.setzeBeamer(an); }
     // Returns whether the simulation now runs.
     bool schalteSimulation();
     void stoppeSimulation() { m_lauf.stoppeSimulation(); }
     // The settings of an address made in the core's order (StelleEin): the
     // bars and the check boxes reach the flow; the size, black and white and
-    // the arm are the browser's to show, and the size must have reached
+    // the arm are the browser's to show (the projector's view is the flow's),
+    // and the size must have reached
     // setzeGroesse before, since its reset sets the bars.
     void stelleEin(const Figurwunsch &wunsch);
 
@@ -76,6 +79,10 @@ public:
     Spiralzahlen spiralbahn() const;
     // The figure as SVG from the core's writer.
     std::string svg(bool schwarzweiss, bool spirale) const;
+    // The sweep as an animated GIF (Animationsfilm), in the sweep's step and
+    // `verzoegerungMs` per frame, in black and white if asked: without the
+    // spiral arm, which the page strokes over its canvas itself.
+    std::vector<std::uint8_t> animation(bool schwarzweiss, int verzoegerungMs) const;
 
 private:
     Lektionslauf m_lauf;

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Saving as a user meets it: the real program with --speichern, run as the
+"""Saving as a user meets it: the real program with --speichern (and
+--animation, on the full and the roomy disk), run as the
 ordinary user `nobody` (setpriv) and as root, over files and folders the user
 protected (mode, another user's file, immutable and append-only flags, a
 second name), on a read-only disk and on a full one (small tmpfs mounts of its
@@ -54,6 +55,9 @@ ALT = b"die alte Figur\n"
 # 200 polygons of 16 corners in colour: a PNG of about 120 KB, more than a
 # small disk has left once it is nearly full, less than it holds empty.
 FIGUR = ["--polygonzahl", "200", "--eckenzahl", "16", "--farbig"]
+# The sweep of 12 octagons in colour as a GIF: about 135 KB, more than a
+# nearly full small disk has left, less than it holds empty.
+FILM = ["--polygonzahl", "12", "--eckenzahl", "8", "--farbig"]
 # A save that takes a while (about half a second): the moments to stop it.
 GROSS = ["--groesse", "4000x4000", "--polygonzahl", "200", "--eckenzahl", "16"]
 ENGLISCH = re.compile(r"\b(error|file|directory|denied|permission|such|space|device|read-only|"
@@ -95,8 +99,8 @@ def laeuft_als_nobody():
     return lauf.returncode == 0
 
 
-def speichere(benutzer, ziel, optionen, ordner):
-    lauf = subprocess.run(befehl(benutzer, [PROGRAMM] + optionen + ["--speichern", ziel]),
+def speichere(benutzer, ziel, optionen, ordner, art="--speichern"):
+    lauf = subprocess.run(befehl(benutzer, [PROGRAMM] + optionen + [art, ziel]),
                           cwd=ordner, capture_output=True, timeout=60,
                           env=UMGEBUNG,
                           preexec_fn=ohne_ende_signale)
@@ -160,6 +164,9 @@ os.mkdir(vorlage_ordner)
 for name, optionen in (("figur.png", FIGUR), ("gross.png", GROSS)):
     code, text = speichere("root", os.path.join(vorlage_ordner, name), optionen, vorlage_ordner)
     assert code == 0, text
+code, text = speichere("root", os.path.join(vorlage_ordner, "film.gif"), FILM, vorlage_ordner,
+                       "--animation")
+assert code == 0, text
 VORLAGE = inhalt(vorlage_ordner)
 
 
@@ -320,16 +327,24 @@ def pruefe_meldung(fall, text, erwartet, vorsatz="torlinen: "):
     pruefe(wort is None, f"{fall}: the message is German" + (f" (not: {wort.group(1)})" if wort else ""))
 
 
-def pruefe_fall(nummer, fall, benutzer, vorbereiten, code_soll, meldung, eigner):
-    ordner = os.path.join(wurzel, f"fall{nummer}")
+def pruefe_fall(nummer, fall, benutzer, vorbereiten, code_soll, meldung, eigner, film=False):
+    """`film`: the sweep as an animation, into "film.gif" beside the case's
+    old file, instead of the figure."""
+    ordner = os.path.join(wurzel, f"fall{nummer}" + ("-film" if film else ""))
     os.mkdir(ordner)
     os.chown(ordner, NOBODY, NOGROUP)
     ziel_name = vorbereiten(ordner)
     if ziel_name is None:
         return
+    if film:
+        ziel_name = "film.gif"
+        lege_an(os.path.join(ordner, ziel_name))
     ziel = os.path.join(ordner, ziel_name)
     vorher = inhalt(ordner)
-    code, text = speichere(benutzer, ziel, FIGUR, ordner)
+    if film:
+        code, text = speichere(benutzer, ziel, FILM, ordner, "--animation")
+    else:
+        code, text = speichere(benutzer, ziel, FIGUR, ordner)
     nachher = inhalt(ordner)
     pruefe(code == code_soll, f"{fall}: exit code {code}")
     if meldung is not None:
@@ -337,7 +352,7 @@ def pruefe_fall(nummer, fall, benutzer, vorbereiten, code_soll, meldung, eigner)
         pruefe(nachher == vorher, f"{fall}: the folder as it was, the old file byte for byte")
         return
     pruefe(text == "", f"{fall}: nothing on standard error ({text.strip()!r})")
-    erwartet = dict(vorher, **{ziel_name: VORLAGE["figur.png"]})
+    erwartet = dict(vorher, **{ziel_name: VORLAGE["film.gif" if film else "figur.png"]})
     pruefe(nachher == erwartet, f"{fall}: the new file reads back whole, nothing beside it")
     info = os.stat(ziel)
     uid, gid, modus = eigner
@@ -533,6 +548,11 @@ def pruefe_ohne_proc():
 try:
     for nummer, (fall, benutzer, vorbereiten, code, meldung, eigner) in enumerate(FAELLE):
         pruefe_fall(nummer, fall, benutzer, vorbereiten, code, meldung, eigner)
+    # The animation on the small disk: smaller and larger than the room left.
+    for nummer, (fall, benutzer, vorbereiten, code, meldung, eigner) in enumerate(FAELLE):
+        if "disk" in fall and "read-only" not in fall:
+            pruefe_fall(nummer, "the animation: " + fall, benutzer, vorbereiten, code, meldung,
+                        eigner, film=True)
     pruefe_pseudo()
     pruefe_benannt_im_anhangordner()
 

@@ -436,6 +436,59 @@ def wayland(ordner):
                    f"output scale {s} with XWayland there too: the program picks {gewaehlt}")
 
 
+def beamer(ordner, dpi, s):
+    """F3 at scale s: the window grows by the side panel's growth (175 → 263
+    window pixels), the figure stays the --beamer figure of the design's
+    drawing area in s × s blocks, and the side panel's first label is drawn
+    half as large again, at the screen's resolution."""
+    name = f"Beamer at {dpi} dpi"
+    with Anzeige(*GROSS, dpi=dpi) as anzeige:
+        if not pruefe(anzeige.bereit, f"{name}: openbox is up"):
+            return
+        programm, kennung = anzeige.starte_programm({})
+        if not pruefe(kennung is not None, f"{name}: the window is mapped"):
+            return
+        pruefe(warte_auf(lambda: anzeige.klient(kennung) == (ENTWURF[0] * s, ENTWURF[1] * s), 10),
+               f"{name}: the design's window ({anzeige.klient(kennung)})")
+        vorher = schriftbreite(anzeige, kennung, s, ordner)
+        anzeige.x(["xdotool", "windowactivate", "--sync", kennung])
+        anzeige.x(["xdotool", "key", "--window", kennung, "F3"])
+        soll = ((ENTWURF[0] + 263 - SEITENLEISTE) * s, ENTWURF[1] * s)
+        pruefe(warte_auf(lambda: anzeige.klient(kennung) == soll, 10),
+               f"{name}: the window {soll[0]} × {soll[1]} ({anzeige.klient(kennung)})")
+        breite, hoehe = ENTWURF[0] - SEITENLEISTE, ENTWURF[1] - FLAECHE_OBEN - UNTEN
+        vorlage = os.path.join(ordner, "beamer-vorlage.png")
+        subprocess.run([PROGRAMM, *EINSTELLUNGEN, "--beamer", "--groesse", f"{breite}x{hoehe}",
+                        "--speichern", vorlage], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
+                       check=True, capture_output=True)
+        erwartet = os.path.join(ordner, "beamer-erwartet.png")
+        anzeige.x(["convert", vorlage, "-sample", f"{100 * s}%", erwartet])
+        flaeche = os.path.join(ordner, "beamer-flaeche.png")
+
+        def gleich():
+            fenster = os.path.join(ordner, "beamer-fenster.png")
+            anzeige.x(["import", "-window", kennung, "-depth", "8", fenster])
+            anzeige.x(["convert", fenster, "-crop",
+                       f"{breite * s}x{hoehe * s}+0+{FLAECHE_OBEN * s}", "+repage", flaeche])
+            return unterschied(flaeche, erwartet) == "0"
+        pruefe(warte_auf(gleich, 10),
+               f"{name}: the projector's figure in {s} × {s} blocks ({unterschied(flaeche, erwartet)})")
+        bild = os.path.join(ordner, "beamer-beschriftung.png")
+        links = (logisch(anzeige, kennung, s)[0] - 263 + BESCHRIFTUNG[0] * 3 // 2) * s
+        oben = (FLAECHE_OBEN + (BESCHRIFTUNG[1] - FLAECHE_OBEN) * 3 // 2) * s
+        bs, hs = BESCHRIFTUNG[2] * 3 // 2 * s, BESCHRIFTUNG[3] * 3 // 2 * s
+        anzeige.x(["import", "-window", kennung, "-crop", f"{bs}x{hs}+{links}+{oben}", bild])
+        gross = tintenbreite(bild)
+        pruefe(vorher > 0 and abs(gross - 1.5 * vorher) <= 0.1 * 1.5 * vorher,
+               f"{name}: the side panel's text {gross} px wide, 1.5 × {vorher}")
+        anzeige.x(["xdotool", "key", "--window", kennung, "F3"])
+        pruefe(warte_auf(lambda: anzeige.klient(kennung) == (ENTWURF[0] * s, ENTWURF[1] * s), 10),
+               f"{name}: F3 again, the design's window ({anzeige.klient(kennung)})")
+        pruefe(schriftbreite(anzeige, kennung, s, ordner) == vorher,
+               f"{name}: F3 again, the side panel's text as before")
+        pruefe(programm.poll() is None, f"{name}: the program runs")
+
+
 def main():
     if WAYLAND:
         for werkzeug in ("weston", "weston-screenshooter", "convert", "compare", "xdotool"):
@@ -455,6 +508,8 @@ def main():
         for name, dpi, umgebung, schirm, s, ganz in ZEILEN:
             einfach_breite = zeile(ordner, name, dpi, umgebung, schirm, s, ganz, einfach_breite)
         zwei_schirme(ordner)
+        for dpi, s in ((96, 1), (192, 2)):
+            beamer(ordner, dpi, s)
     return pruefung.ergebnis()
 
 

@@ -109,6 +109,8 @@ const WIRKUNG = {
     schwarzweiss: () => document.getElementById('schwarzweiss').checked,
     spirale: () => document.getElementById('spirale').checked,
     hilfeknopf: () => document.getElementById('hilfe').open,
+    animation: () => window.geladen,
+    beamer: () => document.getElementById('beamer').checked,
     // One step of the Schrittweite a tap: the count goes up, and back down
     // (read negated); in steps, so that both count as the counters do.
     schrittvor: () => window.torlinenStand().polygonzahl / window.torlinenStand().schrittweite,
@@ -325,6 +327,13 @@ T.pruefeImBrowser('finger', async (p, browser) => {
             window.kopiert = 0;
             window.gedruckt = 0;
             window.print = () => { ++window.gedruckt; };
+            // The animation's GIF handed to the browser as a download.
+            window.geladen = 0;
+            const alsUrl = URL.createObjectURL;
+            URL.createObjectURL = (b) => {
+                if (b && b.type === 'image/gif') ++window.geladen;
+                return alsUrl.call(URL, b);
+            };
             if (navigator.clipboard)
                 navigator.clipboard.write = async () => { ++window.kopiert; };
         });

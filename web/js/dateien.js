@@ -55,6 +55,21 @@ Torlinen.dateien = function (k) {
     catch { k.melde("Die Figur konnte nicht als PNG gespeichert werden. Versuch es als SVG."); }
   }
 
+  // The sweep as an animated GIF from the core, in the side panel's step and
+  // delay; the core draws no spiral arm into it.
+  function speichereAnimation() {
+    const o = k.leiste.optionen();
+    let gif;
+    try { gif = k.kern.animation(o.schwarzweiss, k.simulation.verzoegerung()); }
+    catch { gif = null; }
+    if (!gif || !gif.length) {
+      k.melde("Die Animation ließ sich nicht erstellen; die Zeichenfläche hat keine Bildpunkte.");
+      return;
+    }
+    lade(new Blob([gif], { type: "image/gif" }), k.kern.dateiname() + ".gif");
+    if (o.spirale) k.melde("Die Animation zeigt die Spirale nicht; sie zeigt nur die Polygone.");
+  }
+
   // The figure as a drawing, from the core's SVG writer; the caption below.
   function fuellDruck() {
     $("druckfigur").innerHTML = svgText();
@@ -76,10 +91,11 @@ Torlinen.dateien = function (k) {
   $("kopieren").addEventListener("click", kopiere);
   $("speichern").addEventListener("click", speichere);
   $("drucken").addEventListener("click", drucke);
+  $("animation").addEventListener("click", speichereAnimation);
   // The browser's own print command, before the page's has put a figure there.
   window.addEventListener("beforeprint", () => {
     if (!$("druckfigur").firstChild) fuellDruck();
   });
 
-  return { kopiere, speichere, drucke };
+  return { kopiere, speichere, drucke, speichereAnimation };
 };

@@ -13,6 +13,7 @@ Torlinen.leiste = function (k) {
   const farbig = $("farbig");
   const spirale = $("spirale");
   const schwarzweiss = $("schwarzweiss");
+  const beamer = $("beamer");
   let fehler = "";
   let gezeigt = [null, null, null]; // the bars' positions whose labels are shown
 
@@ -87,6 +88,8 @@ Torlinen.leiste = function (k) {
     farbig.checked = w.farbig;
     schwarzweiss.checked = w.schwarzweiss;
     spirale.checked = w.spirale;
+    beamer.checked = w.beamer;
+    zeigeBeamer();
     // A lesson of discovery: the labels' places stay, so nothing else moves.
     for (const wert of werte) schreibeStil(wert, "visibility", w.ohneWerte ? "hidden" : "");
   }
@@ -99,7 +102,7 @@ Torlinen.leiste = function (k) {
 
   function optionen() {
     return { rot: rot.checked, farbig: farbig.checked, schwarzweiss: schwarzweiss.checked,
-             spirale: spirale.checked };
+             spirale: spirale.checked, beamer: beamer.checked };
   }
 
   function haken() {
@@ -109,6 +112,15 @@ Torlinen.leiste = function (k) {
   rot.addEventListener("change", haken);
   farbig.addEventListener("change", haken);
   spirale.addEventListener("change", () => k.geaendert());
+  // The projector's view is the core's: its lines and palette.
+  function zeigeBeamer() {
+    document.documentElement.classList.toggle("beamer", beamer.checked);
+  }
+  beamer.addEventListener("change", () => {
+    k.kern.setzeBeamer(beamer.checked);
+    zeigeBeamer();
+    k.geaendert();
+  });
   // Black and white concerns only files and print.
   schwarzweiss.addEventListener("change", () => k.adresse.folge());
 

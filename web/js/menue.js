@@ -12,6 +12,7 @@ Torlinen.menue = function (k) {
     const o = k.leiste.optionen();
     menue.querySelector('[data-aktion="schwarzweiss"]').setAttribute("aria-checked", String(o.schwarzweiss));
     menue.querySelector('[data-aktion="spirale"]').setAttribute("aria-checked", String(o.spirale));
+    menue.querySelector('[data-aktion="beamer"]').setAttribute("aria-checked", String(o.beamer));
     vorMenue = document.activeElement;
     menue.hidden = false;
     const b = menue.offsetWidth, h = menue.offsetHeight;
@@ -37,6 +38,8 @@ Torlinen.menue = function (k) {
     kopieren: () => k.dateien.kopiere(),
     speichern: () => k.dateien.speichere(),
     drucken: () => k.dateien.drucke(),
+    animation: () => k.dateien.speichereAnimation(),
+    beamer: () => $("beamer").click(),
     schwarzweiss: () => $("schwarzweiss").click(),
     spirale: () => $("spirale").click(),
     hilfe: () => k.hilfe.zeige(),

@@ -9,6 +9,7 @@ Torlinen.tasten = function (k) {
     const taste = e.key.length === 1 ? e.key.toLowerCase() : e.key;
     if (e.key === "F1") { e.preventDefault(); k.hilfe.zeige(); }
     else if (e.key === "F2") { e.preventDefault(); $("spirale").click(); }
+    else if (e.key === "F3") { e.preventDefault(); $("beamer").click(); }
     else if (e.key === "Escape") { if (k.hilfe.schliesse()) e.preventDefault(); }
     else if (strg && !e.altKey && taste === "c") {
       // Selected text keeps its own copy.

@@ -1,0 +1,389 @@
+// The projector's view and the sweep's animation in the window and on the
+// command line: chosen from the drawing area's real menu and by key, the
+// figure, the side panel's sizes, and the files the built program writes.
+
+#include "Fensterhilfe.h"
+
+#include "ausgabe/Pixelfigur.h"
+#include "controls/Aufschrift.h"
+#include "controls/Lesefeld.h"
+#include "controls/SpinEdit.h"
+#include "controls/TrackBar.h"
+#include "interaction/Animation.h"
+#include "shell/Befehlszeile.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Chooses `text` from the drawing area's context menu, opened by a right
+// click at real coordinates; the entry is clicked inside the menu's own loop.
+bool waehleImMenue(Fenster &f, const QString &text)
+{
+    QWidget *flaeche = f.seite().zeichenflaeche();
+    QAction *ziel = nullptr;
+    for (QAction *aktion : flaeche->actions())
+        if (aktion->text() == text)
+            ziel = aktion;
+    if (!ziel)
+        return false;
+    bool geklickt = false;
+    QTimer schauen;
+    QObject::connect(&schauen, &QTimer::timeout, [&] {
+        auto *menue = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menue || geklickt || !menue->actions().contains(ziel))
+            return;
+        geklickt = true;
+        const QPoint punkt = menue->actionGeometry(ziel).center();
+        QTest::mouseMove(menue, punkt);
+        QTest::mouseClick(menue, Qt::LeftButton, {}, punkt);
+    });
+    schauen.start(20);
+    QTest::mouseClick(f.w->windowHandle(), Qt::RightButton, {},
+                      flaeche->mapTo(f.w.get(), QPoint(200, 150)));
+    return QTest::qWaitFor([&] { return geklickt && !QApplication::activePopupWidget(); });
+}
+
+// Every widget of the side panel that shows text, with what it is.
+QList<QPair<QString, QWidget *>> textteile(const Seitenzugriff &s)
+{
+    QList<QPair<QString, QWidget *>> teile;
+    for (const Parameter p : AlleParameter) {
+        teile.append({QStringLiteral("name label"), s.namensLabel(p)});
+        teile.append({QStringLiteral("value label"), s.wertLabel(p)});
+    }
+    teile.append({QStringLiteral("sweep label"), s.simulationsLabel()});
+    teile.append({QStringLiteral("sweep button"), s.simulation()});
+    teile.append({QStringLiteral("delay"), s.verzoegerung()});
+    teile.append({QStringLiteral("step"), s.schrittweite()});
+    teile.append({QStringLiteral("red box"), s.kasten(Seitenleiste::Kasten::Rot)});
+    teile.append({QStringLiteral("coloured box"), s.kasten(Seitenleiste::Kasten::Farbig)});
+    teile.append({QStringLiteral("description"), s.beschreibung()});
+    teile.append({QStringLiteral("description's heading"), s.beschreibungskopf()});
+    return teile;
+}
+
+QImage gif(const QString &datei, int bild)
+{
+    QImageReader leser(datei);
+    for (int i = 0; i < bild; ++i)
+        leser.read();
+    return leser.read().convertToFormat(QImage::Format_RGB32);
+}
+
+int programm(const QStringList &argumente, QString *fehler = nullptr)
+{
+    QProcess p;
+    p.start(QStringLiteral(TORLINEN_PROGRAMM), argumente);
+    if (!p.waitForFinished(60000))
+        return -1;
+    if (fehler)
+        *fehler = QString::fromUtf8(p.readAllStandardError());
+    return p.exitCode();
+}
+
+} // namespace
+
+class tst_BeamerFenster : public QObject {
+    Q_OBJECT
+
+private slots:
+    void beamerUeberMenueUndTaste();
+    void beamerImSchwenk();
+    void beamerKleinstesFenster();
+    void beamerVonDerBefehlszeile();
+    void animationUeberMenue();
+    void animationVonDerBefehlszeile_data();
+    void animationVonDerBefehlszeile();
+    void animationsbilderVonDerBefehlszeile();
+};
+
+void tst_BeamerFenster::beamerUeberMenueUndTaste()
+{
+    // "Beamer" from the menu: the figure in the projector's view, the drawing
+    // area as it was, the side panel's text at least 18 pixels. F3 takes it
+    // back, and the window is again pixel for pixel what it was.
+    Fenster f;
+    QVERIFY(f.zeige());
+    QTest::mouseClick(f.seite().kasten(Seitenleiste::Kasten::Farbig), Qt::LeftButton);
+    f.seite().balken(Parameter::Polygonzahl)->setPosition(40);
+    QTRY_COMPARE(f.w->zustand().parameter.Polygonzahl, 40);
+    QTRY_COMPARE(f.seite().wertLabel(Parameter::Polygonzahl)->text(), QStringLiteral("40"));
+    f.w->setFocus();
+    QTest::qWait(50);
+    const QSize flaeche = f.seite().zeichenbereich()->size();
+    const QSize fenster = f.w->size();
+    const QImage figurVorher = f.w->Figurbild().copy();
+    const QImage leisteVorher = f.seite().seitenleiste()->grab().toImage();
+    QMap<QString, int> schriftVorher;
+    for (const auto &[was, w] : textteile(f.seite()))
+        schriftVorher[was] = QFontInfo(w->font()).pixelSize();
+
+    QVERIFY(waehleImMenue(f, QStringLiteral("Beamer")));
+    QVERIFY(f.w->beameraktion()->isChecked());
+    QVERIFY(f.w->zustand().parameter.beamer);
+    QTRY_COMPARE(f.seite().zeichenbereich()->size(), flaeche);
+    QCOMPARE(f.w->width(), fenster.width() + 263 - 175);
+    Pixelfigur erwartet;
+    erwartet.setzeGroesse(flaeche.width(), flaeche.height());
+    Figurparameter p = f.w->zustand().parameter;
+    QCOMPARE(f.w->Figurbild(), erwartet.bild(p, f.w->zustand().start));
+    QVERIFY(f.w->Figurbild() != figurVorher);
+    QVERIFY(f.w->figurvorlage().parameter.beamer);
+
+    const QRect leiste = f.seite().seitenleiste()->rect();
+    QCOMPARE(leiste.width(), 263);
+    for (const auto &[was, w] : textteile(f.seite())) {
+        const int pixel = QFontInfo(w->font()).pixelSize();
+        QVERIFY2(pixel >= Beamerschrift,
+                 qPrintable(QStringLiteral("%1: %2 px").arg(was).arg(pixel)));
+        QVERIFY2(pixel > schriftVorher[was], qPrintable(was));
+        // Whole inside the side panel, and its text fits its box.
+        const QRect box(w->mapTo(f.seite().seitenleiste(), QPoint(0, 0)), w->size());
+        QVERIFY2(leiste.contains(box), qPrintable(was));
+        QVERIFY2(w->height() >= QFontMetrics(w->font()).height() || qobject_cast<Lesefeld *>(w),
+                 qPrintable(QStringLiteral("%1: %2 high").arg(was).arg(w->height())));
+    }
+    // Each value label's longest caption fits beside its track bar's name.
+    for (const Parameter b : AlleParameter) {
+        QVERIFY(f.seite().namensLabel(b)->geometry().right() <
+                f.seite().wertLabel(b)->geometry().left());
+        QVERIFY(f.seite().balken(b)->width() >= 190);
+    }
+
+    f.seite().balken(Parameter::Verkuerzung)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    QVERIFY(!f.w->beameraktion()->isChecked());
+    QVERIFY(!f.w->zustand().parameter.beamer);
+    QTRY_COMPARE(f.w->size(), fenster);
+    QCOMPARE(f.seite().zeichenbereich()->size(), flaeche);
+    QCOMPARE(f.w->Figurbild(), figurVorher);
+    // The focus off the side panel, as when it was taken before.
+    f.w->setFocus();
+    QTest::qWait(50);
+    const QImage leisteNachher = f.seite().seitenleiste()->grab().toImage();
+    if (leisteNachher != leisteVorher) {
+        leisteVorher.save("/tmp/bt/vorher.png");
+        leisteNachher.save("/tmp/bt/nachher.png");
+    }
+    QCOMPARE(leisteNachher, leisteVorher);
+    for (const auto &[was, w] : textteile(f.seite()))
+        QCOMPARE(QFontInfo(w->font()).pixelSize(), schriftVorher[was]);
+}
+
+void tst_BeamerFenster::beamerImSchwenk()
+{
+    // Switched during the sweep, the sweep goes on, and each of its figures
+    // is the projector's.
+    Fenster f;
+    QVERIFY(f.zeige());
+    QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
+    QTRY_VERIFY(f.w->zustand().parameter.Polygonzahl > 3);
+    QTest::keyClick(f.seite().balken(Parameter::Eckenzahl), Qt::Key_F3);
+    QVERIFY(f.w->zustand().SimulationLaeuft);
+    const int jetzt = f.w->zustand().parameter.Polygonzahl;
+    QTRY_VERIFY(f.w->zustand().parameter.Polygonzahl != jetzt);
+    QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
+    QVERIFY(!f.w->zustand().SimulationLaeuft);
+    Pixelfigur erwartet;
+    erwartet.setzeGroesse(f.w->ansicht().breite, f.w->ansicht().hoehe);
+    Figurparameter p = f.w->zustand().parameter;
+    QVERIFY(p.beamer);
+    QCOMPARE(f.w->Figurbild(), erwartet.bild(p, f.w->zustand().start));
+}
+
+void tst_BeamerFenster::beamerKleinstesFenster()
+{
+    // At the window's smallest with the projector's view every control of the
+    // side panel is whole inside the window, with a few lines of the
+    // description below, and the drawing area still square.
+    Fenster f;
+    QVERIFY(f.zeige());
+    QTest::keyClick(f.seite().balken(Parameter::Eckenzahl), Qt::Key_F3);
+    QCOMPARE(f.w->minimumSize(), TFInter::Beamermindestgroesse);
+    f.w->resize(TFInter::Beamermindestgroesse);
+    QTRY_COMPARE(f.w->size(), TFInter::Beamermindestgroesse);
+    QTRY_COMPARE(f.seite().zeichenbereich()->width(), 391);
+    QVERIFY(f.seite().zeichenbereich()->height() >= 391);
+    const QRect innen = f.w->rect();
+    for (QWidget *w : f.seite().seitenleiste()->findChildren<QWidget *>()) {
+        if (!w->isVisible() || qobject_cast<Panel *>(w->parentWidget()) == nullptr)
+            continue;
+        const QRect box(w->mapTo(f.w.get(), QPoint(0, 0)), w->size());
+        QVERIFY2(innen.contains(box), qPrintable(w->objectName()));
+    }
+    const Lesefeld *beschreibung = f.seite().beschreibung();
+    QVERIFY2(beschreibung->height() >= 5 * QFontMetrics(beschreibung->font()).lineSpacing(),
+             qPrintable(QString::number(beschreibung->height())));
+    // Off again, the design's smallest window is allowed once more.
+    QTest::keyClick(f.seite().balken(Parameter::Eckenzahl), Qt::Key_F3);
+    QCOMPARE(f.w->minimumSize(), TFInter::Mindestgroesse);
+}
+
+void tst_BeamerFenster::beamerVonDerBefehlszeile()
+{
+    // --beamer draws the projector's figure into every file: the PNG is the
+    // window's picture with "Beamer" on, the SVG's lines are 3 wide.
+    QTemporaryDir ordner;
+    const QString png = ordner.filePath(QStringLiteral("figur.png"));
+    const QString svg = ordner.filePath(QStringLiteral("figur.svg"));
+    const QString pdf = ordner.filePath(QStringLiteral("figur.pdf"));
+    const QStringList werte{"--eckenzahl",   "6",   "--verkuerzung", "0,05",
+                            "--polygonzahl", "120", "--farbig",      "--beamer"};
+    QCOMPARE(programm(werte + QStringList{"--speichern", png}), 0);
+    QCOMPARE(programm(werte + QStringList{"--speichern", svg}), 0);
+    QCOMPARE(programm(werte + QStringList{"--speichern", pdf}), 0);
+    QCOMPARE(programm(werte.mid(0, 7) + QStringList{"--speichern", pdf + ".ohne.pdf"}), 0);
+
+    Figurwunsch e;
+    e.eckenzahl = 6;
+    e.verkuerzung = 5;
+    e.polygonzahl = 120;
+    e.farbig = true;
+    e.beamer = true;
+    Fenster f;
+    f.w->stelleEin(e);
+    QVERIFY(f.zeige());
+    QVERIFY(f.w->beameraktion()->isChecked());
+    QTRY_COMPARE(f.w->Figurbild().size(), Standardgroesse);
+    QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), f.w->Figurbild());
+    QFile s(svg);
+    QVERIFY(s.open(QIODevice::ReadOnly));
+    QVERIFY(s.readAll().contains("stroke-width=\"3\""));
+    QVERIFY(QFileInfo(pdf).size() != QFileInfo(pdf + ".ohne.pdf").size());
+    e.beamer = false;
+    f.w->stelleEin(e);
+    QVERIFY(!f.w->beameraktion()->isChecked());
+    QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) != f.w->Figurbild());
+}
+
+void tst_BeamerFenster::animationUeberMenue()
+{
+    // "Animation speichern …" opens a file dialog with a name from the
+    // settings; the file is the sweep in the side panel's step, each frame the
+    // window's picture of its count, in the projector's view when it is on.
+    Fenster f;
+    QVERIFY(f.zeige());
+    f.seite().balken(Parameter::Polygonzahl)->setPosition(9);
+    QTest::keyClick(f.seite().balken(Parameter::Eckenzahl), Qt::Key_F3);
+    f.seite().schrittweite()->setFocus();
+    QTest::keyClick(f.seite().schrittweite(), Qt::Key_Up); // step 2
+    QTRY_COMPARE(f.w->zustand().Schrittweite, 2);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("film"));
+    QString vorschlag;
+    QTimer bediener;
+    // Typed as a user types; Return again on each tick until the dialog has
+    // taken it (a slow machine's completer may take the first one).
+    connect(&bediener, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (vorschlag.isEmpty()) {
+            vorschlag = name->text();
+            name->selectAll();
+            QTest::keyClicks(name, pfad);
+            return;
+        }
+        if (QWidget *vorschlaege = QApplication::activePopupWidget())
+            vorschlaege->close();
+        if (name->text() == pfad)
+            QTest::keyClick(name, Qt::Key_Return);
+    });
+    bediener.start(50);
+    QVERIFY(waehleImMenue(f, QStringLiteral("Animation speichern …")));
+    QTRY_VERIFY(!vorschlag.isEmpty() && !QApplication::activeModalWidget());
+    bediener.stop();
+    QCOMPARE(vorschlag, QStringLiteral("Torlinen-4-Ecken-0,1-9.gif"));
+    QVERIFY(f.fehler.isEmpty());
+    const QString datei = pfad + QStringLiteral(".gif");
+    QImageReader leser(datei);
+    QCOMPARE(leser.imageCount(), int(Animationsfolge(9, 2).size()));
+    Pixelfigur erwartet;
+    erwartet.setzeGroesse(f.w->ansicht().breite, f.w->ansicht().hoehe);
+    Figurparameter p = f.w->zustand().parameter;
+    const std::vector<int> folge = Animationsfolge(9, 2);
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        p.Polygonzahl = folge[i];
+        QCOMPARE(gif(datei, int(i)), erwartet.bild(p, f.w->zustand().start));
+    }
+}
+
+void tst_BeamerFenster::animationVonDerBefehlszeile_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("meldung"); // the line's start after "torlinen: "
+    QTest::newRow("no .gif") << QStringList{"--animation", "film.png"} << 2
+                             << "„%1/film.png“: Der Name muss auf .gif enden.";
+    QTest::newRow("a folder") << QStringList{"--animation", "unter/"} << 2
+                              << "--animation „unter/“: Das ist ein Ordner";
+    QTest::newRow("with --speichern")
+        << QStringList{"--animation", "film.gif", "--speichern", "blatt.png"} << 2
+        << "--speichern und --animation schreiben je eine Datei";
+    QTest::newRow("no name") << QStringList{"--animation"} << 2 << "--animation braucht einen Wert";
+    QTest::newRow("a wrong setting")
+        << QStringList{"--animation", "film.gif", "--eckenzahl", "2"} << 2
+        << "--eckenzahl „2“: Erlaubt sind ganze Zahlen von 3 bis 16.";
+    QTest::newRow("a folder that is not there")
+        << QStringList{"--animation", "fehlt/film.gif"} << 2 << "";
+}
+
+void tst_BeamerFenster::animationVonDerBefehlszeile()
+{
+    // Wrong: exit 2, one German line, and no file.
+    QFETCH(QStringList, argumente);
+    QFETCH(int, status);
+    QFETCH(QString, meldung);
+    QTemporaryDir ordner;
+    for (QString &a : argumente)
+        if (a.contains(u'.') || a.endsWith(u'/'))
+            a = ordner.filePath(a);
+    QString fehler;
+    QCOMPARE(programm(argumente, &fehler), status);
+    QVERIFY2(fehler.startsWith(QStringLiteral("torlinen: ")) && fehler.count(u'\n') == 1,
+             qPrintable(fehler));
+    const QString erwartet =
+        meldung.contains(QStringLiteral("%1"))
+            ? meldung.arg(ordner.path())
+            : meldung.replace(QStringLiteral("„unter/“"),
+                              QStringLiteral("„%1/unter/“").arg(ordner.path()));
+    QVERIFY2(fehler.mid(10).startsWith(erwartet), qPrintable(fehler));
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void tst_BeamerFenster::animationsbilderVonDerBefehlszeile()
+{
+    // The sweep from one up to the count and back in steps of one, each frame
+    // the --speichern PNG of its count, in the chosen colours and the
+    // projector's view.
+    QTemporaryDir ordner;
+    const QString film = ordner.filePath(QStringLiteral("film.gif"));
+    const QStringList werte{"--eckenzahl",   "5",      "--verkuerzung", "0,2",
+                            "--polygonzahl", "6",      "--farbig",      "--beamer",
+                            "--groesse",     "300x200"};
+    QCOMPARE(programm(werte + QStringList{"--animation", film}), 0);
+    const std::vector<int> folge = Animationsfolge(6, 1);
+    QCOMPARE(QImageReader(film).imageCount(), int(folge.size()));
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        const QString png = ordner.filePath(QStringLiteral("bild%1.png").arg(i));
+        QStringList einzeln = werte;
+        einzeln[5] = QString::number(folge[i]);
+        QCOMPARE(programm(einzeln + QStringList{"--speichern", png}), 0);
+        QCOMPARE(gif(film, int(i)), QImage(png).convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+QTEST_MAIN(tst_BeamerFenster)
+#include "tst_beamerfenster.moc"
