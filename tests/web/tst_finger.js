@@ -231,6 +231,7 @@ async function pruefeMenue(p, page, wo, sitzung) {
     const eintraege = await page.$$eval('#kontextmenue button',
                                         (l) => l.map((b) => ({aktion: b.dataset.aktion, knopf: b.dataset.knopf})));
     await page.keyboard.press('Escape');
+    p.pruefe(await page.$eval('#kontextmenue', (m) => m.hidden), `${wo}: Escape schließt das Menü, das ein Finger öffnete`);
     for (const {aktion, knopf} of eintraege) {
         const sichtbar = await page.evaluate((id) => {
             const e = document.getElementById(id);
@@ -251,6 +252,13 @@ async function pruefeMenue(p, page, wo, sitzung) {
         const vorher = await lies();
         // A check box is tapped on its label, as the user does.
         await tippe(page, haken ? `label:has(> #${knopf})` : '#' + knopf);
+        // A copy or a download is made asynchronously (the canvas's PNG first):
+        // its effect is waited for, not a fixed time.
+        const aendert = async (alt) => {
+            for (let t = 0; t < 60 && JSON.stringify(await lies()) === JSON.stringify(alt); ++t)
+                await warte(50);
+        };
+        await aendert(vorher);
         const durchKnopf = await lies();
         await schliesse();
         await page.evaluate(() => window.scrollTo(0, 0));
@@ -261,6 +269,8 @@ async function pruefeMenue(p, page, wo, sitzung) {
         const e = await box(page, `#kontextmenue [data-aktion="${aktion}"]`);
         await page.touchscreen.tap(e.x + e.breite / 2, e.y + e.hoehe / 2);
         await warte(80);
+        if (typeof vorher === 'number')
+            await aendert(durchKnopf);
         const durchMenue = await lies();
         await schliesse();
         p.pruefe(JSON.stringify(durchKnopf) !== JSON.stringify(vorher),

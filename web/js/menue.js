@@ -66,6 +66,13 @@ Torlinen.menue = function (k) {
     }
   });
   document.addEventListener("pointerdown", (e) => { if (!menue.contains(e.target)) schliesse(); }, true);
+  // A menu a finger opened may leave the keys elsewhere: Escape closes it wherever they are.
+  document.addEventListener("keydown", (e) => {
+    if (e.key !== "Escape" || menue.hidden) return;
+    e.preventDefault();
+    e.stopPropagation();
+    schliesse();
+  }, true);
 
   return {};
 };
