@@ -7,7 +7,7 @@
 
 #include <string>
 
-// The sweep as an animated GIF that loops: one frame per polygon count of
+// The simulation as an animated GIF that loops: one frame per polygon count of
 // Animationsfolge (up to the figure's count and back, in steps of
 // `schrittweite`), each the picture a PNG of that count holds (Pixelfigur),
 // shown `verzoegerungMs` but at least 20 ms. The figure's colours are exact;

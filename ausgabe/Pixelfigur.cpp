@@ -30,10 +30,10 @@ void Pixelfigur::setzeGroesse(int breite, int hoehe)
 
 const QImage &Pixelfigur::bild(const Figurparameter &parameter, const Startpolygon &start)
 {
-    // A sweep changes only the polygon count: the core draws only what changed.
+    // A simulation changes only the polygon count: the core draws only what changed.
     if (!m_figur.zeigt(parameter, start))
         bringe(parameter, start, false);
-    return m_bild;
+    return m_abbild;
 }
 
 void Pixelfigur::zeichne(const Figurparameter &parameter, const Startpolygon &start)
@@ -55,16 +55,16 @@ void Pixelfigur::bringe(const Figurparameter &parameter, const Startpolygon &sta
     if (bild.istLeer())
         return;
     m_erbe = new Bild;
-    m_bild = QImage(reinterpret_cast<uchar *>(bild.daten()), bild.breite(), bild.hoehe(),
-                    qsizetype(bild.breite()) * qsizetype(sizeof(Farbwert)), QImage::Format_RGB32,
-                    gibErbeFrei, m_erbe);
-    if (m_bild.isNull()) {
+    m_abbild = QImage(reinterpret_cast<uchar *>(bild.daten()), bild.breite(), bild.hoehe(),
+                      qsizetype(bild.breite()) * qsizetype(sizeof(Farbwert)), QImage::Format_RGB32,
+                      gibErbeFrei, m_erbe);
+    if (m_abbild.isNull()) {
         delete m_erbe;
         m_erbe = nullptr;
         return;
     }
     if (parameter.spirale) {
-        QPainter maler(&m_bild);
+        QPainter maler(&m_abbild);
         // The raster puts the point (x, y) into the pixel whose middle the
         // painter calls (x + 0.5, y + 0.5).
         maler.translate(0.5, 0.5);
@@ -81,12 +81,12 @@ void Pixelfigur::gibFrei()
 
 void Pixelfigur::loese()
 {
-    if (m_bild.isNull())
+    if (m_abbild.isNull())
         return;
     // A copy kept elsewhere reads these very pixels: they become its own,
     // and the view draws its next picture into new memory.
-    if (!m_bild.isDetached())
+    if (!m_abbild.isDetached())
         *m_erbe = m_figur.gibFrei();
-    m_bild = QImage();
+    m_abbild = QImage();
     m_erbe = nullptr;
 }

@@ -45,8 +45,8 @@ private:
 
     Figuransicht m_figur;
     // The core's pixels as Qt sees them; null while the view has no picture.
-    QImage m_bild;
-    // Where copies of m_bild keep the pixels once the view has let them go;
+    QImage m_abbild;
+    // Where copies of m_abbild keep the pixels once the view has let them go;
     // freed with the last copy.
     Bild *m_erbe = nullptr;
     // What the drawings since the last nimmGeaendert changed, together.

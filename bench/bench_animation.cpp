@@ -1,4 +1,4 @@
-// The sweep as an animated GIF: the heaviest figure (200 polygons of 16
+// The simulation as an animated GIF: the heaviest figure (200 polygons of 16
 // corners at 1 %, up and back down in steps of 1, at the design's drawing
 // area) drawn and encoded frame by frame. Prints the file's size.
 
@@ -35,7 +35,7 @@ void heaviestSweep(benchmark::State &state)
 }
 BENCHMARK(heaviestSweep)->Unit(benchmark::kMillisecond);
 
-// The same sweep as the core's film (the page's way), in colour and in the
+// The same simulation as the core's film (the page's way), in colour and in the
 // projector's view, whose three-pixel lines change more pixels a frame.
 void coreFilm(benchmark::State &state)
 {

@@ -1,4 +1,4 @@
-// The sweep as a user sees it: the built program in a real window on its own
+// The simulation as a user sees it: the built program in a real window on its own
 // Xvfb, with a session bus and the accessibility bus, measured from outside by
 // fenster_messung.py (ticks from the track bar's accessible value, processor
 // time of the program and of its X server from /proc). Heaviest figure, 1 ms delay, step 1, 5
@@ -34,7 +34,7 @@ bool LiesMessung(std::string_view zeile, double &t, double &c, double &m, double
     return true;
 }
 
-void sweepImFenster(benchmark::State &state)
+void simulationImFenster(benchmark::State &state)
 {
     const std::string befehl = std::string("PYTHONPATH=") + TORLINEN_TESTHILFEN +
                                " dbus-run-session -- /usr/bin/python3 " + TORLINEN_MESSUNG + " " +
@@ -80,8 +80,8 @@ void sweepImFenster(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(sweepImFenster)
-    ->Name("window/sweep_1ms_heaviest")
+BENCHMARK(simulationImFenster)
+    ->Name("window/simulation_1ms_heaviest")
     ->ArgName("scale")
     ->Arg(1)
     ->Arg(2)

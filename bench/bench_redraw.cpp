@@ -1,5 +1,5 @@
 // The cost of one redraw of the figure: the polygons' box filled white and
-// the nested polygons drawn, a sweep's frame that draws only what changed,
+// the nested polygons drawn, a simulation's frame that draws only what changed,
 // against the floor (the whole image cleared and the same pixels written one
 // by one from a ready list) and against QPainter's own aliased line drawing.
 
@@ -51,10 +51,10 @@ void redraw(benchmark::State &state, int prozent, int breite, int hoehe)
     }
 }
 
-// One display frame of a sweep at the shortest delay: the polygon count about
+// One display frame of a simulation at the shortest delay: the polygon count about
 // 16 steps further, bouncing between 1 and 200, and one picture; the view
 // draws only the part that changed.
-void sweep(benchmark::State &state, int prozent, int breite, int hoehe)
+void simulation(benchmark::State &state, int prozent, int breite, int hoehe)
 {
     const auto f = figur(prozent, breite, hoehe);
     int richtung = -16;
@@ -165,8 +165,8 @@ void qpainter(benchmark::State &state, int prozent, int breite, int hoehe)
 // Each kind of measurement under its name, for every figure below.
 using Messung = void (*)(benchmark::State &, int, int, int);
 constexpr std::pair<const char *, Messung> Arten[] = {
-    {"redraw", redraw},    {"step", step},     {"figure", figure},
-    {"sweepframe", sweep}, {"direct", direkt}, {"qpainter", qpainter},
+    {"redraw", redraw}, {"step", step},         {"figure", figure}, {"simulationframe", simulation},
+    {"direct", direkt}, {"qpainter", qpainter},
 };
 
 void registriere()

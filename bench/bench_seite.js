@@ -20,13 +20,13 @@
 //    browser rounds its clock to 0.1 ms, so the figures are means over many
 //    redraws after a warm-up (of single redraws the slowest tenth left out),
 //    rather than medians of rounded values.
-//  - the sweep at a 1 ms delay on the heaviest figure (200 × 16 at 0,01):
+//  - the simulation at a 1 ms delay on the heaviest figure (200 × 16 at 0,01):
 //    the processor time of the whole browser (its browser, renderer, GPU and
 //    helper processes together, read from /proc for the process tree),
 //    beside the desktop program with its X server (bench_fenster), as a share
 //    of one core; with TORLINEN_SPUR=FILE chromium's trace of two seconds of
 //    it is written there too (open it in chrome://tracing or Perfetto), and
-//    with TORLINEN_NUR_SCHWENK=1 the sweep is all that is measured.
+//    with TORLINEN_NUR_SIMULATION=1 the simulation is all that is measured.
 // Only prints; nothing here passes or fails on a time.
 //   node bench/bench_seite.js PAGE BENCH_REDRAW [BENCH_FENSTER]
 'use strict';
@@ -38,8 +38,8 @@ const T = require('../tests/web/treiber');
 const datei = T.seite(process.argv[2]);
 const benchRedraw = process.argv[3];
 const benchFenster = process.argv[4];
-const SCHWENKSEKUNDEN = 5;
-const SCHWENKLAEUFE = 3;
+const SIMULATIONSSEKUNDEN = 5;
+const SIMULATIONSLAEUFE = 3;
 // The kernel's clock ticks a second for /proc's times (getconf CLK_TCK).
 const TAKT = Number(execFileSync('getconf', ['CLK_TCK']).toString()) || 100;
 const OEFFNUNGEN = Number(process.env.TORLINEN_OEFFNUNGEN || 15);
@@ -80,12 +80,12 @@ function nativ() {
     return werte;
 }
 
-// The desktop's sweep from bench_fenster: program and X server, % of one core.
-function nativerSchwenk() {
+// The desktop's simulation from bench_fenster: program and X server, % of one core.
+function nativeSimulation() {
     if (!benchFenster)
         return null;
     const aus = execFileSync(benchFenster, [
-        '--benchmark_filter=scale:1/', '--benchmark_format=json', `--benchmark_repetitions=${SCHWENKLAEUFE}`,
+        '--benchmark_filter=scale:1/', '--benchmark_format=json', `--benchmark_repetitions=${SIMULATIONSLAEUFE}`,
         '--benchmark_report_aggregates_only=true',
     ], {maxBuffer: 1 << 26, stdio: ['ignore', 'pipe', 'inherit']});
     const b = JSON.parse(aus.toString()).benchmarks.find((x) => /_median$/.test(x.name));
@@ -143,9 +143,9 @@ function verbrauch(vorher, nachher) {
     return arten;
 }
 
-// The page's sweep at 1 ms on the heaviest figure, as bench_fenster sweeps
+// The page's simulation at 1 ms on the heaviest figure, as bench_fenster simulations
 // the desktop's: step 1, started with a click, measured after a second.
-async function schwenk(browser) {
+async function simulationslauf(browser) {
     const page = await T.neueSeite(browser);
     await T.oeffne(page, T.adresse(datei, {polygonzahl: 200, eckenzahl: 16, verkuerzung: '0,01'}));
     await page.bringToFront();
@@ -157,11 +157,11 @@ async function schwenk(browser) {
     await new Promise((r) => setTimeout(r, 1000));
     const wurzel = browser.process().pid;
     const laeufe = [];
-    for (let i = 0; i < SCHWENKLAEUFE; ++i) {
+    for (let i = 0; i < SIMULATIONSLAEUFE; ++i) {
         const s0 = (await T.stand(page)).schritte;
         const vorher = prozessbaum(wurzel);
         const t0 = process.hrtime.bigint();
-        await new Promise((r) => setTimeout(r, SCHWENKSEKUNDEN * 1000));
+        await new Promise((r) => setTimeout(r, SIMULATIONSSEKUNDEN * 1000));
         const nachher = prozessbaum(wurzel);
         const sekunden = Number(process.hrtime.bigint() - t0) / 1e9;
         const s1 = (await T.stand(page)).schritte;
@@ -249,25 +249,25 @@ async function neuzeichnen(browser, art, groesse, verkuerzung) {
 
 async function main() {
     const native = nativ();
-    const nativSchwenk = nativerSchwenk();
+    const nativSimulation = nativeSimulation();
     const browser = await T.starteBrowser();
     try {
-        const s = await schwenk(browser);
+        const s = await simulationslauf(browser);
         console.log(`\nSimulation bei 1 ms, 200 Polygone mit 16 Ecken bei 0,01, Schrittweite 1 ` +
-                    `(Median aus ${SCHWENKLAEUFE} × ${SCHWENKSEKUNDEN} s; Prozessorzeit in % eines Kerns; Ziel: ` +
+                    `(Median aus ${SIMULATIONSLAEUFE} × ${SIMULATIONSSEKUNDEN} s; Prozessorzeit in % eines Kerns; Ziel: ` +
                     `Browser höchstens 2 × Desktop mit X-Server):`);
         console.log('| | Schritte je s | Prozessor | davon |');
         console.log('|---|---|---|---|');
         const teile = Object.entries(s.prozent).sort((a, b) => b[1] - a[1])
             .map(([art, p]) => `${art} ${p.toFixed(1)} %`).join(', ');
         console.log(`| Browser (chromium) | ${s.ticks.toFixed(0)} | ${s.ganz.toFixed(1)} % | ${teile} |`);
-        if (nativSchwenk) {
-            console.log(`| Desktop mit X-Server | ${nativSchwenk.ticks.toFixed(0)} | ` +
-                        `${nativSchwenk.ganz.toFixed(1)} % | Programm ${nativSchwenk.programm.toFixed(1)} %, ` +
-                        `Xvfb ${nativSchwenk.xserver.toFixed(1)} % |`);
-            console.log(`| Browser ÷ Desktop | | ${(s.ganz / nativSchwenk.ganz).toFixed(2)} × | |`);
+        if (nativSimulation) {
+            console.log(`| Desktop mit X-Server | ${nativSimulation.ticks.toFixed(0)} | ` +
+                        `${nativSimulation.ganz.toFixed(1)} % | Programm ${nativSimulation.programm.toFixed(1)} %, ` +
+                        `Xvfb ${nativSimulation.xserver.toFixed(1)} % |`);
+            console.log(`| Browser ÷ Desktop | | ${(s.ganz / nativSimulation.ganz).toFixed(2)} × | |`);
         }
-        if (process.env.TORLINEN_NUR_SCHWENK)
+        if (process.env.TORLINEN_NUR_SIMULATION)
             return;
 
         const start = await ersteFigur(browser);

@@ -1,6 +1,6 @@
 // The real window offscreen: how long it takes to show its first picture, and
 // the simulation's pace on the heaviest figure (1 ms delay, step 1, 16
-// corners, 1 %) over a few seconds of sweeping. Both report the process's
+// corners, 1 %) over a few seconds of simulating. Both report the process's
 // peak resident memory.
 
 #include "shell/TFInter.h"

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The simulation as a user sees it: the built program in a real window on its
-own Xvfb, with the accessibility bus on, sweeping the heaviest figure
+own Xvfb, with the accessibility bus on, simulating the heaviest figure
 (200 polygons, 16 corners, 1 %) at a 1 ms delay and step 1 for a few seconds.
 
 Ticks are read from outside, from the track bar's accessible value; processor
@@ -37,7 +37,7 @@ def prozesszeit(pid):
 
 
 def schritte(von, richtung, nach):
-    """How many sweep ticks of step 1 lead from `von` (going `richtung`) to
+    """How many simulation ticks of step 1 lead from `von` (going `richtung`) to
     `nach`, and the direction after them: the fewest that fit."""
     p, d = von, richtung
     for n in range(2 * (MAXIMUM - MINIMUM) + 1):
@@ -46,7 +46,7 @@ def schritte(von, richtung, nach):
         p += d
         if p >= MAXIMUM or p <= MINIMUM:
             d = -d
-    raise RuntimeError(f"no sweep leads from {von} to {nach}")
+    raise RuntimeError(f"no simulation leads from {von} to {nach}")
 
 
 def main():

@@ -7,7 +7,7 @@
 // size follows once the current burst of changes is over (before the next
 // paint), so a caption rewritten many times in one pass of the event loop is
 // measured once; and a caption it has shown before is not measured again
-// (a sweep's value label comes back to the same numbers every few seconds)
+// (a simulation's value label comes back to the same numbers every few seconds)
 // until the font, the style or the screen changes.
 class Aufschrift : public QLabel {
     Q_OBJECT

@@ -75,8 +75,8 @@ void FokusStil::drawControl(ControlElement element, const QStyleOption *option, 
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    const bool kasten = element == CE_CheckBox;
-    if (element != CE_PushButton && !kasten) {
+    const bool haken = element == CE_CheckBox;
+    if (element != CE_PushButton && !haken) {
         QStyleOptionButton kopie(*knopf);
         QProxyStyle::drawControl(element, mitFokus(option, kopie), painter, widget);
         return;
@@ -86,7 +86,7 @@ void FokusStil::drawControl(ControlElement element, const QStyleOption *option, 
     const bool fokus = option->state & State_HasFocus;
     QStyleOptionButton ohne(*knopf);
     ohne.state &= ~(State_HasFocus | State_KeyboardFocusChange);
-    if (kasten) {
+    if (haken) {
         painter->save();
         painter->translate(option->direction == Qt::RightToLeft ? 0 : Fokusrand, 0);
         ohne.rect.setWidth(ohne.rect.width() - Fokusrand);
@@ -96,12 +96,12 @@ void FokusStil::drawControl(ControlElement element, const QStyleOption *option, 
         ohne.rect.adjust(Fokusrand, Fokusrand, -Fokusrand, -Fokusrand);
     }
     QProxyStyle::drawControl(element, &ohne, painter, widget);
-    if (kasten)
+    if (haken)
         painter->restore();
     if (!fokus)
         return;
     QRect ring = option->rect;
-    if (kasten) {
+    if (haken) {
         // Around the box and its words, not the empty rest of the line.
         const QRect text = QProxyStyle::subElementRect(SE_CheckBoxContents, &ohne, widget);
         const int ende =

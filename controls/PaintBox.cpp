@@ -67,14 +67,14 @@ void PaintBox::setBeschreibungsquelle(Beschreibungsquelle quelle)
     m_beschreibung = std::move(quelle);
 }
 
-void PaintBox::setBereichsquelle(Bereichsquelle quelle)
+void PaintBox::setAusschnittsquelle(Ausschnittsquelle quelle)
 {
-    m_bereich = std::move(quelle);
+    m_ausschnitt = std::move(quelle);
 }
 
 void PaintBox::zeigeNeu()
 {
-    // A sweep handles several ticks in one pass of the event loop: drawn and
+    // A simulation handles several ticks in one pass of the event loop: drawn and
     // described once, when the burst is over.
     if (!m_beschreibungAusstehend) {
         m_beschreibungAusstehend = true;
@@ -86,9 +86,9 @@ void PaintBox::nachDenAenderungen()
 {
     // The image is brought up to date here rather than in the paint, so that
     // the part it changed is known before Qt decides what to repaint.
-    if (m_quelle && m_bereich && isVisible()) {
+    if (m_quelle && m_ausschnitt && isVisible()) {
         m_quelle();
-        const QRect teil = m_bereich();
+        const QRect teil = m_ausschnitt();
         if (!teil.isEmpty())
             update(teil);
     } else {
@@ -109,20 +109,20 @@ void PaintBox::beschreibe()
 
 namespace {
 
-// `bereich` of `quelle` with every pixel as an s × s block, at device pixel
+// `ausschnitt` of `quelle` with every pixel as an s × s block, at device pixel
 // ratio s; `ziel` keeps its memory from one paint to the next.
-void VergroessereBlockweise(const QImage &quelle, QRect bereich, int s, QImage &ziel)
+void VergroessereBlockweise(const QImage &quelle, QRect ausschnitt, int s, QImage &ziel)
 {
-    bereich &= quelle.rect();
-    const QSize groesse = bereich.size() * s;
+    ausschnitt &= quelle.rect();
+    const QSize groesse = ausschnitt.size() * s;
     if (ziel.size() != groesse || ziel.format() != quelle.format())
         ziel = QImage(groesse, quelle.format());
     ziel.setDevicePixelRatio(s);
-    for (int y = 0; y < bereich.height(); ++y) {
-        const auto *von =
-            reinterpret_cast<const QRgb *>(quelle.constScanLine(bereich.y() + y)) + bereich.x();
+    for (int y = 0; y < ausschnitt.height(); ++y) {
+        const auto *von = reinterpret_cast<const QRgb *>(quelle.constScanLine(ausschnitt.y() + y)) +
+                          ausschnitt.x();
         auto *nach = reinterpret_cast<QRgb *>(ziel.scanLine(y * s));
-        for (int x = 0; x < bereich.width(); ++x)
+        for (int x = 0; x < ausschnitt.width(); ++x)
             std::fill_n(nach + std::ptrdiff_t(x) * s, s, von[x]);
         for (int k = 1; k < s; ++k)
             std::memcpy(ziel.scanLine(y * s + k), nach, size_t(groesse.width()) * sizeof(QRgb));
@@ -140,10 +140,10 @@ void PaintBox::paintEvent(QPaintEvent *event)
         // blocks here: a plain copy for Qt then, several times cheaper than
         // its general scaled drawing.
         const qreal s = devicePixelRatio();
-        const QRect bereich = event->rect() & bild.rect();
-        if (s > 1 && s == std::floor(s) && bild.depth() == 32 && !bereich.isEmpty()) {
-            VergroessereBlockweise(bild, bereich, int(s), m_bloecke);
-            p.drawImage(bereich.topLeft(), m_bloecke);
+        const QRect ausschnitt = event->rect() & bild.rect();
+        if (s > 1 && s == std::floor(s) && bild.depth() == 32 && !ausschnitt.isEmpty()) {
+            VergroessereBlockweise(bild, ausschnitt, int(s), m_bloecke);
+            p.drawImage(ausschnitt.topLeft(), m_bloecke);
         } else {
             p.drawImage(event->rect().topLeft(), bild, event->rect());
         }

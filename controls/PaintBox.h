@@ -30,7 +30,7 @@ public:
     using Beschreibungsquelle = std::function<QString()>;
     // The part of the image changed since it was last asked, asked right
     // after the image source brought the image up to date.
-    using Bereichsquelle = std::function<QRect()>;
+    using Ausschnittsquelle = std::function<QRect()>;
 
     explicit PaintBox(QWidget *parent = nullptr);
 
@@ -38,7 +38,7 @@ public:
     void setBildquelle(Bildquelle quelle);
     void setBeschreibungsquelle(Beschreibungsquelle quelle);
     // Without one, every change repaints the whole box.
-    void setBereichsquelle(Bereichsquelle quelle);
+    void setAusschnittsquelle(Ausschnittsquelle quelle);
     // The picture changed: on the next pass of the event loop a repaint of
     // what changed, and the accessible description anew (set only when its
     // text differs).
@@ -55,7 +55,7 @@ private:
 
     Bildquelle m_quelle;
     Beschreibungsquelle m_beschreibung;
-    Bereichsquelle m_bereich;
+    Ausschnittsquelle m_ausschnitt;
     bool m_beschreibungAusstehend = false;
     QTimer m_halten;
     QPointF m_druckpunkt;

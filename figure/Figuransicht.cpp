@@ -60,7 +60,7 @@ bool Figuransicht::zeigt(const Figurparameter &parameter, const Startpolygon &st
 
 const Bild &Figuransicht::bild(const Figurparameter &parameter, const Startpolygon &start)
 {
-    // A sweep changes the figure far more often than a picture is wanted, so
+    // A simulation changes the figure far more often than a picture is wanted, so
     // the picture is drawn on demand and only when it would differ.
     if (!zeigt(parameter, start))
         erneuere(parameter, start);

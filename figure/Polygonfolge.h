@@ -53,7 +53,7 @@ constexpr Farbwert InKanalfolge(Farbwert farbe, Kanalfolge folge)
 }
 
 // The polygons of one figure, kept as far as they were computed: every later
-// pass over the same figure (the changed box of a sweep's frame and then its
+// pass over the same figure (the changed box of a simulation's frame and then its
 // drawing, the next frame, a copy) reads them instead of computing the
 // corners again, which in WebAssembly is software arithmetic. A different
 // figure starts them afresh; beyond Merkgrenze polygons only the last one is

@@ -14,7 +14,7 @@ struct Schritte {
 };
 
 // Steps whose major coordinate anfang ± i lies in [0, grenze).
-Schritte imBereich(std::int64_t anfang, int richtung, std::int64_t laenge, std::int64_t grenze)
+Schritte imAusschnitt(std::int64_t anfang, int richtung, std::int64_t laenge, std::int64_t grenze)
 {
     if (richtung > 0)
         return {std::max<std::int64_t>(0, -anfang), std::min(laenge - 1, grenze - 1 - anfang)};
@@ -29,8 +29,8 @@ std::int64_t ersterMit(std::int64_t t, std::int64_t kurz, std::int64_t lang)
 }
 
 // Steps whose minor coordinate anfang ± q(i) lies in [0, grenze).
-Schritte querImBereich(std::int64_t anfang, int richtung, std::int64_t kurz, std::int64_t lang,
-                       std::int64_t grenze)
+Schritte querImAusschnitt(std::int64_t anfang, int richtung, std::int64_t kurz, std::int64_t lang,
+                          std::int64_t grenze)
 {
     // Allowed offsets q in [unten, oben].
     std::int64_t unten = richtung > 0 ? -anfang : anfang - (grenze - 1);
@@ -74,27 +74,28 @@ Raster::Raster(Farbwert *pixel, int breite, int hoehe, std::ptrdiff_t zeilenlaen
     , m_zeile(zeilenlaenge)
     , m_breite(pixel ? breite : 0)
     , m_hoehe(pixel ? hoehe : 0)
-    , m_bereich{0, 0, m_breite, m_hoehe}
+    , m_ausschnitt{0, 0, m_breite, m_hoehe}
 {
 }
 
-void Raster::beschraenke(Rechteck bereich)
+void Raster::beschraenke(Rechteck ausschnitt)
 {
-    m_bereich = Schnitt(bereich, {0, 0, m_breite, m_hoehe});
+    m_ausschnitt = Schnitt(ausschnitt, {0, 0, m_breite, m_hoehe});
 }
 
 void Raster::fuelle(Farbwert farbe)
 {
-    if (m_bereich.istLeer())
+    if (m_ausschnitt.istLeer())
         return;
     // Whole rows without padding are one block, filled in one go.
-    if (m_zeile == m_breite && m_bereich.breite == m_breite) {
-        Farbwert *anfang = m_pixel + std::ptrdiff_t(m_bereich.oben) * m_zeile;
-        FuelleReihe(anfang, std::size_t(m_breite) * std::size_t(m_bereich.hoehe), farbe);
+    if (m_zeile == m_breite && m_ausschnitt.breite == m_breite) {
+        Farbwert *anfang = m_pixel + std::ptrdiff_t(m_ausschnitt.oben) * m_zeile;
+        FuelleReihe(anfang, std::size_t(m_breite) * std::size_t(m_ausschnitt.hoehe), farbe);
         return;
     }
-    for (int y = m_bereich.oben; y < m_bereich.oben + m_bereich.hoehe; ++y)
-        FuelleReihe(m_pixel + y * m_zeile + m_bereich.links, std::size_t(m_bereich.breite), farbe);
+    for (int y = m_ausschnitt.oben; y < m_ausschnitt.oben + m_ausschnitt.hoehe; ++y)
+        FuelleReihe(m_pixel + y * m_zeile + m_ausschnitt.links, std::size_t(m_ausschnitt.breite),
+                    farbe);
 }
 
 namespace {
@@ -145,10 +146,10 @@ Lauf LaufIn(const Rechteck &r, Punkt a, Punkt b, const Strecke &s)
         return {1, 0, 0, 0};
     const std::int64_t ax = std::int64_t{a.x} - r.links;
     const std::int64_t ay = std::int64_t{a.y} - r.oben;
-    const Schritte haupt = imBereich(s.xHaupt ? ax : ay, s.xHaupt ? s.sx : s.sy, s.lang,
-                                     s.xHaupt ? r.breite : r.hoehe);
-    const Schritte quer = querImBereich(s.xHaupt ? ay : ax, s.xHaupt ? s.sy : s.sx, s.kurz, s.lang,
-                                        s.xHaupt ? r.hoehe : r.breite);
+    const Schritte haupt = imAusschnitt(s.xHaupt ? ax : ay, s.xHaupt ? s.sx : s.sy, s.lang,
+                                        s.xHaupt ? r.breite : r.hoehe);
+    const Schritte quer = querImAusschnitt(s.xHaupt ? ay : ax, s.xHaupt ? s.sy : s.sx, s.kurz,
+                                           s.lang, s.xHaupt ? r.hoehe : r.breite);
     const std::int64_t von = std::max(haupt.von, quer.von);
     const std::int64_t bis = std::min(haupt.bis, quer.bis);
     if (von > bis)
@@ -162,9 +163,9 @@ Lauf LaufIn(const Rechteck &r, Punkt a, Punkt b, const Strecke &s)
 void Raster::linie(Punkt a, Punkt b, Farbwert farbe)
 {
     const Strecke strecke = StreckeVon(a, b);
-    if (strecke.lang == 0 || m_bereich.istLeer())
+    if (strecke.lang == 0 || m_ausschnitt.istLeer())
         return;
-    const Lauf lauf = LaufIn(m_bereich, a, b, strecke);
+    const Lauf lauf = LaufIn(m_ausschnitt, a, b, strecke);
     if (lauf.von > lauf.bis)
         return;
     const auto [xHaupt, lang, kurz, sx, sy] = strecke;
@@ -223,20 +224,20 @@ void Raster::breiteLinie(Punkt a, Punkt b, Farbwert farbe)
     const bool xHaupt = adx >= ady;
     const std::int64_t lang = xHaupt ? adx : ady;
     const std::int64_t kurz = xHaupt ? ady : adx;
-    if (lang == 0 || m_bereich.istLeer())
+    if (lang == 0 || m_ausschnitt.istLeer())
         return;
     // The steps whose square reaches into the part: those whose pixel lies
     // in the part widened by one, found as linie finds its own.
-    const std::int64_t links = std::int64_t{m_bereich.links} - 1;
-    const std::int64_t oben = std::int64_t{m_bereich.oben} - 1;
-    const std::int64_t breite = std::int64_t{m_bereich.breite} + 2;
-    const std::int64_t hoehe = std::int64_t{m_bereich.hoehe} + 2;
+    const std::int64_t links = std::int64_t{m_ausschnitt.links} - 1;
+    const std::int64_t oben = std::int64_t{m_ausschnitt.oben} - 1;
+    const std::int64_t breite = std::int64_t{m_ausschnitt.breite} + 2;
+    const std::int64_t hoehe = std::int64_t{m_ausschnitt.hoehe} + 2;
     const std::int64_t ax = std::int64_t{a.x} - links;
     const std::int64_t ay = std::int64_t{a.y} - oben;
     const Schritte haupt =
-        imBereich(xHaupt ? ax : ay, xHaupt ? sx : sy, lang, xHaupt ? breite : hoehe);
+        imAusschnitt(xHaupt ? ax : ay, xHaupt ? sx : sy, lang, xHaupt ? breite : hoehe);
     const Schritte quer =
-        querImBereich(xHaupt ? ay : ax, xHaupt ? sy : sx, kurz, lang, xHaupt ? hoehe : breite);
+        querImAusschnitt(xHaupt ? ay : ax, xHaupt ? sy : sx, kurz, lang, xHaupt ? hoehe : breite);
     const std::int64_t von = std::max(haupt.von, quer.von);
     const std::int64_t bis = std::min(haupt.bis, quer.bis);
     if (von > bis)
@@ -245,14 +246,14 @@ void Raster::breiteLinie(Punkt a, Punkt b, Farbwert farbe)
     const std::int64_t zaehler = 2 * von * kurz + lang;
     std::int64_t neben = zaehler / nenner;
     std::int64_t rest = zaehler % nenner;
-    const int rechts = m_bereich.links + m_bereich.breite - 1;
-    const int unten = m_bereich.oben + m_bereich.hoehe - 1;
+    const int rechts = m_ausschnitt.links + m_ausschnitt.breite - 1;
+    const int unten = m_ausschnitt.oben + m_ausschnitt.hoehe - 1;
     for (std::int64_t i = von; i <= bis; ++i) {
         const std::int64_t x = a.x + (xHaupt ? sx * i : sx * neben);
         const std::int64_t y = a.y + (xHaupt ? sy * neben : sy * i);
-        const int x0 = int(std::max<std::int64_t>(x - 1, m_bereich.links));
+        const int x0 = int(std::max<std::int64_t>(x - 1, m_ausschnitt.links));
         const int x1 = int(std::min<std::int64_t>(x + 1, rechts));
-        for (std::int64_t z = std::max<std::int64_t>(y - 1, m_bereich.oben);
+        for (std::int64_t z = std::max<std::int64_t>(y - 1, m_ausschnitt.oben);
              z <= std::min<std::int64_t>(y + 1, unten); ++z)
             std::fill(m_pixel + z * m_zeile + x0, m_pixel + z * m_zeile + x1 + 1, farbe);
         rest += 2 * kurz;

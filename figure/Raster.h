@@ -25,7 +25,7 @@ public:
     // Confines fuelle and linie to this part of the image: a line then sets
     // exactly those of its pixels that lie inside, as if drawn whole and the
     // rest of the image left as it was. The whole image until set.
-    void beschraenke(Rechteck bereich);
+    void beschraenke(Rechteck ausschnitt);
 
     void fuelle(Farbwert farbe);
     void linie(Punkt a, Punkt b, Farbwert farbe);
@@ -39,5 +39,5 @@ private:
     std::ptrdiff_t m_zeile; // in pixels
     int m_breite;
     int m_hoehe;
-    Rechteck m_bereich; // inside the image
+    Rechteck m_ausschnitt; // inside the image
 };

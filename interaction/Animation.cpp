@@ -4,7 +4,7 @@
 #include "figure/Giffilm.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Spiralbahn.h"
-#include "interaction/Schwenk.h"
+#include "interaction/Simulation.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ std::vector<int> Animationsfolge(int hoechstens, int schritt)
     int lage = 1;
     bool aufwaerts = true;
     while (hoechstens > 1) {
-        const Schwenkschritt s = NaechsteLage(lage, schritt, aufwaerts, 1, hoechstens);
+        const Simulationsschritt s = NaechsteLage(lage, schritt, aufwaerts, 1, hoechstens);
         if (s.lage == 1)
             break;
         folge.push_back(s.lage);

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-// The polygon counts of the sweep shown as an animation that loops: from one
+// The polygon counts of the simulation shown as an animation that loops: from one
 // polygon up to `hoechstens` and back down, in steps of `schritt` (at least
-// 1), turning at the ends as the running sweep does (NaechsteLage), so the
+// 1), turning at the ends as the running simulation does (NaechsteLage), so the
 // top count is always shown. The last count before one again is the film's
 // last frame; the loop shows one next.
 std::vector<int> Animationsfolge(int hoechstens, int schritt);
@@ -24,7 +24,7 @@ inline constexpr int KuerzesteHundertstel = 2;
 // palette.
 std::vector<Farbwert> Animationsfarben();
 
-// The sweep as an animated GIF drawn by the core alone: one frame per count
+// The simulation as an animated GIF drawn by the core alone: one frame per count
 // of Animationsfolge(parameter.Polygonzahl, schritt), each the picture the
 // core draws of that count (Figuransicht: colours, black and white and the
 // projector's view as `parameter` says), shown `verzoegerungMs` but at least

@@ -19,7 +19,7 @@ inline constexpr int Balkenschritt = 1;
 inline constexpr int Balkenseitenschritt = 5;
 
 // The simulation's number fields: the delay between two ticks in
-// milliseconds, and the sweep's step.
+// milliseconds, and the simulation's step.
 inline constexpr Spanne Verzoegerungsspanne{1, 50};
 inline constexpr Spanne Schrittweitenspanne{0, 20};
 
@@ -47,7 +47,7 @@ Radschritte Radrasten(double summe);
 // coordinates, its top left corner at (0, 0).
 int Knopfrichtung(double x, double y, double breite, double hoehe);
 
-// The sweep's pace: tick n is due n delays after its start, on a monotonic
+// The simulation's pace: tick n is due n delays after its start, on a monotonic
 // clock, however late the front end wakes. A backlog of more than
 // HoechstensNachgeholt ticks (a handler or a paint held the front end) is
 // dropped beyond that many, so a slow handler cannot cause a storm.

@@ -1,7 +1,7 @@
 #include "interaction/Bedienung.h"
 
 #include "figure/Dezimaltext.h"
-#include "interaction/Schwenk.h"
+#include "interaction/Simulation.h"
 
 namespace {
 
@@ -63,17 +63,17 @@ bool Bedienung::schalteSimulation()
     return m_z.SimulationLaeuft;
 }
 
-int Bedienung::schwenke(int lage, int minimum, int maximum)
+int Bedienung::simuliereSchritte(int lage, int minimum, int maximum)
 {
-    const Schwenkschritt schritt =
+    const Simulationsschritt schritt =
         NaechsteLage(lage, m_z.Schrittweite, m_z.Aufwaerts, minimum, maximum);
     m_z.Aufwaerts = schritt.aufwaerts;
     return schritt.lage;
 }
 
-int Bedienung::schwenkeZurueck(int lage, int minimum, int maximum)
+int Bedienung::simuliereZurueck(int lage, int minimum, int maximum)
 {
-    const Schwenkschritt schritt =
+    const Simulationsschritt schritt =
         VorigeLage(lage, m_z.Schrittweite, m_z.Aufwaerts, minimum, maximum);
     m_z.Aufwaerts = schritt.aufwaerts;
     return schritt.lage;

@@ -64,13 +64,13 @@ public:
     bool schalteSimulation();
     void stoppeSimulation() { m_z.SimulationLaeuft = false; }
 
-    // One tick of the sweep from the track bar's position and range: its
+    // One tick of the simulation from the track bar's position and range: its
     // next position; the direction turns at the ends.
-    int schwenke(int lage, int minimum, int maximum);
-    // The sweep's way back from the track bar's position (VorigeLage): the
+    int simuliereSchritte(int lage, int minimum, int maximum);
+    // The simulation's way back from the track bar's position (VorigeLage): the
     // position a tick would have come from; the direction follows.
-    int schwenkeZurueck(int lage, int minimum, int maximum);
-    // The sweep's direction as the lesson starts it: upwards.
+    int simuliereZurueck(int lage, int minimum, int maximum);
+    // The simulation's direction as the lesson starts it: upwards.
     void setzeAufwaerts() { m_z.Aufwaerts = true; }
 
 private:

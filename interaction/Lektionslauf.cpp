@@ -15,7 +15,7 @@ constexpr int Titelindex = 0;
 // end's panel: the panel's own handlers then find the record as it shows.
 class Weitergabe : public Seitenleiste {
 public:
-    Weitergabe(Seitenprotokoll &protokoll, Seitenleiste *anzeige)
+    Weitergabe(Seitenleistenstand &protokoll, Seitenleiste *anzeige)
         : m_protokoll(protokoll)
         , m_anzeige(anzeige)
     {
@@ -29,7 +29,7 @@ public:
     void setzePosition(Balken b, int w) override { beide(&Seitenleiste::setzePosition, b, w); }
     void setzeText(Feld f, const std::string &t) override { beide(&Seitenleiste::setzeText, f, t); }
     void setzeEingabegruppe(int h) override { beide(&Seitenleiste::setzeEingabegruppe, h); }
-    void setzeHaken(Kasten k, bool an) override { beide(&Seitenleiste::setzeHaken, k, an); }
+    void setzeHaken(Haken k, bool an) override { beide(&Seitenleiste::setzeHaken, k, an); }
     void leereBeschreibung() override { beide(&Seitenleiste::leereBeschreibung); }
     void fuegeBeschreibungAn(const std::string &z) override
     {
@@ -44,7 +44,7 @@ private:
             (m_anzeige->*f)(werte...);
     }
 
-    Seitenprotokoll &m_protokoll;
+    Seitenleistenstand &m_protokoll;
     Seitenleiste *m_anzeige;
 };
 
@@ -116,8 +116,8 @@ Aenderung Lektionslauf::stufe(Parameter balken, int schritt)
 
 Aenderung Lektionslauf::setzeHaken(bool rot, bool farbig)
 {
-    m_leiste.haken[Seitenleiste::Kasten::Rot] = rot;
-    m_leiste.haken[Seitenleiste::Kasten::Farbig] = farbig;
+    m_leiste.haken[Seitenleiste::Haken::Rot] = rot;
+    m_leiste.haken[Seitenleiste::Haken::Farbig] = farbig;
     m_bedienung.setzeFarbmodus(FarbmodusAus(rot, farbig));
     Aenderung aenderung;
     aenderung.figur = true;
@@ -148,17 +148,17 @@ Aenderung Lektionslauf::stoppeSimulation()
     return aenderung;
 }
 
-int Lektionslauf::schwenkziel()
+int Lektionslauf::simulationsziel()
 {
-    const Seitenprotokoll::Bar &bar = m_leiste.balken[Parameter::Polygonzahl];
-    return m_bedienung.schwenke(bar.position, bar.minimum, bar.maximum);
+    const Seitenleistenstand::Bar &bar = m_leiste.balken[Parameter::Polygonzahl];
+    return m_bedienung.simuliereSchritte(bar.position, bar.minimum, bar.maximum);
 }
 
-Aenderung Lektionslauf::schwenke(int ticks)
+Aenderung Lektionslauf::simuliereSchritte(int ticks)
 {
     Aenderung aenderung;
     for (; aenderung.schritte < ticks && zustand().SimulationLaeuft; ++aenderung.schritte) {
-        const Aenderung schritt = bewege(Parameter::Polygonzahl, schwenkziel());
+        const Aenderung schritt = bewege(Parameter::Polygonzahl, simulationsziel());
         aenderung.figur = aenderung.figur || schritt.figur;
         if (schritt.wert)
             aenderung.wert = schritt.wert;
@@ -191,16 +191,16 @@ Aenderung Lektionslauf::setzeZurueck()
     try {
         Weitergabe leiste(m_leiste, m_anzeige);
         // The boxes as the form has them before the script sets any.
-        leiste.setzeHaken(Seitenleiste::Kasten::Rot, false);
-        leiste.setzeHaken(Seitenleiste::Kasten::Farbig, false);
+        leiste.setzeHaken(Seitenleiste::Haken::Rot, false);
+        leiste.setzeHaken(Seitenleiste::Haken::Farbig, false);
         // The section the creation chose, once more, as at the first size.
         m_bedienung.skript().LetzterAbschnitt.clear();
         m_bedienung.neueAnsicht(m_ansicht, leiste);
     } catch (const ListenFehler &e) {
         aenderung.fehler = e.meldung();
     }
-    m_bedienung.setzeFarbmodus(FarbmodusAus(m_leiste.haken[Seitenleiste::Kasten::Rot],
-                                            m_leiste.haken[Seitenleiste::Kasten::Farbig]));
+    m_bedienung.setzeFarbmodus(FarbmodusAus(m_leiste.haken[Seitenleiste::Haken::Rot],
+                                            m_leiste.haken[Seitenleiste::Haken::Farbig]));
     return aenderung;
 }
 
@@ -210,9 +210,9 @@ Aenderung Lektionslauf::schritt(bool vor)
     if (zustand().SimulationLaeuft)
         aenderung = stoppeSimulation();
     aenderung.richtung = true;
-    const Seitenprotokoll::Bar &bar = m_leiste.balken[Parameter::Polygonzahl];
-    const int ziel = vor ? m_bedienung.schwenke(bar.position, bar.minimum, bar.maximum)
-                         : m_bedienung.schwenkeZurueck(bar.position, bar.minimum, bar.maximum);
+    const Seitenleistenstand::Bar &bar = m_leiste.balken[Parameter::Polygonzahl];
+    const int ziel = vor ? m_bedienung.simuliereSchritte(bar.position, bar.minimum, bar.maximum)
+                         : m_bedienung.simuliereZurueck(bar.position, bar.minimum, bar.maximum);
     const Aenderung bewegt = bewege(Parameter::Polygonzahl, ziel);
     aenderung.figur = bewegt.figur;
     aenderung.wert = bewegt.wert;

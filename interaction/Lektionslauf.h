@@ -3,7 +3,7 @@
 #include "figure/Geometrie.h"
 #include "interaction/Aenderung.h"
 #include "interaction/Bedienung.h"
-#include "lesson/Seitenprotokoll.h"
+#include "lesson/Seitenleistenstand.h"
 #include "lesson/Skript.h"
 #include "lesson/Titelliste.h"
 
@@ -15,7 +15,7 @@
 // events into these calls and shows the answer, deciding nothing itself.
 //
 // The script talks to the side panel through Seitenleiste: the run keeps its
-// own record of it (Seitenprotokoll, the track bars' ranges and positions
+// own record of it (Seitenleistenstand, the track bars' ranges and positions
 // with their rules) and passes every call on to the front end's panel, if it
 // has one. The page shows the record; the desktop's widgets are told alike.
 class Lektionslauf {
@@ -25,7 +25,7 @@ public:
     Lektionslauf(Titelordnung ordnung, Seitenleiste *anzeige);
 
     const Zustand &zustand() const { return m_bedienung.zustand(); }
-    const Seitenprotokoll &leiste() const { return m_leiste; }
+    const Seitenleistenstand &leiste() const { return m_leiste; }
     const Titelliste &titelliste() const { return m_titelliste; }
     // The header's title, taken at the last new size.
     const std::u16string &titel() const { return m_titel; }
@@ -35,7 +35,7 @@ public:
     // lesson's section next. Nothing is shown before the first new size. A
     // broken script leaves its message in the answer; the run still works.
     Aenderung erstelle(const Skripttext &skript);
-    // The drawing area's size in pixels: the sweep stops, the view and the
+    // The drawing area's size in pixels: the simulation stops, the view and the
     // start polygon follow, and the script runs up to where it stands.
     Aenderung neueGroesse(int breite, int hoehe);
     // The script and titles let go (the window's end).
@@ -54,34 +54,34 @@ public:
     // larger while it is on.
     Aenderung setzeBeamer(bool an);
 
-    // The sweep's button: it runs if it did not, and stops if it did.
+    // The simulation's button: it runs if it did not, and stops if it did.
     Aenderung schalteSimulation();
     Aenderung stoppeSimulation();
     // The timer's tick: where the polygon count's track bar goes next (the
     // direction turns at the ends). The bar's move reaches bewege.
-    int schwenkziel();
-    // `ticks` steps of the sweep at once, each moving the bar, while it runs.
-    Aenderung schwenke(int ticks);
+    int simulationsziel();
+    // `ticks` steps of the simulation at once, each moving the bar, while it runs.
+    Aenderung simuliereSchritte(int ticks);
     Aenderung setzeSchrittweite(int schritt);
-    // The delay between ticks, taken at once while the sweep runs.
+    // The delay between ticks, taken at once while the simulation runs.
     Aenderung setzeVerzoegerung(int ms);
 
     // Zurücksetzen: every setting the lesson's script gives back at its start
     // value, as a fresh start at this size shows them (the bars, their
-    // ranges and labels, the check boxes, the start polygon), the sweep
-    // stopped and upwards. The size, the sweep's delay and step stay: the
+    // ranges and labels, the check boxes, the start polygon), the simulation
+    // stopped and upwards. The size, the simulation's delay and step stay: the
     // script gives none of them.
     Aenderung setzeZurueck();
-    // One step of the sweep by hand: the polygon count moves by the step as a
-    // tick would, "vor" in the sweep's direction, back against it along the
-    // sweep's own way (VorigeLage), so that one undoes the other, at the ends
-    // too. A running sweep stops first. The bar's move is told to the front
+    // One step of the simulation by hand: the polygon count moves by the step as a
+    // tick would, "vor" in the simulation's direction, back against it along the
+    // simulation's own way (VorigeLage), so that one undoes the other, at the ends
+    // too. A running simulation stops first. The bar's move is told to the front
     // end's panel, as the script's are.
     Aenderung schritt(bool vor);
 
 private:
     Bedienung m_bedienung;
-    Seitenprotokoll m_leiste;
+    Seitenleistenstand m_leiste;
     Seitenleiste *m_anzeige;
     Titelliste m_titelliste;
     std::u16string m_titel;

@@ -11,9 +11,9 @@ struct Zustand {
     Startpolygon start;
     Skriptcursor skript;
     int Schrittweite = 0;
-    int Verzoegerung = 0;        // ms between the sweep's ticks
+    int Verzoegerung = 0;        // ms between the simulation's ticks
     bool Aktualisierung = false; // the updating guard: raised while any Waechter holds it
     int Waechterzahl = 0;        // how many hold it
     bool SimulationLaeuft = false;
-    bool Aufwaerts = true; // the sweep's direction; only Zurücksetzen sets it back
+    bool Aufwaerts = true; // the simulation's direction; only Zurücksetzen sets it back
 };

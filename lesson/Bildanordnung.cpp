@@ -71,7 +71,7 @@ int kosten(const Bildrechteck &r, const Bildinhalt &inhalt, double punktgroesse)
         if (bogenSchneidet(b, r))
             k += KostenLinie;
     for (const auto &p : inhalt.punkte)
-        if (Enthaelt(Erweitert(r, punktgroesse), p.ort))
+        if (Enthaelt(Vergroessert(r, punktgroesse), p.ort))
             k += KostenPunkt;
     return k;
 }
@@ -94,7 +94,7 @@ Platz besterPlatz(const Beschriftungswunsch &w, Groesse g, const Bildinhalt &inh
             for (const double mehr : {0., 0.6 * h}) {
                 const Anker b{a.punkt, Gedreht(a.richtung, dreh), a.abstand + mehr};
                 const Bildrechteck r = kasten(b, g);
-                const int k = kosten(Erweitert(r, luft), inhalt, h * 0.15);
+                const int k = kosten(Vergroessert(r, luft), inhalt, h * 0.15);
                 if (k < bester.kosten)
                     bester = {r, k};
                 if (k == 0)

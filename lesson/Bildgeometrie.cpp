@@ -140,7 +140,7 @@ bool Trifft(const Bildrechteck &a, const Bildrechteck &b)
     return !(l2 == r2 || l1 >= r2 || l2 >= r1);
 }
 
-Bildrechteck Erweitert(const Bildrechteck &r, double um)
+Bildrechteck Vergroessert(const Bildrechteck &r, double um)
 {
     return {r.x - um, r.y - um, r.breite + um + um, r.hoehe + um + um};
 }

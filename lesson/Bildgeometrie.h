@@ -55,7 +55,7 @@ double AbstandZurGeraden(PunktGenau p, PunktGenau a, PunktGenau b);
 // every front end places things on the same pixel.
 bool Enthaelt(const Bildrechteck &r, PunktGenau p);
 bool Trifft(const Bildrechteck &a, const Bildrechteck &b);
-Bildrechteck Erweitert(const Bildrechteck &r, double um);
+Bildrechteck Vergroessert(const Bildrechteck &r, double um);
 Bildrechteck Vereint(const Bildrechteck &a, const Bildrechteck &b);
 Bildrechteck Umgebend(const std::vector<PunktGenau> &punkte);
 // Whether two segments cross within both.

@@ -121,7 +121,7 @@ std::optional<int> verkuerzung(std::string_view text, const Bereich &bereich)
 }
 
 // "826x661", also with "X" or "×" between the sides.
-std::optional<Flaeche> groesse(std::string_view text)
+std::optional<Abmessung> groesse(std::string_view text)
 {
     constexpr std::size_t Ziffern = 9;
     const std::optional<long long> breite = ziffern(text, 1, Ziffern);
@@ -139,7 +139,7 @@ std::optional<Flaeche> groesse(std::string_view text)
     if (*breite < 1 || *hoehe < 1 || *breite > GroessteSeite || *hoehe > GroessteSeite ||
         *breite * *hoehe > GroessteFlaeche)
         return std::nullopt;
-    return Flaeche{int(*breite), int(*hoehe)};
+    return Abmessung{int(*breite), int(*hoehe)};
 }
 
 } // namespace
@@ -199,7 +199,7 @@ std::string LiesEinstellung(Einstellung einstellung, std::string_view wert, Figu
                Bereichstext(lektion, Parameter::Verkuerzung) +
                " mit höchstens zwei Nachkommastellen, etwa „0,05“";
     case Einstellung::Groesse:
-        if (const std::optional<Flaeche> flaeche = groesse(text)) {
+        if (const std::optional<Abmessung> flaeche = groesse(text)) {
             wunsch.groesse = flaeche;
             return {};
         }

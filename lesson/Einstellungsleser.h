@@ -27,10 +27,10 @@ enum class Einstellung {
 };
 
 // A drawing area's size in pixels.
-struct Flaeche {
+struct Abmessung {
     int breite = 0;
     int hoehe = 0;
-    friend bool operator==(const Flaeche &, const Flaeche &) = default;
+    friend bool operator==(const Abmessung &, const Abmessung &) = default;
 };
 
 // The largest drawing area that can be asked for: each side, and the whole.
@@ -47,7 +47,7 @@ struct Figurwunsch {
     bool schwarzweiss = false;
     bool spirale = false;
     bool beamer = false; // the projector's view
-    std::optional<Flaeche> groesse;
+    std::optional<Abmessung> groesse;
     // For a lesson of discovery: the pupils find the numbers themselves. The
     // value labels beside the track bars, and the help's answers, are hidden.
     bool ohneWerte = false;

@@ -9,7 +9,7 @@ class Einstellziel {
 public:
     virtual ~Einstellziel() = default;
 
-    virtual void setzeGroesse(Flaeche flaeche) = 0;
+    virtual void setzeGroesse(Abmessung flaeche) = 0;
     virtual void setzeBalken(Parameter balken, int lage) = 0;
     virtual void setzeHaken(bool rot, bool farbig) = 0;
     virtual void setzeSchwarzweiss(bool an) = 0;

@@ -1,7 +1,7 @@
 #include "lesson/Lektion.h"
 
 #include "lesson/ListenFehler.h"
-#include "lesson/Seitenprotokoll.h"
+#include "lesson/Seitenleistenstand.h"
 
 Skripttext SkriptAusText(std::u16string_view text)
 {
@@ -29,14 +29,14 @@ Lektionswerte LektionswerteAus(const Skripttext &skript)
     cursor.Skript = skript;
     cursor.Abschnitt = LektionsAbschnitt;
     Lektionswerte werte;
-    Seitenprotokoll leiste;
+    Seitenleistenstand leiste;
     try {
         Skriptlauf(cursor, werte.start, leiste);
     } catch (const ListenFehler &) {
         // What was set before the break stands.
     }
     for (const Parameter p : AlleParameter) {
-        const Seitenprotokoll::Bar &bar = leiste.balken[p];
+        const Seitenleistenstand::Bar &bar = leiste.balken[p];
         werte.bereiche[static_cast<std::size_t>(p)] = {bar.minimum, bar.maximum};
     }
     return werte;

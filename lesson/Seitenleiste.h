@@ -5,7 +5,7 @@
 #include <string>
 
 // What the lesson script may change on the side panel, in the lesson's words.
-// The desktop's Seitenleistenwidget implements it with widgets; Seitenprotokoll
+// The desktop's Seitenleistenwidget implements it with widgets; Seitenleistenstand
 // holds the same state without them, for the page, the lesson's start values
 // and the tests. Texts are UTF-8.
 class Seitenleiste {
@@ -35,7 +35,7 @@ public:
         FarbigName,
     };
     // The two colour check boxes.
-    enum class Kasten { Rot, Farbig };
+    enum class Haken { Rot, Farbig };
     // The help context a side panel carries until the script sets one ("#H").
     static constexpr int EntwurfsHilfekontext = 101;
 
@@ -52,7 +52,7 @@ public:
     // "#13": the edit boxes back at their designed places, the group at the given height.
     virtual void setzeEingabegruppe(int hoehe) = 0;
     // Checking a box to a new state redraws at once, like a user's click.
-    virtual void setzeHaken(Kasten kasten, bool an) = 0;
+    virtual void setzeHaken(Haken kasten, bool an) = 0;
     virtual void leereBeschreibung() = 0;
     virtual void fuegeBeschreibungAn(const std::string &zeile) = 0;
 };

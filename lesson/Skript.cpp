@@ -12,7 +12,7 @@ namespace {
 
 using Feld = Seitenleiste::Feld;
 using Gruppe = Seitenleiste::Gruppe;
-using Kasten = Seitenleiste::Kasten;
+using Haken = Seitenleiste::Haken;
 
 // Which character of the panel mask shows which group, in the order they are set.
 struct Maskenstelle {
@@ -102,11 +102,11 @@ void Befehlsschritt(Skriptcursor &cursor, Figurparameter &parameter, Seitenleist
     if (aktuell == u"#7")
         setzeText(leiste, Feld::FarbigName, NaechsteZeile(cursor));
     if (aktuell == u"#C2")
-        leiste.setzeHaken(Kasten::Rot, true);
+        leiste.setzeHaken(Haken::Rot, true);
     if (aktuell == u"#C2a")
-        leiste.setzeHaken(Kasten::Rot, false);
+        leiste.setzeHaken(Haken::Rot, false);
     if (aktuell == u"#C3")
-        leiste.setzeHaken(Kasten::Farbig, true);
+        leiste.setzeHaken(Haken::Farbig, true);
     if (aktuell == u"#L3")
         setzeText(leiste, Feld::VerkuerzungWert, NaechsteZeile(cursor));
     if (aktuell == u"#L2")

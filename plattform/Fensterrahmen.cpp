@@ -108,7 +108,7 @@ bool Fensterrahmen::eventFilter(QObject *objekt, QEvent *event)
     // The passing size between two screens' scales is not the user's: kept
     // from the window's layout (which hears of a resize before the window's
     // own filters, hence a filter on the application for those moments), it
-    // neither redraws the figure at half its size nor stops a running sweep.
+    // neither redraws the figure at half its size nor stops a running simulation.
     if (objekt == m_fenster && event->type() == QEvent::Resize && m_zieheUm)
         return true;
     if (objekt == m_fenster && event->type() == QEvent::Resize &&

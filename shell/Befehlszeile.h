@@ -21,7 +21,7 @@ struct Befehlszeile {
     // A file to write instead of opening the window: the name's bytes as
     // given, so that they reach the file system unchanged.
     std::string speichern;
-    // The same for the sweep as an animated GIF.
+    // The same for the simulation as an animated GIF.
     std::string animation;
 };
 

@@ -28,13 +28,13 @@ QString druckername(const QPrinter &drucker)
 } // namespace
 
 Figurexport::Figurexport(QWidget &fenster, Fehleranzeige &fehleranzeige, Bildschirmfigur figur,
-                         Bildschirmbild bild, Schwenkquelle schwenk)
+                         Bildschirmbild bild, Simulationsquelle simulationslauf)
     : QObject(&fenster)
     , m_fenster(fenster)
     , m_fehleranzeige(fehleranzeige)
     , m_figur(std::move(figur))
-    , m_bild(std::move(bild))
-    , m_schwenk(std::move(schwenk))
+    , m_schirmbild(std::move(bild))
+    , m_simulation(std::move(simulationslauf))
     , m_kopieren(NeueFensteraktion(fenster, QStringLiteral("Figur kopieren"), QKeySequence::Copy))
     , m_speichern(
           NeueFensteraktion(fenster, QStringLiteral("Figur speichern …"), QKeySequence::Save))
@@ -71,13 +71,14 @@ QString Figurexport::speichereFigur(const QString &pfad) const
 
 QString Figurexport::speichereAnimation(const QString &pfad) const
 {
-    const Schwenkmass schwenk = m_schwenk();
-    return SchreibeAnimation(pfad, figurvorlage(), schwenk.schrittweite, schwenk.verzoegerungMs);
+    const Simulationsmass simulationslauf = m_simulation();
+    return SchreibeAnimation(pfad, figurvorlage(), simulationslauf.schrittweite,
+                             simulationslauf.verzoegerungMs);
 }
 
 void Figurexport::kopiereFigur()
 {
-    const QImage &bild = m_bild();
+    const QImage &bild = m_schirmbild();
     if (!bild.isNull())
         QGuiApplication::clipboard()->setImage(bild);
 }

@@ -18,7 +18,7 @@ class QWidget;
 // It makes the window's actions for these, with their keys, and keeps what
 // they need between two uses: the "Schwarz-weiß" choice and the folder the
 // last figure went to. Problems go to the window's error display; a running
-// sweep goes on while a dialog is open.
+// simulation goes on while a dialog is open.
 class Figurexport : public QObject {
     Q_OBJECT
 
@@ -27,15 +27,15 @@ public:
     // has it), and the picture the drawing area shows, brought up to date.
     using Bildschirmfigur = std::function<Figurvorlage()>;
     using Bildschirmbild = std::function<const QImage &()>;
-    // The sweep's step and delay as the side panel has them, for the animation.
-    struct Schwenkmass {
+    // The simulation's step and delay as the side panel has them, for the animation.
+    struct Simulationsmass {
         int schrittweite = 1;
         int verzoegerungMs = 0;
     };
-    using Schwenkquelle = std::function<Schwenkmass()>;
+    using Simulationsquelle = std::function<Simulationsmass()>;
 
     Figurexport(QWidget &fenster, Fehleranzeige &fehleranzeige, Bildschirmfigur figur,
-                Bildschirmbild bild, Schwenkquelle schwenk);
+                Bildschirmbild bild, Simulationsquelle simulationslauf);
 
     // Copy, save, the animation, print and the "Schwarz-weiß" check, in the
     // context menu's order.
@@ -46,7 +46,7 @@ public:
     Figurvorlage figurvorlage() const;
     // Writes it to `pfad` (PNG, SVG or PDF by the name); what went wrong, or empty.
     QString speichereFigur(const QString &pfad) const;
-    // The sweep of that figure as an animated GIF (SchreibeAnimation) in the
+    // The simulation of that figure as an animated GIF (SchreibeAnimation) in the
     // side panel's step and delay; what went wrong, or empty.
     QString speichereAnimation(const QString &pfad) const;
 
@@ -65,8 +65,8 @@ private:
     QWidget &m_fenster;
     Fehleranzeige &m_fehleranzeige;
     Bildschirmfigur m_figur;
-    Bildschirmbild m_bild;
-    Schwenkquelle m_schwenk;
+    Bildschirmbild m_schirmbild;
+    Simulationsquelle m_simulation;
     QAction *m_kopieren;
     QAction *m_speichern;
     QAction *m_animation;

@@ -556,7 +556,7 @@ void Hilfefenster::closeEvent(QCloseEvent *event)
 
 void Hilfefenster::zeigeWerte(int ecken, int verkuerzung, int radius, int hoechstePolygonzahl)
 {
-    // A sweep asks at every tick; it changes none of these.
+    // A simulation asks at every tick; it changes none of these.
     const std::array<int, 4> eingaben{ecken, verkuerzung, radius, hoechstePolygonzahl};
     if (eingaben == m_eingaben)
         return;

@@ -71,7 +71,7 @@ Seitenleistenwidget::Seitenleistenwidget(QWidget *parent)
     m_knopf = {ui->s13, ui->s15, ui->Rx3};
     m_feld = {ui->L2, ui->L7, ui->L3,  ui->L8, ui->L9,  ui->L10, ui->L4,  ui->E1,
               ui->L5, ui->E2, ui->L19, ui->E3, ui->L13, ui->E4,  ui->CB2, ui->CB3};
-    m_kasten = {ui->CB2, ui->CB3};
+    m_haken = {ui->CB2, ui->CB3};
     // The fields' ranges are the core's, which the page shows too; their
     // tool tips name them.
     for (const auto &[feld, spanne] :
@@ -130,8 +130,8 @@ void Seitenleistenwidget::verbinde()
         connect(m_knopf[b], &SpinButton::topClick, bar, [schiebe] { schiebe(+Balkenschritt); });
         connect(m_knopf[b], &SpinButton::bottomClick, bar, [schiebe] { schiebe(-Balkenschritt); });
     }
-    for (QCheckBox *kasten : m_kasten)
-        connect(kasten, &QCheckBox::toggled, this,
+    for (QCheckBox *haken : m_haken)
+        connect(haken, &QCheckBox::toggled, this,
                 [this] { emit farbeGeaendert(ui->CB2->isChecked(), ui->CB3->isChecked()); });
     connect(ui->D2, &QPushButton::clicked, this, &Seitenleistenwidget::simulationGeklickt);
     connect(ui->Rx1, &QSpinBox::valueChanged, this, &Seitenleistenwidget::verzoegerungGeaendert);
@@ -184,17 +184,17 @@ void Seitenleistenwidget::zeigeWert(Balken b, const std::string &text)
 void Seitenleistenwidget::zeigeWert(Balken b, const QString &text)
 {
     if (b == Balken::Polygonzahl) {
-        if (m_imSchwenk) {
-            m_schwenkWert = text;
-            if (!m_schwenkAusstehend) {
-                m_schwenkAusstehend = true;
-                QMetaObject::invokeMethod(this, &Seitenleistenwidget::zeigeSchwenk,
+        if (m_inSimulation) {
+            m_simulationswert = text;
+            if (!m_simulationswertAusstehend) {
+                m_simulationswertAusstehend = true;
+                QMetaObject::invokeMethod(this, &Seitenleistenwidget::zeigeSimulationswert,
                                           Qt::QueuedConnection);
             }
             return;
         }
-        // Whatever else sets the label has the last word over a sweep's step.
-        m_schwenkAusstehend = false;
+        // Whatever else sets the label has the last word over a simulation's step.
+        m_simulationswertAusstehend = false;
     }
     wertLabel(b)->setCaption(text);
     if (b == Balken::Verkuerzung)
@@ -206,11 +206,11 @@ void Seitenleistenwidget::zeigeSimulation(bool laeuft)
     ui->D2->setText(laeuft ? QStringLiteral("Stopp") : QStringLiteral("Simulation"));
 }
 
-void Seitenleistenwidget::schwenkeZu(int lage)
+void Seitenleistenwidget::simuliereZu(int lage)
 {
-    m_imSchwenk = true;
+    m_inSimulation = true;
     ui->TB1->schiebe(lage);
-    m_imSchwenk = false;
+    m_inSimulation = false;
 }
 
 void Seitenleistenwidget::verbirgWerte(bool verborgen)
@@ -219,13 +219,13 @@ void Seitenleistenwidget::verbirgWerte(bool verborgen)
         wertLabel(b)->setHidden(verborgen);
 }
 
-void Seitenleistenwidget::zeigeSchwenk()
+void Seitenleistenwidget::zeigeSimulationswert()
 {
     ui->TB1->zeigeLage();
-    if (!m_schwenkAusstehend)
+    if (!m_simulationswertAusstehend)
         return;
-    m_schwenkAusstehend = false;
-    wertLabel(Balken::Polygonzahl)->setCaption(m_schwenkWert);
+    m_simulationswertAusstehend = false;
+    wertLabel(Balken::Polygonzahl)->setCaption(m_simulationswert);
 }
 
 void Seitenleistenwidget::setzeSichtbar(Gruppe gruppe, bool sichtbar)
@@ -259,7 +259,7 @@ void Seitenleistenwidget::setzeText(Feld feld, const std::string &utf8)
     if (feld == Feld::VerkuerzungWert)
         return zeigeWert(Balken::Verkuerzung, text);
     if (feld == Feld::PolygonzahlWert)
-        m_schwenkAusstehend = false;
+        m_simulationswertAusstehend = false;
     std::visit(Ueberladen{[&](Aufschrift *l) { l->setCaption(text); },
                           [&](QLineEdit *e) { e->setText(text); },
                           [&](QCheckBox *c) { c->setText(text); }},
@@ -347,9 +347,9 @@ void Seitenleistenwidget::setzeEingabegruppe(int hoehe)
     zeigeGross(gross);
 }
 
-void Seitenleistenwidget::setzeHaken(Kasten kasten, bool an)
+void Seitenleistenwidget::setzeHaken(Haken haken, bool an)
 {
-    m_kasten[index(kasten)]->setChecked(an);
+    m_haken[index(haken)]->setChecked(an);
 }
 
 void Seitenleistenwidget::leereBeschreibung()

@@ -48,8 +48,8 @@ public:
     SpinEdit *verzoegerungsFeld() const;
     SpinEdit *schrittweitenFeld() const;
     QPushButton *simulationsKnopf() const;
-    QCheckBox *rotBox() const { return m_kasten[index(Kasten::Rot)]; }
-    QCheckBox *farbigBox() const { return m_kasten[index(Kasten::Farbig)]; }
+    QCheckBox *rotBox() const { return m_haken[index(Haken::Rot)]; }
+    QCheckBox *farbigBox() const { return m_haken[index(Haken::Farbig)]; }
     Lesefeld *beschreibung() const;
     int hilfekontext() const { return m_hilfekontext; }
 
@@ -58,13 +58,13 @@ public:
     void zeigeWert(Balken balken, const std::string &text);
     // The button's caption: "Stopp" while the simulation runs.
     void zeigeSimulation(bool laeuft);
-    // One step of the sweep: the polygon count's track bar goes to `lage`
+    // One step of the simulation: the polygon count's track bar goes to `lage`
     // and its handler runs at once, but the bar and its label show it only
-    // when the burst of steps is over (zeigeSchwenk, or the next pass of the
-    // event loop). A sweep at 1 ms takes sixteen steps a frame, and each shown
+    // when the burst of steps is over (zeigeSimulationswert, or the next pass of the
+    // event loop). A simulation at 1 ms takes sixteen steps a frame, and each shown
     // value is work for the screen and an event for a screen reader.
-    void schwenkeZu(int lage);
-    void zeigeSchwenk();
+    void simuliereZu(int lage);
+    void zeigeSimulationswert();
     // A lesson of discovery: the value labels beside the bars hidden, their
     // places left empty, so that nothing else moves.
     void verbirgWerte(bool verborgen);
@@ -83,7 +83,7 @@ public:
     void setzePosition(Balken balken, int wert) override;
     void setzeText(Feld feld, const std::string &text) override;
     void setzeEingabegruppe(int hoehe) override;
-    void setzeHaken(Kasten kasten, bool an) override;
+    void setzeHaken(Haken haken, bool an) override;
     void leereBeschreibung() override;
     void fuegeBeschreibungAn(const std::string &zeile) override;
 
@@ -114,12 +114,12 @@ private:
     std::array<TrackBar *, 3> m_balken;
     std::array<SpinButton *, 3> m_knopf;
     std::array<Textfeld, 16> m_feld;
-    std::array<QCheckBox *, 2> m_kasten;
+    std::array<QCheckBox *, 2> m_haken;
     int m_hilfekontext = EntwurfsHilfekontext;
-    // The sweep's latest value text while the label still shows an older one.
-    QString m_schwenkWert;
-    bool m_imSchwenk = false;
-    bool m_schwenkAusstehend = false;
+    // The simulation's latest value text while the label still shows an older one.
+    QString m_simulationswert;
+    bool m_inSimulation = false;
+    bool m_simulationswertAusstehend = false;
     // The design's measures of every widget the projector's view enlarges,
     // taken when it is switched on and put back when it is switched off.
     struct Entwurfsmass {

@@ -5,7 +5,7 @@
 #include "controls/Taktgeber.h"
 #include "controls/TrackBar.h"
 #include "controls/Zugang.h"
-#include "interaction/Schwenk.h"
+#include "interaction/Simulation.h"
 #include "lesson/Einstellziel.h"
 #include "lesson/Lektion.h"
 #include "lesson/ListenFehler.h"
@@ -39,7 +39,7 @@ public:
                        QAction &schwarzweiss, QAction &spirale, QAction &beamer,
                        std::function<void(bool, bool)> verbirg)
         : m_fenster(fenster)
-        , m_flaeche(flaeche)
+        , m_zeichenpanel(flaeche)
         , m_leiste(leiste)
         , m_schwarzweiss(schwarzweiss)
         , m_spirale(spirale)
@@ -48,11 +48,11 @@ public:
     {
     }
 
-    void setzeGroesse(Flaeche f) override
+    void setzeGroesse(Abmessung f) override
     {
         // The drawing area's size: the window around it grows by as much.
-        m_fenster.resize(m_fenster.width() - m_flaeche.width() + f.breite,
-                         m_fenster.height() - m_flaeche.height() + f.hoehe);
+        m_fenster.resize(m_fenster.width() - m_zeichenpanel.width() + f.breite,
+                         m_fenster.height() - m_zeichenpanel.height() + f.hoehe);
     }
     void setzeBalken(Parameter balken, int lage) override
     {
@@ -78,7 +78,7 @@ public:
 
 private:
     QWidget &m_fenster;
-    const QWidget &m_flaeche;
+    const QWidget &m_zeichenpanel;
     Seitenleistenwidget &m_leiste;
     QAction &m_schwarzweiss;
     QAction &m_spirale;
@@ -103,8 +103,8 @@ TFInter::TFInter(QWidget *parent)
     Ui::TFInter ui;
     ui.setupUi(this);
     m_kopf = ui.P14;
-    m_flaeche = ui.P12;
-    m_bild = ui.PaintBox1;
+    m_zeichenpanel = ui.P12;
+    m_malfeld = ui.PaintBox1;
     m_seitenpanel = ui.P17;
     m_lauf = std::make_unique<Lektionslauf>(LokaleTitelordnung(), m_seitenpanel);
     GestalteKopf(*m_kopf);
@@ -112,12 +112,12 @@ TFInter::TFInter(QWidget *parent)
     const auto schirm = [this] {
         return Figurvorlage{figurparameter(), zustand().start, ansicht()};
     };
-    const auto schwenk = [this] {
-        return Figurexport::Schwenkmass{zustand().Schrittweite, zustand().Verzoegerung};
+    const auto simulationslauf = [this] {
+        return Figurexport::Simulationsmass{zustand().Schrittweite, zustand().Verzoegerung};
     };
     m_export = new Figurexport(
         *this, m_fehleranzeige, schirm, [this]() -> const QImage & { return Figurbild(); },
-        schwenk);
+        simulationslauf);
 
     resize(Entwurfsgroesse);
     setMinimumSize(Mindestgroesse);
@@ -130,10 +130,10 @@ TFInter::TFInter(QWidget *parent)
 
 void TFInter::verbinde()
 {
-    connect(m_flaeche, &Panel::sizeChanged, this, &TFInter::Neuwert);
-    m_bild->setBildquelle([this]() -> const QImage & { return Figurbild(); });
-    m_bild->setBereichsquelle([this] { return m_figur.nimmGeaendert(); });
-    m_bild->setBeschreibungsquelle(
+    connect(m_zeichenpanel, &Panel::sizeChanged, this, &TFInter::Neuwert);
+    m_malfeld->setBildquelle([this]() -> const QImage & { return Figurbild(); });
+    m_malfeld->setAusschnittsquelle([this] { return m_figur.nimmGeaendert(); });
+    m_malfeld->setBeschreibungsquelle(
         [this] { return QString::fromStdString(Figurbeschreibung(zustand().parameter)); });
     connect(m_seitenpanel, &Seitenleistenwidget::polygonzahlGeaendert, this, &TFInter::TB1C);
     connect(m_seitenpanel, &Seitenleistenwidget::eckenzahlGeaendert, this, &TFInter::TB2C);
@@ -143,8 +143,9 @@ void TFInter::verbinde()
     connect(m_seitenpanel, &Seitenleistenwidget::verzoegerungGeaendert, this, &TFInter::Rx1C);
     connect(m_seitenpanel, &Seitenleistenwidget::schrittweiteGeaendert, this, &TFInter::Rx2C);
     connect(Timer1, &Taktgeber::tick, this, &TFInter::Timer1Timer);
-    // The side panel shows the sweep's position once a batch of ticks, a frame.
-    connect(Timer1, &Taktgeber::eingeholt, m_seitenpanel, &Seitenleistenwidget::zeigeSchwenk);
+    // The side panel shows the simulation's position once a batch of ticks, a frame.
+    connect(Timer1, &Taktgeber::eingeholt, m_seitenpanel,
+            &Seitenleistenwidget::zeigeSimulationswert);
     connect(this, &TFInter::dargestellt, this, &TFInter::aktualisiereHilfe);
 }
 
@@ -196,10 +197,10 @@ void TFInter::richteAktionenEin()
         QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q));
     aktion(QStringLiteral("Beenden"), beenden, &TFInter::S1C)
         ->setShortcutContext(Qt::ApplicationShortcut);
-    m_bild->addActions(m_export->aktionen() + QList<QAction *>{m_spirale, m_beamer, hilfe});
+    m_malfeld->addActions(m_export->aktionen() + QList<QAction *>{m_spirale, m_beamer, hilfe});
     auto *trenner = new QAction(this);
     trenner->setSeparator(true);
-    m_bild->addActions({trenner, zurueck, m_schrittVor, m_schrittZurueck});
+    m_malfeld->addActions({trenner, zurueck, m_schrittVor, m_schrittZurueck});
 }
 
 void TFInter::oeffneMenue()
@@ -219,9 +220,9 @@ void TFInter::oeffneMenue()
         return;
     }
     // The menu a right click opens, at the drawing area's centre.
-    const QPoint mitte = m_bild->rect().center();
-    QContextMenuEvent menue(QContextMenuEvent::Keyboard, mitte, m_bild->mapToGlobal(mitte));
-    QCoreApplication::sendEvent(m_bild, &menue);
+    const QPoint mitte = m_malfeld->rect().center();
+    QContextMenuEvent menue(QContextMenuEvent::Keyboard, mitte, m_malfeld->mapToGlobal(mitte));
+    QCoreApplication::sendEvent(m_malfeld, &menue);
 }
 
 void TFInter::schalteBeamer()
@@ -231,7 +232,7 @@ void TFInter::schalteBeamer()
     m_seitenpanel->zeigeGross(an);
     setMinimumSize(an ? Beamermindestgroesse : Mindestgroesse);
     // The window grows by as much as the side panel, so that the drawing
-    // area and the figure stay as they were (a sweep runs on), as far as the
+    // area and the figure stay as they were (a simulation runs on), as far as the
     // screen has room; maximised or full screen, the drawing area gives way.
     if (!isMaximized() && !isFullScreen()) {
         const int rahmen = frameGeometry().width() - width();
@@ -262,8 +263,8 @@ void TFInter::zeigeRichtung()
 
 void TFInter::zuruecksetzen()
 {
-    // What the sweep moved and has not shown yet, before the script sets the panel anew.
-    m_seitenpanel->zeigeSchwenk();
+    // What the simulation moved and has not shown yet, before the script sets the panel anew.
+    m_seitenpanel->zeigeSimulationswert();
     zeige(m_lauf->setzeZurueck());
 }
 
@@ -282,10 +283,10 @@ void TFInter::FormCreate(const QStringList &skript)
 
 void TFInter::Neuwert()
 {
-    // What the sweep moved and has not shown yet, before the script sets the panel anew.
-    m_seitenpanel->zeigeSchwenk();
-    m_figur.setzeGroesse(m_flaeche->width(), m_flaeche->height());
-    zeige(m_lauf->neueGroesse(m_flaeche->width(), m_flaeche->height()));
+    // What the simulation moved and has not shown yet, before the script sets the panel anew.
+    m_seitenpanel->zeigeSimulationswert();
+    m_figur.setzeGroesse(m_zeichenpanel->width(), m_zeichenpanel->height());
+    zeige(m_lauf->neueGroesse(m_zeichenpanel->width(), m_zeichenpanel->height()));
 }
 
 void TFInter::showEvent(QShowEvent *event)
@@ -305,7 +306,7 @@ void TFInter::FormDestroy()
 
 void TFInter::Darstellung()
 {
-    m_bild->zeigeNeu();
+    m_malfeld->zeigeNeu();
     emit dargestellt();
 }
 
@@ -323,7 +324,7 @@ void TFInter::zeige(const Aenderung &aenderung)
             *aenderung.wert, Werttext(*aenderung.wert, Wert(zustand().parameter, *aenderung.wert)));
     if (aenderung.simulation && !zustand().SimulationLaeuft) {
         Timer1->setInterval(0);
-        m_seitenpanel->zeigeSchwenk();
+        m_seitenpanel->zeigeSimulationswert();
         m_seitenpanel->zeigeSimulation(false);
     }
     if (aenderung.takt && starteTimer(zustand().Verzoegerung))
@@ -345,7 +346,7 @@ void TFInter::zeige(const Aenderung &aenderung)
 void TFInter::Timer1Timer()
 {
     // The bar's move reaches the flow through its handler, TB1C.
-    m_seitenpanel->schwenkeZu(m_lauf->schwenkziel());
+    m_seitenpanel->simuliereZu(m_lauf->simulationsziel());
     zeigeRichtung();
 }
 
@@ -375,7 +376,7 @@ void TFInter::zeigeHilfe()
         return;
     if (!m_hilfe)
         m_hilfe = new Hilfefenster(this, m_ohneAntworten);
-    m_hilfe->oeffne(m_flaeche);
+    m_hilfe->oeffne(m_zeichenpanel);
     aktualisiereHilfe();
 }
 
@@ -389,7 +390,7 @@ void TFInter::aktualisiereHilfe()
 
 void TFInter::stelleEin(const Figurwunsch &wunsch)
 {
-    Fenstereinstellung ziel(*this, *m_flaeche, *m_seitenpanel, *m_export->schwarzweiss(),
+    Fenstereinstellung ziel(*this, *m_zeichenpanel, *m_seitenpanel, *m_export->schwarzweiss(),
                             *m_spirale, *m_beamer,
                             [this](bool werte, bool antworten) { verbirg(werte, antworten); });
     StelleEin(wunsch, ziel);

@@ -39,14 +39,14 @@ struct Figurwunsch;
 // | `TB2C`        | side panel, `TB2`   | `eckenzahlGeaendert`   | the corner count moved: new start   |
 // | `TB3C`        | side panel, `TB3`   | `verkuerzungGeaendert` | the shortening moved                |
 // | `CBC`         | side panel, `CB2/3` | `farbeGeaendert`       | red or coloured polygons            |
-// | `S2C`         | side panel, `D2`    | `simulationGeklickt`   | start or stop the sweep             |
+// | `S2C`         | side panel, `D2`    | `simulationGeklickt`   | start or stop the simulation        |
 // | `Rx1C`        | side panel, `Rx1`   | `verzoegerungGeaendert`| the delay, taken at once if running |
-// | `Rx2C`        | side panel, `rx2`   | `schrittweiteGeaendert`| the sweep's step                    |
-// | `Timer1Timer` | `Timer1`            | `tick`                 | one step of the sweep               |
+// | `Rx2C`        | side panel, `rx2`   | `schrittweiteGeaendert`| the simulation's step               |
+// | `Timer1Timer` | `Timer1`            | `tick`                 | one step of the simulation          |
 // | `S1C`         | the window          | Ctrl+Q                 | stop; close the help and the window |
 // | `oeffneMenue` | the window          | Menu key, Shift+F10    | the drawing area's menu             |
 // | `zuruecksetzen` | the window        | Ctrl+R, the menu       | every setting to the lesson's start |
-// | `schritt`     | the window          | Ctrl+Right/Left, menu  | the sweep one step on or back       |
+// | `schritt`     | the window          | Ctrl+Right/Left, menu  | the simulation one step on or back  |
 // | `Neuwert`     | drawing area, `P12` | `sizeChanged`          | the reset: new view, script pass    |
 // | `FormCreate`  | the window          | creation, `ladeSkript` | a lesson script from the start      |
 // | `Darstellung` | (the handlers), F2  | a changed figure, show | repaint, describe, `dargestellt`    |
@@ -59,7 +59,7 @@ public:
     // The client area of the design.
     static constexpr QSize Entwurfsgroesse{1001, 690};
     // The smallest the user can make the window. 420 high: the header, the
-    // side panel's bars, the sweep's controls, the check boxes and the
+    // side panel's bars, the simulation's controls, the check boxes and the
     // description's heading take 350 pixels and leave the description five
     // lines. 566 wide: beside the side panel's 175, a drawing area as wide as
     // it is high (391), since the figure is drawn into a square.
@@ -154,7 +154,7 @@ private:
     void richteAktionenEin();
     void oeffneMenue();
     void schalteBeamer();
-    // The step entries name where the polygon count goes: the sweep's direction.
+    // The step entries name where the polygon count goes: the simulation's direction.
     void zeigeRichtung();
     // A lesson of discovery: the value labels and the help's answers hidden.
     void verbirg(bool werte, bool antworten);
@@ -164,8 +164,8 @@ private:
     // The form's parts the window works with; the form's widgets are owned
     // by the window as their parent.
     Panel *m_kopf;
-    Panel *m_flaeche;
-    PaintBox *m_bild;
+    Panel *m_zeichenpanel;
+    PaintBox *m_malfeld;
     Seitenleistenwidget *m_seitenpanel;
     Taktgeber *Timer1;
     Fensterrahmen *m_rahmen;

@@ -20,7 +20,7 @@
 
 namespace {
 
-// The sweep as the window starts it: a step of one polygon, and the side
+// The simulation as the window starts it: a step of one polygon, and the side
 // panel's first delay (the animation shows each frame at least 20 ms).
 constexpr int StartSchrittweite = 1;
 constexpr int StartVerzoegerungMs = 1;
@@ -44,8 +44,8 @@ int speichere(int argc, char *argv[], const Figurwunsch &e, const Befehlszeile &
     StartGelungen();
     // Qt set the C library's locale from the environment: keep its numbers' point (a second guard).
     std::setlocale(LC_NUMERIC, "C");
-    const Flaeche groesse =
-        e.groesse.value_or(Flaeche{Standardgroesse.width(), Standardgroesse.height()});
+    const Abmessung groesse =
+        e.groesse.value_or(Abmessung{Standardgroesse.width(), Standardgroesse.height()});
     Figurvorlage figur;
     figur.ansicht = AnsichtFuer(groesse.breite, groesse.hoehe);
     // What the command line leaves open is as the window opens.

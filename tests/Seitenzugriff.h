@@ -25,7 +25,7 @@
 // a new layout changes this file and no test.
 class Seitenzugriff {
 public:
-    using Kasten = Seitenleiste::Kasten;
+    using Haken = Seitenleiste::Haken;
     using Gruppe = Seitenleiste::Gruppe;
 
     // The controls a user reaches with the mouse, the keys or a finger, for
@@ -43,7 +43,7 @@ public:
         Rot,
         Farbig,
         Beschreibung,
-        Zeichenflaeche,
+        Malfeld,
     };
 
     explicit Seitenzugriff(const TFInter &fenster)
@@ -61,15 +61,15 @@ public:
     }
     Aufschrift *wertLabel(Parameter p) const { return panel().wertLabel(p); }
 
-    // The sweep: its button, the delay and the step, and the label above both.
+    // The simulation: its button, the delay and the step, and the label above both.
     QPushButton *simulation() const { return panel().simulationsKnopf(); }
     SpinEdit *verzoegerung() const { return panel().verzoegerungsFeld(); }
     SpinEdit *schrittweite() const { return panel().schrittweitenFeld(); }
     Aufschrift *simulationsLabel() const { return kind<Aufschrift>("L6"); }
 
-    QCheckBox *kasten(Kasten k) const
+    QCheckBox *haken(Haken k) const
     {
-        return k == Kasten::Rot ? panel().rotBox() : panel().farbigBox();
+        return k == Haken::Rot ? panel().rotBox() : panel().farbigBox();
     }
 
     // The four edit boxes (1 to 4) and their names.
@@ -98,11 +98,11 @@ public:
     Lesefeld *beschreibung() const { return panel().beschreibung(); }
 
     // The window's parts: the header strip, the side panel, the drawing
-    // area's panel and the paint box in it, and the sweep's timer.
+    // area's panel and the paint box in it, and the simulation's timer.
     Panel *kopfzeile() const { return kind<Panel>("P14"); }
     Panel *seitenleiste() const { return &panel(); }
-    Panel *zeichenbereich() const { return kind<Panel>("P12"); }
-    PaintBox *zeichenflaeche() const { return kind<PaintBox>("PaintBox1"); }
+    Panel *zeichenpanel() const { return kind<Panel>("P12"); }
+    PaintBox *malfeld() const { return kind<PaintBox>("PaintBox1"); }
     Taktgeber *timer() const { return kind<Taktgeber>("Timer1"); }
 
     // What a test reports an element as: a row's name, a failure's subject.
@@ -116,12 +116,12 @@ public:
                                            "shortening's spin button",
                                            "delay",
                                            "step",
-                                           "sweep button",
+                                           "simulation button",
                                            "red polygons",
                                            "coloured polygons",
                                            "description",
                                            "drawing area"};
-        static_assert(std::size(woerter) == static_cast<std::size_t>(Element::Zeichenflaeche) + 1,
+        static_assert(std::size(woerter) == static_cast<std::size_t>(Element::Malfeld) + 1,
                       "one word for every element");
         return woerter[static_cast<int>(e)];
     }
@@ -148,13 +148,13 @@ public:
         case Element::Simulation:
             return simulation();
         case Element::Rot:
-            return kasten(Kasten::Rot);
+            return haken(Haken::Rot);
         case Element::Farbig:
-            return kasten(Kasten::Farbig);
+            return haken(Haken::Farbig);
         case Element::Beschreibung:
             return beschreibung();
-        case Element::Zeichenflaeche:
-            return zeichenflaeche();
+        case Element::Malfeld:
+            return malfeld();
         }
         qFatal("no such element %d", static_cast<int>(e));
     }

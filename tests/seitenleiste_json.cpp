@@ -11,7 +11,7 @@
 #include "controls/Panel.h"
 #include "lesson/Lektion.h"
 #include "lesson/ListenFehler.h"
-#include "lesson/Seitenprotokoll.h"
+#include "lesson/Seitenleistenstand.h"
 #include "shell/Lektionsquelle.h"
 #include "shell/TFInter.h"
 
@@ -30,7 +30,7 @@ namespace {
 
 using Gruppe = Seitenleiste::Gruppe;
 using Feld = Seitenleiste::Feld;
-using Kasten = Seitenleiste::Kasten;
+using Haken = Seitenleiste::Haken;
 
 const char *name(Gruppe g)
 {
@@ -81,7 +81,7 @@ QJsonObject lektion()
     cursor.Skript = Skriptitems(Lektionsskript());
     cursor.Abschnitt = LektionsAbschnitt;
     Figurparameter parameter;
-    Seitenprotokoll leiste;
+    Seitenleistenstand leiste;
     try {
         Skriptlauf(cursor, parameter, leiste);
     } catch (const ListenFehler &) {
@@ -99,7 +99,7 @@ QJsonObject lektion()
         texte[QLatin1String(name(f))] = QString::fromStdString(t);
     QJsonObject haken;
     for (const auto &[k, an] : leiste.haken)
-        haken[QLatin1String(k == Kasten::Rot ? "Rot" : "Farbig")] = an;
+        haken[QLatin1String(k == Haken::Rot ? "Rot" : "Farbig")] = an;
     return {{"sichtbar", sichtbar}, {"balken", balken}, {"texte", texte}, {"haken", haken}};
 }
 

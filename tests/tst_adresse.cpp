@@ -65,8 +65,8 @@ Figurwunsch wunschAus(const QString &zeile)
         else if (teil.startsWith(u'v'))
             w.verkuerzung = zahl;
         else if (teil.startsWith(u'g'))
-            w.groesse = Flaeche{teil.mid(1).section(u'x', 0, 0).toInt(),
-                                teil.mid(1).section(u'x', 1, 1).toInt()};
+            w.groesse = Abmessung{teil.mid(1).section(u'x', 0, 0).toInt(),
+                                  teil.mid(1).section(u'x', 1, 1).toInt()};
     }
     return w;
 }
@@ -186,7 +186,7 @@ void tst_Adresse::schreibtWasErLiest()
     w.verkuerzung = 5;
     w.farbig = true;
     w.spirale = true;
-    w.groesse = Flaeche{640, 480};
+    w.groesse = Abmessung{640, 480};
     w.ohneWerte = true;
     w.ohneAntworten = true;
     const std::string text = Adresstext(w);

@@ -107,10 +107,10 @@ Bild rauschen(int breite, int hoehe, int farbzahl, quint32 saat)
     return bild;
 }
 
-// The sweep's frames: the figure at these polygon counts, as Figuransicht
+// The simulation's frames: the figure at these polygon counts, as Figuransicht
 // draws it for the screen and for --speichern's PNG.
-std::vector<Einzelbild> schwenk(Giffilm &film, int ecken, int prozent, Farbmodus modus,
-                                const std::vector<int> &zahlen, int breite, int hoehe)
+std::vector<Einzelbild> simulationslauf(Giffilm &film, int ecken, int prozent, Farbmodus modus,
+                                        const std::vector<int> &zahlen, int breite, int hoehe)
 {
     Figuransicht ansicht;
     ansicht.setzeGroesse(breite, hoehe);
@@ -182,7 +182,7 @@ void TestAnimation::sweepDecodesFrameForFrame()
     QFETCH(int, schritt);
     Giffilm film(331, 265);
     const std::vector<Einzelbild> erwartet =
-        schwenk(film, ecken, prozent, Farbmodus(modus), aufUndAb(60, schritt), 331, 265);
+        simulationslauf(film, ecken, prozent, Farbmodus(modus), aufUndAb(60, schritt), 331, 265);
     const Gelesen g = mitGiflib(film.datei());
     QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
     QCOMPARE(g.schleifen, 0);
@@ -305,7 +305,7 @@ void TestAnimation::imageMagickReadsTheSameFrames()
 {
     Giffilm film(120, 90);
     const std::vector<Einzelbild> erwartet =
-        schwenk(film, 6, 5, Farbmodus::Farbig, aufUndAb(40, 4), 120, 90);
+        simulationslauf(film, 6, 5, Farbmodus::Farbig, aufUndAb(40, 4), 120, 90);
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
     const QString pfad = ordner.filePath(QStringLiteral("film.gif"));

@@ -173,13 +173,14 @@ void TestBeamer::aSweepDrawsWhatAWholeDrawingDoes()
 {
     // Up and down in steps, drawn by parts, against each count drawn whole.
     Figur f = figur(1, 6, 7, Farbmodus::Farbig, 200, 160);
-    Figuransicht schwenk;
-    schwenk.setzeGroesse(200, 160);
+    Figuransicht simulationslauf;
+    simulationslauf.setzeGroesse(200, 160);
     for (int n : {1, 4, 9, 17, 40, 41, 25, 8, 2, 1, 60}) {
         f.parameter.Polygonzahl = n;
         Figuransicht ganz;
         ganz.setzeGroesse(200, 160);
-        QVERIFY2(gleich(schwenk.erneuere(f.parameter, f.start), ganz.zeichne(f.parameter, f.start)),
+        QVERIFY2(gleich(simulationslauf.erneuere(f.parameter, f.start),
+                        ganz.zeichne(f.parameter, f.start)),
                  qPrintable(QString::number(n)));
     }
 }

@@ -1,4 +1,4 @@
-// The projector's view and the sweep's animation in the window and on the
+// The projector's view and the simulation's animation in the window and on the
 // command line: chosen from the drawing area's real menu and by key, the
 // figure, the side panel's sizes, and the files the built program writes.
 
@@ -30,7 +30,7 @@ namespace {
 // click at real coordinates; the entry is clicked inside the menu's own loop.
 bool waehleImMenue(Fenster &f, const QString &text)
 {
-    QWidget *flaeche = f.seite().zeichenflaeche();
+    QWidget *flaeche = f.seite().malfeld();
     QAction *ziel = nullptr;
     for (QAction *aktion : flaeche->actions())
         if (aktion->text() == text)
@@ -62,12 +62,12 @@ QList<QPair<QString, QWidget *>> textteile(const Seitenzugriff &s)
         teile.append({QStringLiteral("name label"), s.namensLabel(p)});
         teile.append({QStringLiteral("value label"), s.wertLabel(p)});
     }
-    teile.append({QStringLiteral("sweep label"), s.simulationsLabel()});
-    teile.append({QStringLiteral("sweep button"), s.simulation()});
+    teile.append({QStringLiteral("simulation label"), s.simulationsLabel()});
+    teile.append({QStringLiteral("simulation button"), s.simulation()});
     teile.append({QStringLiteral("delay"), s.verzoegerung()});
     teile.append({QStringLiteral("step"), s.schrittweite()});
-    teile.append({QStringLiteral("red box"), s.kasten(Seitenleiste::Kasten::Rot)});
-    teile.append({QStringLiteral("coloured box"), s.kasten(Seitenleiste::Kasten::Farbig)});
+    teile.append({QStringLiteral("red box"), s.haken(Seitenleiste::Haken::Rot)});
+    teile.append({QStringLiteral("coloured box"), s.haken(Seitenleiste::Haken::Farbig)});
     teile.append({QStringLiteral("description"), s.beschreibung()});
     teile.append({QStringLiteral("description's heading"), s.beschreibungskopf()});
     return teile;
@@ -99,7 +99,7 @@ class tst_BeamerFenster : public QObject {
 
 private slots:
     void beamerUeberMenueUndTaste();
-    void beamerImSchwenk();
+    void beamerInSimulation();
     void beamerKleinstesFenster();
     void beamerVonDerBefehlszeile();
     void animationUeberMenue();
@@ -115,13 +115,13 @@ void tst_BeamerFenster::beamerUeberMenueUndTaste()
     // back, and the window is again pixel for pixel what it was.
     Fenster f;
     QVERIFY(f.zeige());
-    QTest::mouseClick(f.seite().kasten(Seitenleiste::Kasten::Farbig), Qt::LeftButton);
+    QTest::mouseClick(f.seite().haken(Seitenleiste::Haken::Farbig), Qt::LeftButton);
     f.seite().balken(Parameter::Polygonzahl)->setPosition(40);
     QTRY_COMPARE(f.w->zustand().parameter.Polygonzahl, 40);
     QTRY_COMPARE(f.seite().wertLabel(Parameter::Polygonzahl)->text(), QStringLiteral("40"));
     f.w->setFocus();
     QTest::qWait(50);
-    const QSize flaeche = f.seite().zeichenbereich()->size();
+    const QSize flaeche = f.seite().zeichenpanel()->size();
     const QSize fenster = f.w->size();
     const QImage figurVorher = f.w->Figurbild().copy();
     const QImage leisteVorher = f.seite().seitenleiste()->grab().toImage();
@@ -132,7 +132,7 @@ void tst_BeamerFenster::beamerUeberMenueUndTaste()
     QVERIFY(waehleImMenue(f, QStringLiteral("Beamer")));
     QVERIFY(f.w->beameraktion()->isChecked());
     QVERIFY(f.w->zustand().parameter.beamer);
-    QTRY_COMPARE(f.seite().zeichenbereich()->size(), flaeche);
+    QTRY_COMPARE(f.seite().zeichenpanel()->size(), flaeche);
     QCOMPARE(f.w->width(), fenster.width() + 263 - 175);
     Pixelfigur erwartet;
     erwartet.setzeGroesse(flaeche.width(), flaeche.height());
@@ -166,7 +166,7 @@ void tst_BeamerFenster::beamerUeberMenueUndTaste()
     QVERIFY(!f.w->beameraktion()->isChecked());
     QVERIFY(!f.w->zustand().parameter.beamer);
     QTRY_COMPARE(f.w->size(), fenster);
-    QCOMPARE(f.seite().zeichenbereich()->size(), flaeche);
+    QCOMPARE(f.seite().zeichenpanel()->size(), flaeche);
     QCOMPARE(f.w->Figurbild(), figurVorher);
     // The focus off the side panel, as when it was taken before.
     f.w->setFocus();
@@ -181,9 +181,9 @@ void tst_BeamerFenster::beamerUeberMenueUndTaste()
         QCOMPARE(QFontInfo(w->font()).pixelSize(), schriftVorher[was]);
 }
 
-void tst_BeamerFenster::beamerImSchwenk()
+void tst_BeamerFenster::beamerInSimulation()
 {
-    // Switched during the sweep, the sweep goes on, and each of its figures
+    // Switched during the simulation, the simulation goes on, and each of its figures
     // is the projector's.
     Fenster f;
     QVERIFY(f.zeige());
@@ -213,8 +213,8 @@ void tst_BeamerFenster::beamerKleinstesFenster()
     QCOMPARE(f.w->minimumSize(), TFInter::Beamermindestgroesse);
     f.w->resize(TFInter::Beamermindestgroesse);
     QTRY_COMPARE(f.w->size(), TFInter::Beamermindestgroesse);
-    QTRY_COMPARE(f.seite().zeichenbereich()->width(), 391);
-    QVERIFY(f.seite().zeichenbereich()->height() >= 391);
+    QTRY_COMPARE(f.seite().zeichenpanel()->width(), 391);
+    QVERIFY(f.seite().zeichenpanel()->height() >= 391);
     const QRect innen = f.w->rect();
     for (QWidget *w : f.seite().seitenleiste()->findChildren<QWidget *>()) {
         if (!w->isVisible() || qobject_cast<Panel *>(w->parentWidget()) == nullptr)
@@ -270,7 +270,7 @@ void tst_BeamerFenster::beamerVonDerBefehlszeile()
 void tst_BeamerFenster::animationUeberMenue()
 {
     // "Animation speichern …" opens a file dialog with a name from the
-    // settings; the file is the sweep in the side panel's step, each frame the
+    // settings; the file is the simulation in the side panel's step, each frame the
     // window's picture of its count, in the projector's view when it is on.
     Fenster f;
     QVERIFY(f.zeige());
@@ -365,7 +365,7 @@ void tst_BeamerFenster::animationVonDerBefehlszeile()
 
 void tst_BeamerFenster::animationsbilderVonDerBefehlszeile()
 {
-    // The sweep from one up to the count and back in steps of one, each frame
+    // The simulation from one up to the count and back in steps of one, each frame
     // the --speichern PNG of its count, in the chosen colours and the
     // projector's view.
     QTemporaryDir ordner;

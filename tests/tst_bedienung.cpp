@@ -5,7 +5,7 @@
 #include "controls/SpinEdit.h"
 #include "controls/Taktgeber.h"
 #include "controls/TrackBar.h"
-#include "interaction/Schwenk.h"
+#include "interaction/Simulation.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -47,11 +47,11 @@ private slots:
     void simulationStartStopp();
     void simulationLaeuft();
     void neustartBehaeltRichtung();
-    void schwenk_data();
-    void schwenk();
-    void schwenkImTakt_data();
-    void schwenkImTakt();
-    void schwenkZeigtNachDemStapel();
+    void simulationslauf_data();
+    void simulationslauf();
+    void simulationImTakt_data();
+    void simulationImTakt();
+    void simulationZeigtNachDemStapel();
     void verzoegerung();
     void schrittweite();
     void keinTimer();
@@ -252,7 +252,7 @@ void tst_Bedienung::simulationLaeuft()
 
 void tst_Bedienung::neustartBehaeltRichtung()
 {
-    // A sweep that turned at the top, stopped and started again, goes on down.
+    // A simulation that turned at the top, stopped and started again, goes on down.
     auto *tb1 = f->seite().balken(Parameter::Polygonzahl);
     auto *d2 = f->seite().simulation();
     f->seite().verzoegerung()->setValue(50);
@@ -269,7 +269,7 @@ void tst_Bedienung::neustartBehaeltRichtung()
     QVERIFY(!f->w->zustand().Aufwaerts);
 }
 
-void tst_Bedienung::schwenk_data()
+void tst_Bedienung::simulationslauf_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("schritt");
@@ -295,7 +295,7 @@ void tst_Bedienung::schwenk_data()
         << 15 << 20 << false << QList<int>{1, 21} << QList<bool>{true, true};
 }
 
-void tst_Bedienung::schwenk()
+void tst_Bedienung::simulationslauf()
 {
     QFETCH(int, start);
     QFETCH(int, schritt);
@@ -305,7 +305,7 @@ void tst_Bedienung::schwenk()
 
     auto *tb1 = f->seite().balken(Parameter::Polygonzahl);
     if (!aufwaerts) {
-        // A sweep turns downwards only at the top.
+        // A simulation turns downwards only at the top.
         tb1->setPosition(199);
         emit f->seite().timer()->tick();
         QVERIFY(!f->w->zustand().Aufwaerts);
@@ -327,7 +327,7 @@ void tst_Bedienung::schwenk()
     }
 }
 
-void tst_Bedienung::schwenkImTakt_data()
+void tst_Bedienung::simulationImTakt_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("schritt");
@@ -337,10 +337,10 @@ void tst_Bedienung::schwenkImTakt_data()
     QTest::newRow("step 20") << 15 << 20;
 }
 
-void tst_Bedienung::schwenkImTakt()
+void tst_Bedienung::simulationImTakt()
 {
     // The real timer at 1 ms, with the event loop held up on the way: the
-    // sweep visits exactly the positions the turning rule gives, in order,
+    // simulation visits exactly the positions the turning rule gives, in order,
     // however the ticks were bunched.
     QFETCH(int, start);
     QFETCH(int, schritt);
@@ -361,9 +361,9 @@ void tst_Bedienung::schwenkImTakt()
     QCOMPARE(lagen.size(), gestoppt);
 
     QList<int> erwartet;
-    Schwenkschritt lage{start, true};
+    Simulationsschritt lage{start, true};
     while (erwartet.size() < lagen.size()) {
-        const Schwenkschritt neu = NaechsteLage(lage.lage, schritt, lage.aufwaerts, 1, 200);
+        const Simulationsschritt neu = NaechsteLage(lage.lage, schritt, lage.aufwaerts, 1, 200);
         if (neu.lage != lage.lage)
             erwartet << neu.lage;
         lage = neu;
@@ -373,11 +373,11 @@ void tst_Bedienung::schwenkImTakt()
     QCOMPARE(f->w->zustand().Aufwaerts, lage.aufwaerts);
 }
 
-void tst_Bedienung::schwenkZeigtNachDemStapel()
+void tst_Bedienung::simulationZeigtNachDemStapel()
 {
     // Ticks handled in one pass of the event loop: the state follows each
     // one, the thumb and the label show the last once the pass is over, and
-    // the user's own key goes on from the sweep's position and shows at once.
+    // the user's own key goes on from the simulation's position and shows at once.
     auto *tb1 = f->seite().balken(Parameter::Polygonzahl);
     auto *l7 = f->seite().wertLabel(Parameter::Polygonzahl);
     tb1->setPosition(10);

@@ -1,10 +1,10 @@
-// The rules of the side panel's controls, without a window: the sweep's
+// The rules of the side panel's controls, without a window: the simulation's
 // turning rule and pace, the wheel's notches, the diagonal button's halves,
 // the mirrors under the updating guard, the value labels.
 
 #include "interaction/Bedienregeln.h"
 #include "interaction/Bedienung.h"
-#include "interaction/Schwenk.h"
+#include "interaction/Simulation.h"
 
 #include <QTest>
 
@@ -79,7 +79,7 @@ void tst_Bedienungsregeln::naechsteLage()
     QFETCH(int, neu);
     QFETCH(bool, danach);
 
-    const Schwenkschritt s = NaechsteLage(lage, schritt, aufwaerts, minimum, maximum);
+    const Simulationsschritt s = NaechsteLage(lage, schritt, aufwaerts, minimum, maximum);
     QCOMPARE(s.lage, neu);
     QCOMPARE(s.aufwaerts, danach);
 
@@ -87,9 +87,10 @@ void tst_Bedienungsregeln::naechsteLage()
     Bedienung b;
     b.setzeSchrittweite(schritt);
     if (!aufwaerts)
-        (void)b.schwenke(maximum, minimum, maximum); // a sweep turns down only at the top
+        (void)b.simuliereSchritte(maximum, minimum,
+                                  maximum); // a simulation turns down only at the top
     QCOMPARE(b.zustand().Aufwaerts, aufwaerts);
-    QCOMPARE(b.schwenke(lage, minimum, maximum), neu);
+    QCOMPARE(b.simuliereSchritte(lage, minimum, maximum), neu);
     QCOMPARE(b.zustand().Aufwaerts, danach);
 }
 
@@ -119,8 +120,8 @@ void tst_Bedienungsregeln::vorigeLageMachtRueckgaengig()
             const int lage = int(l);
             for (int schritt = 0; schritt <= 7; ++schritt)
                 for (const bool auf : {true, false}) {
-                    const Schwenkschritt n = NaechsteLage(lage, schritt, auf, minimum, maximum);
-                    const Schwenkschritt v =
+                    const Simulationsschritt n = NaechsteLage(lage, schritt, auf, minimum, maximum);
+                    const Simulationsschritt v =
                         VorigeLage(n.lage, schritt, n.aufwaerts, minimum, maximum);
                     const std::int64_t roh = auf ? l + schritt : l - schritt;
                     QVERIFY(v.lage >= minimum && v.lage <= maximum);
@@ -128,7 +129,7 @@ void tst_Bedienungsregeln::vorigeLageMachtRueckgaengig()
                         QCOMPARE(v.lage, lage);
                         QCOMPARE(v.aufwaerts, auf);
                     }
-                    // At an end the sweep turned: back goes out the way it came.
+                    // At an end the simulation turned: back goes out the way it came.
                     if ((roh == minimum || roh == maximum) && minimum < maximum && schritt > 0) {
                         QCOMPARE(v.lage, lage);
                         QCOMPARE(v.aufwaerts, auf);
@@ -246,7 +247,8 @@ void tst_Bedienungsregeln::nachgeholteTakte_data()
     QTest::newRow("a few owed") << qint64{5} << qint64{0} << qint64{0} << qint64{5};
     QTest::newRow("just the cap") << qint64{100} << qint64{0} << qint64{0} << qint64{100};
     QTest::newRow("one past the cap") << qint64{101} << qint64{0} << qint64{1} << qint64{100};
-    QTest::newRow("late in a long sweep") << qint64{1000} << qint64{950} << qint64{0} << qint64{50};
+    QTest::newRow("late in a long simulation")
+        << qint64{1000} << qint64{950} << qint64{0} << qint64{50};
     QTest::newRow("a long stall") << qint64{1000} << qint64{10} << qint64{890} << qint64{100};
     QTest::newRow("ahead of the clock") << qint64{3} << qint64{5} << qint64{0} << qint64{0};
 }

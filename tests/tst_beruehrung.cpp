@@ -57,9 +57,9 @@ QString stand(Fenster &f)
     QStringList teile;
     for (const Parameter parameter : AlleParameter)
         teile << QString::number(f.seite().balken(parameter)->value());
-    for (const auto kasten : {Seitenzugriff::Kasten::Rot, Seitenzugriff::Kasten::Farbig})
-        teile << (f.seite().kasten(kasten)->isChecked() ? QStringLiteral("an")
-                                                        : QStringLiteral("aus"));
+    for (const auto haken : {Seitenzugriff::Haken::Rot, Seitenzugriff::Haken::Farbig})
+        teile << (f.seite().haken(haken)->isChecked() ? QStringLiteral("an")
+                                                      : QStringLiteral("aus"));
     teile << f.seite().simulation()->text();
     teile << QString::number(
         qHashBits(f.w->Figurbild().constBits(), f.w->Figurbild().sizeInBytes()));
@@ -107,7 +107,7 @@ void tst_Beruehrung::wieDieMaus()
     QVERIFY(hand.zeige());
     const QString vorher = stand(hand);
     // Each window is read right after its own gesture and one pass of the
-    // event loop (as a touch sequence ends with): a sweep the gesture started
+    // event loop (as a touch sequence ends with): a simulation the gesture started
     // steps on with the clock, and on a busy machine the other window's
     // gesture takes long enough for many steps.
     mitMaus(maus, geste);
@@ -156,7 +156,7 @@ void tst_Beruehrung::langerDruckOeffnetMenue()
     QFETCH(bool, menue);
     Fenster f;
     QVERIFY(f.zeige());
-    QWidget *flaeche = f.seite().zeichenflaeche();
+    QWidget *flaeche = f.seite().malfeld();
     const QPoint punkt = flaeche->mapTo(f.w.get(), QPoint(200, 150));
 
     // The menu runs its own loop: it is read and closed from inside it.

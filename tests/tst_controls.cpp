@@ -80,7 +80,7 @@ private slots:
     void timerNachholen();
     void timerErschoepft();
 
-    void kastenKlick();
+    void hakenKlick();
     void labelGroesse();
     void lesefeldKopieren_data();
     void lesefeldKopieren();
@@ -691,22 +691,22 @@ void tst_Controls::timerErschoepft()
     QVERIFY(uhr.setInterval(0));
 }
 
-void tst_Controls::kastenKlick()
+void tst_Controls::hakenKlick()
 {
     // Setting a check box to a new state is a click; setting the state it has is nothing.
-    QCheckBox kasten;
-    QSignalSpy klicks(&kasten, &QCheckBox::toggled);
-    kasten.setChecked(false);
+    QCheckBox haken;
+    QSignalSpy klicks(&haken, &QCheckBox::toggled);
+    haken.setChecked(false);
     QCOMPARE(klicks.count(), 0);
-    kasten.setChecked(true);
+    haken.setChecked(true);
     QCOMPARE(klicks.count(), 1);
-    kasten.setChecked(true);
+    haken.setChecked(true);
     QCOMPARE(klicks.count(), 1);
-    kasten.resize(100, 20);
-    kasten.show();
-    QTest::mouseClick(&kasten, Qt::LeftButton, {}, QPoint(8, 10));
+    haken.resize(100, 20);
+    haken.show();
+    QTest::mouseClick(&haken, Qt::LeftButton, {}, QPoint(8, 10));
     QCOMPARE(klicks.count(), 2);
-    QVERIFY(!kasten.isChecked());
+    QVERIFY(!haken.isChecked());
 }
 
 void tst_Controls::labelGroesse()

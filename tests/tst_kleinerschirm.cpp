@@ -25,7 +25,7 @@ void tst_KleinerSchirm::oeffnetMaximiert()
     const QRect frei = f.w->screen()->availableGeometry();
     QTRY_VERIFY(frei.contains(f.w->frameGeometry()));
     // The figure follows the size it was given.
-    const QSize flaeche = f.seite().zeichenbereich()->size();
+    const QSize flaeche = f.seite().zeichenpanel()->size();
     QCOMPARE(f.w->Figurbild().size(), flaeche);
     QCOMPARE(flaeche, f.w->size() - QSize(175, 29));
 }
@@ -56,14 +56,14 @@ void tst_KleinerSchirm::beamerPasstAufDenSchirm()
     Fenster f;
     QVERIFY(f.zeige());
     QVERIFY(f.w->isMaximized());
-    const QSize vorher = f.seite().zeichenbereich()->size();
+    const QSize vorher = f.seite().zeichenpanel()->size();
     QTest::keyClick(f.seite().balken(Parameter::Polygonzahl), Qt::Key_F3);
     QVERIFY(f.w->zustand().parameter.beamer);
     QVERIFY(f.w->isMaximized());
     const QRect frei = f.w->screen()->availableGeometry();
     QTRY_VERIFY(frei.contains(f.w->frameGeometry()));
-    QTRY_COMPARE(f.seite().zeichenbereich()->size(), f.w->size() - QSize(263, 29));
-    QCOMPARE(f.w->Figurbild().size(), f.seite().zeichenbereich()->size());
+    QTRY_COMPARE(f.seite().zeichenpanel()->size(), f.w->size() - QSize(263, 29));
+    QCOMPARE(f.w->Figurbild().size(), f.seite().zeichenpanel()->size());
     for (QWidget *w : f.seite().seitenleiste()->findChildren<QWidget *>()) {
         if (!w->isVisible())
             continue;
@@ -71,7 +71,7 @@ void tst_KleinerSchirm::beamerPasstAufDenSchirm()
         QVERIFY2(f.w->rect().contains(box), qPrintable(w->objectName()));
     }
     QTest::keyClick(f.seite().balken(Parameter::Polygonzahl), Qt::Key_F3);
-    QTRY_COMPARE(f.seite().zeichenbereich()->size(), vorher);
+    QTRY_COMPARE(f.seite().zeichenpanel()->size(), vorher);
 }
 
 QTEST_MAIN(tst_KleinerSchirm)

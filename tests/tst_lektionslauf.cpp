@@ -3,7 +3,7 @@
 #include "interaction/Lektionslauf.h"
 #include "lesson/Einstellziel.h"
 #include "lesson/Lektion.h"
-#include "lesson/Seitenprotokoll.h"
+#include "lesson/Seitenleistenstand.h"
 #include "shell/Lektionsquelle.h"
 
 #include <QTest>
@@ -20,7 +20,7 @@ constexpr int Breite = 826;
 constexpr int Hoehe = 661;
 
 struct Lauf {
-    Seitenprotokoll anzeige;
+    Seitenleistenstand anzeige;
     Lektionslauf lauf{LokaleTitelordnung(), &anzeige};
     Aenderung erstellt;
     Aenderung gross;
@@ -36,7 +36,7 @@ struct Lauf {
 class Einstellprotokoll : public Einstellziel {
 public:
     QStringList aufrufe;
-    void setzeGroesse(Flaeche f) override
+    void setzeGroesse(Abmessung f) override
     {
         aufrufe << QStringLiteral("g%1x%2").arg(f.breite).arg(f.hoehe);
     }
@@ -60,9 +60,9 @@ public:
     }
 };
 
-bool gleich(const Seitenprotokoll &a, const Seitenprotokoll &b)
+bool gleich(const Seitenleistenstand &a, const Seitenleistenstand &b)
 {
-    const auto bars = [](const Seitenprotokoll &p) {
+    const auto bars = [](const Seitenleistenstand &p) {
         std::vector<int> aus;
         for (const auto &[balken, bar] : p.balken)
             aus.insert(aus.end(),
@@ -84,7 +84,7 @@ private slots:
     void neueGroesseStopptUndWiederholt();
     void bewegen_data();
     void bewegen();
-    void schwenk();
+    void simulationslauf();
     void verzoegerung();
     void beamer();
     void kaputtesSkript();
@@ -177,27 +177,27 @@ void tst_Lektionslauf::bewegen()
              std::max(l.lauf.leiste().balken.at(p).minimum, wert - 1));
 }
 
-void tst_Lektionslauf::schwenk()
+void tst_Lektionslauf::simulationslauf()
 {
     Lauf l;
     // Stopped, ticks at once do nothing.
-    QCOMPARE(l.lauf.schwenke(5).schritte, 0);
+    QCOMPARE(l.lauf.simuliereSchritte(5).schritte, 0);
     (void)l.lauf.bewege(Balken::Polygonzahl, 197);
     (void)l.lauf.setzeSchrittweite(2);
     (void)l.lauf.schalteSimulation();
-    const Aenderung a = l.lauf.schwenke(3);
+    const Aenderung a = l.lauf.simuliereSchritte(3);
     QCOMPARE(a.schritte, 3);
     QVERIFY(a.figur);
     // 199, 200 (turns at the top), 198.
     QCOMPARE(l.lauf.zustand().parameter.Polygonzahl, 198);
     QVERIFY(!l.lauf.zustand().Aufwaerts);
     // The timer's tick only says where the bar goes; its move applies it.
-    const int ziel = l.lauf.schwenkziel();
+    const int ziel = l.lauf.simulationsziel();
     QCOMPARE(ziel, 196);
     QCOMPARE(l.lauf.zustand().parameter.Polygonzahl, 198);
     QVERIFY(l.lauf.bewege(Balken::Polygonzahl, ziel).figur);
     QVERIFY(l.lauf.schalteSimulation().simulation);
-    QCOMPARE(l.lauf.schwenke(3).schritte, 0);
+    QCOMPARE(l.lauf.simuliereSchritte(3).schritte, 0);
 }
 
 void tst_Lektionslauf::verzoegerung()
@@ -230,7 +230,7 @@ void tst_Lektionslauf::kaputtesSkript()
 void tst_Lektionslauf::beamer()
 {
     // The projector's view changes the figure and nothing else; a new size
-    // and a running sweep keep it.
+    // and a running simulation keep it.
     Lauf l;
     const Figurparameter vorher = l.lauf.zustand().parameter;
     QVERIFY(!vorher.beamer);
@@ -241,7 +241,7 @@ void tst_Lektionslauf::beamer()
     QCOMPARE(l.lauf.zustand().parameter, erwartet);
     QVERIFY(!l.lauf.setzeBeamer(true).figur);
     QVERIFY(l.lauf.schalteSimulation().takt);
-    (void)l.lauf.schwenke(3);
+    (void)l.lauf.simuliereSchritte(3);
     QVERIFY(l.lauf.zustand().parameter.beamer);
     (void)l.lauf.neueGroesse(Breite + 40, Hoehe);
     QVERIFY(l.lauf.zustand().parameter.beamer);
@@ -287,10 +287,10 @@ void tst_Lektionslauf::zuruecksetzen_data()
 {
     QTest::addColumn<int>("breite");
     QTest::addColumn<int>("hoehe");
-    QTest::addColumn<bool>("laeuft"); // the sweep runs when Zurücksetzen comes
+    QTest::addColumn<bool>("laeuft"); // the simulation runs when Zurücksetzen comes
 
     QTest::newRow("the design's size") << Breite << Hoehe << false;
-    QTest::newRow("during the sweep") << Breite << Hoehe << true;
+    QTest::newRow("during the simulation") << Breite << Hoehe << true;
     QTest::newRow("a smaller area keeps its size") << 500 << 380 << false;
 }
 
@@ -325,12 +325,12 @@ void tst_Lektionslauf::zuruecksetzen()
     QCOMPARE(z.start.StartEcken, neu.lauf.zustand().start.StartEcken);
     QCOMPARE(z.start.StartPunkte, neu.lauf.zustand().start.StartPunkte);
     QCOMPARE(l.lauf.ansicht(), AnsichtFuer(breite, hoehe));
-    const auto haken = [](const Seitenprotokoll &p, Seitenleiste::Kasten k) {
+    const auto haken = [](const Seitenleistenstand &p, Seitenleiste::Haken k) {
         const auto i = p.haken.find(k);
         return i != p.haken.end() && i->second;
     };
-    for (const Seitenprotokoll *p :
-         {&l.lauf.leiste(), static_cast<const Seitenprotokoll *>(&l.anzeige)}) {
+    for (const Seitenleistenstand *p :
+         {&l.lauf.leiste(), static_cast<const Seitenleistenstand *>(&l.anzeige)}) {
         for (const Parameter b : AlleParameter) {
             const auto &bar = p->balken.at(b);
             const auto &frisch = neu.lauf.leiste().balken.at(b);
@@ -340,7 +340,7 @@ void tst_Lektionslauf::zuruecksetzen()
         }
         QCOMPARE(p->text, neu.lauf.leiste().text);
         QCOMPARE(p->sichtbar, neu.lauf.leiste().sichtbar);
-        QVERIFY(!haken(*p, Seitenleiste::Kasten::Rot) && !haken(*p, Seitenleiste::Kasten::Farbig));
+        QVERIFY(!haken(*p, Seitenleiste::Haken::Rot) && !haken(*p, Seitenleiste::Haken::Farbig));
     }
     QVERIFY(!z.SimulationLaeuft);
     QVERIFY(z.Aufwaerts);
@@ -366,7 +366,7 @@ void tst_Lektionslauf::zuruecksetzenKaputt()
 void tst_Lektionslauf::schritte_data()
 {
     QTest::addColumn<int>("lage");         // the polygon count before
-    QTest::addColumn<int>("schritt");      // the sweep's step
+    QTest::addColumn<int>("schritt");      // the simulation's step
     QTest::addColumn<QString>("folge");    // v: Schritt vor, z: Schritt zurück
     QTest::addColumn<QList<int>>("lagen"); // the polygon count after each
     QTest::addColumn<bool>("aufwaerts");   // the direction at the end
@@ -377,7 +377,7 @@ void tst_Lektionslauf::schritte_data()
     QTest::newRow("on turns at the top") << 198 << 2 << "vvv" << QList<int>{200, 198, 196} << false;
     QTest::newRow("back over the turn at the top")
         << 198 << 2 << "vvzz" << QList<int>{200, 198, 200, 198} << true;
-    QTest::newRow("back to 1, then out again as the sweep came")
+    QTest::newRow("back to 1, then out again as the simulation came")
         << 3 << 1 << "zzzz" << QList<int>{2, 1, 2, 3} << false;
     QTest::newRow("and on from there turns at 1")
         << 2 << 1 << "zzvv" << QList<int>{1, 2, 1, 2} << true;
@@ -395,7 +395,7 @@ void tst_Lektionslauf::schritte()
     QFETCH(QString, folge);
     QFETCH(QList<int>, lagen);
     QFETCH(bool, aufwaerts);
-    // The twin goes each "on" by one tick of the real sweep.
+    // The twin goes each "on" by one tick of the real simulation.
     Lauf l;
     Lauf zwilling;
     for (Lauf *x : {&l, &zwilling}) {
@@ -417,7 +417,7 @@ void tst_Lektionslauf::schritte()
         QCOMPARE(l.anzeige.balken.at(Balken::Polygonzahl).position, n);
         if (vor && i == 0) {
             QVERIFY(zwilling.lauf.schalteSimulation().takt);
-            QCOMPARE(zwilling.lauf.schwenke(1).schritte, 1);
+            QCOMPARE(zwilling.lauf.simuliereSchritte(1).schritte, 1);
             QCOMPARE(zwilling.lauf.zustand().parameter, l.lauf.zustand().parameter);
             QCOMPARE(zwilling.lauf.zustand().Aufwaerts, l.lauf.zustand().Aufwaerts);
         }
@@ -428,16 +428,16 @@ void tst_Lektionslauf::schritte()
 
 void tst_Lektionslauf::schrittHaeltSimulationAn()
 {
-    // A step while the sweep runs stops it, then steps from where it stood.
+    // A step while the simulation runs stops it, then steps from where it stood.
     Lauf l;
     (void)l.lauf.bewege(Balken::Polygonzahl, 50);
     QVERIFY(l.lauf.schalteSimulation().takt);
-    QCOMPARE(l.lauf.schwenke(4).schritte, 4);
+    QCOMPARE(l.lauf.simuliereSchritte(4).schritte, 4);
     const Aenderung a = l.lauf.schritt(false);
     QVERIFY(a.simulation && !a.takt && a.figur);
     QVERIFY(!l.lauf.zustand().SimulationLaeuft);
     QCOMPARE(l.lauf.zustand().parameter.Polygonzahl, 53);
-    QCOMPARE(l.lauf.schwenke(3).schritte, 0);
+    QCOMPARE(l.lauf.simuliereSchritte(3).schritte, 0);
 }
 
 QTEST_MAIN(tst_Lektionslauf)

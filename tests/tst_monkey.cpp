@@ -260,7 +260,7 @@ private:
     std::unique_ptr<Aufpasser> m_aufpasser;
     QRandomGenerator m_zufall;
     QByteArray m_wo;
-    // The figure as it was when the clipboard last changed: a running sweep
+    // The figure as it was when the clipboard last changed: a running simulation
     // goes on while the menu is open and after the copy.
     QImage m_figurBeimKopieren;
     bool m_schwarzweiss = false;
@@ -302,13 +302,13 @@ QString tst_Monkey::befund() const
     const auto gleich = [](const auto &ist, const auto &soll, const char *was) {
         return ist == soll ? QString() : QString::fromLatin1(was);
     };
-    const QSize flaeche = seite.zeichenbereich()->size();
+    const QSize flaeche = seite.zeichenpanel()->size();
     const Hilfefenster *hilfe = f.w->hilfefenster();
     const bool hilfeOffen = hilfe && hilfe->isVisible();
     const QString knopf =
         z.SimulationLaeuft ? QStringLiteral("Stopp") : QStringLiteral("Simulation");
     QAction *schwarzweiss = nullptr;
-    for (QAction *a : seite.zeichenflaeche()->actions())
+    for (QAction *a : seite.malfeld()->actions())
         if (a->text() == QStringLiteral("Schwarz-weiß"))
             schwarzweiss = a;
     QStringList offen;
@@ -333,7 +333,7 @@ QString tst_Monkey::befund() const
                "the shortening's label"),
         gleich(z.Schrittweite, seite.schrittweite()->value(),
                "Schrittweite differs from its spin edit"),
-        gleich(seite.simulation()->text(), knopf, "the sweep button's caption"),
+        gleich(seite.simulation()->text(), knopf, "the simulation button's caption"),
         gleich(seite.timer()->interval(), z.SimulationLaeuft ? seite.verzoegerung()->value() : 0,
                "timer interval"),
         gleich(z.start.StartEcken, std::min(z.parameter.Eckenzahl, MaxStartEcken),
@@ -523,7 +523,7 @@ bool tst_Monkey::vollbild()
 bool tst_Monkey::kontextmenue()
 {
     TFInter *w = m_f->w.get();
-    QWidget *flaeche = m_f->seite().zeichenflaeche();
+    QWidget *flaeche = m_f->seite().malfeld();
     if (flaeche->width() < 1 || flaeche->height() < 1)
         return true;
     m_aufpasser->planeMenue({m_zufall.bounded(-1, 8), m_zufall.bounded(2) == 0});
@@ -709,8 +709,8 @@ void tst_Monkey::zufallsbedienung()
         }
         case 3:
             aktion = "check box click";
-            QTest::mouseClick(f.seite().kasten(zufall.bounded(2) ? Seitenzugriff::Kasten::Rot
-                                                                 : Seitenzugriff::Kasten::Farbig),
+            QTest::mouseClick(f.seite().haken(zufall.bounded(2) ? Seitenzugriff::Haken::Rot
+                                                                : Seitenzugriff::Haken::Farbig),
                               Qt::LeftButton, {}, QPoint(6, 8));
             break;
         case 4:

@@ -290,7 +290,7 @@ void tst_Polygonfolge::teilweiseWieGanz_data()
     QTest::newRow("barely big enough") << 61 << 60 << 4u;
 }
 
-// A sweep changes the polygon count step by step, and between the sweeps the
+// A simulation changes the polygon count step by step, and between the simulations the
 // user changes the rest. Whatever the way there, the picture equals a fresh
 // whole drawing pixel for pixel, and every pixel that changed, the arm a
 // front end strokes over it included, lies in the part the view reports as

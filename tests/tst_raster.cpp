@@ -72,8 +72,8 @@ private slots:
     void zufaelligeStrecken();
     void fuellen_data();
     void fuellen();
-    void teilbereich_data();
-    void teilbereich();
+    void ausschnitt_data();
+    void ausschnitt();
 };
 
 void tst_Raster::linie_data()
@@ -189,7 +189,7 @@ void tst_Raster::fuellen()
             QCOMPARE(speicher[std::size_t(y * zeile + x)], x < Breite ? farbe : Rand);
 }
 
-void tst_Raster::teilbereich_data()
+void tst_Raster::ausschnitt_data()
 {
     QTest::addColumn<int>("spielraum");
     QTest::addColumn<int>("randPixel");
@@ -204,7 +204,7 @@ void tst_Raster::teilbereich_data()
 // Confined to a part of the image, filling touches only that part and a line
 // sets exactly the pixels of the whole line that lie in it: a part drawn
 // again over an older picture joins the rest without a seam.
-void tst_Raster::teilbereich()
+void tst_Raster::ausschnitt()
 {
     QFETCH(int, spielraum);
     QFETCH(int, randPixel);

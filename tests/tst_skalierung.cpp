@@ -183,7 +183,7 @@ void tst_Skalierung::fensterZiehtUm()
     QVERIFY(f.zeige());
     f.seite().balken(Parameter::Polygonzahl)->setValue(30);
     f.seite().balken(Parameter::Verkuerzung)->setValue(25);
-    QWidget *flaeche = f.seite().zeichenflaeche();
+    QWidget *flaeche = f.seite().malfeld();
     QCOMPARE(f.w->devicePixelRatio(), 1.0);
     const QImage entwurf = f.w->Figurbild();
 

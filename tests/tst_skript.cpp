@@ -3,7 +3,7 @@
 #include "lesson/Lektion.h"
 #include "lesson/ListenFehler.h"
 #include "lesson/Seitenleiste.h"
-#include "lesson/Seitenprotokoll.h"
+#include "lesson/Seitenleistenstand.h"
 #include "lesson/Skript.h"
 #include "lesson/Titelliste.h"
 #include "shell/Lektionsquelle.h"
@@ -16,12 +16,12 @@
 namespace {
 
 // Records what the script sets; the track bars keep the rules of the real ones.
-using Protokoll = Seitenprotokoll;
+using Protokoll = Seitenleistenstand;
 
 using Feld = Seitenleiste::Feld;
 using Gruppe = Seitenleiste::Gruppe;
 using Balken = Seitenleiste::Balken;
-using Kasten = Seitenleiste::Kasten;
+using Haken = Seitenleiste::Haken;
 
 // What the script pass reads and writes: its cursor and the figure parameters.
 struct Stand : Skriptcursor, Figurparameter {};
@@ -69,8 +69,8 @@ QStringList aufzeichnung(const Protokoll &p, const Figurparameter &f)
                  .arg(bar.position);
     for (const auto &[feld, t] : p.text)
         a << QStringLiteral("Feld %1: %2").arg(int(feld)).arg(QString::fromStdString(t));
-    for (const auto &[kasten, an] : p.haken)
-        a << QStringLiteral("Kasten %1: %2").arg(int(kasten)).arg(an);
+    for (const auto &[haken, an] : p.haken)
+        a << QStringLiteral("Haken %1: %2").arg(int(haken)).arg(an);
     a << QStringLiteral("Hilfe %1, Eingaben %2, Klicks %3, Aufrufe %4")
              .arg(p.hilfe)
              .arg(p.eingabehoehe)

@@ -76,10 +76,10 @@ private slots:
     void groessenaenderungBehaeltEcken_data();
     void groessenaenderungBehaeltEcken();
     void extremeFlaechen();
-    void kastenZeichnet();
+    void hakenZeichnet();
     void schrittMaltNurDasGeaenderte();
     void beschreibung();
-    void kastenbefehlZeichnetSofort();
+    void hakenbefehlZeichnetSofort();
     void eingabeUndLabelbefehle();
     void riesigeEckenzahl();
     void fehlerhafteSkripte_data();
@@ -108,7 +108,7 @@ private slots:
     void speichernVollePlatte_data();
     void speichernVollePlatte();
     void dialogVollePlatte();
-    void speichernImSchwenk();
+    void speichernInSimulation();
     void spiraleUeberKontextmenueUndTaste();
     void spiraleVonDerBefehlszeile();
     void menueMitTaste_data();
@@ -154,11 +154,11 @@ void tst_TFInter::seitenleiste()
     QCOMPARE(f.seite().namensLabel(Parameter::Verkuerzung)->text(),
              QString::fromUtf8("Verkürzung"));
     QCOMPARE(f.seite().wertLabel(Parameter::Verkuerzung)->text(), QStringLiteral("0,1"));
-    QCOMPARE(f.seite().kasten(Seitenzugriff::Kasten::Rot)->text(), QStringLiteral("rote Polygone"));
-    QCOMPARE(f.seite().kasten(Seitenzugriff::Kasten::Farbig)->text(),
+    QCOMPARE(f.seite().haken(Seitenzugriff::Haken::Rot)->text(), QStringLiteral("rote Polygone"));
+    QCOMPARE(f.seite().haken(Seitenzugriff::Haken::Farbig)->text(),
              QStringLiteral("farbige Polygone"));
-    QVERIFY(!f.seite().kasten(Seitenzugriff::Kasten::Rot)->isChecked());
-    QVERIFY(!f.seite().kasten(Seitenzugriff::Kasten::Farbig)->isChecked());
+    QVERIFY(!f.seite().haken(Seitenzugriff::Haken::Rot)->isChecked());
+    QVERIFY(!f.seite().haken(Seitenzugriff::Haken::Farbig)->isChecked());
     QCOMPARE(f.seite().simulation()->text(), QStringLiteral("Simulation"));
     QCOMPARE(f.seite().beschreibung()->toPlainText(),
              QStringList({"Torlinen", " ", Beschreibungszeile}).join(u'\n'));
@@ -184,7 +184,7 @@ void tst_TFInter::seitenleisteImEntwurf_data()
     QTest::newRow("polygon count") << 1 << 8 << 56;
     QTest::newRow("corner count") << 2 << 56 << 104;
     QTest::newRow("shortening") << 3 << 104 << 152;
-    QTest::newRow("sweep") << 4 << 152 << 232;
+    QTest::newRow("simulation") << 4 << 152 << 232;
     QTest::newRow("colours") << 5 << 232 << 288;
     QTest::newRow("description") << 6 << 288 << 661;
 }
@@ -219,11 +219,11 @@ void tst_TFInter::maximiert()
 {
     Fenster f;
     QVERIFY(f.zeige());
-    const QWidget *p12 = f.seite().zeichenbereich();
+    const QWidget *p12 = f.seite().zeichenpanel();
     QCOMPARE(p12->geometry(), QRect(0, 27, 826, 661));
     // The command line draws at this size when it is given none.
     QCOMPARE(p12->size(), Standardgroesse);
-    QCOMPARE(f.seite().zeichenflaeche()->size(), QSize(826, 661));
+    QCOMPARE(f.seite().malfeld()->size(), QSize(826, 661));
     QCOMPARE(f.seite().seitenleiste()->geometry(), QRect(826, 27, 175, 661));
     f.w->resize(1400, 900); // what the window manager does on maximising
     QTRY_COMPARE(f.w->size(), QSize(1400, 900));
@@ -284,7 +284,7 @@ void tst_TFInter::startfigur()
     QCOMPARE(bild->pixel(0, 0), Weiss);
     // The paint box shows the image.
     const QImage schirm =
-        f.seite().zeichenflaeche()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        f.seite().malfeld()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(schirm, *bild);
 }
 
@@ -320,12 +320,12 @@ void tst_TFInter::geschachtelteRuecksetzung()
     const Ansicht ansichtEins = f.w->ansicht();
     const QImage bildEins = f.w->Figurbild();
     const QSize fenster = f.w->size();
-    const QSize flaeche = f.seite().zeichenbereich()->size();
+    const QSize flaeche = f.seite().zeichenpanel()->size();
     f.w->resize(fenster + QSize(40, 30));
-    QTRY_COMPARE(f.seite().zeichenbereich()->size(), flaeche + QSize(40, 30));
+    QTRY_COMPARE(f.seite().zeichenpanel()->size(), flaeche + QSize(40, 30));
     QVERIFY(f.w->ansicht() != ansichtEins);
     f.w->resize(fenster);
-    QTRY_COMPARE(f.seite().zeichenbereich()->size(), flaeche);
+    QTRY_COMPARE(f.seite().zeichenpanel()->size(), flaeche);
     const Zustand &zwei = f.w->zustand();
     QCOMPARE(zwei.start.StartPunkte, eins.start.StartPunkte);
     QCOMPARE(zwei.start.StartEcken, eins.start.StartEcken);
@@ -342,17 +342,16 @@ void tst_TFInter::groessenaenderungStopptSimulation()
     QVERIFY(f.zeige());
     f.seite().balken(Parameter::Polygonzahl)->setPosition(30);
     f.seite().balken(Parameter::Verkuerzung)->setPosition(25);
-    QTest::mouseClick(f.seite().kasten(Seitenzugriff::Kasten::Rot), Qt::LeftButton, {},
-                      QPoint(6, 8));
+    QTest::mouseClick(f.seite().haken(Seitenzugriff::Haken::Rot), Qt::LeftButton, {}, QPoint(6, 8));
     f.seite().balken(Parameter::Polygonzahl)->setPosition(199);
-    emit f.seite().timer()->tick(); // turns the sweep downwards at the top
+    emit f.seite().timer()->tick(); // turns the simulation downwards at the top
     QVERIFY(!f.w->zustand().Aufwaerts);
     QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
     QVERIFY(f.w->zustand().SimulationLaeuft);
     QCOMPARE(f.seite().simulation()->text(), QStringLiteral("Stopp"));
 
     f.w->resize(1200, 800);
-    QTRY_COMPARE(f.seite().zeichenbereich()->width(), 1200 - 175);
+    QTRY_COMPARE(f.seite().zeichenpanel()->width(), 1200 - 175);
 
     QVERIFY(!f.w->zustand().SimulationLaeuft);
     QCOMPARE(f.seite().timer()->interval(), 0);
@@ -363,7 +362,7 @@ void tst_TFInter::groessenaenderungStopptSimulation()
     QCOMPARE(f.seite().wertLabel(Parameter::Polygonzahl)->text(), QString::number(position));
     QCOMPARE(f.seite().balken(Parameter::Verkuerzung)->position(), 25);
     QCOMPARE(f.seite().wertLabel(Parameter::Verkuerzung)->text(), QStringLiteral("0,25"));
-    QVERIFY(f.seite().kasten(Seitenzugriff::Kasten::Rot)->isChecked());
+    QVERIFY(f.seite().haken(Seitenzugriff::Haken::Rot)->isChecked());
 }
 
 void tst_TFInter::groessenaenderungBehaeltEcken_data()
@@ -382,7 +381,7 @@ void tst_TFInter::groessenaenderungBehaeltEcken()
     f.seite().balken(Parameter::Eckenzahl)->setPosition(ecken);
     QCOMPARE(f.w->zustand().start.StartEcken, ecken);
     f.w->resize(1300, 900);
-    QTRY_COMPARE(f.seite().zeichenbereich()->height(), 900 - 29);
+    QTRY_COMPARE(f.seite().zeichenpanel()->height(), 900 - 29);
 
     const Zustand &z = f.w->zustand();
     QCOMPARE(z.parameter.Eckenzahl, ecken);
@@ -405,12 +404,12 @@ void tst_TFInter::extremeFlaechen()
     // size comes from a window manager that does not heed the window's
     // smallest size (a tiling one), so it is given through the window.
     for (const QSize groesse : {QSize(1, 1), QSize(4000, 3000), QSize(1001, 690)}) {
-        // Each size change comes in the middle of a sweep, and ends it.
+        // Each size change comes in the middle of a simulation, and ends it.
         QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
         QVERIFY(f.w->zustand().SimulationLaeuft);
         f.w->windowHandle()->resize(groesse);
         QTRY_COMPARE(f.w->size(), groesse);
-        const QSize flaeche = f.seite().zeichenbereich()->size();
+        const QSize flaeche = f.seite().zeichenpanel()->size();
         QCOMPARE(f.w->zustand().start.StartEcken, 16);
         QVERIFY(!f.w->zustand().SimulationLaeuft);
         QCOMPARE(f.seite().timer()->interval(), 0);
@@ -424,7 +423,7 @@ void tst_TFInter::extremeFlaechen()
     }
 }
 
-void tst_TFInter::kastenZeichnet()
+void tst_TFInter::hakenZeichnet()
 {
     Fenster f;
     QVERIFY(f.zeige());
@@ -432,15 +431,14 @@ void tst_TFInter::kastenZeichnet()
     f.seite().balken(Parameter::Polygonzahl)->setPosition(2);
     QCOMPARE(f.w->Figurbild().pixel(381, 31), Schwarz);
     QSignalSpy dargestellt(f.w.get(), &TFInter::dargestellt);
-    QTest::mouseClick(f.seite().kasten(Seitenzugriff::Kasten::Rot), Qt::LeftButton, {},
-                      QPoint(6, 8));
+    QTest::mouseClick(f.seite().haken(Seitenzugriff::Haken::Rot), Qt::LeftButton, {}, QPoint(6, 8));
     QCOMPARE(dargestellt.count(), 1);
     QCOMPARE(f.w->Figurbild().pixel(381, 31), Rot);
-    QTest::mouseClick(f.seite().kasten(Seitenzugriff::Kasten::Farbig), Qt::LeftButton, {},
+    QTest::mouseClick(f.seite().haken(Seitenzugriff::Haken::Farbig), Qt::LeftButton, {},
                       QPoint(6, 8));
     QCOMPARE(f.w->Figurbild().pixel(381, 31), qRgb(0, 0, 128));
-    f.seite().kasten(Seitenzugriff::Kasten::Farbig)->setFocus();
-    QTest::keyClick(f.seite().kasten(Seitenzugriff::Kasten::Farbig), Qt::Key_Space);
+    f.seite().haken(Seitenzugriff::Haken::Farbig)->setFocus();
+    QTest::keyClick(f.seite().haken(Seitenzugriff::Haken::Farbig), Qt::Key_Space);
     QCOMPARE(f.w->Figurbild().pixel(381, 31), Rot);
 }
 
@@ -472,7 +470,7 @@ void tst_TFInter::schrittMaltNurDasGeaenderte()
     // whole new picture.
     Fenster f;
     QVERIFY(f.zeige());
-    auto *flaeche = f.seite().zeichenflaeche();
+    auto *flaeche = f.seite().malfeld();
     f.seite().balken(Parameter::Verkuerzung)->setPosition(30);
     auto *tb1 = f.seite().balken(Parameter::Polygonzahl);
     tb1->setPosition(20);
@@ -508,20 +506,20 @@ void tst_TFInter::beschreibung()
     // What a screen reader hears of the drawing area follows every change.
     Fenster f;
     QVERIFY(f.zeige());
-    auto *flaeche = f.seite().zeichenflaeche();
+    auto *flaeche = f.seite().malfeld();
     QTRY_COMPARE(flaeche->accessibleDescription(),
                  QStringLiteral("1 Polygon mit 4 Ecken, Verkürzung 0,1"));
     auto *tb1 = f.seite().balken(Parameter::Polygonzahl);
     tb1->setFocus();
     for (int i = 0; i < 7; ++i)
         QTest::keyClick(tb1, Qt::Key_Right);
-    QTest::mouseClick(f.seite().kasten(Seitenzugriff::Kasten::Farbig), Qt::LeftButton, {},
+    QTest::mouseClick(f.seite().haken(Seitenzugriff::Haken::Farbig), Qt::LeftButton, {},
                       QPoint(6, 8));
     QTRY_COMPARE(flaeche->accessibleDescription(),
                  QStringLiteral("8 Polygone mit 4 Ecken, Verkürzung 0,1, farbig"));
 }
 
-void tst_TFInter::kastenbefehlZeichnetSofort()
+void tst_TFInter::hakenbefehlZeichnetSofort()
 {
     // "#C2" checks CB2 while the guard is up; the click redraws at once.
     Fenster f;
@@ -533,7 +531,7 @@ void tst_TFInter::kastenbefehlZeichnetSofort()
     skript.insert(35, QStringLiteral("#C2"));
     f.mitSkript(skript);
     QVERIFY(f.fehler.isEmpty());
-    QVERIFY(f.seite().kasten(Seitenzugriff::Kasten::Rot)->isChecked());
+    QVERIFY(f.seite().haken(Seitenzugriff::Haken::Rot)->isChecked());
     QCOMPARE(dargestellt.count(), ohne + 1);
 }
 
@@ -628,9 +626,9 @@ void tst_TFInter::fehlerhafteSkripte()
     tb1->setPosition(tb1->position() == 3 ? 4 : 3);
     QCOMPARE(f.w->zustand().parameter.Polygonzahl, tb1->position());
     // A reset after the broken script leaves the handlers working too.
-    const QSize flaeche = f.seite().zeichenbereich()->size();
+    const QSize flaeche = f.seite().zeichenpanel()->size();
     f.w->resize(f.w->size() + QSize(20, 20));
-    QTRY_COMPARE(f.seite().zeichenbereich()->size(), flaeche + QSize(20, 20));
+    QTRY_COMPARE(f.seite().zeichenpanel()->size(), flaeche + QSize(20, 20));
     QVERIFY(!f.w->zustand().Aktualisierung);
     tb1->setPosition(tb1->position() == 3 ? 4 : 3);
     QCOMPARE(f.w->zustand().parameter.Polygonzahl, tb1->position());
@@ -644,9 +642,9 @@ void tst_TFInter::formDestroy()
     Fenster f;
     QVERIFY(f.zeige());
     f.seite().balken(Parameter::Polygonzahl)->setPosition(5);
-    QCOMPARE(f.w->Figurbild().size(), f.seite().zeichenbereich()->size());
+    QCOMPARE(f.w->Figurbild().size(), f.seite().zeichenpanel()->size());
     f.w->resize(f.w->size() + QSize(10, 10));
-    QTRY_COMPARE(f.w->Figurbild().size(), f.seite().zeichenbereich()->size());
+    QTRY_COMPARE(f.w->Figurbild().size(), f.seite().zeichenpanel()->size());
     const QPointer<TFInter> fenster = f.w.get();
     f.w->hide();
     f.w.reset();
@@ -697,9 +695,9 @@ void tst_TFInter::schriften()
     const QLabel *l6 = f.seite().simulationsLabel();
     QVERIFY2(l6->fontMetrics().horizontalAdvance(l6->text()) <= l6->width(),
              qPrintable(QString::number(l6->fontMetrics().horizontalAdvance(l6->text()))));
-    for (const auto k : {Seitenzugriff::Kasten::Rot, Seitenzugriff::Kasten::Farbig}) {
-        const QCheckBox *kasten = f.seite().kasten(k);
-        QVERIFY2(kasten->sizeHint().width() <= kasten->width(), qPrintable(kasten->text()));
+    for (const auto k : {Seitenzugriff::Haken::Rot, Seitenzugriff::Haken::Farbig}) {
+        const QCheckBox *haken = f.seite().haken(k);
+        QVERIFY2(haken->sizeHint().width() <= haken->width(), qPrintable(haken->text()));
     }
     const QPushButton *d2 = f.seite().simulation();
     QVERIFY(d2->fontMetrics().horizontalAdvance(d2->text()) < d2->width());
@@ -770,7 +768,7 @@ void tst_TFInter::hilfeWerteFolgen()
     QApplication::setActiveWindow(f.w.get());
     auto *tb1 = f.seite().balken(Parameter::Polygonzahl);
     tb1->setFocus();
-    // A sweep runs on while the help opens.
+    // A simulation runs on while the help opens.
     QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
     QTest::keyClick(tb1, Qt::Key_F1);
     Hilfefenster *hilfe = f.w->hilfefenster();
@@ -853,7 +851,7 @@ void tst_TFInter::kopieOhneFlaeche()
     // A drawing area without pixels copies nothing, and the context menu names the copy.
     Fenster f;
     QVERIFY(f.zeige());
-    auto *flaeche = f.seite().zeichenflaeche();
+    auto *flaeche = f.seite().malfeld();
     QCOMPARE(flaeche->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList eintraege;
     for (const QAction *aktion : flaeche->actions())
@@ -865,7 +863,7 @@ void tst_TFInter::kopieOhneFlaeche()
 
     // A size below the window's smallest, as a window manager may impose it.
     f.w->windowHandle()->resize(1, 1);
-    QTRY_COMPARE(f.seite().zeichenbereich()->width(), 0);
+    QTRY_COMPARE(f.seite().zeichenpanel()->width(), 0);
     QApplication::clipboard()->setText(QStringLiteral("vorher"));
     f.w->kopiereFigur();
     f.w->kopiereFigur();
@@ -948,7 +946,7 @@ void tst_TFInter::qtAufDeutsch()
     Fenster f;
     QVERIFY(f.zeige());
     QStringList kurz;
-    for (const QAction *aktion : f.seite().zeichenflaeche()->actions())
+    for (const QAction *aktion : f.seite().malfeld()->actions())
         kurz << aktion->shortcut().toString(QKeySequence::NativeText);
     QCOMPARE(kurz.first(), QStringLiteral("Strg+C"));
 
@@ -989,14 +987,15 @@ void tst_TFInter::beendenMitStrgQ_data()
     QTest::addColumn<bool>("simulation");
     QTest::addColumn<bool>("hilfe");
     QTest::newRow("from a track bar") << Element::PolygonzahlBalken << false << false;
-    QTest::newRow("from a spin edit during a sweep") << Element::Verzoegerung << true << false;
+    QTest::newRow("from a spin edit during a simulation") << Element::Verzoegerung << true << false;
     // The element is not used: the help has the focus.
-    QTest::newRow("from the help, during a sweep") << Element::PolygonzahlBalken << true << true;
+    QTest::newRow("from the help, during a simulation")
+        << Element::PolygonzahlBalken << true << true;
 }
 
 void tst_TFInter::beendenMitStrgQ()
 {
-    // Ctrl+Q closes the window without a window manager's help, and ends a sweep.
+    // Ctrl+Q closes the window without a window manager's help, and ends a simulation.
     QFETCH(Element, element);
     QFETCH(bool, simulation);
     QFETCH(bool, hilfe);
@@ -1068,7 +1067,7 @@ void tst_TFInter::speichernOhneFenster()
     e.eckenzahl = ecken;
     e.verkuerzung = prozent;
     e.farbig = farbig;
-    e.groesse = Flaeche{groesse.width(), groesse.height()};
+    e.groesse = Abmessung{groesse.width(), groesse.height()};
     Fenster f;
     f.w->stelleEin(e);
     QVERIFY(f.zeige());
@@ -1097,7 +1096,7 @@ void tst_TFInter::hinweise_data()
     // reach more: the help, the context menu, saving and printing.
     QTest::addColumn<Element>("control");
     QTest::addColumn<QStringList>("woerter");
-    QTest::newRow("drawing area") << Element::Zeichenflaeche
+    QTest::newRow("drawing area") << Element::Malfeld
                                   << QStringList{"Rechtsklick", "Menütaste", "Umschalt+F10",
                                                  "Strg+C",      "Strg+S",    "Strg+P",
                                                  "F1"};
@@ -1108,7 +1107,7 @@ void tst_TFInter::hinweise_data()
                                 << QStringList{"Verkürzung", "0,1 sind 10 %", "F1"};
     QTest::newRow("spin button") << Element::VerkuerzungKnopf
                                  << QStringList{"Obere Hälfte", "gedrückt"};
-    QTest::newRow("sweep") << Element::Simulation << QStringList{"Simulation", "Stopp"};
+    QTest::newRow("simulation") << Element::Simulation << QStringList{"Simulation", "Stopp"};
     QTest::newRow("step 0") << Element::Schrittweite
                             << QStringList{"Schrittweite", "bei 0 steht sie still"};
     QTest::newRow("coloured") << Element::Farbig << QStringList{"wechselnden Farben"};
@@ -1305,16 +1304,16 @@ void tst_TFInter::dialogVollePlatte()
     QCOMPARE(alt.readAll(), QByteArray("die alte Figur"));
 }
 
-void tst_TFInter::speichernImSchwenk()
+void tst_TFInter::speichernInSimulation()
 {
-    // Saving during a sweep saves that moment's figure and leaves the sweep
+    // Saving during a simulation saves that moment's figure and leaves the simulation
     // running; black and white, from the context menu, changes the file only.
     Fenster f;
     QVERIFY(f.zeige());
     QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
     QTRY_VERIFY(f.w->zustand().parameter.Polygonzahl > 3);
     QAction *schwarzweiss = nullptr;
-    for (QAction *aktion : f.seite().zeichenflaeche()->actions())
+    for (QAction *aktion : f.seite().malfeld()->actions())
         if (aktion->text() == u"Schwarz-weiß")
             schwarzweiss = aktion;
     QVERIFY(schwarzweiss && schwarzweiss->isCheckable());
@@ -1336,12 +1335,12 @@ void tst_TFInter::spiraleUeberKontextmenueUndTaste()
 {
     // "Spirale zeigen", chosen with the mouse from the drawing area's context
     // menu, puts the arm over the figure on the screen, on the clipboard and
-    // in the files, through the sweep; F2 takes it away again, and the
+    // in the files, through the simulation; F2 takes it away again, and the
     // figure is as before.
     Fenster f;
     QVERIFY(f.zeige());
     const QImage ohne = f.w->Figurbild().copy();
-    QWidget *flaeche = f.seite().zeichenflaeche();
+    QWidget *flaeche = f.seite().malfeld();
     QAction *spirale = nullptr;
     for (QAction *aktion : flaeche->actions())
         if (aktion->text() == u"Spirale zeigen")
@@ -1380,7 +1379,7 @@ void tst_TFInter::spiraleUeberKontextmenueUndTaste()
     QCOMPARE(f.w->speichereFigur(datei), QString());
     QCOMPARE(QImage(datei).convertToFormat(QImage::Format_RGB32), mit);
 
-    // The sweep's every figure carries it.
+    // The simulation's every figure carries it.
     QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
     QTRY_VERIFY(f.w->zustand().parameter.Polygonzahl > 3);
     QTest::mouseClick(f.seite().simulation(), Qt::LeftButton);
@@ -1446,7 +1445,7 @@ void tst_TFInter::menueMitTaste_data()
         << Element::Schrittweite << menue << Qt::KeyboardModifiers{};
     QTest::newRow("Shift+F10, on a spin edit")
         << Element::Verzoegerung << f10 << Qt::KeyboardModifiers{Qt::ShiftModifier};
-    QTest::newRow("Menu key, on the sweep button")
+    QTest::newRow("Menu key, on the simulation button")
         << Element::Simulation << menue << Qt::KeyboardModifiers{};
     QTest::newRow("Shift+F10, on a check box")
         << Element::Farbig << f10 << Qt::KeyboardModifiers{Qt::ShiftModifier};
@@ -1467,7 +1466,7 @@ void tst_TFInter::menueMitTaste()
     QWidget *ziel = f.seite().element(element);
     ziel->setFocus();
     QTRY_VERIFY(ziel->hasFocus());
-    QWidget *flaeche = f.seite().zeichenflaeche();
+    QWidget *flaeche = f.seite().malfeld();
     const QRect flaecheGlobal(flaeche->mapToGlobal(QPoint(0, 0)), flaeche->size());
 
     // The menu runs its own loop: it is worked from inside it, by keys alone.

@@ -19,7 +19,7 @@
 #include <QTimer>
 
 // What a teacher does with the window in a lesson: start over, step the
-// sweep by hand, and hide the numbers for a lesson of discovery. Driven by
+// simulation by hand, and hide the numbers for a lesson of discovery. Driven by
 // real clicks into the drawing area's menu and real key presses.
 namespace {
 
@@ -54,7 +54,7 @@ QStringList waehleImMenue(Fenster &f, const std::function<bool(const QString &)>
         }
     });
     schauen.start(20);
-    QWidget *flaeche = f.seite().zeichenflaeche();
+    QWidget *flaeche = f.seite().malfeld();
     QTest::mouseClick(f.w->windowHandle(), Qt::RightButton, {},
                       flaeche->mapTo(f.w.get(), QPoint(200, 150)));
     if (!QTest::qWaitFor([&] { return geklickt && !QApplication::activePopupWidget(); }))
@@ -89,7 +89,7 @@ void tst_Unterricht::zuruecksetzen_data()
 {
     QTest::addColumn<bool>("perMenue"); // else Ctrl+R
     QTest::addColumn<Element>("fokus"); // where the focus is when the key comes
-    QTest::newRow("the menu") << true << Element::Zeichenflaeche;
+    QTest::newRow("the menu") << true << Element::Malfeld;
     QTest::newRow("Ctrl+R on a track bar") << false << Element::EckenzahlBalken;
     QTest::newRow("Ctrl+R in the step field") << false << Element::Schrittweite;
 }
@@ -106,7 +106,7 @@ void tst_Unterricht::zuruecksetzen()
     QVERIFY(f.zeige());
     const QSize groesse = f.w->size();
     // Everything moved as a user moves it: the bars by key, a box by a
-    // click, the arm by F2, the sweep by its button.
+    // click, the arm by F2, the simulation by its button.
     TrackBar *ecken = f.seite().balken(Parameter::Eckenzahl);
     ecken->setFocus();
     for (int i = 0; i < 3; ++i)
@@ -114,7 +114,7 @@ void tst_Unterricht::zuruecksetzen()
     TrackBar *polygone = f.seite().balken(Parameter::Polygonzahl);
     polygone->setFocus();
     QTest::keyClick(polygone, Qt::Key_PageUp);
-    QCheckBox *farbig = f.seite().kasten(Seitenleiste::Kasten::Farbig);
+    QCheckBox *farbig = f.seite().haken(Seitenleiste::Haken::Farbig);
     QTest::mouseClick(farbig, Qt::LeftButton, {}, QPoint(8, farbig->height() / 2));
     QVERIFY(farbig->isChecked());
     QTest::keyClick(f.w.get(), Qt::Key_F2);
@@ -150,7 +150,7 @@ void tst_Unterricht::zuruecksetzen()
 void tst_Unterricht::schrittWieEinTakt_data()
 {
     QTest::addColumn<int>("lage");    // the polygon count before
-    QTest::addColumn<int>("schritt"); // the sweep's step
+    QTest::addColumn<int>("schritt"); // the simulation's step
     QTest::addColumn<Element>("fokus");
     QTest::addColumn<int>("zurueck"); // after Ctrl+Left from there
     QTest::newRow("on a button") << 10 << 1 << Element::Simulation << 10;
@@ -164,7 +164,7 @@ void tst_Unterricht::schrittWieEinTakt_data()
 
 void tst_Unterricht::schrittWieEinTakt()
 {
-    // Ctrl+Right draws what one tick of the sweep draws, value label too.
+    // Ctrl+Right draws what one tick of the simulation draws, value label too.
     QFETCH(int, lage);
     QFETCH(int, schritt);
     QFETCH(Element, fokus);
@@ -192,7 +192,7 @@ void tst_Unterricht::schrittWieEinTakt()
     QCOMPARE(f.seite().wertLabel(Parameter::Polygonzahl)->text(),
              QString::fromStdString(Werttext(Parameter::Polygonzahl, polygonzahl(f))));
     QCOMPARE(f.seite().balken(Parameter::Polygonzahl)->position(), polygonzahl(f));
-    // Back again along the sweep's way.
+    // Back again along the simulation's way.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ControlModifier);
     QCOMPARE(polygonzahl(f), zurueck);
     QVERIFY(f.fehler.isEmpty());
@@ -208,7 +208,7 @@ void tst_Unterricht::schritteImMenueNennenDieRichtung()
     QVERIFY2(eintraege.contains(u"Schritt vor (aufwärts)"_qs), qPrintable(eintraege.join(u", ")));
     QVERIFY(eintraege.contains(u"Schritt zurück (abwärts)"_qs));
     QCOMPARE(polygonzahl(f), 200);
-    // At the top the sweep turns, and the entries say so.
+    // At the top the simulation turns, and the entries say so.
     eintraege = waehleImMenue(f, [](const QString &t) { return t.startsWith(u"Schritt vor"); });
     QVERIFY2(eintraege.contains(u"Schritt vor (abwärts)"_qs), qPrintable(eintraege.join(u", ")));
     QCOMPARE(polygonzahl(f), 199);
@@ -216,7 +216,7 @@ void tst_Unterricht::schritteImMenueNennenDieRichtung()
     QVERIFY(eintraege.contains(u"Schritt zurück (aufwärts)"_qs));
     QCOMPARE(polygonzahl(f), 200);
     // The keys are shown with the entries.
-    for (QAction *a : f.seite().zeichenflaeche()->actions())
+    for (QAction *a : f.seite().malfeld()->actions())
         if (a->text().startsWith(u"Schritt vor"))
             QCOMPARE(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Right));
 }

@@ -8,7 +8,7 @@
 #include "figure/Svgtext.h"
 #include "interaction/Bedienregeln.h"
 #include "interaction/Bedienung.h"
-#include "interaction/Schwenk.h"
+#include "interaction/Simulation.h"
 #include "lesson/Antwortpruefung.h"
 #include "lesson/Bildinhalt.h"
 #include "lesson/Hilfetext.h"
@@ -30,7 +30,7 @@
 using emscripten::val;
 using Feld = Seitenleiste::Feld;
 using Gruppe = Seitenleiste::Gruppe;
-using Kasten = Seitenleiste::Kasten;
+using Haken = Seitenleiste::Haken;
 
 namespace {
 
@@ -68,7 +68,7 @@ val optional(const std::optional<int> &wert)
 
 val leiste(const Lektionsseite &seite)
 {
-    const Seitenprotokoll &l = seite.leiste();
+    const Seitenleistenstand &l = seite.leiste();
     const auto text = [&](Feld f) {
         const auto i = l.text.find(f);
         return val(i == l.text.end() ? std::string() : i->second);
@@ -96,8 +96,8 @@ val leiste(const Lektionsseite &seite)
     for (int i = 0; i < 3; ++i) {
         const Parameter p = balken(i);
         const auto gefunden = l.balken.find(p);
-        const Seitenprotokoll::Bar bar =
-            gefunden == l.balken.end() ? Seitenprotokoll::Bar{} : gefunden->second;
+        const Seitenleistenstand::Bar bar =
+            gefunden == l.balken.end() ? Seitenleistenstand::Bar{} : gefunden->second;
         val b = val::object();
         b.set("minimum", val(bar.minimum));
         b.set("maximum", val(bar.maximum));
@@ -122,12 +122,12 @@ val leiste(const Lektionsseite &seite)
     aus.set("eingaben", eingaben);
     aus.set("rotName", text(Feld::RotName));
     aus.set("farbigName", text(Feld::FarbigName));
-    const auto haken = [&](Kasten k) {
+    const auto haken = [&](Haken k) {
         const auto i = l.haken.find(k);
         return val(i != l.haken.end() && i->second);
     };
-    aus.set("rot", haken(Kasten::Rot));
-    aus.set("farbig", haken(Kasten::Farbig));
+    aus.set("rot", haken(Haken::Rot));
+    aus.set("farbig", haken(Haken::Farbig));
     val zeilen = val::array();
     for (const std::string &z : l.beschreibung)
         zeilen.call<void>("push", val(z));
@@ -160,7 +160,7 @@ bool stufe(Lektionsseite &seite, int nummer, int schritt)
     return seite.stufe(balken(nummer), schritt);
 }
 
-// The step buttons' names for the sweep's direction now: "Schritt vor
+// The step buttons' names for the simulation's direction now: "Schritt vor
 // (aufwärts)", "Schritt zurück (abwärts)", and the direction alone.
 val schritttexte(const Lektionsseite &seite)
 {
@@ -190,7 +190,7 @@ val zahlen(const std::vector<double> &werte)
         .new_(val(emscripten::typed_memory_view(werte.size(), werte.data())));
 }
 
-// The sweep as GIF bytes, copied out of the module's memory.
+// The simulation as GIF bytes, copied out of the module's memory.
 val animation(const Lektionsseite &seite, bool schwarzweiss, int verzoegerungMs)
 {
     const std::vector<std::uint8_t> gif = seite.animation(schwarzweiss, verzoegerungMs);
@@ -264,7 +264,7 @@ Figurwunsch wunschAus(const val &w)
     wunsch.ohneWerte = w["ohneWerte"].isTrue();
     wunsch.ohneAntworten = w["ohneAntworten"].isTrue();
     if (w["breite"].isNumber() && w["hoehe"].isNumber())
-        wunsch.groesse = Flaeche{w["breite"].as<int>(), w["hoehe"].as<int>()};
+        wunsch.groesse = Abmessung{w["breite"].as<int>(), w["hoehe"].as<int>()};
     return wunsch;
 }
 
@@ -433,7 +433,7 @@ std::int64_t taktzahl(double wert)
     return std::isfinite(wert) ? static_cast<std::int64_t>(std::clamp(wert, 0.0, Hoechste)) : 0;
 }
 
-// The sweep `vergangenMs` after its start (performance.now()'s
+// The simulation `vergangenMs` after its start (performance.now()'s
 // milliseconds), `geliefert` ticks delivered or dropped: how many to deliver
 // now, how many are dropped, and the count once both are done.
 val nachgeholteTakte(double vergangenMs, int verzoegerungMs, double geliefert)
@@ -466,7 +466,7 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("animation", &animation)
         .function("schalteSimulation", &Lektionsseite::schalteSimulation)
         .function("stoppeSimulation", &Lektionsseite::stoppeSimulation)
-        .function("schwenke", &Lektionsseite::schwenke)
+        .function("simuliereSchritte", &Lektionsseite::simuliereSchritte)
         .function("setzeZurueck", &Lektionsseite::setzeZurueck)
         .function("schritt", &Lektionsseite::schritt)
         .function("schritttexte", &schritttexte)

@@ -54,7 +54,7 @@ public:
     {
     }
 
-    void setzeGroesse(Flaeche) override {}
+    void setzeGroesse(Abmessung) override {}
     void setzeBalken(Parameter balken, int lage) override { m_lauf.bewege(balken, lage); }
     void setzeHaken(bool rot, bool farbig) override { m_lauf.setzeHaken(rot, farbig); }
     void setzeSchwarzweiss(bool) override {}
@@ -74,9 +74,9 @@ void Lektionsseite::stelleEin(const Figurwunsch &wunsch)
     StelleEin(wunsch, ziel);
 }
 
-int Lektionsseite::schwenke(int ticks)
+int Lektionsseite::simuliereSchritte(int ticks)
 {
-    const int getan = m_lauf.schwenke(ticks).schritte;
+    const int getan = m_lauf.simuliereSchritte(ticks).schritte;
     m_schritte += getan;
     return getan;
 }

@@ -4,7 +4,7 @@
 #include "interaction/Lektionslauf.h"
 #include "lesson/Einstellungsleser.h"
 #include "lesson/Lektion.h"
-#include "lesson/Seitenprotokoll.h"
+#include "lesson/Seitenleistenstand.h"
 #include "lesson/Titelliste.h"
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 
 // The lesson as the page runs it: the lesson's flow (Lektionslauf), as the
 // desktop's window runs it, with no side panel of widgets to tell: the page
-// shows the flow's own record of the side panel (Seitenprotokoll, which keeps
+// shows the flow's own record of the side panel (Seitenleistenstand, which keeps
 // the track bars' rules) and reports its controls' moves back here; it
 // decides nothing itself. Texts are UTF-8.
 class Lektionsseite {
@@ -27,7 +27,7 @@ public:
     // start polygon, the script's section, which sets the side panel).
     void setzeGroesse(int breite, int hoehe);
 
-    const Seitenprotokoll &leiste() const { return m_lauf.leiste(); }
+    const Seitenleistenstand &leiste() const { return m_lauf.leiste(); }
     const Zustand &zustand() const { return m_lauf.zustand(); }
     std::string titel() const;
     // A list error of the script (German), empty when it read through.
@@ -55,12 +55,12 @@ public:
     // Zurücksetzen (Lektionslauf::setzeZurueck): the lesson's start values at
     // this size; a broken script's message becomes fehler().
     void setzeZurueck();
-    // One step of the sweep by hand, on (true) or back; stops a running
-    // sweep first. True when the figure changed.
+    // One step of the simulation by hand, on (true) or back; stops a running
+    // simulation first. True when the figure changed.
     bool schritt(bool vor) { return m_lauf.schritt(vor).figur; }
 
-    // `ticks` steps of the sweep, one after the other; the number of steps done.
-    int schwenke(int ticks);
+    // `ticks` steps of the simulation, one after the other; the number of steps done.
+    int simuliereSchritte(int ticks);
     long long schritte() const { return m_schritte; }
 
     // The figure's pixels for the drawing area, as RGBA bytes row after row
@@ -79,7 +79,7 @@ public:
     Spiralzahlen spiralbahn() const;
     // The figure as SVG from the core's writer.
     std::string svg(bool schwarzweiss, bool spirale) const;
-    // The sweep as an animated GIF (Animationsfilm), in the sweep's step and
+    // The simulation as an animated GIF (Animationsfilm), in the simulation's step and
     // `verzoegerungMs` per frame, in black and white if asked: without the
     // spiral arm, which the page strokes over its canvas itself.
     std::vector<std::uint8_t> animation(bool schwarzweiss, int verzoegerungMs) const;

@@ -55,7 +55,7 @@ ALT = b"die alte Figur\n"
 # 200 polygons of 16 corners in colour: a PNG of about 120 KB, more than a
 # small disk has left once it is nearly full, less than it holds empty.
 FIGUR = ["--polygonzahl", "200", "--eckenzahl", "16", "--farbig"]
-# The sweep of 12 octagons in colour as a GIF: about 135 KB, more than a
+# The simulation of 12 octagons in colour as a GIF: about 135 KB, more than a
 # nearly full small disk has left, less than it holds empty.
 FILM = ["--polygonzahl", "12", "--eckenzahl", "8", "--farbig"]
 # A save that takes a while (about half a second): the moments to stop it.
@@ -328,7 +328,7 @@ def pruefe_meldung(fall, text, erwartet, vorsatz="torlinen: "):
 
 
 def pruefe_fall(nummer, fall, benutzer, vorbereiten, code_soll, meldung, eigner, film=False):
-    """`film`: the sweep as an animation, into "film.gif" beside the case's
+    """`film`: the simulation as an animation, into "film.gif" beside the case's
     old file, instead of the figure."""
     ordner = os.path.join(wurzel, f"fall{nummer}" + ("-film" if film else ""))
     os.mkdir(ordner)

@@ -7,8 +7,8 @@ users run it. For one desktop named on the command line:
                                         shell, the program on Qt's wayland platform
 
 X11: the actions the window manager offers, the frame centred on the screen, a
-maximise requested through the window manager while a sweep runs (the drawing
-area grows and is drawn anew, the sweep stops, the user's settings stay),
+maximise requested through the window manager while a simulation runs (the drawing
+area grows and is drawn anew, the simulation stops, the user's settings stay),
 restoring to where the user had moved it, F11 there and back, the smallest size
 where the window manager lets the window be resized (the side panel and the
 figure still shown), and closing. Then on screens too small for the window (a
@@ -159,7 +159,7 @@ def x11(ordner):
         pruefe(klient().get("Width") == 1001 and klient().get("Height") == 690,
                "client area 1001 × 690")
 
-        # The user's settings and a running sweep.
+        # The user's settings and a running simulation.
         app = anwendung("Torlinen")
         pruefe(app is not None, "the program is on the accessibility bus")
         if app is None:
@@ -175,7 +175,7 @@ def x11(ordner):
         pruefe(warte_auf(lambda: rot.getState().contains(R.STATE_CHECKED)), "'rote Polygone' checked")
         finde(knoten, "Simulation", R.ROLE_PUSH_BUTTON).queryAction().doAction(0)
         pruefe(warte_auf(lambda: finde(list(baum(app)), "Stopp", R.ROLE_PUSH_BUTTON) is not None),
-               "the sweep runs")
+               "the simulation runs")
         vorher = groesse(figur)
 
         # Moved by the user in its first seconds, while the program may still
@@ -192,7 +192,7 @@ def x11(ordner):
         pruefe(warte_auf(lambda: groesse(figur)[0] > vorher[0] and groesse(figur)[1] > vorher[1], 10),
                f"maximised through the window manager, the drawing area grows ({vorher} → {groesse(figur)})")
         pruefe(warte_auf(lambda: finde(list(baum(app)), "Simulation", R.ROLE_PUSH_BUTTON) is not None),
-               "the size change stopped the sweep")
+               "the size change stopped the simulation")
         knoten = list(baum(app))
         lage = int(polygonzahl.currentValue)
         pruefe(lage > 1 and finde(knoten, str(lage), R.ROLE_LABEL) is not None,

@@ -9,7 +9,7 @@ own file of the same size) with each pixel an s × s block, and that the side
 panel's text has grown with the scale; the good rows also maximise and go to
 full screen and check the figure there. Last, two screens with different scales
 (two RandR monitors on one Xvfb screen): the window dragged from one to the
-other while a sweep runs is drawn anew at the new scale.
+other while a simulation runs is drawn anew at the new scale.
 
 With "wayland" first, the same under weston instead: the program on Qt's
 wayland platform on an output of scale 2 (the figure in 2 × 2 blocks, the text
@@ -270,17 +270,17 @@ def zwei_schirme(ordner):
         time.sleep(0.5)
         anzeige.x(["xdotool", "windowmove", kennung, "2100", "80"])
         pruefe(warte_auf(lambda: anzeige.klient(kennung) == (2002, 1380), 10),
-               f"{name}: dragged to the right during a sweep, 2002 × 1380 ({anzeige.klient(kennung)})")
+               f"{name}: dragged to the right during a simulation, 2002 × 1380 ({anzeige.klient(kennung)})")
         time.sleep(0.5)
         pruefe(blockweise(anzeige, kennung, 2, ordner),
-               f"{name}: the sweep's figure in 2 × 2 blocks")
-        # Still sweeping: the figure changes from one look to the next.
+               f"{name}: the simulation's figure in 2 × 2 blocks")
+        # Still simulating: the figure changes from one look to the next.
         eins, zwei = (os.path.join(ordner, f"lauf{i}.png") for i in (1, 2))
         anzeige.x(["import", "-window", kennung, eins])
         time.sleep(0.3)
         anzeige.x(["import", "-window", kennung, zwei])
         anders = unterschied(eins, zwei)
-        pruefe(anders not in ("0", ""), f"{name}: the sweep goes on after the move ({anders})")
+        pruefe(anders not in ("0", ""), f"{name}: the simulation goes on after the move ({anders})")
         rechts = schriftbreite(anzeige, kennung, 2, ordner)
         pruefe(links > 0 and abs(rechts - 2 * links) <= 0.1 * 2 * links,
                f"{name}: the side panel's text drawn anew, {rechts} px wide, 2 × {links}")

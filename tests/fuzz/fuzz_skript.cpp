@@ -9,7 +9,7 @@
 #include "lesson/Lektion.h"
 #include "lesson/ListenFehler.h"
 #include "lesson/Seitenleiste.h"
-#include "lesson/Seitenprotokoll.h"
+#include "lesson/Seitenleistenstand.h"
 #include "lesson/Skript.h"
 #include "lesson/Titelliste.h"
 
@@ -35,7 +35,7 @@ template <typename F> bool ohneFehler(const Skriptcursor &z, F lesen)
     }
 }
 
-bool gleich(const Seitenprotokoll &a, const Seitenprotokoll &b)
+bool gleich(const Seitenleistenstand &a, const Seitenleistenstand &b)
 {
     if (a.balken.size() != b.balken.size())
         return false;
@@ -57,7 +57,7 @@ void pruefe(bool bedingung)
 
 void pruefeLauf(const Skripttext &skript, Titelordnung ordnung, unsigned wahl)
 {
-    Seitenprotokoll anzeige;
+    Seitenleistenstand anzeige;
     Lektionslauf lauf(ordnung, &anzeige);
     (void)lauf.erstelle(skript);
     pruefe(!lauf.zustand().Aktualisierung);
@@ -67,7 +67,7 @@ void pruefeLauf(const Skripttext &skript, Titelordnung ordnung, unsigned wahl)
     const Parameter balken = AlleParameter[wahl % std::size(AlleParameter)];
     (void)lauf.bewege(balken, int(wahl) - 500);
     (void)lauf.schalteSimulation();
-    (void)lauf.schwenke(int(wahl % 50));
+    (void)lauf.simuliereSchritte(int(wahl % 50));
     for (const Parameter p : AlleParameter) {
         const auto bar = lauf.leiste().balken.find(p);
         if (bar == lauf.leiste().balken.end())
@@ -92,7 +92,7 @@ void pruefeLauf(const Skripttext &skript, Titelordnung ordnung, unsigned wahl)
     (void)lauf.schalteSimulation();
     const Aenderung zurueck = lauf.setzeZurueck();
     pruefe(!lauf.zustand().SimulationLaeuft && !lauf.zustand().Aktualisierung);
-    Seitenprotokoll frischeAnzeige;
+    Seitenleistenstand frischeAnzeige;
     Lektionslauf frisch(std::move(ordnung), &frischeAnzeige);
     const Aenderung erstellt = frisch.erstelle(skript);
     const Aenderung gross = frisch.neueGroesse(int(wahl % 900), int(wahl / 7 % 700));
@@ -139,10 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
 
     pruefeLauf(z.Skript, ordnung, groesse > 0 ? daten[0] * 37u + groesse : 0u);
 
-    Seitenprotokoll erster;
+    Seitenleistenstand erster;
     if (!ohneFehler(z, [&] { Skriptlauf(z, parameter, erster); }))
         return 0;
-    Seitenprotokoll zweiter;
+    Seitenleistenstand zweiter;
     ohneFehler(z, [&] { Skriptlauf(z, parameter, zweiter); });
     if (zweiter.aufrufe != 0)
         std::abort();

@@ -1,4 +1,4 @@
-// The projector's view and the sweep's animation on the page: "#beamer" in
+// The projector's view and the simulation's animation on the page: "#beamer" in
 // the address and the check box "Beamer" (clicked with the mouse, and F3)
 // draw the desktop's --beamer figure pixel for pixel and write it into the
 // address; "#beamer=xyz" keeps what was shown and says why; "Animation

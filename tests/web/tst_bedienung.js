@@ -146,7 +146,7 @@ async function tasten(p, page, ordner) {
     }
 }
 
-// Enter starts the sweep, the figure and the label move; Enter stops it,
+// Enter starts the simulation, the figure and the label move; Enter stops it,
 // and the figure is the desktop's at the count where it stopped.
 async function simulation(p, page, ordner) {
     await page.focus('#simulation');

@@ -22,7 +22,7 @@ T.pruefeImBrowser('datei', async (p, browser) => {
     const s = await T.stand(page);
     p.pruefe(s.zeichnungen >= 1, `die Seite hat gezeichnet (${s.zeichnungen} Zeichnungen)`);
 
-    // Working with it: the help, the track bar, a short sweep.
+    // Working with it: the help, the track bar, a short simulation.
     await page.bringToFront();
     await page.keyboard.press('F1');
     await page.keyboard.press('Escape');

@@ -106,7 +106,7 @@ async function main() {
         {eckenzahl: 6, verkuerzung: '0,05', polygonzahl: 120, farbe: 'farbig', groesse: '400x300', skalierung: 2},
         {eckenzahl: 16, verkuerzung: '0,01', polygonzahl: 200, farbe: 'rot', groesse: '301x207', skalierung: 3},
     ];
-    // Reached step by step, as a sweep gets there: the canvas takes only the
+    // Reached step by step, as a simulation gets there: the canvas takes only the
     // changed part of each picture; the arm shown and hidden again in between
     // must leave nothing behind, and a canvas the browser emptied ('verloren':
     // its context lost and restored) must get the whole picture back.

@@ -102,8 +102,8 @@ T.pruefeImBrowser('seitenleiste', async (p, browser) => {
             p.gleich([b.minimum, b.maximum, b.wert], [bar.minimum, bar.maximum, bar.position],
                      `„${name}“: Bereich und Start der Lektion`);
     }
-    for (const [kasten, an] of Object.entries(lektion.haken)) {
-        const name = lektion.texte[kasten === 'Rot' ? 'RotName' : 'FarbigName'];
+    for (const [haken, an] of Object.entries(lektion.haken)) {
+        const name = lektion.texte[haken === 'Rot' ? 'RotName' : 'FarbigName'];
         p.gleich(bedien.filter((e) => e.rolle === 'checkbox' && e.name === name).map((e) => e.an), [an],
                  `Kästchen „${name}“ nach der Lektion`);
     }

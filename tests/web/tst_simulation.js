@@ -1,4 +1,4 @@
-// The sweep at a delay of 1 ms keeps its pace in a visible tab: a click on
+// The simulation at a delay of 1 ms keeps its pace in a visible tab: a click on
 // "Simulation" with the mouse starts it (the button then reads "Stopp"),
 // at least 990 steps a second follow over three seconds, and a second click
 // stops it.

@@ -194,7 +194,7 @@ async function kopieren(p, browser, ablage, fall) {
         p.gleich(await ablage.lies('vorher'), ist.href, `${was}: die Zwischenablage`);
         p.gleich(ist.feld, false, `${was}: ein Feld zum Kopieren von Hand ist zu sehen`);
         p.gleich(await werte(page), vorher, `${was}: die Einstellungen bleiben`);
-        // In a sweep, whose count the address takes only when it stops: the
+        // In a simulation, whose count the address takes only when it stops: the
         // link is the figure shown at the click, and the bar shows it too.
         await page.bringToFront();
         await T.klicke(page, await knopf(page, 'simulation'));

@@ -1,9 +1,9 @@
 // What a teacher does with the page in a lesson, with real mouse clicks:
 // "Schritt vor" and "Schritt zurück" move the polygon count by the step
-// width as one tick of the sweep, turn at the ends as the sweep does, name
-// the sweep's direction, stop a running sweep; "Zurücksetzen" (the button
+// width as one tick of the simulation, turn at the ends as the simulation does, name
+// the simulation's direction, stop a running simulation; "Zurücksetzen" (the button
 // and the figure's menu) brings back the lesson's start values, stops the
-// sweep, turns the arm and black and white off and rewrites the address,
+// simulation, turns the arm and black and white off and rewrites the address,
 // keeping the size and what a lesson of discovery hides; #ohnewerte hides
 // the value labels, #ohneantworten the help's answers, and a value given to
 // either is refused with a note. Each figure against the desktop's PNG.

@@ -1,8 +1,8 @@
-// The sweep's two number fields behave as the desktop's: nothing typed,
+// The simulation's two number fields behave as the desktop's: nothing typed,
 // deleted or pasted reaches them, only their diagonal button, the plain Up
 // and Down keys and the wheel change them, one step at a time within their
 // range; a screen reader hears a spin button with its value and range; and a
-// running sweep keeps moving whatever was tried on a field.
+// running simulation keeps moving whatever was tried on a field.
 //   node tst_zahlfelder.js PAGE
 'use strict';
 
@@ -133,14 +133,14 @@ async function felder(p, page) {
     }
 }
 
-// A sweep at 1 ms: the fields are tampered with, the focus stays in the
+// A simulation at 1 ms: the fields are tampered with, the focus stays in the
 // last, and the polygon count goes on moving.
-async function schwenk(p, page) {
+async function simulationslauf(p, page) {
     await T.oeffne(page, T.adresse(datei, {polygonzahl: 100}));
     const knopf = await T.steuerelement(page, 'Simulation', 'button');
     await T.klicke(page, knopf);
     p.pruefe((await T.stand(page)).simulation, 'die Simulation läuft');
-    // The delay last: it was while it kept the focus that a sweep stood still.
+    // The delay last: it was while it kept the focus that a simulation stood still.
     for (const f of [...FELDER].reverse()) {
         await T.klicke(page, await T.steuerelement(page, f.name, 'spinbutton'));
         await tippe(page, {tasten: ['End', 'Backspace', 'Backspace'], tippe: '7'});
@@ -158,7 +158,7 @@ async function schwenk(p, page) {
     const b = await lesen();
     p.pruefe(b.simulation && b.schritte >= a.schritte + 20,
              `die Simulation geht weiter: ${a.schritte} → ${b.schritte} Schritte`);
-    // Sampled a few times, for a sweep turning at an end passes a count twice.
+    // Sampled a few times, for a simulation turning at an end passes a count twice.
     const zahlen = new Set([a.polygonzahl, b.polygonzahl]);
     for (let i = 0; i < 5 && zahlen.size < 3; ++i) {
         await new Promise((r) => setTimeout(r, 20));
@@ -174,5 +174,5 @@ T.pruefeImBrowser('zahlfelder', async (p, browser) => {
         console.log(`${T.BROWSER}: sein Treiber zeigt keinen Zugangsbaum, was ein Bildschirmleser hört, ungeprüft`);
     const page = await T.neueSeite(browser);
     await felder(p, page);
-    await schwenk(p, page);
+    await simulationslauf(p, page);
 });

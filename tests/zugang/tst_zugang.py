@@ -69,8 +69,8 @@ with ProgrammMitZugang(PROGRAMM) as sitzung:
             pruefe(wert(feld) == w, f"'{name}' reads {w} (got {wert(feld)})")
     pruefe(finde(alle, "Simulation", R.ROLE_PUSH_BUTTON) is not None, "button 'Simulation'")
     for name in ("rote Polygone", "farbige Polygone"):
-        kasten = finde(alle, name, R.ROLE_CHECK_BOX)
-        pruefe(kasten is not None and not kasten.getState().contains(R.STATE_CHECKED),
+        haken = finde(alle, name, R.ROLE_CHECK_BOX)
+        pruefe(haken is not None and not haken.getState().contains(R.STATE_CHECKED),
                f"check box '{name}', not checked")
     beschreibung = finde(alle, "Beschreibung", R.ROLE_TEXT)
     pruefe(beschreibung is not None, "description text named 'Beschreibung'")

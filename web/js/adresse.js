@@ -26,7 +26,7 @@ Torlinen.adresse = function (k) {
 
   // The address follows at once, but a browser takes only so many address
   // changes in a while (Chromium 200 in 10 s) and ignores the rest: a key
-  // held down goes on in the frame loop, a few times a second, and a sweep
+  // held down goes on in the frame loop, a few times a second, and a simulation
   // writes its last value when it stops.
   const zeiten = [];
   function erlaubt(jetzt) {
@@ -53,7 +53,7 @@ Torlinen.adresse = function (k) {
     try { history.replaceState(null, "", text); } catch { /* file:// in some browsers */ }
   }
 
-  // The whole address with the settings as they stand now, also in a sweep
+  // The whole address with the settings as they stand now, also in a simulation
   // or past the browser's limit, which would write it only later: the link
   // a user copies or scans is the figure they see, and the bar shows it too.
   function ganz() {
@@ -61,7 +61,7 @@ Torlinen.adresse = function (k) {
     return location.href.split("#")[0] + letzte;
   }
 
-  // With the core's state `s` as the frame left it; not every frame of a sweep.
+  // With the core's state `s` as the frame left it; not every frame of a simulation.
   function imBild(jetzt, s) {
     if (faellig && !s.simulation && erlaubt(jetzt) && jetzt - letzteZeit > 250) {
       letzteZeit = jetzt;

@@ -37,7 +37,7 @@ Torlinen.balken = function (k) {
     r.step = schritt;
     r.addEventListener("input", () => bewege(i, Number(r.value)));
     r.addEventListener("keydown", (e) => {
-      // With Ctrl the arrows are the sweep's steps (tasten.js), as on the desktop.
+      // With Ctrl the arrows are the simulation's steps (tasten.js), as on the desktop.
       if (e.key in tasten && !e.altKey && !e.metaKey && !e.ctrlKey) {
         e.preventDefault();
         stufe(i, tasten[e.key]);

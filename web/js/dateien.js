@@ -55,7 +55,7 @@ Torlinen.dateien = function (k) {
     catch { k.melde("Die Figur konnte nicht als PNG gespeichert werden. Versuch es als SVG."); }
   }
 
-  // The sweep as an animated GIF from the core, in the side panel's step and
+  // The simulation as an animated GIF from the core, in the side panel's step and
   // delay; the core draws no spiral arm into it.
   function speichereAnimation() {
     const o = k.leiste.optionen();

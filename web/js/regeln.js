@@ -1,7 +1,7 @@
 // The controls' rules as the core states them once for the desktop and the
 // page (interaction/Bedienregeln): the track bars' steps and page steps,
 // the number fields' ranges, the auto-repeat's times, the wheel's notch,
-// the diagonal buttons' halves and the sweep's pace and cap. Read once;
+// the diagonal buttons' halves and the simulation's pace and cap. Read once;
 // what is arithmetic stays in the core and is asked each time.
 Torlinen.regeln = function (modul) {
   const r = modul.regeln();
@@ -16,7 +16,7 @@ Torlinen.regeln = function (modul) {
     radSchritte: (summe) => modul.radSchritte(summe),
     // +1 for the half of a diagonal button that steps up, -1 for the other.
     knopfrichtung: (x, y, breite, hoehe) => modul.knopfrichtung(x, y, breite, hoehe),
-    // The sweep's ticks due `vergangenMs` after its start at a delay, with
+    // The simulation's ticks due `vergangenMs` after its start at a delay, with
     // `geliefert` already done or dropped: {faellig, uebersprungen, geliefert}.
     nachgeholteTakte: (vergangenMs, verzoegerungMs, geliefert) =>
       modul.nachgeholteTakte(vergangenMs, verzoegerungMs, geliefert),

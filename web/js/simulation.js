@@ -1,4 +1,4 @@
-// The sweep: its button, its two number fields (the delay and the step),
+// The simulation: its button, its two number fields (the delay and the step),
 // and its pacing. The core counts the ticks owed since the start at the
 // delay, at most its cap behind (an older backlog is dropped); every frame
 // takes them, and the figure is drawn once per frame.
@@ -37,7 +37,7 @@ Torlinen.simulation = function (k) {
     const t = k.regeln.nachgeholteTakte(jetzt - takt.start, verzoegerung.wert(), takt.geliefert);
     takt.geliefert = t.geliefert;
     if (t.faellig <= 0) return s;
-    k.kern.schwenke(t.faellig);
+    k.kern.simuliereSchritte(t.faellig);
     const nachher = k.kern.stand();
     if (nachher.polygonzahl !== s.polygonzahl) {
       k.leiste.zeigeWerte(nachher);

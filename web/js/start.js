@@ -39,7 +39,7 @@
     k.zeichnung.bald();
     k.zeichnung.imBild();
 
-    // The sweep's steps first, then the size (a value label may have moved
+    // The simulation's steps first, then the size (a value label may have moved
     // the panel's edge), then the picture, then the address; the core's
     // state asked for once and passed on.
     function bild(jetzt) {

@@ -1,5 +1,5 @@
 // The keys that work wherever the focus is: help, the arm, copy, save, print,
-// and the sweep's steps (Ctrl+Right, Ctrl+Left; a text field keeps them for
+// and the simulation's steps (Ctrl+Right, Ctrl+Left; a text field keeps them for
 // its cursor). Zurücksetzen has no key here: Ctrl+R reloads the page.
 Torlinen.tasten = function (k) {
   const { $ } = Torlinen.dom;

@@ -1,7 +1,7 @@
-// What a teacher does in a lesson: start over, and step the sweep by hand.
+// What a teacher does in a lesson: start over, and step the simulation by hand.
 // Zurücksetzen has the core run the lesson's section again at this size;
-// a step moves the polygon count one tick of the sweep on or back. The core
-// decides each, and names the sweep's direction, which the buttons show.
+// a step moves the polygon count one tick of the simulation on or back. The core
+// decides each, and names the simulation's direction, which the buttons show.
 Torlinen.unterricht = function (k) {
   const { $, schreibeText, schreibeAttribut } = Torlinen.dom;
   const vor = $("schrittvor");
@@ -20,7 +20,7 @@ Torlinen.unterricht = function (k) {
       schreibeText(e, t[e.dataset.schritttext]);
   }
 
-  // A step stops a running sweep first, then draws what one tick draws.
+  // A step stops a running simulation first, then draws what one tick draws.
   function schritt(weiter) {
     const lief = k.kern.stand().simulation;
     if (lief) k.simulation.stoppe();
@@ -44,7 +44,7 @@ Torlinen.unterricht = function (k) {
   $("zuruecksetzen").addEventListener("click", setzeZurueck);
   zeigeRichtung();
 
-  // With the core's state `s` as the frame left it: a sweep turns at the ends.
+  // With the core's state `s` as the frame left it: a simulation turns at the ends.
   function imBild(s) {
     zeigeRichtung(s);
   }

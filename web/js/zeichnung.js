@@ -80,7 +80,7 @@ Torlinen.zeichnung = function (k) {
           ganz = true;
         }
       }
-      // Only the part the core renewed: a sweep's step changes the box of a
+      // Only the part the core renewed: a simulation's step changes the box of a
       // few polygons, and handing over every pixel costs more than drawing
       // them. The whole picture after anything else touched the canvas.
       const r = ganz ? { links: 0, oben: 0, breite: a.breite, hoehe: a.hoehe } : k.kern.geaendert();

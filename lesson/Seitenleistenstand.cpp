@@ -1,20 +1,20 @@
-#include "lesson/Seitenprotokoll.h"
+#include "lesson/Seitenleistenstand.h"
 
 #include <algorithm>
 
-void Seitenprotokoll::setzeSichtbar(Gruppe g, bool s)
+void Seitenleistenstand::setzeSichtbar(Gruppe g, bool s)
 {
     ++aufrufe;
     sichtbar[g] = s;
 }
 
-void Seitenprotokoll::setzeHilfekontext(int n)
+void Seitenleistenstand::setzeHilfekontext(int n)
 {
     ++aufrufe;
     hilfe = n;
 }
 
-void Seitenprotokoll::setzeMinimum(Balken b, int w)
+void Seitenleistenstand::setzeMinimum(Balken b, int w)
 {
     ++aufrufe;
     Bar &bar = balken[b];
@@ -24,7 +24,7 @@ void Seitenprotokoll::setzeMinimum(Balken b, int w)
     }
 }
 
-void Seitenprotokoll::setzeMaximum(Balken b, int w)
+void Seitenleistenstand::setzeMaximum(Balken b, int w)
 {
     ++aufrufe;
     Bar &bar = balken[b];
@@ -34,32 +34,32 @@ void Seitenprotokoll::setzeMaximum(Balken b, int w)
     }
 }
 
-void Seitenprotokoll::setzeFrequenz(Balken b, int w)
+void Seitenleistenstand::setzeFrequenz(Balken b, int w)
 {
     ++aufrufe;
     balken[b].frequenz = w;
 }
 
-void Seitenprotokoll::setzePosition(Balken b, int w)
+void Seitenleistenstand::setzePosition(Balken b, int w)
 {
     ++aufrufe;
     Bar &bar = balken[b];
     bar.position = std::clamp(w, bar.minimum, bar.maximum);
 }
 
-void Seitenprotokoll::setzeText(Feld f, const std::string &t)
+void Seitenleistenstand::setzeText(Feld f, const std::string &t)
 {
     ++aufrufe;
     text[f] = t;
 }
 
-void Seitenprotokoll::setzeEingabegruppe(int h)
+void Seitenleistenstand::setzeEingabegruppe(int h)
 {
     ++aufrufe;
     eingabehoehe = h;
 }
 
-void Seitenprotokoll::setzeHaken(Kasten k, bool an)
+void Seitenleistenstand::setzeHaken(Haken k, bool an)
 {
     ++aufrufe;
     if (haken[k] != an)
@@ -67,13 +67,13 @@ void Seitenprotokoll::setzeHaken(Kasten k, bool an)
     haken[k] = an;
 }
 
-void Seitenprotokoll::leereBeschreibung()
+void Seitenleistenstand::leereBeschreibung()
 {
     ++aufrufe;
     beschreibung.clear();
 }
 
-void Seitenprotokoll::fuegeBeschreibungAn(const std::string &z)
+void Seitenleistenstand::fuegeBeschreibungAn(const std::string &z)
 {
     ++aufrufe;
     beschreibung.push_back(z);

@@ -1,4 +1,4 @@
-#include "interaction/Schwenk.h"
+#include "interaction/Simulation.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,7 +12,7 @@ int geklemmt(std::int64_t lage, int minimum, int maximum)
 
 } // namespace
 
-Schwenkschritt NaechsteLage(int lage, int schritt, bool aufwaerts, int minimum, int maximum)
+Simulationsschritt NaechsteLage(int lage, int schritt, bool aufwaerts, int minimum, int maximum)
 {
     // Wider than int, so that a script's extreme ranges cannot overflow.
     const std::int64_t p = aufwaerts ? std::int64_t{lage} + schritt : std::int64_t{lage} - schritt;
@@ -21,7 +21,7 @@ Schwenkschritt NaechsteLage(int lage, int schritt, bool aufwaerts, int minimum, 
     return {geklemmt(p, minimum, maximum), aufwaerts};
 }
 
-Schwenkschritt VorigeLage(int lage, int schritt, bool aufwaerts, int minimum, int maximum)
+Simulationsschritt VorigeLage(int lage, int schritt, bool aufwaerts, int minimum, int maximum)
 {
     const bool gewendet = (aufwaerts && lage <= minimum) || (!aufwaerts && lage >= maximum);
     if (gewendet) {
@@ -40,7 +40,7 @@ std::string Richtungstext(bool aufwaerts)
 
 std::string Schritttext(bool vor, bool aufwaerts)
 {
-    // Back goes against the sweep's direction.
+    // Back goes against the simulation's direction.
     return std::string(vor ? "Schritt vor (" : "Schritt zurück (") +
            Richtungstext(vor == aufwaerts) + ")";
 }

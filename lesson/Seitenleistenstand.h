@@ -12,7 +12,7 @@
 // watch the script pass with it. Its track bars keep the desktop's rules;
 // they start at 0 to 10, position 0, which the script's "#1" replaces whole
 // (it sets the minimum to 0 first).
-class Seitenprotokoll : public Seitenleiste {
+class Seitenleistenstand : public Seitenleiste {
 public:
     struct Bar {
         int minimum = 0;
@@ -26,7 +26,7 @@ public:
     std::map<Balken, Bar> balken;
     std::map<Feld, std::string> text;
     int eingabehoehe = -1;
-    std::map<Kasten, bool> haken;
+    std::map<Haken, bool> haken;
     int klicks = 0; // check boxes set to a new state
     std::vector<std::string> beschreibung;
     int aufrufe = 0;
@@ -39,7 +39,7 @@ public:
     void setzePosition(Balken b, int w) override;
     void setzeText(Feld f, const std::string &t) override;
     void setzeEingabegruppe(int h) override;
-    void setzeHaken(Kasten k, bool an) override;
+    void setzeHaken(Haken k, bool an) override;
     void leereBeschreibung() override;
     void fuegeBeschreibungAn(const std::string &z) override;
 };
