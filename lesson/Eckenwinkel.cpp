@@ -56,7 +56,7 @@ Boegen boegen(const Ecken &e, const Schriftmass &schrift)
 void zeichne(Bildinhalt &b, const Ecken &e, const Boegen &bo, bool flach,
              const Schriftmass &schrift)
 {
-    const double u = schrift.pixel / 12;
+    const double u = schrift.pixel / 12.0;
     if (!flach) {
         b.flaechen.push_back({e.p1, e.w0, e.w1});
         b.flaechen.push_back({e.p2, e.w1, e.w2});

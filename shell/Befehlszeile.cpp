@@ -148,25 +148,33 @@ std::vector<std::string> ohneQtOptionen(const std::vector<std::string> &argument
 
 } // namespace
 
-Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const std::string &version,
-                              const Lektionswerte &lektion)
+namespace {
+
+// The options' values by their places in the list, or the message of the
+// first argument that breaks a rule.
+struct Optionswerte {
+    std::vector<std::optional<std::string>> werte;
+    std::optional<Befehlszeile> fehler;
+};
+
+Optionswerte liesOptionen(const std::vector<std::string> &rest,
+                          const std::vector<Beschreibung> &liste)
 {
-    const std::vector<Beschreibung> liste = optionen(lektion);
-    const std::vector<std::string> rest = ohneQtOptionen(argumente);
     Optionsregeln<Option> regeln;
-    std::vector<std::optional<std::string>> werte(liste.size());
+    Optionswerte aus{std::vector<std::optional<std::string>>(liste.size()), std::nullopt};
+    const auto nein = [](const std::string &text) { return Optionswerte{{}, fehler(text)}; };
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const std::string &a = rest[i];
         if (!a.starts_with('-'))
-            return fehler("Unerwartetes Argument " + InAnfuehrung(a) +
-                          ": Optionen beginnen mit „--“ (--help zeigt alle)");
+            return nein("Unerwartetes Argument " + InAnfuehrung(a) +
+                        ": Optionen beginnen mit „--“ (--help zeigt alle)");
         const std::size_t gleich = a.find('=');
         const std::string name = a.substr(0, gleich);
         const auto b = std::find_if(liste.begin(), liste.end(), [&](const Beschreibung &o) {
             return name == "--" + std::string(o.name) || (!o.kurz.empty() && name == o.kurz);
         });
         if (b == liste.end())
-            return fehler("Unbekannte Option " + InAnfuehrung(name) + " (--help zeigt alle)");
+            return nein("Unbekannte Option " + InAnfuehrung(name) + " (--help zeigt alle)");
         const std::string lang = "--" + std::string(b->name);
         // A value comes after "=" or as the next argument.
         const bool nimmtWert = !b->wert.empty();
@@ -174,24 +182,54 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
         switch (
             regeln.pruefe(b->option, nimmtWert, mitGleich || (nimmtWert && i + 1 < rest.size()))) {
         case Optionsfehler::Zweimal:
-            return fehler(lang + " ist zweimal angegeben; gib jede Option nur einmal an");
+            return nein(lang + " ist zweimal angegeben; gib jede Option nur einmal an");
         case Optionsfehler::NimmtKeinen:
-            return fehler(lang + " ist ein Schalter ohne Wert: Schreib „" + lang + "“ statt " +
-                          InAnfuehrung(a));
+            return nein(lang + " ist ein Schalter ohne Wert: Schreib „" + lang + "“ statt " +
+                        InAnfuehrung(a));
         case Optionsfehler::BrauchtWert:
-            return fehler(lang + " braucht einen Wert: " + lang + " " + std::string(b->wert));
+            return nein(lang + " braucht einen Wert: " + lang + " " + std::string(b->wert));
         case Optionsfehler::Keiner:
             break;
         }
         std::string wert;
         if (nimmtWert)
             wert = mitGleich ? a.substr(gleich + 1) : rest[++i];
-        werte[std::size_t(b - liste.begin())] = wert;
+        aus.werte[std::size_t(b - liste.begin())] = wert;
     }
+    return aus;
+}
+
+// The file a writing option names, into `ziel`; the message where it names
+// nothing or a folder.
+std::optional<Befehlszeile> dateiname(const std::optional<std::string> &t,
+                                      const std::string &option, const std::string &beispiel,
+                                      std::string &ziel)
+{
+    if (!t)
+        return std::nullopt;
+    if (t->empty())
+        return fehler(option + " braucht einen Dateinamen");
+    if (NenntOrdner(*t))
+        return fehler(option + " " + InAnfuehrung(*t) +
+                      ": Das ist ein Ordner, kein Dateiname; gib einen Namen wie „" + beispiel +
+                      "“ an");
+    ziel = *t;
+    return std::nullopt;
+}
+
+} // namespace
+
+Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const std::string &version,
+                              const Lektionswerte &lektion)
+{
+    const std::vector<Beschreibung> liste = optionen(lektion);
+    const Optionswerte gelesen = liesOptionen(ohneQtOptionen(argumente), liste);
+    if (gelesen.fehler)
+        return *gelesen.fehler;
     const auto wert = [&](Option o) -> const std::optional<std::string> & {
         const auto b = std::find_if(liste.begin(), liste.end(),
                                     [&](const Beschreibung &e) { return e.option == o; });
-        return werte[std::size_t(b - liste.begin())];
+        return gelesen.werte[std::size_t(b - liste.begin())];
     };
 
     if (wert(Eigene::Hilfe))
@@ -204,34 +242,21 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
     Figurwunsch wunsch;
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const Einstellung *einstellung = std::get_if<Einstellung>(&liste[i].option);
-        if (!einstellung || !werte[i])
+        if (!einstellung || !gelesen.werte[i])
             continue;
-        const std::string falsch = LiesEinstellung(*einstellung, *werte[i], wunsch, lektion);
+        const std::string falsch =
+            LiesEinstellung(*einstellung, *gelesen.werte[i], wunsch, lektion);
         if (!falsch.empty())
             return fehler("--" + std::string(liste[i].name) + " " + falsch);
     }
     std::string speichern;
-    if (const auto &t = wert(Eigene::Speichern)) {
-        if (t->empty())
-            return fehler("--speichern braucht einen Dateinamen");
-        if (NenntOrdner(*t))
-            return fehler("--speichern " + InAnfuehrung(*t) +
-                          ": Das ist ein Ordner, kein Dateiname; gib einen Namen wie "
-                          "„blatt.png“ an");
-        speichern = *t;
-    }
+    if (auto nein = dateiname(wert(Eigene::Speichern), "--speichern", "blatt.png", speichern))
+        return *nein;
+    if (wert(Eigene::Animation) && !speichern.empty())
+        return fehler("--speichern und --animation schreiben je eine Datei; gib nur eine "
+                      "der beiden an");
     std::string animation;
-    if (const auto &t = wert(Eigene::Animation)) {
-        if (!speichern.empty())
-            return fehler("--speichern und --animation schreiben je eine Datei; gib nur eine "
-                          "der beiden an");
-        if (t->empty())
-            return fehler("--animation braucht einen Dateinamen");
-        if (t->back() == '/')
-            return fehler("--animation " + InAnfuehrung(*t) +
-                          ": Das ist ein Ordner, kein Dateiname; gib einen Namen wie "
-                          "„simulation.gif“ an");
-        animation = *t;
-    }
+    if (auto nein = dateiname(wert(Eigene::Animation), "--animation", "simulation.gif", animation))
+        return *nein;
     return {wunsch, {}, 0, speichern, animation};
 }
