@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -219,21 +220,26 @@ Indexbild indiziere(const Farbwert *quelle, std::size_t pixel, std::vector<Farbw
                     bool naeherung)
 {
     Indexbild bild{std::move(farben), std::vector<std::uint8_t>(pixel)};
+    // Each colour's entry, the nearest ones too, looked up once a frame: the
+    // antialiased edge of an arm over a projector's wide lines has thousands.
+    std::unordered_map<Farbwert, std::uint8_t> platz;
+    for (std::size_t i = 0; i < bild.farben.size(); ++i)
+        platz.emplace(bild.farben[i], std::uint8_t(i));
     Farbwert zuletztFarbe = 0;
     std::uint8_t zuletztIndex = 0;
     for (std::size_t i = 0; i < pixel; ++i) {
         const Farbwert farbe = quelle[i] & 0xffffffu;
         if (i == 0 || farbe != zuletztFarbe) {
-            auto gefunden = std::find(bild.farben.begin(), bild.farben.end(), farbe);
-            if (gefunden == bild.farben.end() && bild.farben.size() < 256) {
-                bild.farben.push_back(farbe);
-                gefunden = bild.farben.end() - 1;
-            }
             zuletztFarbe = farbe;
-            if (gefunden != bild.farben.end()) {
-                zuletztIndex = std::uint8_t(gefunden - bild.farben.begin());
+            if (const auto gefunden = platz.find(farbe); gefunden != platz.end()) {
+                zuletztIndex = gefunden->second;
+            } else if (bild.farben.size() < 256) {
+                zuletztIndex = std::uint8_t(bild.farben.size());
+                bild.farben.push_back(farbe);
+                platz.emplace(farbe, zuletztIndex);
             } else if (naeherung) {
                 zuletztIndex = naechste(bild.farben, farbe);
+                platz.emplace(farbe, zuletztIndex);
             } else {
                 bild.zuVieleFarben = true;
                 return bild;
