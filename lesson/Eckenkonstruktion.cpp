@@ -1,5 +1,6 @@
 #include "lesson/Eckenkonstruktion.h"
 
+#include "figure/Farben.h"
 #include "lesson/Bildanordnung.h"
 #include "lesson/Bildbeschreibung.h"
 #include "lesson/Bildzahlen.h"
@@ -10,10 +11,6 @@
 using namespace Vektorrechnung;
 
 namespace {
-
-constexpr Farbwert Blau = Rgb(0, 0, 255);   // polygon 1, as in the figure
-constexpr Farbwert Marine = Rgb(0, 0, 128); // polygon 2
-constexpr Farbwert Schwarz = Rgb(0, 0, 0);
 
 // The points in the picture's pixels at one scale: the old corner P1, the
 // new corners W0 (on the side that ends in P1) and W1 (on the side that
@@ -35,7 +32,7 @@ void zeichne(Bildinhalt &b, const Orte &o, bool flach, double winkelRadius, doub
     b.linien.push_back({{o.p1, o.ende}, Schwarz, 1.2 * u, Gestrichelt(1.2 * u)});
     b.linien.push_back({{o.fuss, o.w1}, Schwarz, 1.2 * u, Gestrichelt(1.2 * u)});
     if (!flach)
-        b.linien.push_back({{o.w0, o.w1}, Marine, 3 * u, {}});
+        b.linien.push_back({{o.w0, o.w1}, Marineblau, 3 * u, {}});
     // The right angle at F, where the foot stands apart from P1.
     const double lot = Abstand(o.fuss, o.w1);
     const double ecke = std::min(0.5 * px, 0.4 * lot);
@@ -49,7 +46,7 @@ void zeichne(Bildinhalt &b, const Orte &o, bool flach, double winkelRadius, doub
     for (const PunktGenau &p : {o.p1, o.fuss})
         b.punkte.push_back({p, p.x == o.p1.x && p.y == o.p1.y ? Blau : Schwarz});
     for (const PunktGenau &p : {o.w0, o.w1})
-        b.punkte.push_back({p, Marine});
+        b.punkte.push_back({p, Marineblau});
 }
 
 void wuensche(Bildentwurf &en, const Orte &o, const Bildzahlen &z, bool flach, double winkelRadius,
@@ -79,7 +76,7 @@ void wuensche(Bildentwurf &en, const Orte &o, const Bildzahlen &z, bool flach, d
     // numbers, and the thin triangles of many corners leave no room for more.
     en.wuensche.push_back({"f · s", Blau, Entlang(o.p1, o.w1, innen, abstand)});
     en.wuensche.push_back({"(1 − f) · s", Blau, Entlang(o.w0, o.p1, o.w1, abstand)});
-    en.wuensche.push_back({"s′", Marine, Entlang(o.w0, o.w1, o.fuss, abstand)});
+    en.wuensche.push_back({"s′", Marineblau, Entlang(o.w0, o.w1, o.fuss, abstand)});
 }
 
 } // namespace

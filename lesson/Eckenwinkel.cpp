@@ -1,5 +1,6 @@
 #include "lesson/Eckenwinkel.h"
 
+#include "figure/Farben.h"
 #include "lesson/Bildanordnung.h"
 #include "lesson/Bildbeschreibung.h"
 #include "lesson/Bildzahlen.h"
@@ -10,10 +11,6 @@
 using namespace Vektorrechnung;
 
 namespace {
-
-constexpr Farbwert Blau = Rgb(0, 0, 255);   // polygon 1, as in the figure
-constexpr Farbwert Marine = Rgb(0, 0, 128); // polygon 2
-constexpr Farbwert Schwarz = Rgb(0, 0, 0);
 
 // The corners in the picture's pixels at one scale: P1 and P2 the old side's
 // ends, W1 the new corner on it, W0 and W2 its neighbours on polygon 2, P0
@@ -64,8 +61,8 @@ void zeichne(Bildinhalt &b, const Ecken &e, const Boegen &bo, bool flach,
     b.linien.push_back({{e.p0, e.p1}, Blau, 1.5 * u, {}});
     b.linien.push_back({{e.p1, e.p2}, Blau, 3 * u, {}});
     b.linien.push_back({{e.p2, e.p3}, Blau, 1.5 * u, {}});
-    b.linien.push_back({{e.w0, e.w1}, Marine, 1.5 * u, {}});
-    b.linien.push_back({{e.w1, e.w2}, Marine, 1.5 * u, {}});
+    b.linien.push_back({{e.w0, e.w1}, Marineblau, 1.5 * u, {}});
+    b.linien.push_back({{e.w1, e.w2}, Marineblau, 1.5 * u, {}});
     if (!flach)
         for (int i = 0; i < 3; ++i)
             b.boegen.push_back(
@@ -73,7 +70,7 @@ void zeichne(Bildinhalt &b, const Ecken &e, const Boegen &bo, bool flach,
     for (const PunktGenau &p : {e.p0, e.p1, e.p2, e.p3})
         b.punkte.push_back({p, Blau});
     for (const PunktGenau &p : {e.w0, e.w1, e.w2})
-        b.punkte.push_back({p, Marine});
+        b.punkte.push_back({p, Marineblau});
 }
 
 // Places for an arc's label: outside its middle, then further out.
