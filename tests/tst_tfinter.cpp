@@ -47,6 +47,16 @@
 
 namespace {
 
+// The open popup menu once it holds the keyboard, so that keys sent to it go
+// where a user's would; null before.
+QMenu *menueMitTasten()
+{
+    auto *menue = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menue || !menue->windowHandle() || QGuiApplication::focusWindow() != menue->windowHandle())
+        return nullptr;
+    return menue;
+}
+
 using Element = Seitenzugriff::Element;
 
 // Rows of a table, one per element.
@@ -1477,10 +1487,8 @@ void tst_TFInter::menueMitTaste()
     bool waehlen = true;
     QTimer schauen;
     connect(&schauen, &QTimer::timeout, this, [&] {
-        auto *menue = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        // Keys go to it once it has the keyboard, as a user's would.
-        if (!menue || fertig || !menue->windowHandle() ||
-            QGuiApplication::focusWindow() != menue->windowHandle())
+        QMenu *menue = menueMitTasten();
+        if (!menue || fertig)
             return;
         fertig = true;
         lage = menue->geometry();
@@ -1587,9 +1595,8 @@ void tst_TFInter::eigenesMenueMitTaste()
     bool fertig = false;
     QTimer schauen;
     connect(&schauen, &QTimer::timeout, this, [&] {
-        auto *menue = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menue || fertig || !menue->windowHandle() ||
-            QGuiApplication::focusWindow() != menue->windowHandle())
+        QMenu *menue = menueMitTasten();
+        if (!menue || fertig)
             return;
         fertig = true;
         lage = menue->geometry();
