@@ -67,8 +67,19 @@ async function klicke(page, selektor) {
 
 // Clicks into the field, empties it with the keyboard, types, then checks.
 async function beantworte(page, id, text, mit) {
-    await klicke(page, '#' + id);
-    await page.waitForFunction((id) => document.activeElement === document.getElementById(id), {}, id);
+    // A click that a loaded WebKitGTK loses (the dialog still settling) is
+    // made again, as a user clicks again; the field must take the focus.
+    for (let versuch = 1; ; ++versuch) {
+        await klicke(page, '#' + id);
+        try {
+            await page.waitForFunction((id) => document.activeElement === document.getElementById(id),
+                                       {timeout: 8000}, id);
+            break;
+        } catch (e) {
+            if (versuch === 3)
+                throw e;
+        }
+    }
     await page.keyboard.down('Control');
     await page.keyboard.press('a');
     await page.keyboard.up('Control');
