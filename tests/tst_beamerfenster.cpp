@@ -175,6 +175,7 @@ private slots:
     void beamerInSimulation();
     void beamerKleinstesFenster();
     void beamerVonDerBefehlszeile();
+    void animationUeberMenue_data();
     void animationUeberMenue();
     void animationVonDerBefehlszeile_data();
     void animationVonDerBefehlszeile();
@@ -447,11 +448,23 @@ void tst_BeamerFenster::beamerVonDerBefehlszeile()
     QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) != f.w->Figurbild());
 }
 
+void tst_BeamerFenster::animationUeberMenue_data()
+{
+    QTest::addColumn<QString>("name");  // typed into the dialog
+    QTest::addColumn<QString>("datei"); // what is written, none for a refusal
+    QTest::newRow("without an ending") << "film"
+                                       << "film.gif";
+    QTest::newRow("a PNG's ending") << "film.png"
+                                    << "";
+}
+
 void tst_BeamerFenster::animationUeberMenue()
 {
     // "Animation speichern …" opens a file dialog with a name from the
     // settings; the file is the simulation in the side panel's step, each frame the
     // window's picture of its count, in the projector's view when it is on.
+    QFETCH(QString, name);
+    QFETCH(QString, datei);
     Fenster f;
     QVERIFY(f.zeige());
     f.seite().balken(Parameter::Polygonzahl)->setPosition(9);
@@ -460,7 +473,7 @@ void tst_BeamerFenster::animationUeberMenue()
     QTest::keyClick(f.seite().schrittweite(), Qt::Key_Up); // step 2
     QTRY_COMPARE(f.w->zustand().Schrittweite, 2);
     QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("film"));
+    const QString pfad = ordner.filePath(name);
     QString vorschlag;
     QTimer bediener;
     // Typed as a user types; Return again on each tick until the dialog has
@@ -486,8 +499,19 @@ void tst_BeamerFenster::animationUeberMenue()
     QTRY_VERIFY(!vorschlag.isEmpty() && !QApplication::activeModalWidget());
     bediener.stop();
     QCOMPARE(vorschlag, QStringLiteral("Torlinen-4-Ecken-0,1-9.gif"));
+    if (datei.isEmpty()) {
+        // Refused in German, nothing written, the lesson as it was.
+        QCOMPARE(f.fehler,
+                 QStringList{QStringLiteral("„%1“: Der Name muss auf .gif enden.").arg(pfad)});
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+        QCOMPARE(f.w->zustand().parameter.Polygonzahl, 9);
+        QCOMPARE(f.w->zustand().Schrittweite, 2);
+        QVERIFY(f.w->beameraktion()->isChecked());
+        return;
+    }
     QVERIFY(f.fehler.isEmpty());
-    const QString datei = pfad + QStringLiteral(".gif");
+    datei = ordner.filePath(datei);
     QImageReader leser(datei);
     QCOMPARE(leser.imageCount(), int(Animationsfolge(9, 2).size()));
     Pixelfigur erwartet;
