@@ -59,6 +59,8 @@ int FokusStil::pixelMetric(PixelMetric metric, const QStyleOption *option,
     case PM_IndicatorHeight:
         return std::max(mass, BeamerHaken);
     case PM_CheckBoxLabelSpacing:
+    case PM_ScrollBarExtent:
+    case PM_ScrollBarSliderMin:
         return Beamermass(mass);
     default:
         return mass;

@@ -8,6 +8,7 @@
 #include "shell/Aussehen.h"
 #include "shell/Befehlszeile.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QScrollBar>
 
@@ -103,6 +104,8 @@ void Seitenleistenwidget::gestalte()
                              static_cast<QWidget *>(ui->E2), static_cast<QWidget *>(ui->E3),
                              static_cast<QWidget *>(ui->E4)})
         element->setStyle(m_fokusstil);
+    // The description's scroll bar grows with the projector's view by it too.
+    ui->M2->verticalScrollBar()->setStyle(m_fokusstil);
     // The buttons of the spin edits, named after them as the track bars' are.
     for (SpinEdit *feld : {ui->Rx1, ui->rx2})
         feld->knopf()->setAccessibleName(spinknopfName(feld->accessibleName()));
@@ -328,6 +331,9 @@ void Seitenleistenwidget::zeigeTeileGross(bool gross)
         balken->setzeGross(gross);
     for (SpinEdit *feld : {ui->Rx1, ui->rx2})
         feld->setzeGross(gross);
+    ui->M2->verticalScrollBar()->updateGeometry();
+    QEvent neu(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(ui->M2, &neu);
 }
 
 void Seitenleistenwidget::stelleEntwurfWiederHer()

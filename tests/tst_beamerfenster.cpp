@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -279,6 +280,8 @@ void tst_BeamerFenster::beamerBedienteile()
     const QRect daumenVorher = daumen(bildVon(f, eckenbalken));
     const QSize knopfVorher = schritt->knopf()->size();
     const QSize diagonalVorher = f.seite().spinKnopf(Parameter::Eckenzahl)->size();
+    QScrollBar *rollbalken = f.seite().beschreibung()->verticalScrollBar();
+    const int rollbreiteVorher = rollbalken->width();
 
     if (ueberMenue)
         QVERIFY(waehleImMenue(f, QStringLiteral("Beamer")));
@@ -309,6 +312,13 @@ void tst_BeamerFenster::beamerBedienteile()
                             .arg(d.height())
                             .arg(daumenVorher.width())
                             .arg(daumenVorher.height())));
+
+    // The description's scroll bar wider too, and a click low in it pages on.
+    QCOMPARE(rollbalken->width(), Beamermass(rollbreiteVorher));
+    QVERIFY(rollbalken->isVisible() && rollbalken->maximum() > 0);
+    const int gerollt = rollbalken->value();
+    klickeAuf(f, rollbalken, QPoint(rollbalken->width() / 2, rollbalken->height() * 3 / 4));
+    QTRY_VERIFY(rollbalken->value() > gerollt);
 
     // The box's centre ticks it, and the ring goes round the box and its words.
     const bool vorher = farbig->isChecked();
@@ -359,6 +369,7 @@ void tst_BeamerFenster::beamerBedienteile()
     QTest::qWait(50);
     QCOMPARE(hakenkasten(bildVon(f, farbig)).size(), hakenVorher.size());
     QCOMPARE(schritt->knopf()->size(), knopfVorher);
+    QCOMPARE(rollbalken->width(), rollbreiteVorher);
     QCOMPARE(daumen(bildVon(f, eckenbalken)).size(), daumenVorher.size());
 }
 
