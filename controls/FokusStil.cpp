@@ -1,6 +1,7 @@
 #include "controls/FokusStil.h"
 
 #include "controls/Gestaltung.h"
+#include "interaction/Bedienregeln.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -45,6 +46,25 @@ FokusStil::FokusStil(QObject *parent)
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
 {
     setParent(parent);
+}
+
+int FokusStil::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                           const QWidget *widget) const
+{
+    const int mass = QProxyStyle::pixelMetric(metric, option, widget);
+    if (!m_gross)
+        return mass;
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+        return std::max(mass, BeamerHaken);
+    case PM_CheckBoxLabelSpacing:
+    case PM_ScrollBarExtent:
+    case PM_ScrollBarSliderMin:
+        return Beamermass(mass);
+    default:
+        return mass;
+    }
 }
 
 void FokusStil::drawPrimitive(PrimitiveElement element, const QStyleOption *option,

@@ -18,12 +18,22 @@ public:
     // Over a fresh copy of the application's style.
     explicit FokusStil(QObject *parent = nullptr);
 
+    // The widgets it is set on measure and paint anew when their font changes
+    // next; the side panel sets the projector's font right after.
+    void setzeGross(bool gross) { m_gross = gross; }
+    bool gross() const { return m_gross; }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
     QRect subElementRect(SubElement element, const QStyleOption *option,
                          const QWidget *widget = nullptr) const override;
+
+private:
+    bool m_gross = false;
 };
 
 // The focus ring, Fokusbreite wide, just inside `rand`, in Fokusfarbe: the

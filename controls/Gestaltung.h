@@ -19,3 +19,6 @@ inline constexpr int Fokusbreite = 2;
 inline constexpr int Fokusrand = Fokusbreite + 1;
 // The window's text, and the help's at its normal size, in pixels.
 inline constexpr int Grundschrift = 12;
+// The projector's view's check box: its box as tall as the line of its
+// 18-pixel text (the style's 13 pixels beside it look like a dot).
+inline constexpr int BeamerHaken = 22;

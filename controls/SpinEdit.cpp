@@ -19,6 +19,7 @@ constexpr int Knopfbreite = 15;
 SpinEdit::SpinEdit(QWidget *parent)
     : QSpinBox(parent)
     , m_knopf(new SpinButton(this))
+    , m_knopfbreite(Knopfbreite)
 {
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setFrame(false);
@@ -32,6 +33,12 @@ SpinEdit::SpinEdit(QWidget *parent)
     connect(m_knopf, &SpinButton::topClick, this, [this] { stepBy(1); });
     connect(m_knopf, &SpinButton::bottomClick, this, [this] { stepBy(-1); });
     setzeGrund(Seitengrau);
+    ordneAn();
+}
+
+void SpinEdit::setzeGross(bool gross)
+{
+    m_knopfbreite = gross ? Beamermass(Knopfbreite) : Knopfbreite;
     ordneAn();
 }
 
@@ -114,7 +121,7 @@ void SpinEdit::ordneAn()
 {
     // The field and its button inside the room the focus ring keeps free.
     const QRect innen = rect().adjusted(Fokusrand, Fokusrand, -Fokusrand, -Fokusrand);
-    const int breite = std::min(Knopfbreite, std::max(innen.width(), 0));
+    const int breite = std::min(m_knopfbreite, std::max(innen.width(), 0));
     lineEdit()->setGeometry(innen.x(), innen.y(), innen.width() - breite, innen.height());
     m_knopf->setGeometry(innen.right() + 1 - breite, innen.y(), breite, innen.height());
 }

@@ -21,6 +21,9 @@ public:
     explicit SpinEdit(QWidget *parent = nullptr);
 
     SpinButton *knopf() const { return m_knopf; }
+    // For a projector: the button half as wide again (the core's Beamermass),
+    // so that a finger on the teacher's desk finds each of its halves.
+    void setzeGross(bool gross);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -37,5 +40,6 @@ private:
     void setzeGrund(const QColor &farbe);
 
     SpinButton *m_knopf;
+    int m_knopfbreite;
     double m_rad = 0; // wheel turned but not yet a whole notch, in eighths of a degree
 };

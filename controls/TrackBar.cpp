@@ -39,9 +39,22 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override
     {
-        if (metric == PM_SliderLength)
-            return Daumenlaenge;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        // Some styles ask without the widget; the option names it then.
+        const QObject *wer = widget ? widget : option ? option->styleObject : nullptr;
+        const auto *balken = qobject_cast<const TrackBar *>(wer);
+        const bool gross = balken && balken->gross();
+        switch (metric) {
+        case PM_SliderLength:
+            return gross ? Beamermass(Daumenlaenge) : Daumenlaenge;
+        case PM_SliderThickness:
+        case PM_SliderControlThickness:
+        case PM_SliderTickmarkOffset: {
+            const int mass = QProxyStyle::pixelMetric(metric, option, widget);
+            return gross ? Beamermass(mass) : mass;
+        }
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
     }
 };
 
@@ -203,6 +216,15 @@ void TrackBar::setMax(int maximum)
     if (maximum < minimum())
         return;
     setMaximum(maximum);
+}
+
+void TrackBar::setzeGross(bool gross)
+{
+    if (gross == m_gross)
+        return;
+    m_gross = gross;
+    updateGeometry();
+    update();
 }
 
 void TrackBar::setFrequency(int frequency)

@@ -37,6 +37,10 @@ public:
     void setMax(int maximum);
     int frequency() const { return tickInterval(); }
     void setFrequency(int frequency);
+    // For a projector: the thumb, the channel and the tick marks half as large
+    // again (the core's Beamermass), the focus ring as it is.
+    void setzeGross(bool gross);
+    bool gross() const { return m_gross; }
 
 signals:
     void changed();
@@ -51,6 +55,8 @@ protected:
 private:
     void nachAktion(int aktion);
     QRect ring() const;
+
+    bool m_gross = false;
 
     double m_rad = 0; // wheel turned but not yet a whole notch, in eighths of a degree
     // The position set by schiebe that the thumb does not show yet.

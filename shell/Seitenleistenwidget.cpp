@@ -8,6 +8,7 @@
 #include "shell/Aussehen.h"
 #include "shell/Befehlszeile.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QScrollBar>
 
@@ -20,17 +21,14 @@ namespace {
 // The simulation's label and the description, a size below the window's text.
 constexpr int KleineSchrift = 11; // pixels
 
-// The projector's view enlarges the design by 3/2: the window's 12-pixel text
-// becomes 18 pixels.
-constexpr int BeamerZaehler = 3;
-constexpr int BeamerNenner = 2;
-
+// The projector's view enlarges the design by the core's rule: the window's
+// 12-pixel text becomes 18 pixels.
 int beamermass(int entwurf)
 {
     // Unbounded sizes stay unbounded.
     if (entwurf >= QWIDGETSIZE_MAX)
         return entwurf;
-    return (entwurf * BeamerZaehler + BeamerNenner / 2) / BeamerNenner;
+    return Beamermass(entwurf);
 }
 
 QSize beamermass(QSize entwurf)
@@ -100,12 +98,14 @@ void Seitenleistenwidget::gestalte()
         balken->setStyleSheet(QStringLiteral("color: black"));
     // The button, the check boxes and the edit boxes show their focus however
     // it came, with the track bars' and the spin edits' ring.
-    auto *fokus = new FokusStil(this);
+    m_fokusstil = new FokusStil(this);
     for (QWidget *element : {static_cast<QWidget *>(ui->D2), static_cast<QWidget *>(ui->CB2),
                              static_cast<QWidget *>(ui->CB3), static_cast<QWidget *>(ui->E1),
                              static_cast<QWidget *>(ui->E2), static_cast<QWidget *>(ui->E3),
                              static_cast<QWidget *>(ui->E4)})
-        element->setStyle(fokus);
+        element->setStyle(m_fokusstil);
+    // The description's scroll bar grows with the projector's view by it too.
+    ui->M2->verticalScrollBar()->setStyle(m_fokusstil);
     // The buttons of the spin edits, named after them as the track bars' are.
     for (SpinEdit *feld : {ui->Rx1, ui->rx2})
         feld->knopf()->setAccessibleName(spinknopfName(feld->accessibleName()));
@@ -306,6 +306,7 @@ void Seitenleistenwidget::vergroessere()
         m_entwurf.push_back(
             {w, w->geometry(), w->minimumSize(), w->maximumSize(),
              w->testAttribute(Qt::WA_SetFont) ? std::optional(w->font()) : std::nullopt});
+    zeigeTeileGross(true);
     setFont(beamerschrift(Verdana(Grundschrift)));
     for (const Entwurfsmass &m : m_entwurf) {
         m.widget->setMinimumSize(beamermass(m.minimum));
@@ -322,8 +323,22 @@ void Seitenleistenwidget::vergroessere()
         aufschrift->setCaption(aufschrift->text());
 }
 
+void Seitenleistenwidget::zeigeTeileGross(bool gross)
+{
+    // Before the fonts change: a check box measures its box anew on that change.
+    m_fokusstil->setzeGross(gross);
+    for (TrackBar *balken : m_balken)
+        balken->setzeGross(gross);
+    for (SpinEdit *feld : {ui->Rx1, ui->rx2})
+        feld->setzeGross(gross);
+    ui->M2->verticalScrollBar()->updateGeometry();
+    QEvent neu(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(ui->M2, &neu);
+}
+
 void Seitenleistenwidget::stelleEntwurfWiederHer()
 {
+    zeigeTeileGross(false);
     for (const Entwurfsmass &m : m_entwurf) {
         m.widget->setMinimumSize(m.minimum);
         m.widget->setMaximumSize(m.maximum);

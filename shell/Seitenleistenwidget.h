@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/Panel.h"
+#include "interaction/Bedienregeln.h"
 #include "lesson/Seitenleiste.h"
 
 #include <QString>
@@ -19,6 +20,7 @@ namespace Ui {
 class Seitenleistenwidget;
 }
 class Aufschrift;
+class FokusStil;
 class Lesefeld;
 class QCheckBox;
 class QLineEdit;
@@ -105,6 +107,7 @@ private:
     void gestalte();
     void verbinde();
     void vergroessere();
+    void zeigeTeileGross(bool gross);
     void stelleEntwurfWiederHer();
 
     using Textfeld = std::variant<Aufschrift *, QLineEdit *, QCheckBox *>;
@@ -131,7 +134,5 @@ private:
     };
     std::vector<Entwurfsmass> m_entwurf;
     bool m_gross = false;
+    FokusStil *m_fokusstil = nullptr;
 };
-
-// The projector's view's smallest text, in pixels.
-inline constexpr int Beamerschrift = 18;

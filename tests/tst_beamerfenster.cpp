@@ -6,6 +6,7 @@
 
 #include "ausgabe/Pixelfigur.h"
 #include "controls/Aufschrift.h"
+#include "controls/Gestaltung.h"
 #include "controls/Lesefeld.h"
 #include "controls/SpinEdit.h"
 #include "controls/TrackBar.h"
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -73,6 +75,76 @@ QList<QPair<QString, QWidget *>> textteile(const Seitenzugriff &s)
     return teile;
 }
 
+// Where a part of the side panel is drawn: the panel's picture of `w`'s box.
+QImage bildVon(Fenster &f, QWidget *w)
+{
+    QWidget *leiste = f.seite().seitenleiste();
+    const QImage ganz = leiste->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return ganz.copy(QRect(w->mapTo(leiste, QPoint(0, 0)), w->size()));
+}
+
+bool grau(QRgb p)
+{
+    return qAbs(qRed(p) - Seitengrau.red()) + qAbs(qGreen(p) - Seitengrau.green()) +
+               qAbs(qBlue(p) - Seitengrau.blue()) <
+           12;
+}
+
+// A check box's box: the first run of columns from the left with something
+// drawn on the grey, up to the gap before the words, and the rows it fills.
+QRect hakenkasten(const QImage &bild)
+{
+    const auto gezeichnet = [&](int x) {
+        for (int y = 0; y < bild.height(); ++y)
+            if (!grau(bild.pixel(x, y)))
+                return true;
+        return false;
+    };
+    int links = 0;
+    while (links < bild.width() && !gezeichnet(links))
+        ++links;
+    int rechts = links;
+    while (rechts + 1 < bild.width() && gezeichnet(rechts + 1))
+        ++rechts;
+    int oben = bild.height();
+    int unten = -1;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = links; x <= rechts; ++x)
+            if (!grau(bild.pixel(x, y))) {
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
+    return QRect(QPoint(links, oben), QPoint(rechts, unten));
+}
+
+// A track bar's thumb: the columns whose longest run of drawn pixels is
+// longer than the thin channel's, and where those runs lie.
+QRect daumen(const QImage &bild)
+{
+    constexpr int Rinne = 8; // the channel and its shade are thinner
+    QRect kasten;
+    for (int x = 0; x < bild.width(); ++x) {
+        int laengste = 0;
+        int anfang = 0;
+        for (int y = 0, lauf = 0; y < bild.height(); ++y) {
+            lauf = grau(bild.pixel(x, y)) ? 0 : lauf + 1;
+            if (lauf > laengste) {
+                laengste = lauf;
+                anfang = y - lauf + 1;
+            }
+        }
+        if (laengste > Rinne)
+            kasten = kasten.united(QRect(x, anfang, 1, laengste));
+    }
+    return kasten;
+}
+
+// A user's click at `punkt` of `w`, found under the pointer by the window.
+void klickeAuf(Fenster &f, QWidget *w, QPoint punkt)
+{
+    QTest::mouseClick(f.w->windowHandle(), Qt::LeftButton, {}, w->mapTo(f.w.get(), punkt));
+}
+
 QImage gif(const QString &datei, int bild)
 {
     QImageReader leser(datei);
@@ -99,9 +171,12 @@ class tst_BeamerFenster : public QObject {
 
 private slots:
     void beamerUeberMenueUndTaste();
+    void beamerBedienteile_data();
+    void beamerBedienteile();
     void beamerInSimulation();
     void beamerKleinstesFenster();
     void beamerVonDerBefehlszeile();
+    void animationUeberMenue_data();
     void animationUeberMenue();
     void animationVonDerBefehlszeile_data();
     void animationVonDerBefehlszeile();
@@ -179,6 +254,123 @@ void tst_BeamerFenster::beamerUeberMenueUndTaste()
     QCOMPARE(leisteNachher, leisteVorher);
     for (const auto &[was, w] : textteile(f.seite()))
         QCOMPARE(QFontInfo(w->font()).pixelSize(), schriftVorher[was]);
+}
+
+void tst_BeamerFenster::beamerBedienteile_data()
+{
+    QTest::addColumn<bool>("ueberMenue");
+    QTest::newRow("by F3") << false;
+    QTest::newRow("by the menu") << true;
+}
+
+void tst_BeamerFenster::beamerBedienteile()
+{
+    // With the projector's view every control grows with its 18-pixel text:
+    // the check boxes' boxes at least as tall as the text's line, the fields'
+    // buttons and the track bars' thumbs half as large again, each working
+    // where it is drawn now; the focus ring still around a box and its words.
+    QFETCH(bool, ueberMenue);
+    Fenster f;
+    QVERIFY(f.zeige());
+    f.w->setFocus();
+    QCheckBox *farbig = f.seite().haken(Seitenleiste::Haken::Farbig);
+    SpinEdit *schritt = f.seite().schrittweite();
+    TrackBar *eckenbalken = f.seite().balken(Parameter::Eckenzahl);
+    const QRect hakenVorher = hakenkasten(bildVon(f, farbig));
+    const QRect daumenVorher = daumen(bildVon(f, eckenbalken));
+    const QSize knopfVorher = schritt->knopf()->size();
+    const QSize diagonalVorher = f.seite().spinKnopf(Parameter::Eckenzahl)->size();
+    QScrollBar *rollbalken = f.seite().beschreibung()->verticalScrollBar();
+    const int rollbreiteVorher = rollbalken->width();
+
+    if (ueberMenue)
+        QVERIFY(waehleImMenue(f, QStringLiteral("Beamer")));
+    else
+        QTest::keyClick(f.w.get(), Qt::Key_F3);
+    QVERIFY(f.w->beameraktion()->isChecked());
+    QTest::qWait(50);
+
+    const QRect haken = hakenkasten(bildVon(f, farbig));
+    const int zeile = QFontMetrics(farbig->font()).height();
+    QVERIFY2(haken.height() >= zeile && haken.width() >= zeile,
+             qPrintable(QStringLiteral("box %1 x %2, line %3")
+                            .arg(haken.width())
+                            .arg(haken.height())
+                            .arg(zeile)));
+    // The words follow the box, whole inside the check box.
+    const QFontMetrics schrift(farbig->font());
+    QVERIFY(haken.right() + schrift.horizontalAdvance(farbig->text()) < farbig->width());
+    const QSize knopf = schritt->knopf()->size();
+    QCOMPARE(knopf.width(), Beamermass(knopfVorher.width()));
+    QVERIFY(knopf.height() >= zeile);
+    QCOMPARE(f.seite().spinKnopf(Parameter::Eckenzahl)->size(), diagonalVorher * 3 / 2);
+    const QRect d = daumen(bildVon(f, eckenbalken));
+    QVERIFY2(d.width() * 3 >= daumenVorher.width() * 4 &&
+                 d.height() * 3 >= daumenVorher.height() * 4,
+             qPrintable(QStringLiteral("thumb %1 x %2, before %3 x %4")
+                            .arg(d.width())
+                            .arg(d.height())
+                            .arg(daumenVorher.width())
+                            .arg(daumenVorher.height())));
+
+    // The description's scroll bar wider too, and a click low in it pages on.
+    QCOMPARE(rollbalken->width(), Beamermass(rollbreiteVorher));
+    QVERIFY(rollbalken->isVisible() && rollbalken->maximum() > 0);
+    const int gerollt = rollbalken->value();
+    klickeAuf(f, rollbalken, QPoint(rollbalken->width() / 2, rollbalken->height() * 3 / 4));
+    QTRY_VERIFY(rollbalken->value() > gerollt);
+
+    // The box's centre ticks it, and the ring goes round the box and its words.
+    const bool vorher = farbig->isChecked();
+    klickeAuf(f, farbig, haken.center());
+    QTRY_COMPARE(farbig->isChecked(), !vorher);
+    QCOMPARE(f.w->zustand().parameter.farbmodus == Farbmodus::Farbig, !vorher);
+    QTRY_VERIFY(farbig->hasFocus());
+    QTest::qWait(50);
+    const QImage mitFokus = bildVon(f, farbig);
+    QRect ring;
+    for (int y = 0; y < mitFokus.height(); ++y)
+        for (int x = 0; x < mitFokus.width(); ++x)
+            if (mitFokus.pixel(x, y) == Fokusfarbe.rgb())
+                ring = ring.united(QRect(x, y, 1, 1));
+    QVERIFY2(ring.contains(haken.adjusted(-1, -1, 1, 1)),
+             qPrintable(QStringLiteral("ring %1,%2 %3x%4")
+                            .arg(ring.x())
+                            .arg(ring.y())
+                            .arg(ring.width())
+                            .arg(ring.height())));
+
+    // Each half of the field's wider button at the centre of its triangle, a
+    // point left of where the narrow button began.
+    const int schrittVorher = schritt->value();
+    klickeAuf(f, schritt->knopf(), QPoint(knopf.width() / 3, knopf.height() / 3));
+    QTRY_COMPARE(schritt->value(), schrittVorher + 1);
+    QTRY_COMPARE(f.w->zustand().Schrittweite, schrittVorher + 1);
+    klickeAuf(f, schritt->knopf(), QPoint(knopf.width() * 2 / 3, knopf.height() * 2 / 3));
+    QTRY_COMPARE(schritt->value(), schrittVorher);
+
+    // The thumb taken near its right edge, beyond where the narrow one ended,
+    // and dragged: the corner count follows the pointer, no page step.
+    const int ecken = f.w->zustand().parameter.Eckenzahl;
+    const QPoint griff(d.right() - 2, d.center().y());
+    QWindow *fenster = f.w->windowHandle();
+    QTest::mousePress(fenster, Qt::LeftButton, {}, eckenbalken->mapTo(f.w.get(), griff));
+    for (int dx = 10; dx <= 120; dx += 10)
+        QTest::mouseMove(fenster, eckenbalken->mapTo(f.w.get(), griff + QPoint(dx, 0)));
+    QTest::mouseRelease(fenster, Qt::LeftButton, {},
+                        eckenbalken->mapTo(f.w.get(), griff + QPoint(120, 0)));
+    QTRY_VERIFY2(f.w->zustand().parameter.Eckenzahl > ecken + Balkenseitenschritt,
+                 qPrintable(QString::number(f.w->zustand().parameter.Eckenzahl)));
+
+    // Off again, the design's sizes.
+    QTest::keyClick(f.w.get(), Qt::Key_F3);
+    QVERIFY(!f.w->beameraktion()->isChecked());
+    f.w->setFocus();
+    QTest::qWait(50);
+    QCOMPARE(hakenkasten(bildVon(f, farbig)).size(), hakenVorher.size());
+    QCOMPARE(schritt->knopf()->size(), knopfVorher);
+    QCOMPARE(rollbalken->width(), rollbreiteVorher);
+    QCOMPARE(daumen(bildVon(f, eckenbalken)).size(), daumenVorher.size());
 }
 
 void tst_BeamerFenster::beamerInSimulation()
@@ -267,11 +459,23 @@ void tst_BeamerFenster::beamerVonDerBefehlszeile()
     QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) != f.w->Figurbild());
 }
 
+void tst_BeamerFenster::animationUeberMenue_data()
+{
+    QTest::addColumn<QString>("name");  // typed into the dialog
+    QTest::addColumn<QString>("datei"); // what is written, none for a refusal
+    QTest::newRow("without an ending") << "film"
+                                       << "film.gif";
+    QTest::newRow("a PNG's ending") << "film.png"
+                                    << "";
+}
+
 void tst_BeamerFenster::animationUeberMenue()
 {
     // "Animation speichern …" opens a file dialog with a name from the
     // settings; the file is the simulation in the side panel's step, each frame the
     // window's picture of its count, in the projector's view when it is on.
+    QFETCH(QString, name);
+    QFETCH(QString, datei);
     Fenster f;
     QVERIFY(f.zeige());
     f.seite().balken(Parameter::Polygonzahl)->setPosition(9);
@@ -280,7 +484,7 @@ void tst_BeamerFenster::animationUeberMenue()
     QTest::keyClick(f.seite().schrittweite(), Qt::Key_Up); // step 2
     QTRY_COMPARE(f.w->zustand().Schrittweite, 2);
     QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("film"));
+    const QString pfad = ordner.filePath(name);
     QString vorschlag;
     QTimer bediener;
     // Typed as a user types; Return again on each tick until the dialog has
@@ -306,8 +510,19 @@ void tst_BeamerFenster::animationUeberMenue()
     QTRY_VERIFY(!vorschlag.isEmpty() && !QApplication::activeModalWidget());
     bediener.stop();
     QCOMPARE(vorschlag, QStringLiteral("Torlinen-4-Ecken-0,1-9.gif"));
+    if (datei.isEmpty()) {
+        // Refused in German, nothing written, the lesson as it was.
+        QCOMPARE(f.fehler,
+                 QStringList{QStringLiteral("„%1“: Der Name muss auf .gif enden.").arg(pfad)});
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+        QCOMPARE(f.w->zustand().parameter.Polygonzahl, 9);
+        QCOMPARE(f.w->zustand().Schrittweite, 2);
+        QVERIFY(f.w->beameraktion()->isChecked());
+        return;
+    }
     QVERIFY(f.fehler.isEmpty());
-    const QString datei = pfad + QStringLiteral(".gif");
+    datei = ordner.filePath(datei);
     QImageReader leser(datei);
     QCOMPARE(leser.imageCount(), int(Animationsfolge(9, 2).size()));
     Pixelfigur erwartet;

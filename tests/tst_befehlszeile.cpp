@@ -176,6 +176,8 @@ void tst_Befehlszeile::ungueltig_data()
                                     << "--speichern ist zweimal angegeben";
     QTest::newRow("a value to a switch")
         << QStringList{"--rot=ja"} << "--rot ist ein Schalter ohne Wert";
+    QTest::newRow("a value to the projector's view")
+        << QStringList{"--beamer=xyz"} << "--beamer ist ein Schalter ohne Wert";
     QTest::newRow("a value to hiding the values")
         << QStringList{"--ohnewerte=xyz"} << "--ohnewerte ist ein Schalter ohne Wert";
     QTest::newRow("an empty file name")

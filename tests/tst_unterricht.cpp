@@ -160,6 +160,9 @@ void tst_Unterricht::schrittWieEinTakt_data()
         << 40 << 2 << Element::Schrittweite << 40;
     // Clamped at the top and turned: back comes a whole step from the top.
     QTest::newRow("on a check box, to the top") << 198 << 5 << Element::Rot << 195;
+    // Past the top: it stays there and turns, as the simulation does; back goes
+    // a whole step down, where the simulation came from; no error.
+    QTest::newRow("at the top, on past it") << 200 << 3 << Element::Simulation << 197;
 }
 
 void tst_Unterricht::schrittWieEinTakt()
