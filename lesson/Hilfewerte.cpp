@@ -219,6 +219,35 @@ Arm arm(const Spiralwerte &w, double s, double f, int bis)
             prozent < 0.05 ? "unter 0,05 %" : festkomma(prozent, 1) + " %"};
 }
 
+// The last two powers a pupil tries in the exercise on the first polygon
+// under a pixel: the radius of the polygon before it, still at least 1, and
+// its own, under 1. From the printed q, which gives the same count, so that a
+// calculator's power key gives these digits; cut off, not rounded, so that a
+// radius just under 1 never reads "1,0000".
+struct Probe {
+    std::string hochzahlDavor, radiusDavor, hochzahlBis, radiusBis;
+    bool gibt = false;
+};
+
+std::string abgeschnitten(double x)
+{
+    constexpr std::int64_t Skala = 10000;
+    const auto z = static_cast<std::int64_t>(std::floor(x * Skala));
+    const std::string rest = std::to_string(z % Skala);
+    return std::to_string(z / Skala) + "," + std::string(4 - rest.size(), '0') + rest;
+}
+
+Probe probe(const Spiralwerte &w)
+{
+    const int k = w.polygoneBisEinPixel;
+    if (w.fall == Spiralfall::Stillstand || k < 2)
+        return {"–", "–", "–", "–", false};
+    const double skala = std::pow(10.0, w.schrumpfungStellen);
+    const double q = std::round(w.schrumpfung * skala) / skala;
+    return {std::to_string(k - 2), abgeschnitten(w.radius * std::pow(q, k - 2)),
+            std::to_string(k - 1), abgeschnitten(w.radius * std::pow(q, k - 1)), true};
+}
+
 } // namespace
 
 std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int radius,
@@ -243,6 +272,7 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
     const Arm spiralarm = arm(w, seite, f, hoechste);
     // The beetles' path from the printed side, so that on the square it is that side.
     const double kaefer = Verfolgungslaenge(double(inStellen(vieleck.s, 1)) / 10, n);
+    const Probe versuch = probe(w);
     return {
         {"n", std::to_string(n)},
         {"f", knapp(f, 2)},
@@ -268,6 +298,11 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
         {"drehsinn", w.drehsinn},
         {"schritte", s.schritte},
         {"bisEinPixel", bisEinPixel(w)},
+        {"hochzahlDavor", versuch.hochzahlDavor},
+        {"radiusDavor", versuch.radiusDavor},
+        {"hochzahlBis", versuch.hochzahlBis},
+        {"radiusBis", versuch.radiusBis},
+        {"probe", ja(versuch.gibt)},
         {"fall", fall(w, n, phi, eineEcke, s)},
         {"dreht", ja(w.fall == Spiralfall::Spirale)},
         {"zurueck", ja(w.fall == Spiralfall::Spirale && w.sichtbareDrehungGrad < 0)},

@@ -300,7 +300,7 @@ void tst_Hilfewerte::werte()
 void tst_Hilfewerte::jedeEinstellung()
 {
     const std::vector<std::string> &namen = Hilfewertnamen();
-    QCOMPARE(namen.size(), std::size_t(38));
+    QCOMPARE(namen.size(), std::size_t(43));
     for (int ecken = 3; ecken <= 16; ++ecken)
         for (int prozent = 1; prozent <= 100; ++prozent)
             for (const int radius : {-5, 0, 1, 300, 100000}) {
