@@ -219,6 +219,54 @@ Arm arm(const Spiralwerte &w, double s, double f, int bis)
             prozent < 0.05 ? "unter 0,05 %" : festkomma(prozent, 1) + " %"};
 }
 
+// The last two powers a pupil tries in the exercise on the first polygon
+// under a pixel: the radius of the polygon before it, still at least 1, and
+// its own, under 1. From the printed q, which gives the same count, so that a
+// calculator's power key gives these digits; cut off, not rounded, so that a
+// radius just under 1 never reads "1,0000".
+struct Probe {
+    std::string hochzahlDavor, radiusDavor, hochzahlBis, radiusBis;
+    bool gibt = false;
+};
+
+std::string abgeschnitten(double x)
+{
+    constexpr std::int64_t Skala = 10000;
+    const auto z = static_cast<std::int64_t>(std::floor(x * Skala));
+    const std::string rest = std::to_string(z % Skala);
+    return std::to_string(z / Skala) + "," + std::string(4 - rest.size(), '0') + rest;
+}
+
+Probe probe(const Spiralwerte &w)
+{
+    const int k = w.polygoneBisEinPixel;
+    if (w.fall == Spiralfall::Stillstand || k < 2)
+        return {"–", "–", "–", "–", false};
+    const double skala = std::pow(10.0, w.schrumpfungStellen);
+    const double q = std::round(w.schrumpfung * skala) / skala;
+    return {std::to_string(k - 2), abgeschnitten(w.radius * std::pow(q, k - 2)),
+            std::to_string(k - 1), abgeschnitten(w.radius * std::pow(q, k - 1)), true};
+}
+
+// Schritt 1's square beside the pupil's polygon: the pupil's shortening and radius, four corners.
+std::map<std::string, std::string> quadratwerte(int prozent, int radius)
+{
+    const Spiralwerte quadrat = Spirale(Quadrat, prozent, radius);
+    const Seiten q4 =
+        seiten(2 * quadrat.radius * std::sin(std::numbers::pi / Quadrat), prozent, Quadrat);
+    const std::string phi = grad(quadrat.drehwinkelGrad);
+    return {
+        {"quadratS", q4.s},
+        {"quadratFs", q4.fs},
+        {"quadratRests", q4.rests},
+        {"quadratS2", q4.s2},
+        {"quadratQ", festkomma(quadrat.schrumpfung, quadrat.schrumpfungStellen)},
+        {"quadratPhi", phi},
+        {"quadratPsi", sicht(quadrat, phi, "90°").psi},
+        {"quadratBisEinPixel", bisEinPixel(quadrat)},
+    };
+}
+
 } // namespace
 
 std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int radius,
@@ -228,22 +276,20 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
     const int prozent = std::clamp(verkuerzung, 1, 100);
     const double f = Verkuerzungsanteil(prozent);
     const Spiralwerte w = Spirale(n, prozent, radius);
-    const Spiralwerte quadrat = Spirale(Quadrat, prozent, radius);
     const double r = w.radius;
     const Seiten vieleck = seiten(2 * r * std::sin(std::numbers::pi / n), prozent, n);
-    const Seiten q4 = seiten(2 * r * std::sin(std::numbers::pi / Quadrat), prozent, Quadrat);
     const std::string eineEcke = knapp(360.0 / n, Winkelstellen) + "°";
     // 360° : n and 180° − 360° : n are exact in two places exactly when n divides 36000.
     const bool genau = 36000 % n == 0;
     const std::string phi = grad(w.drehwinkelGrad);
     const Sicht s = sicht(w, phi, eineEcke);
-    const std::string quadratPhi = grad(quadrat.drehwinkelGrad);
     const double seite = 2 * r * std::sin(std::numbers::pi / n);
     const int hoechste = std::max(hoechstePolygonzahl, 0);
     const Arm spiralarm = arm(w, seite, f, hoechste);
     // The beetles' path from the printed side, so that on the square it is that side.
     const double kaefer = Verfolgungslaenge(double(inStellen(vieleck.s, 1)) / 10, n);
-    return {
+    const Probe versuch = probe(w);
+    std::map<std::string, std::string> werte{
         {"n", std::to_string(n)},
         {"f", knapp(f, 2)},
         {"prozent", std::to_string(prozent) + " %"},
@@ -268,21 +314,20 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
         {"drehsinn", w.drehsinn},
         {"schritte", s.schritte},
         {"bisEinPixel", bisEinPixel(w)},
+        {"hochzahlDavor", versuch.hochzahlDavor},
+        {"radiusDavor", versuch.radiusDavor},
+        {"hochzahlBis", versuch.hochzahlBis},
+        {"radiusBis", versuch.radiusBis},
+        {"probe", ja(versuch.gibt)},
         {"fall", fall(w, n, phi, eineEcke, s)},
         {"dreht", ja(w.fall == Spiralfall::Spirale)},
         {"zurueck", ja(w.fall == Spiralfall::Spirale && w.sichtbareDrehungGrad < 0)},
         {"vorwaerts", ja(w.fall == Spiralfall::Spirale && w.sichtbareDrehungGrad > 0)},
         {"haelfte", ja(w.fall == Spiralfall::Wechselnd)},
         {"schrumpft", ja(w.fall != Spiralfall::Stillstand)},
-        {"quadratS", q4.s},
-        {"quadratFs", q4.fs},
-        {"quadratRests", q4.rests},
-        {"quadratS2", q4.s2},
-        {"quadratQ", festkomma(quadrat.schrumpfung, quadrat.schrumpfungStellen)},
-        {"quadratPhi", quadratPhi},
-        {"quadratPsi", sicht(quadrat, quadratPhi, "90°").psi},
-        {"quadratBisEinPixel", bisEinPixel(quadrat)},
     };
+    werte.merge(quadratwerte(prozent, radius));
+    return werte;
 }
 
 const std::vector<std::string> &Hilfewertnamen()

@@ -121,6 +121,42 @@ double zahl(const QString &text)
     return double(stellen(text, 6)) / 1e6;
 }
 
+// Whether a formula uses what a pupil of Klasse 9 has not learnt yet.
+bool Winkelfunktion(const std::vector<Formelzeichen> &zeichen)
+{
+    for (const Formelzeichen &z : zeichen)
+        if ((z.art == Formelzeichen::Art::Wort &&
+             (z.text == "sin" || z.text == "cos" || z.text == "tan" || z.text == "lg" ||
+              z.text == "ln" || z.text == "arg")) ||
+            Winkelfunktion(z.innen))
+            return true;
+    return false;
+}
+
+bool Winkelfunktion(const Hilfeformel &formel)
+{
+    for (const Formelstueck &s : formel.stuecke)
+        if (Winkelfunktion(s.zeichen))
+            return true;
+    return false;
+}
+
+bool Winkelfunktion(const Fliesstext &text)
+{
+    for (const Textstueck &s : text)
+        if (s.art == Textstueck::Art::Formel && Winkelfunktion(s.formel))
+            return true;
+    return false;
+}
+
+std::string Klartext(const Fliesstext &text)
+{
+    std::string aus;
+    for (const Textstueck &s : text)
+        aus += s.art == Textstueck::Art::Text ? s.text : std::string();
+    return aus;
+}
+
 const QString Z = QStringLiteral("(−?\\d+(?:,\\d+)?)°?");
 
 } // namespace
@@ -133,6 +169,7 @@ private slots:
     void werte();
     void jedeEinstellung();
     void hilfeImGanzenBereich();
+    void ohneWinkelfunktionen();
 };
 
 void tst_Hilfewerte::werte_data()
@@ -284,6 +321,30 @@ void tst_Hilfewerte::werte_data()
                                            << "1";
     QTest::newRow("radius 100000: s") << 4 << 10 << 100000 << "s"
                                       << "141421,4";
+    // The last two tries of the powers, from the printed q, cut after four
+    // places: 300 · 0,9055^57 = 1,04655…, 300 · 0,9055^58 = 0,94765…; the
+    // 16-gon at 0,25: 300 · 0,9856^393 = 1,00344…, 300 · 0,9856^394 = 0,98899….
+    const struct {
+        const char *zeile, *name, *wert;
+        int ecken, prozent, radius;
+    } proben[] = {
+        {"square 0,1: hochzahlDavor", "hochzahlDavor", "57", 4, 10, 300},
+        {"square 0,1: radiusDavor", "radiusDavor", "1,0465", 4, 10, 300},
+        {"square 0,1: hochzahlBis", "hochzahlBis", "58", 4, 10, 300},
+        {"square 0,1: radiusBis", "radiusBis", "0,9476", 4, 10, 300},
+        {"square 0,1: probe", "probe", "ja", 4, 10, 300},
+        {"16-gon 0,25: hochzahlDavor", "hochzahlDavor", "393", 16, 25, 300},
+        {"16-gon 0,25: radiusDavor", "radiusDavor", "1,0034", 16, 25, 300},
+        {"16-gon 0,25: radiusBis", "radiusBis", "0,9889", 16, 25, 300},
+        // Nothing to try where nothing shrinks or the first is under a pixel already.
+        {"triangle 1: probe", "probe", "nein", 3, 100, 300},
+        {"triangle 1: radiusBis", "radiusBis", "–", 3, 100, 300},
+        {"radius 0: probe", "probe", "nein", 4, 10, 0},
+        {"radius 0: hochzahlDavor", "hochzahlDavor", "–", 4, 10, 0},
+    };
+    for (const auto &p : proben)
+        QTest::newRow(p.zeile) << p.ecken << p.prozent << p.radius << p.name
+                               << QString::fromUtf8(p.wert);
 }
 
 void tst_Hilfewerte::werte()
@@ -300,7 +361,7 @@ void tst_Hilfewerte::werte()
 void tst_Hilfewerte::jedeEinstellung()
 {
     const std::vector<std::string> &namen = Hilfewertnamen();
-    QCOMPARE(namen.size(), std::size_t(38));
+    QCOMPARE(namen.size(), std::size_t(43));
     for (int ecken = 3; ecken <= 16; ++ecken)
         for (int prozent = 1; prozent <= 100; ++prozent)
             for (const int radius : {-5, 0, 1, 300, 100000}) {
@@ -358,6 +419,13 @@ void tst_Hilfewerte::hilfeImGanzenBereich()
             .arg(Z));
     const QRegularExpression kaefer(
         QStringLiteral("Weg eines Käfers bis zur Mitte .*: %1$").arg(Z));
+    // The tried powers, r · q^h, and the answer they lead to.
+    const QRegularExpression potenz(
+        QStringLiteral("(\\d+) · (\\d+,\\d+)\\^\\{(\\d+)\\} ≈ (\\d+,\\d{4})"));
+    const QRegularExpression ergebnis(QStringLiteral("Ergebnis für deine Einstellung: (\\d+)\\."));
+    // Schritt 2's q from the printed f, for the triangle and the hexagon by
+    // the Pythagoras the text derives: 1 − 3 · f + 3 · f² and 1 − f + f².
+    const QRegularExpression streck(QStringLiteral("und q = s′ : s ≈ %1\\. Dabei").arg(Z));
 
     QStringList fehler;
     // How often each computation was found and recomputed: none found is a fault too.
@@ -466,6 +534,39 @@ void tst_Hilfewerte::hilfeImGanzenBereich()
                                "one side on the square");
                     ++gefunden["kaefer"];
                 }
+                if (const auto t = potenz.match(text); t.hasMatch()) {
+                    QList<QRegularExpressionMatch> versuche;
+                    for (auto m = potenz.globalMatch(text); m.hasNext();)
+                        versuche << m.next();
+                    // Two tries: the one before the answer at least 1, the answer's under 1.
+                    bool gut = versuche.size() == 2 && ergebnis.match(text).hasMatch();
+                    for (qsizetype i = 0; gut && i < versuche.size(); ++i) {
+                        const auto &v = versuche[i];
+                        const double wert = v.captured(1).toDouble() *
+                                            std::pow(v.captured(2).replace(u',', u'.').toDouble(),
+                                                     v.captured(3).toInt());
+                        gut = std::floor(wert * 1e4) == double(stellen(v.captured(4), 4)) &&
+                              (i == 0 ? wert >= 1 : wert < 1) &&
+                              v.captured(3).toInt() ==
+                                  ergebnis.match(text).captured(1).toInt() - 2 + int(i);
+                    }
+                    pruefe(gut, "the tried powers from the printed r and q");
+                    ++gefunden["potenz"];
+                }
+                if (const auto t = streck.match(text); t.hasMatch() && (n == 3 || n == 6)) {
+                    const double q2 = n == 3 ? 1 - 3 * f + 3 * f * f : 1 - f + f * f;
+                    const QString q = t.captured(1);
+                    const int platz = q.contains(u',') ? int(q.size() - q.indexOf(u',') - 1) : 0;
+                    pruefe(std::llround(std::sqrt(q2) * std::pow(10, platz)) == stellen(q, platz),
+                           "q by Pythagoras on the triangle and the hexagon");
+                    ++gefunden["streck"];
+                }
+                if (const auto t = kaefer.match(text); t.hasMatch() && (n == 3 || n == 6)) {
+                    const long long sz = std::llround(seiteS * 10);
+                    // 2 · s : 3 and 2 · s from the printed side, as the text says to check.
+                    pruefe(stellen(t.captured(1), 1) == (n == 3 ? (2 * sz + 1) / 3 : 2 * sz),
+                           "the beetles' path on the triangle and the hexagon");
+                }
                 // The corner triangle's sides from the printed side, half up as
                 // a pupil rounds, and s′ from the printed sides.
                 const auto s = seite.match(text);
@@ -493,13 +594,78 @@ void tst_Hilfewerte::hilfeImGanzenBereich()
     // 100 shortenings), the subtraction where it turns back (49).
     const std::pair<const char *, int> mindestens[] = {
         {"wurzel", 1400},       {"mittelpunkt", 1400},   {"dreieck", 1400}, {"umdrehung", 14 * 98},
-        {"differenz", 14 * 49}, {"arm", 1400 + 14 * 99}, {"flaeche", 1400}, {"kaefer", 1400}};
+        {"differenz", 14 * 49}, {"arm", 1400 + 14 * 99}, {"flaeche", 1400}, {"kaefer", 1400},
+        {"potenz", 14 * 99},    {"streck", 2 * 100}};
     for (const auto &[art, anzahl] : mindestens)
         QVERIFY2(gefunden[art] >= anzahl,
                  qPrintable(QStringLiteral("%1: %2").arg(art).arg(gefunden[art])));
     QVERIFY2(fehler.isEmpty(),
              qPrintable(QString::number(fehler.size()) + QStringLiteral(" faults, first: ") +
                         fehler.mid(0, 8).join(QStringLiteral("\n"))));
+}
+
+// The mathematics' main path needs nothing a pupil of Klasse 9 lacks: sine,
+// cosine, tangent and logarithms stand only in a part marked "Für Klasse …"
+// (a paragraph that begins so, and what follows it up to the next paragraph
+// that begins in bold), in Schritt 3, which goes beyond school, or in a block
+// that says itself that it is for later.
+void tst_Hilfewerte::ohneWinkelfunktionen()
+{
+    QFile datei(QStringLiteral(HILFEDATEI));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QByteArray quelle = datei.readAll();
+    const Hilfetext hilfe =
+        LiesHilfetext(std::string_view(quelle.constData(), quelle.size()), Hilfewertnamen());
+    QVERIFY(hilfe.fehler.empty());
+    const auto markiert = [](const std::string &text) {
+        return text.find("Klasse 9/10") != std::string::npos ||
+               text.find("Klasse 10") != std::string::npos ||
+               text.find("Wer den Tangens kennt") != std::string::npos;
+    };
+    bool mathematik = false, kasten = false, jenseits = false;
+    int kaesten = 0, gelesen = 0;
+    QStringList fehler;
+    for (const Hilfeblock &b : hilfe.bloecke) {
+        if (b.art == Blockart::Ueberschrift) {
+            if (b.ebene == 1)
+                mathematik = mathematik || b.text == "Warum Spiralen entstehen";
+            jenseits = b.text.find("über die Schule hinaus") != std::string::npos;
+            kasten = false;
+            continue;
+        }
+        if (!mathematik)
+            continue;
+        ++gelesen;
+        if (b.art == Blockart::Absatz && !b.inhalt.empty() && b.inhalt.front().fett) {
+            kasten = b.inhalt.front().text.rfind("Für Klasse", 0) == 0;
+            kaesten += kasten ? 1 : 0;
+        }
+        bool benutzt = false;
+        std::string text;
+        switch (b.art) {
+        case Blockart::Formel:
+            benutzt = Winkelfunktion(b.formel);
+            break;
+        case Blockart::Liste:
+            for (const Fliesstext &punkt : b.punkte)
+                if (Winkelfunktion(punkt) && !markiert(Klartext(punkt)))
+                    fehler << QString::fromStdString(Klartext(punkt));
+            break;
+        case Blockart::Aufgabe:
+            benutzt = Winkelfunktion(b.inhalt) || Winkelfunktion(b.loesung);
+            text = Klartext(b.inhalt) + Klartext(b.loesung);
+            break;
+        default:
+            benutzt = Winkelfunktion(b.inhalt);
+            text = Klartext(b.inhalt);
+            break;
+        }
+        if (benutzt && !kasten && !jenseits && !markiert(text))
+            fehler << QStringLiteral("Zeile %1: ").arg(b.zeile) + QString::fromStdString(text);
+    }
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+    // The boxes of Schritt 1, 2 and the beetles are there; nothing was skipped.
+    QVERIFY2(kaesten >= 5 && gelesen > 50, qPrintable(QString::number(kaesten)));
 }
 
 QTEST_MAIN(tst_Hilfewerte)

@@ -115,7 +115,7 @@ with ProgrammMitZugang(PROGRAMM) as sitzung:
     ueberschriften = [k.name for k in hilfe if k.getRole() == R.ROLE_HEADING]
     pruefe(ueberschriften[:2] == ["Bedienung", "Die drei Schieberegler"] and
            {"Warum Spiralen entstehen", "Schritt 1: Quadrate", "Schritt 2: Vielecke",
-            "Schritt 3 für Fortgeschrittene: komplexe Zahlen", "Probier es aus",
+            "Schritt 3, über die Schule hinaus: komplexe Zahlen", "Probier es aus",
             "Werte deiner Einstellung"} <= set(ueberschriften),
            f"the help's headings are read as headings (got {ueberschriften})")
     formeln = [k for k in hilfe if k.description == "Formel"]
