@@ -72,7 +72,9 @@ Torlinen.dateien = function (k) {
       const c = document.createElement("canvas");
       c.width = a.breite;
       c.height = a.hoehe;
-      ctx = c.getContext("2d", { willReadFrequently: true });
+      // The kind of canvas the figure is drawn on: the arm's edge comes out
+      // as there (WebKit smooths a canvas kept for reading otherwise).
+      ctx = c.getContext("2d", { alpha: false });
     }
     let beginn = performance.now();
     while (k.kern.animationsbilder() < zahl) {
@@ -107,7 +109,7 @@ Torlinen.dateien = function (k) {
     const o = k.leiste.optionen();
     const name = k.kern.dateiname() + ".gif";
     filmLaeuft = true;
-    let gif = null;
+    let gif;
     try { gif = await erstelleFilm(o); }
     catch { gif = null; k.kern.beendeAnimation(); }
     finally { filmLaeuft = false; }
