@@ -290,6 +290,86 @@ std::vector<Farbwert> haeufigste(const Farbzaehlung &z, const std::vector<Farbwe
 
 } // namespace
 
+namespace {
+
+// Which table a frame's rectangle takes: the shared one, which grows by the
+// rectangle's new colours while it has room, or one of its own.
+struct Tafelwahl {
+    bool gemeinsam = true;
+    std::vector<Farbwert> eigene;
+};
+
+Tafelwahl waehleTafel(const Farbzaehlung &z, std::vector<Farbwert> &gemeinsame,
+                      const std::vector<Farbwert> &feste)
+{
+    std::vector<Farbwert> neue;
+    for (Farbwert f : z.reihe)
+        if (std::find(gemeinsame.begin(), gemeinsame.end(), f) == gemeinsame.end())
+            neue.push_back(f);
+    if (gemeinsame.size() + neue.size() <= 256) {
+        gemeinsame.insert(gemeinsame.end(), neue.begin(), neue.end());
+        return {};
+    }
+    return {false, z.reihe.size() <= 256 ? z.reihe : haeufigste(z, feste)};
+}
+
+// The rectangle's pixels as indices into `tafel`; what the film then shows
+// goes into `gezeigt`. Returns how many took a nearest colour.
+long long indiziere(const std::vector<Farbwert> &bild, std::vector<Farbwert> &gezeigt, int breite,
+                    const Rechteck &r, const std::vector<Farbwert> &tafel, const Farbzaehlung &z,
+                    std::vector<std::uint8_t> &indizes)
+{
+    // Each colour's entry, the nearest ones too, looked up once a frame: the
+    // antialiased edge of an arm over a projector's wide lines has hundreds.
+    std::unordered_map<Farbwert, std::uint8_t> platz;
+    for (std::size_t i = 0; i < tafel.size(); ++i)
+        platz.emplace(tafel[i], std::uint8_t(i));
+    long long genaehert = 0;
+    for (Farbwert f : z.reihe)
+        if (!platz.count(f)) {
+            platz.emplace(f, naechste(tafel, f));
+            genaehert += z.anzahl.at(f);
+        }
+    indizes.reserve(std::size_t(r.breite) * std::size_t(r.hoehe));
+    Farbwert zuletzt = 0;
+    std::uint8_t index = 0;
+    bool erstes = true;
+    for (int y = r.oben; y < r.oben + r.hoehe; ++y) {
+        const std::size_t zeile = std::size_t(y) * std::size_t(breite);
+        for (int x = r.links; x < r.links + r.breite; ++x) {
+            const Farbwert f = bild[zeile + std::size_t(x)];
+            if (erstes || f != zuletzt) {
+                erstes = false;
+                zuletzt = f;
+                index = platz.at(f);
+            }
+            gezeigt[zeile + std::size_t(x)] = tafel[index];
+            indizes.push_back(index);
+        }
+    }
+    return genaehert;
+}
+
+} // namespace
+
+Rechteck Giffilm::ausschnittFuer(const std::vector<Farbwert> &bild, bool &mitRest) const
+{
+    // The rectangle where the pictures changed, and beyond it the pixels
+    // that an earlier frame showed in a nearest colour, where that still
+    // fits into 256 colours: otherwise those stay as shown, and the frame
+    // stays small.
+    mitRest = true;
+    if (m_bilder.empty())
+        return {0, 0, m_breite, m_hoehe};
+    if (m_rest) {
+        const Rechteck ganz = unterschied(bild, m_gezeigt, m_breite, m_hoehe);
+        mitRest = zaehle(bild, m_breite, ganz).reihe.size() <= 256;
+        if (mitRest)
+            return ganz;
+    }
+    return unterschied(bild, m_zuletzt, m_breite, m_hoehe);
+}
+
 std::string Giffilm::fuegeHinzu(const Farbwert *quelle, int breite, int hoehe, int hundertstel,
                                 Kanalfolge folge)
 {
@@ -303,93 +383,39 @@ std::string Giffilm::fuegeHinzu(const Farbwert *quelle, int breite, int hoehe, i
     for (std::size_t i = 0; i < bild.size(); ++i)
         bild[i] = InKanalfolge(quelle[i], folge) & 0xffffffu;
 
-    // The rectangle where the pictures changed, and beyond it the pixels
-    // that an earlier frame showed in a nearest colour, where that still
-    // fits into 256 colours: otherwise those stay as shown, and the frame
-    // stays small.
-    Rechteck aenderung{0, 0, m_breite, m_hoehe};
-    Farbzaehlung z;
     bool mitRest = true;
-    if (!m_bilder.empty()) {
-        aenderung = unterschied(bild, m_zuletzt, m_breite, m_hoehe);
-        if (m_rest) {
-            const Rechteck ganz = unterschied(bild, m_gezeigt, m_breite, m_hoehe);
-            z = zaehle(bild, m_breite, ganz);
-            mitRest = z.reihe.size() <= 256;
-            if (mitRest)
-                aenderung = ganz;
-        }
-        Einzelbild &vorher = m_bilder.back();
+    Rechteck aenderung = ausschnittFuer(bild, mitRest);
+    if (aenderung.istLeer()) {
         // Nothing to see changes: the frame before stays longer, as long as
         // GIF's field can say.
-        if (aenderung.istLeer() && vorher.hundertstel + hundertstel <= HoechsteHundertstel) {
+        Einzelbild &vorher = m_bilder.back();
+        if (vorher.hundertstel + hundertstel <= HoechsteHundertstel) {
             vorher.hundertstel += hundertstel;
             m_rest = m_rest && !mitRest;
             m_zuletzt = std::move(bild);
             return {};
         }
-        if (aenderung.istLeer())
-            aenderung = {0, 0, 1, 1};
+        aenderung = {0, 0, 1, 1};
     }
-    if (!m_rest || !mitRest || m_bilder.empty())
-        z = zaehle(bild, m_breite, aenderung);
-    std::size_t neueFarben = 0;
-    for (Farbwert f : z.reihe)
-        if (std::find(m_farben.begin(), m_farben.end(), f) == m_farben.end())
-            ++neueFarben;
-    const bool gemeinsam = m_farben.size() + neueFarben <= 256;
-    if (!gemeinsam && z.reihe.size() > 256 && !m_naeherung)
+    const Farbzaehlung z = zaehle(bild, m_breite, aenderung);
+    if (z.reihe.size() > 256 && !m_naeherung)
         return "Ein Bild hat mehr als 256 Farben.";
+
     Einzelbild neu;
     neu.ausschnitt = aenderung;
     neu.hundertstel = hundertstel;
-    if (gemeinsam) {
-        for (Farbwert f : z.reihe)
-            if (std::find(m_farben.begin(), m_farben.end(), f) == m_farben.end())
-                m_farben.push_back(f);
-    } else {
-        neu.tafel = z.reihe.size() <= 256 ? z.reihe : haeufigste(z, m_feste);
-        ++m_eigeneTafeln;
-    }
+    const Tafelwahl wahl = waehleTafel(z, m_farben, m_feste);
+    neu.tafel = wahl.eigene;
+    m_eigeneTafeln += wahl.gemeinsam ? 0 : 1;
     m_hoechsteFarbzahl = std::max(m_hoechsteFarbzahl, int(z.reihe.size()));
-    const std::vector<Farbwert> &tafel = gemeinsam ? m_farben : neu.tafel;
-
-    // Each colour's entry, the nearest ones too, looked up once a frame: the
-    // antialiased edge of an arm over a projector's wide lines has thousands.
-    std::unordered_map<Farbwert, std::uint8_t> platz;
-    for (std::size_t i = 0; i < tafel.size(); ++i)
-        platz.emplace(tafel[i], std::uint8_t(i));
-    long long genaehert = 0;
-    for (Farbwert f : z.reihe)
-        if (!platz.count(f)) {
-            platz.emplace(f, naechste(tafel, f));
-            genaehert += z.anzahl.at(f);
-        }
-    if (genaehert > 0) {
-        m_genaehert += genaehert;
-        ++m_genaeherteBilder;
-    }
+    const std::vector<Farbwert> &tafel = wahl.gemeinsam ? m_farben : neu.tafel;
 
     if (m_gezeigt.empty())
         m_gezeigt = bild;
     std::vector<std::uint8_t> indizes;
-    indizes.reserve(std::size_t(aenderung.breite) * std::size_t(aenderung.hoehe));
-    Farbwert zuletzt = 0;
-    std::uint8_t index = 0;
-    bool erstes = true;
-    for (int y = aenderung.oben; y < aenderung.oben + aenderung.hoehe; ++y) {
-        const std::size_t zeile = std::size_t(y) * std::size_t(m_breite);
-        for (int x = aenderung.links; x < aenderung.links + aenderung.breite; ++x) {
-            const Farbwert f = bild[zeile + std::size_t(x)];
-            if (erstes || f != zuletzt) {
-                erstes = false;
-                zuletzt = f;
-                index = platz.at(f);
-            }
-            m_gezeigt[zeile + std::size_t(x)] = tafel[index];
-            indizes.push_back(index);
-        }
-    }
+    const long long genaehert = indiziere(bild, m_gezeigt, m_breite, aenderung, tafel, z, indizes);
+    m_genaehert += genaehert;
+    m_genaeherteBilder += genaehert > 0 ? 1 : 0;
     m_rest = genaehert > 0 || (m_rest && !mitRest);
     neu.codebreite = std::max(2, bitsFuer(tafel.size()));
     neu.lzw = GifLzw(indizes, neu.codebreite);

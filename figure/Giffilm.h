@@ -59,6 +59,10 @@ private:
         std::vector<std::uint8_t> lzw;
     };
 
+    // The rectangle the next frame stores; `mitRest`: whether it takes in
+    // the pixels shown so far in a nearest colour.
+    Rechteck ausschnittFuer(const std::vector<Farbwert> &bild, bool &mitRest) const;
+
     int m_breite;
     int m_hoehe;
     bool m_naeherung;
