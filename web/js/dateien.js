@@ -72,8 +72,9 @@ Torlinen.dateien = function (k) {
       const c = document.createElement("canvas");
       c.width = a.breite;
       c.height = a.hoehe;
-      // The kind of canvas the figure is drawn on: the arm's edge comes out
-      // as there (WebKit smooths a canvas kept for reading otherwise).
+      // The kind of canvas the figure is drawn on, so that the arm's edge
+      // comes out as there (WebKitGTK strokes it otherwise on a canvas made
+      // for reading back).
       ctx = c.getContext("2d", { alpha: false });
     }
     let beginn = performance.now();
@@ -91,7 +92,7 @@ Torlinen.dateien = function (k) {
       } else {
         nein = k.kern.nimmAnimationsbild(false);
       }
-      if (nein) throw new Error(nein);
+      if (nein) throw Object.assign(new Error(nein), { vomKern: true });
       if (performance.now() - beginn > 40) {
         k.melde("Die Animation wird erstellt: Bild " + k.kern.animationsbilder() + " von " + zahl + " …");
         await new Promise((weiter) => setTimeout(weiter, 0));
@@ -110,9 +111,18 @@ Torlinen.dateien = function (k) {
     const name = k.kern.dateiname() + ".gif";
     filmLaeuft = true;
     let gif;
-    try { gif = await erstelleFilm(o); }
-    catch { gif = null; k.kern.beendeAnimation(); }
-    finally { filmLaeuft = false; }
+    try {
+      gif = await erstelleFilm(o);
+    } catch (e) {
+      k.kern.beendeAnimation();
+      // The core's reasons are German; the browser's own (memory) are not.
+      const grund = e && e.vomKern ? " " + e.message : "";
+      k.melde("Die Animation ließ sich nicht erstellen." + grund +
+              " Versuch es mit weniger Polygonen oder einer kleineren Zeichenfläche.");
+      return;
+    } finally {
+      filmLaeuft = false;
+    }
     if (!gif || !gif.length) {
       k.melde("Die Animation ließ sich nicht erstellen; die Zeichenfläche hat keine Bildpunkte.");
       return;
