@@ -4,7 +4,8 @@
 // each colour mode and in the projector's view, at figures whose changed
 // rectangles fit into 256 colours; the old note that the arm is
 // missing is gone. In chromium also the heaviest sweep: while it is made the
-// page keeps drawing and says how far it is, and the file comes whole.
+// page keeps drawing and says how far it is, a second click starts no
+// second film, and the file comes whole.
 //   node tst_animation.js PAGE
 'use strict';
 
@@ -54,15 +55,18 @@ async function fangeDownload(page) {
                 let s = '';
                 for (let i = 0; i < u.length; i += 0x8000)
                     s += String.fromCharCode.apply(null, u.subarray(i, i + 0x8000));
+                window.torlinenDownloads = (window.torlinenDownloads || 0) + 1;
                 window.torlinenFilm = {name: a.download, daten: btoa(s)};
             });
         }, true);
     });
 }
 
-async function speichereFilm(page, wartezeit) {
+// `waehrend(page)` runs after the click, while the film is made.
+async function speichereFilm(page, wartezeit, waehrend = async () => {}) {
     await fangeDownload(page);
     await T.klicke(page, await T.steuerelement(page, 'Animation speichern', 'button'));
+    await waehrend(page);
     try {
         await page.waitForFunction(() => window.torlinenFilm !== null, {timeout: wartezeit});
     } catch (e) {
@@ -131,25 +135,34 @@ async function schwerste(p, page) {
     await page.evaluate(() => {
         window.torlinenTakte = 0;
         window.torlinenNotizen = new Set();
+        const m = document.getElementById('meldung');
+        new MutationObserver(() => window.torlinenNotizen.add(m.textContent))
+            .observe(m, {childList: true, characterData: true, subtree: true});
         const zaehle = () => {
             ++window.torlinenTakte;
-            const m = document.getElementById('meldung');
-            if (m && m.textContent)
-                window.torlinenNotizen.add(m.textContent);
             if (!window.torlinenFilm)
                 requestAnimationFrame(zaehle);
         };
         requestAnimationFrame(zaehle);
     });
     const beginn = Date.now();
-    const film = await speichereFilm(page, 300000);
+    // A second click while it is made starts no second one, and says so.
+    const film = await speichereFilm(page, 300000, async () => {
+        await page.waitForFunction(() => /^Die Animation wird erstellt/.test(
+            document.getElementById('meldung').textContent), {timeout: 60000});
+        await T.klicke(page, await T.steuerelement(page, 'Animation speichern', 'button'));
+    });
     const dauer = Date.now() - beginn;
+    await new Promise((weiter) => setTimeout(weiter, 500));
+    p.gleich(await page.evaluate(() => window.torlinenDownloads), 1, 'ein Download');
     const {takte, notizen} = await page.evaluate(() => ({takte: window.torlinenTakte,
                                                          notizen: [...window.torlinenNotizen]}));
     console.log(`schwerste Animation: ${dauer} ms, ${film.daten.length} Bytes, ${takte} Bilder der Seite dabei`);
     p.pruefe(takte > 5, `die Seite zeichnete während der Animation nur ${takte} Bilder`);
     p.pruefe(notizen.some((t) => /^Die Animation wird erstellt: Bild \d+ von 398 …$/.test(t)),
-             `eine Notiz, wie weit die Animation ist, aber ${JSON.stringify(notizen)}`);
+             `eine Notiz, wie weit die Animation ist, aber ${JSON.stringify(notizen.slice(0, 5))}`);
+    p.pruefe(notizen.some((t) => /schon erstellt/.test(t)),
+             'ein zweiter Klick sagt, dass die Animation schon erstellt wird');
     const gelesen = bilder(film.daten);
     p.gleich(gelesen.bilder.length, 398, 'schwerste Animation: Bilder');
     p.pruefe(film.daten.length < 10e6, `schwerste Animation: ${film.daten.length} Bytes, unter 10 MB`);
