@@ -2,8 +2,7 @@
 
 #include "ausgabe/Dateischreiber.h"
 #include "ausgabe/Pixelfigur.h"
-#include "figure/Giffilm.h"
-#include "interaction/Animation.h"
+#include "interaction/Animationsaufnahme.h"
 #include "lesson/Zitat.h"
 
 #include <QFile>
@@ -18,20 +17,16 @@ QByteArray KodiereAnimation(const Figurvorlage &figur, int schrittweite, int ver
     const int breite = figur.ansicht.breite, hoehe = figur.ansicht.hoehe;
     Pixelfigur ansicht;
     ansicht.setzeGroesse(breite, hoehe);
-    Giffilm film(breite, hoehe, Animationsfarben(), figur.parameter.spirale);
-    const int hundertstel = GifHundertstel(verzoegerungMs, KuerzesteHundertstel);
-    Figurparameter p = figur.parameter;
-    for (int n : Animationsfolge(figur.parameter.Polygonzahl, schrittweite)) {
-        p.Polygonzahl = n;
-        const QImage &bild = ansicht.bild(p, figur.start);
+    Animationsaufnahme aufnahme(figur.parameter, breite, hoehe, schrittweite, verzoegerungMs);
+    while (!aufnahme.fertig()) {
+        const QImage &bild = ansicht.bild(aufnahme.parameter(), figur.start);
         if (bild.isNull() || bild.depth() != 32 || bild.bytesPerLine() != qsizetype(breite) * 4)
             return {};
-        if (!film.fuegeHinzu(reinterpret_cast<const Farbwert *>(bild.constBits()), breite, hoehe,
-                             hundertstel)
+        if (!aufnahme.nimm(reinterpret_cast<const Farbwert *>(bild.constBits()), breite, hoehe)
                  .empty())
             return {};
     }
-    const std::vector<std::uint8_t> bytes = film.datei();
+    const std::vector<std::uint8_t> bytes = aufnahme.datei();
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
 }
 

@@ -192,6 +192,7 @@ Giffilm::Giffilm(int breite, int hoehe, const std::vector<Farbwert> &feste, bool
             std::find(m_farben.begin(), m_farben.end(), f) == m_farben.end())
             m_farben.push_back(f);
     }
+    m_feste = m_farben;
 }
 
 Rechteck Giffilm::letzterAusschnitt() const
@@ -208,59 +209,15 @@ std::string Giffilm::fuegeHinzu(const Bild &bild, int hundertstel)
 
 namespace {
 
-// A frame as indices into a colour table.
-struct Indexbild {
-    std::vector<Farbwert> farben; // the table with the frame's new colours
-    std::vector<std::uint8_t> indizes;
-    long long genaehert = 0; // pixels that took the nearest colour
-    bool zuVieleFarben = false;
-};
-
-Indexbild indiziere(const Farbwert *quelle, std::size_t pixel, std::vector<Farbwert> farben,
-                    bool naeherung)
-{
-    Indexbild bild{std::move(farben), std::vector<std::uint8_t>(pixel)};
-    // Each colour's entry, the nearest ones too, looked up once a frame: the
-    // antialiased edge of an arm over a projector's wide lines has thousands.
-    std::unordered_map<Farbwert, std::uint8_t> platz;
-    for (std::size_t i = 0; i < bild.farben.size(); ++i)
-        platz.emplace(bild.farben[i], std::uint8_t(i));
-    Farbwert zuletztFarbe = 0;
-    std::uint8_t zuletztIndex = 0;
-    for (std::size_t i = 0; i < pixel; ++i) {
-        const Farbwert farbe = quelle[i] & 0xffffffu;
-        if (i == 0 || farbe != zuletztFarbe) {
-            zuletztFarbe = farbe;
-            if (const auto gefunden = platz.find(farbe); gefunden != platz.end()) {
-                zuletztIndex = gefunden->second;
-            } else if (bild.farben.size() < 256) {
-                zuletztIndex = std::uint8_t(bild.farben.size());
-                bild.farben.push_back(farbe);
-                platz.emplace(farbe, zuletztIndex);
-            } else if (naeherung) {
-                zuletztIndex = naechste(bild.farben, farbe);
-                platz.emplace(farbe, zuletztIndex);
-            } else {
-                bild.zuVieleFarben = true;
-                return bild;
-            }
-        }
-        if (bild.farben[zuletztIndex] != farbe)
-            ++bild.genaehert;
-        bild.indizes[i] = zuletztIndex;
-    }
-    return bild;
-}
-
-// The rectangle in which two frames of `breite` × `hoehe` indices differ;
+// The rectangle in which two frames of `breite` × `hoehe` colours differ;
 // empty where they are alike.
-Rechteck unterschied(const std::vector<std::uint8_t> &neu, const std::vector<std::uint8_t> &alt,
-                     int breite, int hoehe)
+Rechteck unterschied(const std::vector<Farbwert> &neu, const std::vector<Farbwert> &alt, int breite,
+                     int hoehe)
 {
     int links = breite, rechts = -1, oben = hoehe, unten = -1;
     for (int y = 0; y < hoehe; ++y) {
-        const std::uint8_t *n = neu.data() + std::size_t(y) * std::size_t(breite);
-        const std::uint8_t *a = alt.data() + std::size_t(y) * std::size_t(breite);
+        const Farbwert *n = neu.data() + std::size_t(y) * std::size_t(breite);
+        const Farbwert *a = alt.data() + std::size_t(y) * std::size_t(breite);
         const auto paar = std::mismatch(n, n + breite, a);
         if (paar.first == n + breite)
             continue;
@@ -277,21 +234,144 @@ Rechteck unterschied(const std::vector<std::uint8_t> &neu, const std::vector<std
     return {links, oben, rechts - links + 1, unten - oben + 1};
 }
 
-std::vector<std::uint8_t> ausschnitt(const std::vector<std::uint8_t> &indizes, int breite,
-                                     const Rechteck &r)
+// Calls `tu(pixel)` for every pixel of the rectangle, row after row.
+template <typename Tu>
+void imAusschnitt(const std::vector<Farbwert> &bild, int breite, const Rechteck &r, Tu tu)
 {
-    std::vector<std::uint8_t> aus;
-    aus.reserve(std::size_t(r.breite) * std::size_t(r.hoehe));
     for (int y = r.oben; y < r.oben + r.hoehe; ++y) {
-        const auto *zeile = indizes.data() + std::size_t(y) * std::size_t(breite);
-        aus.insert(aus.end(), zeile + r.links, zeile + r.links + r.breite);
+        const Farbwert *zeile = bild.data() + std::size_t(y) * std::size_t(breite);
+        for (int x = r.links; x < r.links + r.breite; ++x)
+            tu(zeile[x]);
     }
-    return aus;
+}
+
+// The rectangle's colours in the order first seen, each with its count.
+struct Farbzaehlung {
+    std::vector<Farbwert> reihe;
+    std::unordered_map<Farbwert, long long> anzahl;
+};
+
+Farbzaehlung zaehle(const std::vector<Farbwert> &bild, int breite, const Rechteck &r)
+{
+    Farbzaehlung z;
+    Farbwert zuletzt = 0;
+    long long *zaehler = nullptr;
+    imAusschnitt(bild, breite, r, [&](Farbwert f) {
+        if (!zaehler || f != zuletzt) {
+            const auto [stelle, neu] = z.anzahl.try_emplace(f, 0);
+            if (neu)
+                z.reihe.push_back(f);
+            zuletzt = f;
+            zaehler = &stelle->second;
+        }
+        ++*zaehler;
+    });
+    return z;
+}
+
+// Where a rectangle has more than 256 colours: the fixed ones it has, then
+// the most frequent others (the first seen first among equals).
+std::vector<Farbwert> haeufigste(const Farbzaehlung &z, const std::vector<Farbwert> &feste)
+{
+    std::vector<Farbwert> tafel;
+    for (Farbwert f : feste)
+        if (z.anzahl.count(f))
+            tafel.push_back(f);
+    std::vector<Farbwert> andere;
+    for (Farbwert f : z.reihe)
+        if (std::find(tafel.begin(), tafel.end(), f) == tafel.end())
+            andere.push_back(f);
+    std::stable_sort(andere.begin(), andere.end(),
+                     [&](Farbwert a, Farbwert b) { return z.anzahl.at(a) > z.anzahl.at(b); });
+    for (std::size_t i = 0; tafel.size() < 256 && i < andere.size(); ++i)
+        tafel.push_back(andere[i]);
+    return tafel;
 }
 
 } // namespace
 
-std::string Giffilm::fuegeHinzu(const Farbwert *quelle, int breite, int hoehe, int hundertstel)
+namespace {
+
+// Which table a frame's rectangle takes: the shared one, which grows by the
+// rectangle's new colours while it has room, or one of its own.
+struct Tafelwahl {
+    bool gemeinsam = true;
+    std::vector<Farbwert> eigene;
+};
+
+Tafelwahl waehleTafel(const Farbzaehlung &z, std::vector<Farbwert> &gemeinsame,
+                      const std::vector<Farbwert> &feste)
+{
+    std::vector<Farbwert> neue;
+    for (Farbwert f : z.reihe)
+        if (std::find(gemeinsame.begin(), gemeinsame.end(), f) == gemeinsame.end())
+            neue.push_back(f);
+    if (gemeinsame.size() + neue.size() <= 256) {
+        gemeinsame.insert(gemeinsame.end(), neue.begin(), neue.end());
+        return {};
+    }
+    return {false, z.reihe.size() <= 256 ? z.reihe : haeufigste(z, feste)};
+}
+
+// The rectangle's pixels as indices into `tafel`; what the film then shows
+// goes into `gezeigt`. Returns how many took a nearest colour.
+long long indiziere(const std::vector<Farbwert> &bild, std::vector<Farbwert> &gezeigt, int breite,
+                    const Rechteck &r, const std::vector<Farbwert> &tafel, const Farbzaehlung &z,
+                    std::vector<std::uint8_t> &indizes)
+{
+    // Each colour's entry, the nearest ones too, looked up once a frame: the
+    // antialiased edge of an arm over a projector's wide lines has hundreds.
+    std::unordered_map<Farbwert, std::uint8_t> platz;
+    for (std::size_t i = 0; i < tafel.size(); ++i)
+        platz.emplace(tafel[i], std::uint8_t(i));
+    long long genaehert = 0;
+    for (Farbwert f : z.reihe)
+        if (!platz.count(f)) {
+            platz.emplace(f, naechste(tafel, f));
+            genaehert += z.anzahl.at(f);
+        }
+    indizes.reserve(std::size_t(r.breite) * std::size_t(r.hoehe));
+    Farbwert zuletzt = 0;
+    std::uint8_t index = 0;
+    bool erstes = true;
+    for (int y = r.oben; y < r.oben + r.hoehe; ++y) {
+        const std::size_t zeile = std::size_t(y) * std::size_t(breite);
+        for (int x = r.links; x < r.links + r.breite; ++x) {
+            const Farbwert f = bild[zeile + std::size_t(x)];
+            if (erstes || f != zuletzt) {
+                erstes = false;
+                zuletzt = f;
+                index = platz.at(f);
+            }
+            gezeigt[zeile + std::size_t(x)] = tafel[index];
+            indizes.push_back(index);
+        }
+    }
+    return genaehert;
+}
+
+} // namespace
+
+Rechteck Giffilm::ausschnittFuer(const std::vector<Farbwert> &bild, bool &mitRest) const
+{
+    // The rectangle where the pictures changed, and beyond it the pixels
+    // that an earlier frame showed in a nearest colour, where that still
+    // fits into 256 colours: otherwise those stay as shown, and the frame
+    // stays small.
+    mitRest = true;
+    if (m_bilder.empty())
+        return {0, 0, m_breite, m_hoehe};
+    if (m_rest) {
+        const Rechteck ganz = unterschied(bild, m_gezeigt, m_breite, m_hoehe);
+        mitRest = zaehle(bild, m_breite, ganz).reihe.size() <= 256;
+        if (mitRest)
+            return ganz;
+    }
+    return unterschied(bild, m_zuletzt, m_breite, m_hoehe);
+}
+
+std::string Giffilm::fuegeHinzu(const Farbwert *quelle, int breite, int hoehe, int hundertstel,
+                                Kanalfolge folge)
 {
     if (!quelle || breite != m_breite || hoehe != m_hoehe)
         return "Das Bild hat eine andere Größe als der Film.";
@@ -299,35 +379,48 @@ std::string Giffilm::fuegeHinzu(const Farbwert *quelle, int breite, int hoehe, i
         return "Ein GIF ist höchstens 65535 Bildpunkte breit und hoch.";
     hundertstel = std::clamp(hundertstel, 1, HoechsteHundertstel);
 
-    // New colours are taken in a copy of the table, so that a refused frame
-    // leaves it as it was.
-    Indexbild bild =
-        indiziere(quelle, std::size_t(m_breite) * std::size_t(m_hoehe), m_farben, m_naeherung);
-    if (bild.zuVieleFarben)
-        return "Die Bilder haben zusammen mehr als 256 Farben.";
-    m_farben = std::move(bild.farben);
-    m_genaehert += bild.genaehert;
+    std::vector<Farbwert> bild(std::size_t(m_breite) * std::size_t(m_hoehe));
+    for (std::size_t i = 0; i < bild.size(); ++i)
+        bild[i] = InKanalfolge(quelle[i], folge) & 0xffffffu;
 
-    Rechteck aenderung{0, 0, m_breite, m_hoehe};
-    if (!m_bilder.empty()) {
-        aenderung = unterschied(bild.indizes, m_zuletzt, m_breite, m_hoehe);
-        Einzelbild &vorher = m_bilder.back();
+    bool mitRest = true;
+    Rechteck aenderung = ausschnittFuer(bild, mitRest);
+    if (aenderung.istLeer()) {
         // Nothing to see changes: the frame before stays longer, as long as
         // GIF's field can say.
-        if (aenderung.istLeer() && vorher.hundertstel + hundertstel <= HoechsteHundertstel) {
+        Einzelbild &vorher = m_bilder.back();
+        if (vorher.hundertstel + hundertstel <= HoechsteHundertstel) {
             vorher.hundertstel += hundertstel;
+            m_rest = m_rest && !mitRest;
+            m_zuletzt = std::move(bild);
             return {};
         }
-        if (aenderung.istLeer())
-            aenderung = {0, 0, 1, 1};
+        aenderung = {0, 0, 1, 1};
     }
+    const Farbzaehlung z = zaehle(bild, m_breite, aenderung);
+    if (z.reihe.size() > 256 && !m_naeherung)
+        return "Ein Bild hat mehr als 256 Farben.";
+
     Einzelbild neu;
     neu.ausschnitt = aenderung;
     neu.hundertstel = hundertstel;
-    neu.codebreite = std::max(2, bitsFuer(m_farben.size()));
-    neu.lzw = GifLzw(ausschnitt(bild.indizes, m_breite, aenderung), neu.codebreite);
+    const Tafelwahl wahl = waehleTafel(z, m_farben, m_feste);
+    neu.tafel = wahl.eigene;
+    m_eigeneTafeln += wahl.gemeinsam ? 0 : 1;
+    m_hoechsteFarbzahl = std::max(m_hoechsteFarbzahl, int(z.reihe.size()));
+    const std::vector<Farbwert> &tafel = wahl.gemeinsam ? m_farben : neu.tafel;
+
+    if (m_gezeigt.empty())
+        m_gezeigt = bild;
+    std::vector<std::uint8_t> indizes;
+    const long long genaehert = indiziere(bild, m_gezeigt, m_breite, aenderung, tafel, z, indizes);
+    m_genaehert += genaehert;
+    m_genaeherteBilder += genaehert > 0 ? 1 : 0;
+    m_rest = genaehert > 0 || (m_rest && !mitRest);
+    neu.codebreite = std::max(2, bitsFuer(tafel.size()));
+    neu.lzw = GifLzw(indizes, neu.codebreite);
     m_bilder.push_back(std::move(neu));
-    m_zuletzt = std::move(bild.indizes);
+    m_zuletzt = std::move(bild);
     return {};
 }
 
@@ -365,7 +458,18 @@ std::vector<std::uint8_t> Giffilm::datei() const
         zweiBytes(aus, b.ausschnitt.oben);
         zweiBytes(aus, b.ausschnitt.breite);
         zweiBytes(aus, b.ausschnitt.hoehe);
-        aus.push_back(0); // no table of its own, not interlaced
+        if (b.tafel.empty()) {
+            aus.push_back(0); // no table of its own, not interlaced
+        } else {
+            const int bits = bitsFuer(std::max<std::size_t>(b.tafel.size(), 2));
+            aus.push_back(std::uint8_t(0x80 | (bits - 1)));
+            for (int i = 0; i < (1 << bits); ++i) {
+                const Farbwert f = std::size_t(i) < b.tafel.size() ? b.tafel[std::size_t(i)] : 0;
+                aus.push_back(std::uint8_t((f >> 16) & 0xff));
+                aus.push_back(std::uint8_t((f >> 8) & 0xff));
+                aus.push_back(std::uint8_t(f & 0xff));
+            }
+        }
         aus.push_back(std::uint8_t(b.codebreite));
         for (std::size_t i = 0; i < b.lzw.size(); i += 255) {
             const std::size_t n = std::min<std::size_t>(255, b.lzw.size() - i);

@@ -1,9 +1,9 @@
 #include "interaction/Animation.h"
 
 #include "figure/Figuransicht.h"
-#include "figure/Giffilm.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Spiralbahn.h"
+#include "interaction/Animationsaufnahme.h"
 #include "interaction/Simulation.h"
 
 #include <algorithm>
@@ -30,6 +30,7 @@ std::vector<Farbwert> Animationsfarben()
 {
     std::vector<Farbwert> farben{Weiss, Blau, Schwarz, Rot, Spiralfarbe};
     farben.insert(farben.end(), Farben.begin(), Farben.end());
+    farben.insert(farben.end(), Beamerfarben.begin(), Beamerfarben.end());
     return farben;
 }
 
@@ -41,12 +42,11 @@ std::vector<std::uint8_t> Animationsfilm(Figurparameter parameter, const Startpo
     Figuransicht bilder;
     bilder.setzeGroesse(ansicht.breite, ansicht.hoehe);
     parameter.spirale = false;
-    Giffilm film(ansicht.breite, ansicht.hoehe, Animationsfarben());
-    const int hundertstel = GifHundertstel(verzoegerungMs, KuerzesteHundertstel);
-    for (const int n : Animationsfolge(parameter.Polygonzahl, schritt)) {
-        parameter.Polygonzahl = n;
-        if (!film.fuegeHinzu(bilder.bild(parameter, start), hundertstel).empty())
+    Animationsaufnahme aufnahme(parameter, ansicht.breite, ansicht.hoehe, schritt, verzoegerungMs);
+    while (!aufnahme.fertig()) {
+        const Bild &bild = bilder.bild(aufnahme.parameter(), start);
+        if (bild.istLeer() || !aufnahme.nimm(bild.daten(), bild.breite(), bild.hoehe()).empty())
             return {};
     }
-    return film.datei();
+    return aufnahme.datei();
 }

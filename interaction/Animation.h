@@ -20,8 +20,8 @@ std::vector<int> Animationsfolge(int hoechstens, int schritt);
 inline constexpr int KuerzesteHundertstel = 2;
 
 // The colours the film's table holds from the start, so that they stay exact:
-// white, the first polygon's blue, black, red, the spiral arm's orange and the
-// palette.
+// white, the first polygon's blue, black, red, the spiral arm's orange, the
+// palette and the projector's palette.
 std::vector<Farbwert> Animationsfarben();
 
 // The simulation as an animated GIF drawn by the core alone: one frame per count

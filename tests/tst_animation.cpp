@@ -57,7 +57,6 @@ Gelesen mitGiflib(const std::vector<std::uint8_t> &datei)
         DGifCloseFile(gif, &fehler);
         return g;
     }
-    const ColorMapObject *tafel = gif->SColorMap;
     Einzelbild leinwand(std::size_t(gif->SWidth) * std::size_t(gif->SHeight), 0);
     for (int i = 0; i < gif->ImageCount; ++i) {
         const SavedImage &b = gif->SavedImages[i];
@@ -76,6 +75,7 @@ Gelesen mitGiflib(const std::vector<std::uint8_t> &datei)
             break;
         }
         const GifImageDesc &d = b.ImageDesc;
+        const ColorMapObject *tafel = d.ColorMap ? d.ColorMap : gif->SColorMap;
         for (int y = 0; y < d.Height; ++y)
             for (int x = 0; x < d.Width; ++x) {
                 const GifColorType &c = tafel->Colors[b.RasterBits[y * d.Width + x]];
@@ -88,6 +88,39 @@ Gelesen mitGiflib(const std::vector<std::uint8_t> &datei)
     }
     DGifCloseFile(gif, &fehler);
     return g;
+}
+
+// ImageMagick's reading, every frame laid over the ones before (-coalesce).
+std::vector<Einzelbild> mitImageMagick(const std::vector<std::uint8_t> &bytes, int breite,
+                                       int hoehe, QString &fehler)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("film.gif"));
+    QFile datei(pfad);
+    if (!ordner.isValid() || !datei.open(QIODevice::WriteOnly)) {
+        fehler = QStringLiteral("kein Ordner");
+        return {};
+    }
+    datei.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
+    datei.close();
+    QProcess convert;
+    convert.start(QStringLiteral("convert"),
+                  {pfad, QStringLiteral("-coalesce"), QStringLiteral("-depth"), QStringLiteral("8"),
+                   QStringLiteral("rgb:-")});
+    if (!convert.waitForFinished(60000) || convert.exitCode() != 0) {
+        fehler = QString::fromLocal8Bit(convert.readAllStandardError());
+        return {};
+    }
+    const QByteArray rgb = convert.readAllStandardOutput();
+    const std::size_t flaeche = std::size_t(breite) * std::size_t(hoehe);
+    std::vector<Einzelbild> bilder(std::size_t(rgb.size()) / (flaeche * 3), Einzelbild(flaeche));
+    const auto *p = reinterpret_cast<const unsigned char *>(rgb.constData());
+    for (Einzelbild &b : bilder)
+        for (Farbwert &f : b) {
+            f = Farbwert(p[0]) << 16 | Farbwert(p[1]) << 8 | p[2];
+            p += 3;
+        }
+    return bilder;
 }
 
 Einzelbild farben(const Bild &bild)
@@ -129,6 +162,32 @@ std::vector<Einzelbild> simulationslauf(Giffilm &film, int ecken, int prozent, F
     return erwartet;
 }
 
+// How many colours the last picture has in the rectangle where it differs
+// from the one before (the whole of the first).
+std::size_t farbenImUnterschied(const std::vector<Einzelbild> &bilder, int breite, int hoehe)
+{
+    const Einzelbild &neu = bilder.back();
+    int links = 0, oben = 0, rechts = breite - 1, unten = hoehe - 1;
+    if (bilder.size() > 1) {
+        const Einzelbild &alt = bilder[bilder.size() - 2];
+        links = breite, oben = hoehe, rechts = -1, unten = -1;
+        for (int y = 0; y < hoehe; ++y)
+            for (int x = 0; x < breite; ++x)
+                if (neu[std::size_t(y * breite + x)] != alt[std::size_t(y * breite + x)]) {
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                    oben = std::min(oben, y);
+                    unten = std::max(unten, y);
+                }
+    }
+    std::vector<Farbwert> farben;
+    for (int y = oben; y <= unten; ++y)
+        for (int x = links; x <= rechts; ++x)
+            farben.push_back(neu[std::size_t(y * breite + x)]);
+    std::sort(farben.begin(), farben.end());
+    return std::size_t(std::unique(farben.begin(), farben.end()) - farben.begin());
+}
+
 std::vector<int> aufUndAb(int hoechstens, int schritt)
 {
     std::vector<int> zahlen;
@@ -152,6 +211,7 @@ private slots:
     void equalFramesLengthenTheOneBefore();
     void refusedFramesChangeNothing();
     void fixedColoursStayExactBeyondTheTable();
+    void framesBeyondTheSharedTableHaveTheirOwn();
     void imageMagickReadsTheSameFrames();
     void delaysInHundredths_data();
     void delaysInHundredths();
@@ -251,13 +311,12 @@ void TestAnimation::refusedFramesChangeNothing()
     Giffilm film(20, 20);
     QCOMPARE(film.fuegeHinzu(rauschen(20, 20, 200, 1), 4), std::string());
     const std::vector<std::uint8_t> vorher = film.datei();
-    // 200 colours and 100 others: the 257th is refused, and the table keeps
-    // none of the frame's new colours.
+    // A changed rectangle of 300 colours is refused, and the shared table
+    // keeps none of them.
     Bild bunt(20, 20);
     for (int i = 0; i < 400; ++i)
-        bunt.daten()[i] = Rgb(i % 100, 99, 3);
-    QCOMPARE(film.fuegeHinzu(bunt, 4),
-             std::string("Die Bilder haben zusammen mehr als 256 Farben."));
+        bunt.daten()[i] = Rgb(i % 100, (i / 100) % 3, 3);
+    QCOMPARE(film.fuegeHinzu(bunt, 4), std::string("Ein Bild hat mehr als 256 Farben."));
     QCOMPARE(film.fuegeHinzu(rauschen(21, 20, 2, 1), 4),
              std::string("Das Bild hat eine andere Größe als der Film."));
     QCOMPARE(film.fuegeHinzu(Bild(), 4),
@@ -279,8 +338,7 @@ void TestAnimation::fixedColoursStayExactBeyondTheTable()
         bild.daten()[300 + x] = x % 2 ? Fest1 : Fest2;
     }
     Giffilm streng(300, 2, {Fest1, Fest2});
-    QCOMPARE(streng.fuegeHinzu(bild, 5),
-             std::string("Die Bilder haben zusammen mehr als 256 Farben."));
+    QCOMPARE(streng.fuegeHinzu(bild, 5), std::string("Ein Bild hat mehr als 256 Farben."));
     Giffilm film(300, 2, {Fest1, Fest2}, true);
     QCOMPARE(film.fuegeHinzu(bild, 5), std::string());
     QCOMPARE(film.genaeherte(), 300 - 254);
@@ -301,37 +359,58 @@ void TestAnimation::fixedColoursStayExactBeyondTheTable()
     }
 }
 
+void TestAnimation::framesBeyondTheSharedTableHaveTheirOwn()
+{
+    // 250 colours fill the shared table; the next frame's 200 others and a
+    // third's 256 have tables of their own, a fourth's two fit into the
+    // shared one: all come back exactly.
+    const auto verlauf = [](int farbzahl, int gruen) {
+        Bild bild(64, 8);
+        for (int i = 0; i < 64 * 8; ++i)
+            bild.daten()[i] = Rgb(i % farbzahl, gruen, 9);
+        return bild;
+    };
+    std::vector<Bild> bilder;
+    for (const auto &[farbzahl, gruen] : {std::pair{250, 0}, {200, 1}, {256, 2}, {2, 3}})
+        bilder.push_back(verlauf(farbzahl, gruen));
+    Giffilm film(64, 8);
+    for (const Bild &b : bilder)
+        QCOMPARE(film.fuegeHinzu(b, 4), std::string());
+    QCOMPARE(film.eigeneTafeln(), 2);
+    QCOMPARE(film.genaeherte(), 0LL);
+    const Gelesen g = mitGiflib(film.datei());
+    QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
+    QString fehler;
+    const std::vector<Einzelbild> magick = mitImageMagick(film.datei(), 64, 8, fehler);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    QCOMPARE(g.bilder.size(), bilder.size());
+    QCOMPARE(magick.size(), bilder.size());
+    for (std::size_t k = 0; k < bilder.size(); ++k) {
+        QVERIFY2(g.bilder[k] == farben(bilder[k]), qPrintable(QString::number(k)));
+        QVERIFY2(magick[k] == farben(bilder[k]), qPrintable(QString::number(k)));
+    }
+}
+
 void TestAnimation::imageMagickReadsTheSameFrames()
 {
     Giffilm film(120, 90);
     const std::vector<Einzelbild> erwartet =
         simulationslauf(film, 6, 5, Farbmodus::Farbig, aufUndAb(40, 4), 120, 90);
+    const std::vector<std::uint8_t> bytes = film.datei();
+    QString fehler;
+    const std::vector<Einzelbild> gelesen = mitImageMagick(bytes, 120, 90, fehler);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    QCOMPARE(gelesen.size(), erwartet.size());
+    for (std::size_t k = 0; k < erwartet.size(); ++k)
+        QVERIFY2(gelesen[k] == erwartet[k], qPrintable(QStringLiteral("frame %1").arg(k)));
+
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
     const QString pfad = ordner.filePath(QStringLiteral("film.gif"));
     QFile datei(pfad);
     QVERIFY(datei.open(QIODevice::WriteOnly));
-    const std::vector<std::uint8_t> bytes = film.datei();
     datei.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
     datei.close();
-
-    QProcess convert;
-    convert.start(QStringLiteral("convert"),
-                  {pfad, QStringLiteral("-coalesce"), QStringLiteral("-depth"), QStringLiteral("8"),
-                   QStringLiteral("rgb:-")});
-    QVERIFY(convert.waitForFinished(60000));
-    QCOMPARE(convert.exitCode(), 0);
-    const QByteArray rgb = convert.readAllStandardOutput();
-    QCOMPARE(qsizetype(rgb.size()), qsizetype(erwartet.size() * 120 * 90 * 3));
-    for (std::size_t k = 0; k < erwartet.size(); ++k)
-        for (std::size_t i = 0; i < erwartet[k].size(); ++i) {
-            const auto *p = reinterpret_cast<const unsigned char *>(rgb.constData()) +
-                            (k * erwartet[k].size() + i) * 3;
-            const Farbwert gelesen = Farbwert(p[0]) << 16 | Farbwert(p[1]) << 8 | p[2];
-            if (gelesen != erwartet[k][i])
-                QFAIL(qPrintable(QStringLiteral("frame %1, pixel %2").arg(k).arg(i)));
-        }
-
     QProcess identify;
     identify.start(QStringLiteral("identify"),
                    {QStringLiteral("-format"), QStringLiteral("%T,"), pfad});
@@ -388,9 +467,22 @@ void TestAnimation::framesAreThePngsOfTheirCounts_data()
     QTest::addColumn<int>("prozent");
     QTest::addColumn<int>("modus");
     QTest::addColumn<bool>("spirale");
-    QTest::newRow("6 corners, 5 %, coloured") << 6 << 5 << int(Farbmodus::Farbig) << false;
-    QTest::newRow("black and white") << 4 << 10 << int(Farbmodus::Schwarzweiss) << false;
-    QTest::newRow("with the spiral, coloured") << 16 << 1 << int(Farbmodus::Farbig) << true;
+    QTest::addColumn<bool>("beamer");
+    QTest::addColumn<bool>("exakt"); // every changed rectangle within 256 colours
+    QTest::addColumn<int>("polygone");
+    QTest::newRow("6 corners, 5 %, coloured")
+        << 6 << 5 << int(Farbmodus::Farbig) << false << false << true << 37;
+    QTest::newRow("black and white")
+        << 4 << 10 << int(Farbmodus::Schwarzweiss) << false << false << true << 37;
+    QTest::newRow("spiral, coloured")
+        << 4 << 20 << int(Farbmodus::Farbig) << true << false << true << 12;
+    QTest::newRow("spiral, red") << 4 << 10 << int(Farbmodus::Rot) << true << false << true << 37;
+    QTest::newRow("spiral, black and white")
+        << 4 << 10 << int(Farbmodus::Schwarzweiss) << true << false << true << 37;
+    QTest::newRow("spiral, Beamer")
+        << 3 << 50 << int(Farbmodus::Farbig) << true << true << true << 12;
+    QTest::newRow("spiral, 16 corners at 1 %: edges beyond 256 colours")
+        << 16 << 1 << int(Farbmodus::Farbig) << true << true << false << 37;
 }
 
 void TestAnimation::framesAreThePngsOfTheirCounts()
@@ -399,17 +491,27 @@ void TestAnimation::framesAreThePngsOfTheirCounts()
     QFETCH(int, prozent);
     QFETCH(int, modus);
     QFETCH(bool, spirale);
+    QFETCH(bool, beamer);
+    QFETCH(bool, exakt);
+    QFETCH(int, polygone);
     Figurvorlage figur;
     figur.ansicht = AnsichtFuer(300, 240);
-    figur.parameter = {37, ecken, prozent, Farbmodus(modus)};
+    figur.parameter = {polygone, ecken, prozent, Farbmodus(modus)};
     figur.parameter.spirale = spirale;
+    figur.parameter.beamer = beamer;
     BaueStartpolygon(figur.start, ecken, figur.ansicht);
     const QByteArray gif = KodiereAnimation(figur, 5, 33);
-    const Gelesen g = mitGiflib(std::vector<std::uint8_t>(gif.begin(), gif.end()));
+    const std::vector<std::uint8_t> bytes(gif.begin(), gif.end());
+    const Gelesen g = mitGiflib(bytes);
     QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
     QCOMPARE(g.schleifen, 0);
+    QString fehler;
+    const std::vector<Einzelbild> magick = mitImageMagick(bytes, 300, 240, fehler);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    QCOMPARE(magick.size(), g.bilder.size());
     std::vector<Einzelbild> pngs;
-    for (int n : Animationsfolge(37, 5)) {
+    std::size_t meisteFarben = 0;
+    for (int n : Animationsfolge(polygone, 5)) {
         Figurvorlage einzeln = figur;
         einzeln.parameter.Polygonzahl = n;
         const QImage png = QImage::fromData(KodiereFigur(Dateiformat::Png, einzeln, {}), "PNG")
@@ -420,11 +522,17 @@ void TestAnimation::framesAreThePngsOfTheirCounts()
             for (int x = 0; x < 300; ++x)
                 b[std::size_t(y * 300 + x)] = png.pixel(x, y) & 0xffffffu;
         pngs.push_back(std::move(b));
+        meisteFarben = std::max(meisteFarben, farbenImUnterschied(pngs, 300, 240));
     }
+    if (exakt)
+        QVERIFY2(meisteFarben <= 256, qPrintable(QString::number(meisteFarben)));
+    else
+        QVERIFY2(meisteFarben > 256, qPrintable(QString::number(meisteFarben)));
     // Equal pictures in a row are one frame, shown as long as they together.
     std::size_t k = 0;
     for (std::size_t i = 0; i < g.bilder.size(); ++i, ++k) {
         QVERIFY(k < pngs.size());
+        QVERIFY2(magick[i] == g.bilder[i], qPrintable(QStringLiteral("frame %1").arg(i)));
         long anders = 0, figurAnders = 0;
         for (std::size_t p = 0; p < pngs[k].size(); ++p) {
             const Farbwert soll = pngs[k][p], ist = g.bilder[i][p];
@@ -434,12 +542,14 @@ void TestAnimation::framesAreThePngsOfTheirCounts()
             // The figure's own colours are never approximated.
             const Farbwert roh = 0xff000000u | soll;
             if (roh == Weiss || roh == Blau || roh == Schwarz ||
-                std::find(Farben.begin(), Farben.end(), roh) != Farben.end())
+                std::find(Farben.begin(), Farben.end(), roh) != Farben.end() ||
+                std::find(Beamerfarben.begin(), Beamerfarben.end(), roh) != Beamerfarben.end())
                 ++figurAnders;
         }
         QCOMPARE(figurAnders, 0L);
-        if (!spirale)
-            QCOMPARE(anders, 0L);
+        if (exakt)
+            QVERIFY2(anders == 0,
+                     qPrintable(QStringLiteral("frame %1: %2 pixels").arg(i).arg(anders)));
         int lauf = 1;
         for (; k + 1 < pngs.size() && pngs[k + 1] == pngs[k]; ++k)
             ++lauf;

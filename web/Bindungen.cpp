@@ -190,17 +190,23 @@ val zahlen(const std::vector<double> &werte)
         .new_(val(emscripten::typed_memory_view(werte.size(), werte.data())));
 }
 
-// The simulation as GIF bytes, copied out of the module's memory.
-val animation(const Lektionsseite &seite, bool schwarzweiss, int verzoegerungMs)
+// The animation's next frame: the core's pixels, as pixel() gives the figure's.
+val animationsbild(Lektionsseite &seite)
 {
-    const std::vector<std::uint8_t> gif = seite.animation(schwarzweiss, verzoegerungMs);
-    return val::global("Uint8Array")
-        .new_(val(emscripten::typed_memory_view(gif.size(), gif.data())));
+    const std::span<const std::uint8_t> rgba = seite.animationsbild();
+    return val(emscripten::typed_memory_view(rgba.size(), rgba.data()));
 }
 
-val spirale(const Lektionsseite &seite)
+// Where the page writes the canvas's bytes of that frame: a view into the
+// module's memory, to be filled at once (memory that grows moves it).
+val animationsleinwand(Lektionsseite &seite)
 {
-    const Lektionsseite::Spiralzahlen bahn = seite.spiralbahn();
+    const std::span<std::uint8_t> rgba = seite.animationsleinwand();
+    return val(emscripten::typed_memory_view(rgba.size(), rgba.data()));
+}
+
+val spiralobjekt(const Lektionsseite::Spiralzahlen &bahn)
+{
     val aus = val::object();
     aus.set("kurve", zahlen(bahn.kurve));
     aus.set("kette", zahlen(bahn.kette));
@@ -208,6 +214,24 @@ val spirale(const Lektionsseite &seite)
     aus.set("breite", val(Spiralbreite));
     aus.set("radius", val(Markierungsradius));
     return aus;
+}
+
+val animationsspirale(const Lektionsseite &seite)
+{
+    return spiralobjekt(seite.animationsspirale());
+}
+
+// The finished GIF, copied out of the module's memory.
+val beendeAnimation(Lektionsseite &seite)
+{
+    const std::vector<std::uint8_t> gif = seite.beendeAnimation();
+    return val::global("Uint8Array")
+        .new_(val(emscripten::typed_memory_view(gif.size(), gif.data())));
+}
+
+val spirale(const Lektionsseite &seite)
+{
+    return spiralobjekt(seite.spiralbahn());
 }
 
 val ansicht(const Lektionsseite &seite)
@@ -463,7 +487,13 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("setzeHaken", &Lektionsseite::setzeHaken)
         .function("setzeSchrittweite", &Lektionsseite::setzeSchrittweite)
         .function("setzeBeamer", &Lektionsseite::setzeBeamer)
-        .function("animation", &animation)
+        .function("beginneAnimation", &Lektionsseite::beginneAnimation)
+        .function("animationsbilder", &Lektionsseite::animationsbilder)
+        .function("animationsbild", &animationsbild)
+        .function("animationsspirale", &animationsspirale)
+        .function("animationsleinwand", &animationsleinwand)
+        .function("nimmAnimationsbild", &Lektionsseite::nimmAnimationsbild)
+        .function("beendeAnimation", &beendeAnimation)
         .function("schalteSimulation", &Lektionsseite::schalteSimulation)
         .function("stoppeSimulation", &Lektionsseite::stoppeSimulation)
         .function("simuliereSchritte", &Lektionsseite::simuliereSchritte)

@@ -3,7 +3,6 @@
 #include "figure/Bildtitel.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgfigur.h"
-#include "interaction/Animation.h"
 #include "lesson/Einstellziel.h"
 #include "lesson/Skript.h"
 #include "lesson/Text.h"
@@ -15,6 +14,7 @@ Lektionsseite::Lektionsseite(const std::string &skript, Titelordnung ordnung)
 {
     // The canvas takes the picture's memory as it is.
     m_figur.setzeKanalfolge(Kanalfolge::Rgba);
+    m_filmbilder.setzeKanalfolge(Kanalfolge::Rgba);
     m_fehler = m_lauf.erstelle(SkriptAusText(Utf16(skript))).fehler;
 }
 
@@ -124,10 +124,68 @@ std::string Lektionsseite::svg(bool schwarzweiss, bool spirale) const
     return SvgFigur(p, zustand().start, ansicht(), Figurunterschrift(zustand().parameter));
 }
 
-std::vector<std::uint8_t> Lektionsseite::animation(bool schwarzweiss, int verzoegerungMs) const
+int Lektionsseite::beginneAnimation(bool schwarzweiss, bool spirale, int verzoegerungMs)
 {
+    m_aufnahme.reset();
+    const Ansicht &a = ansicht();
+    if (a.breite <= 0 || a.hoehe <= 0)
+        return 0;
     Figurparameter p = zustand().parameter;
     if (schwarzweiss)
         p.farbmodus = Farbmodus::Schwarzweiss;
-    return Animationsfilm(p, zustand().start, ansicht(), zustand().Schrittweite, verzoegerungMs);
+    p.spirale = spirale;
+    m_filmbilder.setzeGroesse(a.breite, a.hoehe);
+    m_filmstart = zustand().start;
+    m_aufnahme = std::make_unique<Animationsaufnahme>(p, a.breite, a.hoehe, zustand().Schrittweite,
+                                                      verzoegerungMs);
+    m_leinwand.assign(std::size_t(a.breite) * std::size_t(a.hoehe), 0);
+    return m_aufnahme->bildzahl();
+}
+
+std::span<const std::uint8_t> Lektionsseite::animationsbild()
+{
+    if (!m_aufnahme || m_aufnahme->fertig())
+        return {};
+    const Bild &bild = m_filmbilder.bild(m_aufnahme->parameter(), m_filmstart);
+    if (bild.istLeer())
+        return {};
+    const std::size_t pixel = std::size_t(bild.breite()) * std::size_t(bild.hoehe());
+    return {reinterpret_cast<const std::uint8_t *>(bild.daten()), pixel * 4};
+}
+
+Lektionsseite::Spiralzahlen Lektionsseite::animationsspirale() const
+{
+    if (!m_aufnahme || m_aufnahme->fertig())
+        return {};
+    const Spiralbahn bahn =
+        BerechneSpiralbahn(m_aufnahme->parameter(), m_filmstart, m_filmbilder.ansicht().Versatz);
+    return {paare(bahn.kurve), paare(bahn.kette)};
+}
+
+std::span<std::uint8_t> Lektionsseite::animationsleinwand()
+{
+    if (!m_aufnahme)
+        return {};
+    return {reinterpret_cast<std::uint8_t *>(m_leinwand.data()), m_leinwand.size() * 4};
+}
+
+std::string Lektionsseite::nimmAnimationsbild(bool leinwand)
+{
+    if (!m_aufnahme)
+        return "Die Animation ist nicht begonnen.";
+    const Ansicht &a = m_filmbilder.ansicht();
+    if (leinwand)
+        return m_aufnahme->nimm(m_leinwand.data(), a.breite, a.hoehe, Kanalfolge::Rgba);
+    const Bild &bild = m_filmbilder.bild(m_aufnahme->parameter(), m_filmstart);
+    return m_aufnahme->nimm(bild.daten(), bild.breite(), bild.hoehe(), Kanalfolge::Rgba);
+}
+
+std::vector<std::uint8_t> Lektionsseite::beendeAnimation()
+{
+    std::vector<std::uint8_t> gif;
+    if (m_aufnahme && m_aufnahme->fertig())
+        gif = m_aufnahme->datei();
+    m_aufnahme.reset();
+    m_leinwand = {};
+    return gif;
 }

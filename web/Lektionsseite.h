@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figure/Figuransicht.h"
+#include "interaction/Animationsaufnahme.h"
 #include "interaction/Lektionslauf.h"
 #include "lesson/Einstellungsleser.h"
 #include "lesson/Lektion.h"
@@ -8,6 +9,7 @@
 #include "lesson/Titelliste.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -79,14 +81,34 @@ public:
     Spiralzahlen spiralbahn() const;
     // The figure as SVG from the core's writer.
     std::string svg(bool schwarzweiss, bool spirale) const;
-    // The simulation as an animated GIF (Animationsfilm), in the simulation's step and
-    // `verzoegerungMs` per frame, in black and white if asked: without the
-    // spiral arm, which the page strokes over its canvas itself.
-    std::vector<std::uint8_t> animation(bool schwarzweiss, int verzoegerungMs) const;
+    // The animation as the page shows it, arm included, taken frame by
+    // frame: the page draws each frame onto a canvas as it draws the figure
+    // (the core's pixels of animationsbild(), the arm of
+    // animationsspirale()) and hands the canvas's bytes back through
+    // animationsleinwand() and nimmAnimationsbild(). Returns the number of
+    // frames, 0 for an area without pixels.
+    int beginneAnimation(bool schwarzweiss, bool spirale, int verzoegerungMs);
+    // The frames taken so far; the film is done when it equals the number.
+    int animationsbilder() const { return m_aufnahme ? m_aufnahme->aufgenommen() : 0; }
+    // The core's pixels of the next frame (RGBA), valid until the next call.
+    std::span<const std::uint8_t> animationsbild();
+    Spiralzahlen animationsspirale() const;
+    // Room for the canvas's bytes of the next frame (RGBA).
+    std::span<std::uint8_t> animationsleinwand();
+    // Takes them (with `leinwand`) or the core's pixels as they are (without
+    // the arm): an empty text, or why not, in German.
+    std::string nimmAnimationsbild(bool leinwand);
+    // The GIF once every frame is taken; empty before. Ends the recording.
+    std::vector<std::uint8_t> beendeAnimation();
 
 private:
     Lektionslauf m_lauf;
     Figuransicht m_figur;
+    // The animation's own pictures, so that the figure shown stays as it is.
+    Figuransicht m_filmbilder;
+    Startpolygon m_filmstart;
+    std::unique_ptr<Animationsaufnahme> m_aufnahme;
+    std::vector<Farbwert> m_leinwand;
     std::string m_fehler;
     long long m_schritte = 0;
 };

@@ -55,19 +55,80 @@ Torlinen.dateien = function (k) {
     catch { k.melde("Die Figur konnte nicht als PNG gespeichert werden. Versuch es als SVG."); }
   }
 
-  // The simulation as an animated GIF from the core, in the side panel's step and
-  // delay; the core draws no spiral arm into it.
-  function speichereAnimation() {
+  // The simulation as an animated GIF in the side panel's step and delay,
+  // each frame as the page draws the figure: the core's pixels and, when it
+  // is shown, the arm stroked over them on a canvas, whose bytes the core
+  // encodes at once (only one frame is kept). The frames go in pieces of
+  // about 40 ms between which the browser may draw and answer, with a note
+  // how far it is, so a long animation never freezes the page.
+  let filmLaeuft = false;
+
+  async function erstelleFilm(o) {
+    const zahl = k.kern.beginneAnimation(o.schwarzweiss, o.spirale, k.simulation.verzoegerung());
+    if (!zahl) return null;
+    const a = k.kern.ansicht();
+    let ctx = null;
+    if (o.spirale) {
+      const c = document.createElement("canvas");
+      c.width = a.breite;
+      c.height = a.hoehe;
+      // The kind of canvas the figure is drawn on, so that the arm's edge
+      // comes out as there (WebKitGTK strokes it otherwise on a canvas made
+      // for reading back).
+      ctx = c.getContext("2d", { alpha: false });
+    }
+    let beginn = performance.now();
+    while (k.kern.animationsbilder() < zahl) {
+      let nein;
+      if (ctx) {
+        const px = k.kern.animationsbild();
+        ctx.putImageData(new ImageData(new Uint8ClampedArray(px.buffer, px.byteOffset, px.length),
+                                       a.breite, a.hoehe), 0, 0);
+        k.spirale.zeichne(ctx, 1, k.kern.animationsspirale());
+        const daten = ctx.getImageData(0, 0, a.breite, a.hoehe).data;
+        // A view into the core's memory: filled before anything else runs there.
+        k.kern.animationsleinwand().set(daten);
+        nein = k.kern.nimmAnimationsbild(true);
+      } else {
+        nein = k.kern.nimmAnimationsbild(false);
+      }
+      if (nein) throw Object.assign(new Error(nein), { vomKern: true });
+      if (performance.now() - beginn > 40) {
+        k.melde("Die Animation wird erstellt: Bild " + k.kern.animationsbilder() + " von " + zahl + " …");
+        await new Promise((weiter) => setTimeout(weiter, 0));
+        beginn = performance.now();
+      }
+    }
+    return k.kern.beendeAnimation();
+  }
+
+  async function speichereAnimation() {
+    if (filmLaeuft) {
+      k.melde("Die Animation wird schon erstellt; warte, bis sie heruntergeladen wird.");
+      return;
+    }
     const o = k.leiste.optionen();
+    const name = k.kern.dateiname() + ".gif";
+    filmLaeuft = true;
     let gif;
-    try { gif = k.kern.animation(o.schwarzweiss, k.simulation.verzoegerung()); }
-    catch { gif = null; }
+    try {
+      gif = await erstelleFilm(o);
+    } catch (e) {
+      k.kern.beendeAnimation();
+      // The core's reasons are German; the browser's own (memory) are not.
+      const grund = e && e.vomKern ? " " + e.message : "";
+      k.melde("Die Animation ließ sich nicht erstellen." + grund +
+              " Versuch es mit weniger Polygonen oder einer kleineren Zeichenfläche.");
+      return;
+    } finally {
+      filmLaeuft = false;
+    }
     if (!gif || !gif.length) {
       k.melde("Die Animation ließ sich nicht erstellen; die Zeichenfläche hat keine Bildpunkte.");
       return;
     }
-    lade(new Blob([gif], { type: "image/gif" }), k.kern.dateiname() + ".gif");
-    if (o.spirale) k.melde("Die Animation zeigt die Spirale nicht; sie zeigt nur die Polygone.");
+    k.melde("");
+    lade(new Blob([gif], { type: "image/gif" }), name);
   }
 
   // The figure as a drawing, from the core's SVG writer; the caption below.

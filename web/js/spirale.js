@@ -1,9 +1,8 @@
 // The arm the eye follows, drawn over the figure from the core's numbers:
 // antialiased, as the desktop paints it, at `massstab` device pixels to
-// the core's one.
+// the core's one; `s` another figure's numbers (an animation's frame).
 Torlinen.spirale = function (k) {
-  function zeichne(ctx, massstab) {
-    const s = k.kern.spirale();
+  function zeichne(ctx, massstab, s = k.kern.spirale()) {
     if (s.kurve.length < 2) return;
     ctx.save();
     ctx.imageSmoothingEnabled = true;
