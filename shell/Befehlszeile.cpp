@@ -93,7 +93,8 @@ std::string hilfetext(const std::vector<Beschreibung> &liste)
 {
     std::string text = "Aufruf: torlinen [OPTIONEN]\n"
                        "Numerikon: Torlinen – verschachtelte Polygone, die Spiralen bilden.\n"
-                       "Ohne --speichern öffnet sich das Fenster mit diesen Einstellungen.\n"
+                       "Ohne --speichern, --animation und --arbeitsblatt öffnet sich das Fenster\n"
+                       "mit diesen Einstellungen.\n"
                        "\nOptionen:\n";
     for (const Beschreibung &b : liste) {
         // Appended piece by piece: GCC 12 sees a false overlap in
