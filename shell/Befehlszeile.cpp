@@ -1,6 +1,7 @@
 #include "shell/Befehlszeile.h"
 
 #include "ausgabe/Dateischreiber.h"
+#include "lesson/Arbeitsblatt.h"
 #include "lesson/Einstellungsleser.h"
 #include "lesson/Optionsregeln.h"
 #include "lesson/Zitat.h"
@@ -16,7 +17,7 @@ namespace {
 
 // The command line's own options. The figure's settings are the core's
 // Einstellung, one option each, named as the core names them.
-enum class Eigene { Hilfe, Fassung, Speichern, Animation };
+enum class Eigene { Hilfe, Fassung, Speichern, Animation, Arbeitsblatt, Varianten };
 using Option = std::variant<Eigene, Einstellung>;
 
 struct Beschreibung {
@@ -80,6 +81,11 @@ std::vector<Beschreibung> optionen(const Lektionswerte &lektion)
                      "Schreibt die Figur in DATEI (.png, .svg, .pdf)."});
     liste.push_back({Eigene::Animation, "animation", "", "DATEI",
                      "Schreibt die Simulation als GIF-Animation (.gif)."});
+    liste.push_back({Eigene::Arbeitsblatt, "arbeitsblatt", "", "DATEI",
+                     "Schreibt ein Arbeitsblatt mit Lösungen (.pdf)."});
+    liste.push_back(
+        {Eigene::Varianten, "varianten", "", "N",
+         "Mit --arbeitsblatt: N Fassungen A, B, … (1–" + std::to_string(HoechsteFassungen) + ")."});
     return liste;
 }
 
@@ -87,7 +93,8 @@ std::string hilfetext(const std::vector<Beschreibung> &liste)
 {
     std::string text = "Aufruf: torlinen [OPTIONEN]\n"
                        "Numerikon: Torlinen – verschachtelte Polygone, die Spiralen bilden.\n"
-                       "Ohne --speichern öffnet sich das Fenster mit diesen Einstellungen.\n"
+                       "Ohne --speichern, --animation und --arbeitsblatt öffnet sich das Fenster\n"
+                       "mit diesen Einstellungen.\n"
                        "\nOptionen:\n";
     for (const Beschreibung &b : liste) {
         // Appended piece by piece: GCC 12 sees a false overlap in
@@ -110,6 +117,8 @@ std::string hilfetext(const std::vector<Beschreibung> &liste)
             "--animation zeigt die Polygone von einem bis zur Polygonzahl und zurück, in\n"
             "Schritten von 1, jedes Bild 20 ms lang (Browser zeigen kürzere Bilder erst\n"
             "nach 100 ms).\n"
+            "--arbeitsblatt schreibt zu jeder Fassung eine Seite mit Figur und Aufgaben\n"
+            "und eine Seite „Lösungen“; die weiteren Fassungen haben andere Verkürzungen.\n"
             "Beispiel: torlinen --eckenzahl 6 --verkuerzung 0,05 --polygonzahl 120 \\\n"
             "                   --speichern blatt.png\n";
     return text;
@@ -119,7 +128,7 @@ std::string hilfetext(const std::vector<Beschreibung> &liste)
 // with an option's name or a capital and this ends with its full stop.
 Befehlszeile fehler(const std::string &text)
 {
-    return {std::nullopt, "torlinen: " + text + ".\n", 2, {}, {}};
+    return {std::nullopt, "torlinen: " + text + ".\n", 2, {}, {}, {}, 1};
 }
 
 // Qt's own options (-platform, -style, …) are Qt's business: they are left
@@ -233,9 +242,9 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
     };
 
     if (wert(Eigene::Hilfe))
-        return {std::nullopt, hilfetext(liste), 0, {}, {}};
+        return {std::nullopt, hilfetext(liste), 0, {}, {}, {}, 1};
     if (wert(Eigene::Fassung))
-        return {std::nullopt, "torlinen " + version + "\n", 0, {}, {}};
+        return {std::nullopt, "torlinen " + version + "\n", 0, {}, {}, {}, 1};
 
     // The settings through the core's reader, in the list's order, so that
     // the first wrong value is the one reported.
@@ -258,5 +267,24 @@ Befehlszeile LiesBefehlszeile(const std::vector<std::string> &argumente, const s
     std::string animation;
     if (auto nein = dateiname(wert(Eigene::Animation), "--animation", "simulation.gif", animation))
         return *nein;
-    return {wunsch, {}, 0, speichern, animation};
+    std::string arbeitsblatt;
+    if (auto nein =
+            dateiname(wert(Eigene::Arbeitsblatt), "--arbeitsblatt", "blatt.pdf", arbeitsblatt))
+        return *nein;
+    if (!arbeitsblatt.empty() && (!speichern.empty() || !animation.empty()))
+        return fehler("--arbeitsblatt schreibt eine Datei für sich; gib es ohne --speichern und "
+                      "--animation an");
+    int varianten = 1;
+    if (const std::optional<std::string> &n = wert(Eigene::Varianten)) {
+        if (arbeitsblatt.empty())
+            return fehler("--varianten gilt nur mit --arbeitsblatt: --arbeitsblatt blatt.pdf "
+                          "--varianten " +
+                          std::to_string(HoechsteFassungen));
+        std::string falsch;
+        const std::optional<int> zahl = LiesFassungszahl(*n, falsch);
+        if (!zahl)
+            return fehler("--varianten " + InAnfuehrung(*n) + " " + falsch);
+        varianten = *zahl;
+    }
+    return {wunsch, {}, 0, speichern, animation, arbeitsblatt, varianten};
 }

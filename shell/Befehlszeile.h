@@ -23,6 +23,9 @@ struct Befehlszeile {
     std::string speichern;
     // The same for the simulation as an animated GIF.
     std::string animation;
+    // The same for the worksheet (a PDF) in `varianten` versions.
+    std::string arbeitsblatt;
+    int varianten = 1;
 };
 
 // The drawing area's size without --groesse: the form's drawing area (P12) in

@@ -1,7 +1,9 @@
 #include "shell/Figurexport.h"
 
 #include "ausgabe/Animation.h"
+#include "ausgabe/Blattausgabe.h"
 #include "controls/Fehleranzeige.h"
+#include "lesson/Arbeitsblatt.h"
 #include "lesson/Zitat.h"
 #include "shell/Aussehen.h"
 #include "shell/Fensteraktion.h"
@@ -12,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -40,6 +43,7 @@ Figurexport::Figurexport(QWidget &fenster, Fehleranzeige &fehleranzeige, Bildsch
           NeueFensteraktion(fenster, QStringLiteral("Figur speichern …"), QKeySequence::Save))
     // No key of its own: a film of up to 400 frames is no everyday copy.
     , m_animation(new QAction(QStringLiteral("Animation speichern …"), &fenster))
+    , m_arbeitsblatt(new QAction(QStringLiteral("Arbeitsblatt …"), &fenster))
     , m_drucken(NeueFensteraktion(fenster, QStringLiteral("Drucken …"), QKeySequence::Print))
     // For photocopies: saving and printing draw every polygon black.
     , m_schwarzweiss(new QAction(QStringLiteral("Schwarz-weiß"), &fenster))
@@ -48,12 +52,13 @@ Figurexport::Figurexport(QWidget &fenster, Fehleranzeige &fehleranzeige, Bildsch
     connect(m_kopieren, &QAction::triggered, this, &Figurexport::kopiereFigur);
     connect(m_speichern, &QAction::triggered, this, &Figurexport::speichereFigurUnter);
     connect(m_animation, &QAction::triggered, this, &Figurexport::speichereAnimationUnter);
+    connect(m_arbeitsblatt, &QAction::triggered, this, &Figurexport::speichereArbeitsblattUnter);
     connect(m_drucken, &QAction::triggered, this, &Figurexport::druckeFigur);
 }
 
 QList<QAction *> Figurexport::aktionen() const
 {
-    return {m_kopieren, m_speichern, m_animation, m_drucken, m_schwarzweiss};
+    return {m_kopieren, m_speichern, m_animation, m_arbeitsblatt, m_drucken, m_schwarzweiss};
 }
 
 Figurvorlage Figurexport::figurvorlage() const
@@ -74,6 +79,16 @@ QString Figurexport::speichereAnimation(const QString &pfad) const
     const Simulationsmass simulationslauf = m_simulation();
     return SchreibeAnimation(pfad, figurvorlage(), simulationslauf.schrittweite,
                              simulationslauf.verzoegerungMs);
+}
+
+QString Figurexport::speichereArbeitsblatt(const QString &pfad, int fassungen) const
+{
+    const Figurvorlage figur = figurvorlage();
+    const int grenze = m_grenze ? m_grenze() : figur.parameter.Polygonzahl;
+    return SchreibeArbeitsblatt(pfad,
+                                BaueArbeitsblaetter(Arbeitsblattquelle(), figur.parameter,
+                                                    fassungen, figur.ansicht.Radius, grenze),
+                                figur.ansicht, Papierschrift());
 }
 
 void Figurexport::kopiereFigur()
@@ -108,6 +123,36 @@ void Figurexport::speichereAnimationUnter()
     const QString pfad = dialog.selectedFiles().constFirst();
     m_letzterOrdner = QFileInfo(pfad).absolutePath();
     const QString fehler = speichereAnimation(pfad);
+    if (!fehler.isEmpty())
+        m_fehleranzeige.zeige(fehler);
+}
+
+void Figurexport::speichereArbeitsblattUnter()
+{
+    QInputDialog frage(&m_fenster);
+    frage.setWindowTitle(QStringLiteral("Arbeitsblatt"));
+    frage.setInputMode(QInputDialog::IntInput);
+    frage.setLabelText(QStringLiteral("Fassungen (A, B, …), jede mit anderen Zahlen und ihrer "
+                                      "eigenen Seite „Lösungen“:"));
+    frage.setIntRange(1, HoechsteFassungen);
+    frage.setIntValue(1);
+    frage.setOkButtonText(QStringLiteral("Weiter …"));
+    frage.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (frage.exec() != QDialog::Accepted)
+        return;
+    const int fassungen = frage.intValue();
+    QFileDialog dialog(&m_fenster, QStringLiteral("Arbeitsblatt speichern"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("PDF-Dokument (*.pdf)")});
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(startordner());
+    dialog.selectFile(QStringLiteral("Arbeitsblatt-") + Dateivorschlag(m_figur().parameter) +
+                      QStringLiteral(".pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString pfad = dialog.selectedFiles().constFirst();
+    m_letzterOrdner = QFileInfo(pfad).absolutePath();
+    const QString fehler = speichereArbeitsblatt(pfad, fassungen);
     if (!fehler.isEmpty())
         m_fehleranzeige.zeige(fehler);
 }

@@ -37,8 +37,12 @@ public:
     Figurexport(QWidget &fenster, Fehleranzeige &fehleranzeige, Bildschirmfigur figur,
                 Bildschirmbild bild, Simulationsquelle simulationslauf);
 
-    // Copy, save, the animation, print and the "Schwarz-weiß" check, in the
-    // context menu's order.
+    // The side panel's largest polygon count, which the worksheet's source may name.
+    using Polygongrenze = std::function<int()>;
+    void setzePolygongrenze(Polygongrenze grenze) { m_grenze = std::move(grenze); }
+
+    // Copy, save, the animation, the worksheet, print and the "Schwarz-weiß"
+    // check, in the context menu's order.
     QList<QAction *> aktionen() const;
     QAction *schwarzweiss() const { return m_schwarzweiss; }
 
@@ -49,6 +53,9 @@ public:
     // The simulation of that figure as an animated GIF (SchreibeAnimation) in the
     // side panel's step and delay; what went wrong, or empty.
     QString speichereAnimation(const QString &pfad) const;
+    // The worksheet of that figure's setting in `fassungen` versions
+    // (SchreibeArbeitsblatt); what went wrong, or empty.
+    QString speichereArbeitsblatt(const QString &pfad, int fassungen) const;
 
     // Ctrl+C: the drawing area's picture on the clipboard (nothing when the
     // area has no pixels).
@@ -56,6 +63,8 @@ public:
     // Ctrl+S and Ctrl+P: the platform's file and print dialogs.
     void speichereFigurUnter();
     void speichereAnimationUnter();
+    // Asks for the number of versions, then for the PDF's name.
+    void speichereArbeitsblattUnter();
     void druckeFigur();
 
 private:
@@ -67,9 +76,11 @@ private:
     Bildschirmfigur m_figur;
     Bildschirmbild m_schirmbild;
     Simulationsquelle m_simulation;
+    Polygongrenze m_grenze;
     QAction *m_kopieren;
     QAction *m_speichern;
     QAction *m_animation;
+    QAction *m_arbeitsblatt;
     QAction *m_drucken;
     QAction *m_schwarzweiss;
     QString m_letzterOrdner;

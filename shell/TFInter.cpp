@@ -118,6 +118,8 @@ TFInter::TFInter(QWidget *parent)
     m_export = new Figurexport(
         *this, m_fehleranzeige, schirm, [this]() -> const QImage & { return Figurbild(); },
         simulationslauf);
+    m_export->setzePolygongrenze(
+        [this] { return m_seitenpanel->balken(Parameter::Polygonzahl)->maximum(); });
 
     resize(Entwurfsgroesse);
     setMinimumSize(Mindestgroesse);

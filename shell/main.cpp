@@ -1,4 +1,6 @@
 #include "ausgabe/Animation.h"
+#include "ausgabe/Blattausgabe.h"
+#include "lesson/Arbeitsblatt.h"
 #include "plattform/Anzeige.h"
 #include "plattform/Skalierung.h"
 #include "plattform/Wayland.h"
@@ -25,7 +27,7 @@ namespace {
 constexpr int StartSchrittweite = 1;
 constexpr int StartVerzoegerungMs = 1;
 
-// Makes the figure file or the animation that the command line asks for,
+// Makes the figure file, the animation or the worksheet that the command line asks for,
 // with no window and no display.
 int speichere(int argc, char *argv[], const Figurwunsch &e, const Befehlszeile &befehl,
               const Lektionswerte &lektion)
@@ -58,10 +60,18 @@ int speichere(int argc, char *argv[], const Figurwunsch &e, const Befehlszeile &
     figur.parameter.spirale = e.spirale;
     figur.parameter.beamer = e.beamer;
     BaueStartpolygon(figur.start, figur.parameter.Eckenzahl, figur.ansicht);
-    const QString fehler =
-        befehl.animation.empty()
-            ? SchreibeFigur(befehl.speichern, figur, Papierschrift())
-            : SchreibeAnimation(befehl.animation, figur, StartSchrittweite, StartVerzoegerungMs);
+    QString fehler;
+    if (!befehl.arbeitsblatt.empty())
+        fehler = SchreibeArbeitsblatt(
+            befehl.arbeitsblatt,
+            BaueArbeitsblaetter(Arbeitsblattquelle(), figur.parameter, befehl.varianten,
+                                figur.ansicht.Radius,
+                                lektion.bereich(Parameter::Polygonzahl).maximum),
+            figur.ansicht, Papierschrift());
+    else if (!befehl.animation.empty())
+        fehler = SchreibeAnimation(befehl.animation, figur, StartSchrittweite, StartVerzoegerungMs);
+    else
+        fehler = SchreibeFigur(befehl.speichern, figur, Papierschrift());
     if (!fehler.isEmpty()) {
         std::fputs(("torlinen: " + fehler.toStdString() + '\n').c_str(), stderr);
         return 2;
@@ -85,7 +95,7 @@ int main(int argc, char *argv[])
 
     // Before any application exists: Qt reads the scale factors when it starts.
     Skalierungswunsch skalierung = BereiteSkalierungVor();
-    if (!befehl.speichern.empty() || !befehl.animation.empty())
+    if (!befehl.speichern.empty() || !befehl.animation.empty() || !befehl.arbeitsblatt.empty())
         return speichere(argc, argv, einstellungen, befehl, lektion);
 
     // In a Wayland session that also offers X11, XWayland lets the window

@@ -552,6 +552,10 @@ bool tst_Monkey::kontextmenue()
     if (gewaehlt == QStringLiteral("Figur speichern …") ||
         gewaehlt == QStringLiteral("Animation speichern …"))
         return stimmt(gesehen.value(1) == QStringLiteral("QFileDialog"), m_wo + "no file dialog");
+    // First the number of versions, which Esc closes before any file dialog.
+    if (gewaehlt == QStringLiteral("Arbeitsblatt …"))
+        return stimmt(gesehen.value(1) == QStringLiteral("QInputDialog"),
+                      m_wo + "no dialog for the versions");
     if (gewaehlt == QStringLiteral("Drucken …"))
         return stimmt(gesehen.value(1) == QStringLiteral("QPrintDialog"), m_wo + "no print dialog");
     if (gewaehlt == QStringLiteral("Schwarz-weiß")) {

@@ -10,12 +10,14 @@
 #include "interaction/Bedienung.h"
 #include "interaction/Simulation.h"
 #include "lesson/Antwortpruefung.h"
+#include "lesson/Arbeitsblatt.h"
 #include "lesson/Bildinhalt.h"
 #include "lesson/Hilfetext.h"
 #include "lesson/Hilfewerte.h"
 #include "lesson/Lektion.h"
 #include "lesson/Text.h"
 #include "web/Adresse.h"
+#include "web/Blattseite.h"
 #include "web/Hilfeseite.h"
 #include "web/Lektionsseite.h"
 
@@ -350,6 +352,22 @@ std::map<std::string, std::string> werteJetzt(const Lektionsseite &seite)
                       hoechste);
 }
 
+// The worksheet of the figure's settings now in `fassungen` versions, as the
+// page prints it; the figures in black and white and with the arm as asked.
+std::string arbeitsblattHtml(const Lektionsseite &seite, int fassungen, bool schwarzweiss,
+                             bool spirale)
+{
+    Figurparameter p = seite.zustand().parameter;
+    p.spirale = spirale;
+    if (schwarzweiss)
+        p.farbmodus = Farbmodus::Schwarzweiss;
+    const auto bar = seite.leiste().balken.find(Parameter::Polygonzahl);
+    const int hoechste = bar == seite.leiste().balken.end() ? 0 : bar->second.maximum;
+    return ArbeitsblattAlsHtml(
+        BaueArbeitsblaetter(Arbeitsblattquelle(), p, fassungen, seite.ansicht().Radius, hoechste),
+        seite.ansicht());
+}
+
 // The core's verdict on what the pupil typed into an answer field, whose
 // source the page kept (`quelle`), at the figure's values now.
 val pruefeAntwort(const Lektionsseite &seite, const std::string &quelle, const std::string &eingabe)
@@ -506,6 +524,7 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("spirale", &spirale)
         .function("svg", &Lektionsseite::svg)
         .function("unterschrift", &unterschrift)
+        .function("arbeitsblatt", &arbeitsblattHtml)
         .function("dateiname", &dateiname)
         .function("beschreibung", &beschreibung)
         .function("hilfewerte", &hilfewerte)

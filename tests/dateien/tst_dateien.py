@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Saving as a user meets it: the real program with --speichern (and
---animation, on the full and the roomy disk), run as the
+--animation and --arbeitsblatt, on the full and the roomy disk), run as the
 ordinary user `nobody` (setpriv) and as root, over files and folders the user
 protected (mode, another user's file, immutable and append-only flags, a
 second name), on a read-only disk and on a full one (small tmpfs mounts of its
@@ -58,6 +58,10 @@ FIGUR = ["--polygonzahl", "200", "--eckenzahl", "16", "--farbig"]
 # The simulation of 12 octagons in colour as a GIF: about 135 KB, more than a
 # nearly full small disk has left, less than it holds empty.
 FILM = ["--polygonzahl", "12", "--eckenzahl", "8", "--farbig"]
+# Four versions of the worksheet with 200 polygons of 16 corners in colour: a
+# PDF of about 135 KB, more than a nearly full small disk has left, less than
+# it holds empty.
+BLATT = ["--polygonzahl", "200", "--eckenzahl", "16", "--farbig", "--varianten", "4"]
 # A save that takes a while (about half a second): the moments to stop it.
 GROSS = ["--groesse", "4000x4000", "--polygonzahl", "200", "--eckenzahl", "16"]
 ENGLISCH = re.compile(r"\b(error|file|directory|denied|permission|such|space|device|read-only|"
@@ -167,7 +171,24 @@ for name, optionen in (("figur.png", FIGUR), ("gross.png", GROSS)):
 code, text = speichere("root", os.path.join(vorlage_ordner, "film.gif"), FILM, vorlage_ordner,
                        "--animation")
 assert code == 0, text
+code, text = speichere("root", os.path.join(vorlage_ordner, "blatt.pdf"), BLATT, vorlage_ordner,
+                       "--arbeitsblatt")
+assert code == 0, text
 VORLAGE = inhalt(vorlage_ordner)
+
+
+def pdf_text(daten):
+    return subprocess.run(["pdftotext", "-", "-"], input=daten, capture_output=True,
+                          check=True).stdout
+
+
+def ganzes_blatt(daten):
+    """Whether `daten` is the worksheet the template is, whole: a PDF names the
+    moment it was made, so equal in length, from its header to its end mark,
+    and in every page's text."""
+    vorlage = VORLAGE["blatt.pdf"]
+    return (daten is not None and len(daten) == len(vorlage) and daten.startswith(b"%PDF-") and
+            daten.endswith(b"%%EOF\n") and pdf_text(daten) == pdf_text(vorlage))
 
 
 # Each case prepares its own folder (owned by nobody, 0755, unless it says
@@ -327,22 +348,26 @@ def pruefe_meldung(fall, text, erwartet, vorsatz="torlinen: "):
     pruefe(wort is None, f"{fall}: the message is German" + (f" (not: {wort.group(1)})" if wort else ""))
 
 
-def pruefe_fall(nummer, fall, benutzer, vorbereiten, code_soll, meldung, eigner, film=False):
+def pruefe_fall(nummer, fall, benutzer, vorbereiten, code_soll, meldung, eigner, film=False,
+                blatt=False):
     """`film`: the simulation as an animation, into "film.gif" beside the case's
-    old file, instead of the figure."""
-    ordner = os.path.join(wurzel, f"fall{nummer}" + ("-film" if film else ""))
+    old file, instead of the figure; `blatt`: the worksheet, into "blatt.pdf"."""
+    ordner = os.path.join(wurzel, f"fall{nummer}" + ("-film" if film else "") +
+                          ("-blatt" if blatt else ""))
     os.mkdir(ordner)
     os.chown(ordner, NOBODY, NOGROUP)
     ziel_name = vorbereiten(ordner)
     if ziel_name is None:
         return
-    if film:
-        ziel_name = "film.gif"
+    if film or blatt:
+        ziel_name = "film.gif" if film else "blatt.pdf"
         lege_an(os.path.join(ordner, ziel_name))
     ziel = os.path.join(ordner, ziel_name)
     vorher = inhalt(ordner)
     if film:
         code, text = speichere(benutzer, ziel, FILM, ordner, "--animation")
+    elif blatt:
+        code, text = speichere(benutzer, ziel, BLATT, ordner, "--arbeitsblatt")
     else:
         code, text = speichere(benutzer, ziel, FIGUR, ordner)
     nachher = inhalt(ordner)
@@ -352,8 +377,14 @@ def pruefe_fall(nummer, fall, benutzer, vorbereiten, code_soll, meldung, eigner,
         pruefe(nachher == vorher, f"{fall}: the folder as it was, the old file byte for byte")
         return
     pruefe(text == "", f"{fall}: nothing on standard error ({text.strip()!r})")
-    erwartet = dict(vorher, **{ziel_name: VORLAGE["film.gif" if film else "figur.png"]})
-    pruefe(nachher == erwartet, f"{fall}: the new file reads back whole, nothing beside it")
+    if blatt:
+        neu = nachher.pop(ziel_name, None)
+        vorher.pop(ziel_name, None)
+        pruefe(ganzes_blatt(neu) and nachher == vorher,
+               f"{fall}: the new worksheet reads back whole, nothing beside it")
+    else:
+        erwartet = dict(vorher, **{ziel_name: VORLAGE["film.gif" if film else "figur.png"]})
+        pruefe(nachher == erwartet, f"{fall}: the new file reads back whole, nothing beside it")
     info = os.stat(ziel)
     uid, gid, modus = eigner
     pruefe((info.st_uid, info.st_gid) == (uid, gid), f"{fall}: owner {info.st_uid}:{info.st_gid}")
@@ -553,6 +584,11 @@ try:
         if "disk" in fall and "read-only" not in fall:
             pruefe_fall(nummer, "the animation: " + fall, benutzer, vorbereiten, code, meldung,
                         eigner, film=True)
+    # The worksheet likewise.
+    for nummer, (fall, benutzer, vorbereiten, code, meldung, eigner) in enumerate(FAELLE):
+        if "disk" in fall and "read-only" not in fall:
+            pruefe_fall(nummer, "the worksheet: " + fall, benutzer, vorbereiten, code, meldung,
+                        eigner, blatt=True)
     pruefe_pseudo()
     pruefe_benannt_im_anhangordner()
 

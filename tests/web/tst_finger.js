@@ -110,6 +110,7 @@ const WIRKUNG = {
     spirale: () => document.getElementById('spirale').checked,
     hilfeknopf: () => document.getElementById('hilfe').open,
     animation: () => window.geladen,
+    arbeitsblattknopf: () => document.getElementById('blattdialog').open,
     beamer: () => document.getElementById('beamer').checked,
     // One step of the Schrittweite a tap: the count goes up, and back down
     // (read negated); in steps, so that both count as the counters do.

@@ -39,6 +39,7 @@ Torlinen.menue = function (k) {
     speichern: () => k.dateien.speichere(),
     drucken: () => k.dateien.drucke(),
     animation: () => k.dateien.speichereAnimation(),
+    arbeitsblatt: () => k.blatt.oeffne(),
     beamer: () => $("beamer").click(),
     schwarzweiss: () => $("schwarzweiss").click(),
     spirale: () => $("spirale").click(),

@@ -14,7 +14,7 @@
 
   // The parts in the order they are made; each may use those before it
   // while it is made, and any of them later.
-  const TEILE = ["leiste", "balken", "simulation", "groesse", "spirale", "zeichnung", "adresse", "dateien",
+  const TEILE = ["leiste", "balken", "simulation", "groesse", "spirale", "zeichnung", "adresse", "dateien", "blatt",
                  "teilen", "hilfe", "unterricht", "menue", "tasten", "messung"];
 
   function starte(modul) {
