@@ -53,6 +53,7 @@ Verweis::Verweis(const QString &titel, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setWordWrap(true);
+    setAccessibleName(titel);
 }
 
 void Verweis::keyPressEvent(QKeyEvent *event)
