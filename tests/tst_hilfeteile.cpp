@@ -6,6 +6,7 @@
 // entry and key of the real main window named.
 
 #include "Fensterhilfe.h"
+#include "controls/PaintBox.h"
 #include "controls/Ueberschrift.h"
 #include "controls/Verweis.h"
 #include "shell/Hilfefenster.h"
@@ -208,7 +209,7 @@ void tst_Hilfeteile::nenntJedesBedienelement()
     hilfe->zeigeWerte(4, 10, 300, 200);
     const QString text = hilfetext(*hilfe);
     QStringList namen;
-    const QWidget *figur = f.w->findChild<QWidget *>(QStringLiteral("PaintBox1"));
+    const QWidget *figur = f.seite().malfeld();
     QVERIFY(figur);
     for (const QAction *a : figur->actions())
         if (!a->isSeparator() && !a->text().isEmpty())
