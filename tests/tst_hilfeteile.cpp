@@ -230,9 +230,11 @@ void tst_Hilfeteile::nenntJedesBedienelement()
         namen << QAccessible::queryAccessibleInterface(f.seite().balken(p))
                      ->text(QAccessible::Name)
                      .section(u':', 0, 0);
-    namen << QStringLiteral("Verzögerung") << QStringLiteral("Schrittweite");
+    namen << f.seite().verzoegerung()->accessibleName()
+          << f.seite().schrittweite()->accessibleName();
     namen.removeDuplicates();
     QStringList fehlen;
+    QVERIFY(!namen.contains(QString()));
     for (const QString &name : namen)
         if (!text.contains(name))
             fehlen << name;
