@@ -45,6 +45,15 @@ private:
     std::vector<Hilfefehler> &m_ziel;
 };
 
+// The names of the parts for one front end, as "@ …" and "{wenn …}" write them.
+constexpr std::string_view ProgrammTeil = "programm";
+constexpr std::string_view SeitenTeil = "seite";
+
+bool istOberflaechenname(std::string_view name)
+{
+    return name == ProgrammTeil || name == SeitenTeil;
+}
+
 bool istLeer(char c)
 {
     return c == ' ' || c == '\t';
@@ -282,7 +291,7 @@ private:
             return;
         }
         // An unknown one still pairs with its end, so that one slip makes one error.
-        if (!bekannt(frage))
+        if (!bekannt(frage) && !istOberflaechenname(frage))
             melde(q, i, unbekannt(frage));
         lauf.bedingung = std::string(frage);
         lauf.verneint = nicht;
@@ -521,6 +530,8 @@ public:
             formel(rest(zeile, 1), nummer);
         else if (beginntMit(zeile, "!"))
             anweisung(rest(zeile, 1), nummer);
+        else if (beginntMit(zeile, "@"))
+            teil(rest(zeile, 1), nummer);
         else if (beginntMit(zeile, "-"))
             listenpunkt(rest(zeile, 1), nummer);
         else if (beginntMit(zeile, "?"))
@@ -566,10 +577,63 @@ public:
             b.inhalt = m_leser.fliesstext(roh.text);
             break;
         }
-        m_ergebnis.bloecke.push_back(std::move(b));
+        lege(std::move(b));
+    }
+
+    // At the end of the file: a part still open would hide the rest from
+    // the other front end.
+    void ende()
+    {
+        schliesse();
+        if (m_teil != Oberflaeche::Alle)
+            m_fehler.melde(m_teilSeit, "„@ " + std::string(teilname(m_teil)) +
+                                           "“ ohne „@ alle“: Ein Teil für eine Oberfläche "
+                                           "endet mit einer Zeile „@ alle“.");
     }
 
 private:
+    static std::string_view teilname(Oberflaeche o)
+    {
+        return o == Oberflaeche::Programm ? ProgrammTeil
+               : o == Oberflaeche::Seite  ? SeitenTeil
+                                          : std::string_view("alle");
+    }
+
+    void lege(Hilfeblock b)
+    {
+        b.nur = m_teil;
+        m_ergebnis.bloecke.push_back(std::move(b));
+    }
+
+    // "@ programm", "@ seite" or "@ alle": the blocks up to "@ alle" belong
+    // to one front end. Parts do not nest, so that each "@ alle" closes
+    // the part just above it.
+    void teil(std::string_view name, int nummer)
+    {
+        schliesse();
+        const Oberflaeche neu = name == ProgrammTeil ? Oberflaeche::Programm
+                                : name == SeitenTeil ? Oberflaeche::Seite
+                                                     : Oberflaeche::Alle;
+        if (neu == Oberflaeche::Alle && name != "alle") {
+            m_fehler.melde(nummer, "Unbekannter Teil „@ " + std::string(name) +
+                                       "“: Es gibt „@ programm“, „@ seite“ und „@ alle“.");
+            return;
+        }
+        if (neu == Oberflaeche::Alle && m_teil == Oberflaeche::Alle) {
+            m_fehler.melde(nummer, "„@ alle“ ohne „@ programm“ oder „@ seite“ davor.");
+            return;
+        }
+        if (neu != Oberflaeche::Alle && m_teil != Oberflaeche::Alle) {
+            m_fehler.melde(nummer, "„@ " + std::string(name) + "“ in „@ " +
+                                       std::string(teilname(m_teil)) + "“ (Zeile " +
+                                       std::to_string(m_teilSeit) +
+                                       "): Schließ den ersten Teil erst mit „@ alle“.");
+            return;
+        }
+        m_teil = neu;
+        m_teilSeit = nummer;
+    }
+
     static std::string_view rest(std::string_view zeile, std::size_t n)
     {
         return trimme(zeile.substr(n));
@@ -605,14 +669,22 @@ private:
         q.fuegeAn(b.text, nummer);
         b.formel = m_leser.formel(b.text, q, 0);
         b.gesprochen = b.formel.gesprochen;
-        m_ergebnis.bloecke.push_back(std::move(b));
+        lege(std::move(b));
     }
 
-    // "! bild dreieck | description": the only instruction there is.
+    // "! bild dreieck | description", or "! inhalt" where the table of
+    // contents goes.
     void anweisung(std::string_view zeile, int nummer)
     {
         schliesse();
         const auto [befehl, beschreibung] = teileBeimStrich(zeile);
+        if (befehl == "inhalt") {
+            Hilfeblock b;
+            b.art = Blockart::Verzeichnis;
+            b.zeile = nummer;
+            lege(std::move(b));
+            return;
+        }
         const Bildart bild =
             beginntMit(befehl, "bild") ? BildartVon(trimme(befehl.substr(4))) : Bildart::Keins;
         if (bild == Bildart::Keins) {
@@ -621,7 +693,7 @@ private:
                                              std::string(trimme(befehl.substr(4))) + "“: Es gibt " +
                                              bildnamen() + "."
                                        : "Unbekannte Anweisung „! " + std::string(befehl) +
-                                             "“: Es gibt nur „! bild …“.");
+                                             "“: Es gibt nur „! bild …“ und „! inhalt“.");
             return;
         }
         Hilfeblock b;
@@ -634,7 +706,7 @@ private:
             q.fuegeAn(b.text, nummer);
             b.inhalt = m_leser.fliesstext(q);
         }
-        m_ergebnis.bloecke.push_back(std::move(b));
+        lege(std::move(b));
     }
 
     void listenpunkt(std::string_view text, int nummer)
@@ -737,7 +809,61 @@ private:
     Fehlerliste m_fehler;
     Leser m_leser;
     std::optional<Rohblock> m_offen;
+    Oberflaeche m_teil = Oberflaeche::Alle;
+    int m_teilSeit = 0;
 };
+
+// An anchor from a heading's words: "Schritt 1: Quadrate" gives
+// "schritt-1-quadrate"; umlauts as a German writes them without.
+std::string ankerVon(std::string_view titel)
+{
+    static const std::pair<std::string_view, std::string_view> umlaute[] = {
+        {"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"Ä", "ae"}, {"Ö", "oe"}, {"Ü", "ue"}, {"ß", "ss"}};
+    std::string aus;
+    for (std::size_t i = 0; i < titel.size();) {
+        const std::size_t n = zeichenlaenge(titel, i);
+        const std::string_view c = titel.substr(i, n);
+        i += n;
+        std::string_view ersatz;
+        for (const auto &[umlaut, ascii] : umlaute)
+            if (c == umlaut)
+                ersatz = ascii;
+        if (ersatz.empty() && n == 1 && (istBuchstabe(c[0]) || (c[0] >= '0' && c[0] <= '9')))
+            ersatz = c;
+        if (ersatz.empty()) {
+            if (!aus.empty() && aus.back() != '-')
+                aus += '-';
+            continue;
+        }
+        for (const char z : ersatz)
+            aus += char(z >= 'A' && z <= 'Z' ? z - 'A' + 'a' : z);
+    }
+    while (!aus.empty() && aus.back() == '-')
+        aus.pop_back();
+    return aus.empty() ? std::string("abschnitt") : aus;
+}
+
+// Gives every heading its anchor, one of its own, and every table of
+// contents the headings after it.
+void verzeichne(Hilfetext &text)
+{
+    std::map<std::string, int> vergeben;
+    for (Hilfeblock &b : text.bloecke)
+        if (b.art == Blockart::Ueberschrift) {
+            b.anker = ankerVon(b.text);
+            if (const int n = ++vergeben[b.anker]; n > 1)
+                b.anker += "-" + std::to_string(n);
+        }
+    for (auto verzeichnis = text.bloecke.begin(); verzeichnis != text.bloecke.end();
+         ++verzeichnis) {
+        if (verzeichnis->art != Blockart::Verzeichnis)
+            continue;
+        verzeichnis->verzeichnis.clear();
+        for (auto b = std::next(verzeichnis); b != text.bloecke.end(); ++b)
+            if (b->art == Blockart::Ueberschrift)
+                verzeichnis->verzeichnis.push_back({b->ebene, b->text, b->anker});
+    }
+}
 
 } // namespace
 
@@ -757,8 +883,67 @@ Hilfetext LiesHilfetext(std::string_view text, const std::vector<std::string> &w
         leser.lies(trimme(text.substr(anfang, ende - anfang)), ++nummer);
         anfang = ende + 1;
     }
-    leser.schliesse();
+    leser.ende();
+    verzeichne(ergebnis);
     return ergebnis;
+}
+
+namespace {
+
+// Running text for one front end: the other's conditional pieces gone, its
+// own ever shown.
+void nurFuer(Fliesstext &text, std::string_view eigener)
+{
+    Fliesstext aus;
+    for (Textstueck &stueck : text) {
+        if (istOberflaechenname(stueck.bedingung)) {
+            if ((stueck.bedingung == eigener) == stueck.verneint)
+                continue;
+            stueck.bedingung.clear();
+            stueck.verneint = false;
+        }
+        aus.push_back(std::move(stueck));
+    }
+    text = std::move(aus);
+}
+
+bool leer(const Fliesstext &text)
+{
+    return std::all_of(text.begin(), text.end(), [](const Textstueck &s) {
+        return s.art == Textstueck::Art::Text &&
+               std::all_of(s.text.begin(), s.text.end(), [](char c) { return istLeer(c); });
+    });
+}
+
+} // namespace
+
+Hilfetext HilfeFuer(Hilfetext text, Oberflaeche oberflaeche)
+{
+    const std::string_view eigener =
+        oberflaeche == Oberflaeche::Programm ? ProgrammTeil : SeitenTeil;
+    std::vector<Hilfeblock> bloecke;
+    for (Hilfeblock &b : text.bloecke) {
+        if (b.nur != Oberflaeche::Alle && b.nur != oberflaeche)
+            continue;
+        nurFuer(b.inhalt, eigener);
+        nurFuer(b.loesung, eigener);
+        for (Antwortzeile &feld : b.felder)
+            nurFuer(feld.beschriftung, eigener);
+        std::vector<Fliesstext> punkte;
+        for (Fliesstext &punkt : b.punkte) {
+            nurFuer(punkt, eigener);
+            if (!leer(punkt))
+                punkte.push_back(std::move(punkt));
+        }
+        b.punkte = std::move(punkte);
+        if ((b.art == Blockart::Liste && b.punkte.empty()) ||
+            (b.art == Blockart::Absatz && leer(b.inhalt)))
+            continue;
+        bloecke.push_back(std::move(b));
+    }
+    text.bloecke = std::move(bloecke);
+    verzeichne(text);
+    return text;
 }
 
 namespace {

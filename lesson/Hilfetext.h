@@ -55,7 +55,19 @@ using Fliesstext = std::vector<Textstueck>;
 // Whether the piece is shown at the values `werte`.
 bool Sichtbar(const Textstueck &stueck, const std::map<std::string, std::string> &werte);
 
-enum class Blockart { Ueberschrift, Absatz, Liste, Formel, Bild, Aufgabe };
+enum class Blockart { Ueberschrift, Absatz, Liste, Formel, Bild, Aufgabe, Verzeichnis };
+
+// Which front end shows a block: a part of the source between "@ programm"
+// (or "@ seite") and "@ alle" speaks of one front end's keys and buttons.
+enum class Oberflaeche { Alle, Programm, Seite };
+
+// A line of the table of contents: a heading after "! inhalt", and the
+// anchor both front ends give it to jump to.
+struct Verzeichniseintrag {
+    int ebene = 1;
+    std::string titel;
+    std::string anker;
+};
 
 // One answer field of an exercise, from a line "> Beschriftung: Wert ± Toleranz | Hinweis".
 struct Antwortzeile {
@@ -77,6 +89,9 @@ struct Hilfeblock {
     std::string antwort;              // the source of an exercise's answer
     Fliesstext loesung;               // the answer, read
     std::vector<Antwortzeile> felder; // of an exercise: one per number it asks for
+    Oberflaeche nur = Oberflaeche::Alle;
+    std::string anker;                           // of a heading: unique, letters, digits and "-"
+    std::vector<Verzeichniseintrag> verzeichnis; // of "! inhalt": the headings after it
 };
 
 struct Hilfefehler {
@@ -94,6 +109,13 @@ struct Hilfetext {
 // construct is kept as plain text where it can be, left out where not).
 // `wertnamen` are the names a text may write in braces.
 Hilfetext LiesHilfetext(std::string_view text, const std::vector<std::string> &wertnamen);
+
+// What `oberflaeche` shows of the text: the blocks of the other front end's
+// parts left out, and in running text what stands between "{wenn programm}"
+// or "{wenn seite}" and "{ende}" kept or dropped for good; a list item or a
+// paragraph left empty goes too, and the table of contents names only the
+// headings that remain.
+Hilfetext HilfeFuer(Hilfetext text, Oberflaeche oberflaeche);
 
 // The text as a screen reader should hear it: formulas by their spoken
 // forms, values filled in from `werte` (a name without a value stays empty).

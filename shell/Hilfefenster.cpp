@@ -4,6 +4,7 @@
 #include "controls/Fliesstextfeld.h"
 #include "controls/Formel.h"
 #include "controls/Ueberschrift.h"
+#include "controls/Verweis.h"
 #include "figure/Farben.h"
 #include "lesson/Hilfetext.h"
 #include "lesson/Hilfewerte.h"
@@ -43,6 +44,10 @@ QString stil(int pixel)
                "Ueberschrift[ebene=\"2\"] { font-size: %3px; }\n"
                "Formel { font-size: %4px; }\n"
                "#Hilfefehler { color: rgb(160, 0, 0); }\n"
+               // Where a link of the contents took the keys: the ring of
+               // the answers' buttons, its room kept when it is off.
+               "Verweis, Ueberschrift { border: %6px solid transparent; }\n"
+               "Verweis:focus, Ueberschrift:focus { border-color: %7; }\n"
                "QLabel[rueckmeldung=\"true\"] { font-weight: bold; }\n"
                "#Inhalt { background: white; }\n"
                // The answers' buttons show the side panel's focus
@@ -236,7 +241,8 @@ void Hilfefenster::zeigeInhalt(std::string_view hilfetext)
 void Hilfefenster::baue(std::string_view hilfetext)
 {
     leere();
-    const Hilfetext text = LiesHilfetext(hilfetext, Hilfewertnamen());
+    const Hilfetext text =
+        HilfeFuer(LiesHilfetext(hilfetext, Hilfewertnamen()), Oberflaeche::Programm);
     if (!text.fehler.empty())
         zeigeFehler(text.fehler);
     std::map<Blockart, int> zaehler;
@@ -307,9 +313,16 @@ void Hilfefenster::fuegeAn(const Hilfeblock &block, int nummer)
         titel->setObjectName(QStringLiteral("Ueberschrift%1").arg(nummer));
         titel->setProperty("ebene", block.ebene);
         titel->setText(gesprochen(block.inhalt, {}));
+        titel->setProperty("anker", QString::fromStdString(block.anker));
+        // A link of the contents hands it the keys, so that reading and
+        // Tab go on from there; a click leaves them where they are.
+        titel->setFocusPolicy(Qt::ClickFocus);
         layout->addWidget(titel);
         break;
     }
+    case Blockart::Verzeichnis:
+        fuegeVerzeichnisAn(block, nummer);
+        break;
     case Blockart::Absatz: {
         QLabel *absatz = textfeld(QStringLiteral("Absatz%1").arg(nummer), inhalt);
         setzeFliesstext(absatz, block.inhalt, QString(), true);
@@ -335,6 +348,44 @@ void Hilfefenster::fuegeAn(const Hilfeblock &block, int nummer)
         fuegeAufgabeAn(block, nummer);
         break;
     }
+}
+
+void Hilfefenster::fuegeVerzeichnisAn(const Hilfeblock &block, int nummer)
+{
+    auto *verzeichnis = new QWidget(ui->Inhalt);
+    verzeichnis->setObjectName(QStringLiteral("Inhalt%1").arg(nummer));
+    verzeichnis->setAccessibleName(QStringLiteral("Inhalt"));
+    auto *spalte = new QVBoxLayout(verzeichnis);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    for (std::size_t i = 0; i < block.verzeichnis.size(); ++i) {
+        const Verzeichniseintrag &eintrag = block.verzeichnis[i];
+        auto *verweis = new Verweis(QString::fromStdString(eintrag.titel), verzeichnis);
+        verweis->setObjectName(QStringLiteral("Inhalt%1Verweis%2").arg(nummer).arg(i + 1));
+        verweis->setAccessibleDescription(QStringLiteral("Springt zum Abschnitt"));
+        // The smaller headings stand under their part, as in the text.
+        verweis->setIndent(eintrag.ebene > 1 ? Grundschrift * 2 : 0);
+        connect(verweis, &Verweis::gewaehlt, this,
+                [this, anker = QString::fromStdString(eintrag.anker)] { springe(anker); });
+        spalte->addWidget(verweis);
+    }
+    ui->InhaltLayout->addWidget(verzeichnis);
+}
+
+bool Hilfefenster::springe(const QString &anker)
+{
+    QWidget *ziel = nullptr;
+    for (Ueberschrift *titel : ui->Inhalt->findChildren<Ueberschrift *>())
+        if (titel->property("anker").toString() == anker)
+            ziel = titel;
+    if (!ziel)
+        return false;
+    // Laid out now, so that the heading's place is its place.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ui->Inhalt->layout()->activate();
+    ui->Rolle->verticalScrollBar()->setValue(ziel->y() - ui->InhaltLayout->contentsMargins().top());
+    ziel->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void Hilfefenster::fuegeFormelAn(const Hilfeblock &block, int nummer)

@@ -70,6 +70,10 @@ public:
     // draft, and for tests); the current values stay.
     void zeigeInhalt(std::string_view hilfetext);
 
+    // Scrolls the heading with the anchor `anker` to the top and gives it
+    // the keys, as a link of the contents does; false if there is none.
+    bool springe(const QString &anker);
+
     // What the content text could not be read as, one German message a line.
     const QStringList &fehler() const { return m_fehler; }
 
@@ -86,6 +90,7 @@ private:
     void zeigeFehler(const std::vector<Hilfefehler> &fehler);
     void fuegeAn(const Hilfeblock &block, int nummer);
     void fuegeFormelAn(const Hilfeblock &block, int nummer);
+    void fuegeVerzeichnisAn(const Hilfeblock &block, int nummer);
     void fuegeBildAn(const Hilfeblock &block, int nummer);
     void fuegeAufgabeAn(const Hilfeblock &block, int nummer);
     // The field `feld` (counted from 1) of exercise `nummer`: its label, the

@@ -94,7 +94,20 @@ QString bloecke(const Hilfetext &h)
             zeilen << QStringLiteral("A ") + text(b.inhalt) + QStringLiteral(" = ") +
                           text(b.loesung);
             break;
+        case Blockart::Verzeichnis: {
+            QStringList eintraege;
+            for (const Verzeichniseintrag &e : b.verzeichnis)
+                eintraege << QStringLiteral("%1 %2 #%3")
+                                 .arg(e.ebene)
+                                 .arg(QString::fromStdString(e.titel),
+                                      QString::fromStdString(e.anker));
+            zeilen << QStringLiteral("V ") + eintraege.join(QStringLiteral(" / "));
+            break;
         }
+        }
+        if (b.nur != Oberflaeche::Alle)
+            zeilen.back().prepend(b.nur == Oberflaeche::Programm ? QStringLiteral("[programm] ")
+                                                                 : QStringLiteral("[seite] "));
     }
     return zeilen.join(u'\n');
 }
@@ -110,6 +123,8 @@ private slots:
     void gesprochen();
     void bedingung_data();
     void bedingung();
+    void teile_data();
+    void teile();
 };
 
 void tst_Hilfetext::lies_data()
@@ -198,6 +213,29 @@ void tst_Hilfetext::lies_data()
     QTest::newRow("a condition on an unknown value")
         << QByteArray("{wenn rund}a{ende}") << "P a"
         << QStringList{"Zeile 1: Unbekannter Wert „{rund}“"};
+    QTest::newRow("a part for each front end")
+        << QByteArray("@ programm\nF1 hilft.\n@ alle\n\n@ seite\n- Hilfe\n@ alle\nFertig.")
+        << "[programm] P F1 hilft.\n[seite] L Hilfe\nP Fertig." << QStringList{};
+    QTest::newRow("contents: the headings after it, anchors of their own")
+        << QByteArray("# Auf einen Blick\n! inhalt\n# Bedienung\n## Die Tasten\n"
+                      "# Schritt 1: Größe & Maß\n## Die Tasten")
+        << "H1 Auf einen Blick\nV 1 Bedienung #bedienung / 2 Die Tasten #die-tasten / "
+           "1 Schritt 1: Größe & Maß #schritt-1-groesse-mass / 2 Die Tasten #die-tasten-2\n"
+           "H1 Bedienung\nH2 Die Tasten\nH1 Schritt 1: Größe & Maß\nH2 Die Tasten"
+        << QStringList{};
+    QTest::newRow("unknown part") << QByteArray("Eins.\n\n@ handy\nZwei.") << "P Eins.\nP Zwei."
+                                  << QStringList{"Zeile 3: Unbekannter Teil „@ handy“"};
+    QTest::newRow("part left open names where it began")
+        << QByteArray("Eins.\n@ seite\nZwei.\n\nDrei.")
+        << "P Eins.\n[seite] P Zwei.\n[seite] P Drei."
+        << QStringList{"Zeile 2: „@ seite“ ohne „@ alle“"};
+    QTest::newRow("parts do not nest")
+        << QByteArray("@ seite\nZwei.\n@ programm\nDrei.\n@ alle")
+        << "[seite] P Zwei.\n[seite] P Drei."
+        << QStringList{"Zeile 3: „@ programm“ in „@ seite“ (Zeile 1)"};
+    QTest::newRow("\"@ alle\" with no part open")
+        << QByteArray("Eins.\n@ alle") << "P Eins."
+        << QStringList{"Zeile 2: „@ alle“ ohne „@ programm“ oder „@ seite“"};
     QTest::newRow("unclosed exponent")
         << QByteArray("$ q^{k | q hoch k") << "F v(q)^{v(k) = q hoch k"
         << QStringList{"Zeile 1: „^{“ ohne „}“"};
@@ -265,6 +303,53 @@ void tst_Hilfetext::bedingung()
     QTEST(QString::fromStdString(Gesprochen(h.bloecke[0].inhalt, werte)), "gesprochen");
     // What a condition may hide is refilled as the values change.
     QVERIFY(HatWerte(h.bloecke[0].inhalt));
+}
+
+void tst_Hilfetext::teile_data()
+{
+    QTest::addColumn<QByteArray>("eingabe");
+    QTest::addColumn<QString>("programm");
+    QTest::addColumn<QString>("seite");
+
+    const QByteArray bloecke = "# Auf einen Blick\n! inhalt\n@ programm\n# Tasten\nF11.\n"
+                               "@ alle\n@ seite\n# Knöpfe\nTippe.\n@ alle\n# Werte\n{q}";
+    QTest::newRow("blocks, and the contents of what remains")
+        << bloecke
+        << "H1 Auf einen Blick\nV 1 Tasten #tasten / 1 Werte #werte\n[programm] H1 Tasten\n"
+           "[programm] P F11.\n"
+           "H1 Werte\nP {q}"
+        << "H1 Auf einen Blick\nV 1 Knöpfe #knoepfe / 1 Werte #werte\n[seite] H1 Knöpfe\n"
+           "[seite] P Tippe.\n"
+           "H1 Werte\nP {q}";
+    QTest::newRow("within a sentence, with and without \"nicht\"")
+        << QByteArray("Drück {wenn programm}Strg+S{ende}{wenn nicht programm}„Speichern“{ende}.")
+        << "P Drück Strg+S."
+        << "P Drück „Speichern“.";
+    QTest::newRow("an item or paragraph left empty goes")
+        << QByteArray("- Eins\n- {wenn seite}Zwei{ende}\n\n{wenn seite}Drei{ende}\n\n"
+                      "- {wenn programm}Vier{ende}")
+        << "L Eins\nL Vier"
+        << "L Eins / Zwei\nP Drei";
+    QTest::newRow("an exercise's answer and label")
+        << QByteArray("? Rechne {wenn seite}im Browser{ende}.\n= {wenn programm}Ja{ende}\n"
+                      "> {wenn seite}q{ende}: 0,79 ± 0,01 | Lies.")
+        << "A Rechne . = Ja"
+        << "A Rechne im Browser. = ";
+}
+
+void tst_Hilfetext::teile()
+{
+    QFETCH(QByteArray, eingabe);
+    const Hilfetext h =
+        LiesHilfetext(std::string_view(eingabe.constData(), eingabe.size()), Hilfewertnamen());
+    QVERIFY(h.fehler.empty());
+    QTEST(bloecke(HilfeFuer(h, Oberflaeche::Programm)), "programm");
+    QTEST(bloecke(HilfeFuer(h, Oberflaeche::Seite)), "seite");
+    // Nothing is left of the other front end's conditions.
+    for (const Oberflaeche o : {Oberflaeche::Programm, Oberflaeche::Seite})
+        for (const Hilfeblock &b : HilfeFuer(h, o).bloecke)
+            for (const Textstueck &t : b.inhalt)
+                QVERIFY(t.bedingung != "programm" && t.bedingung != "seite");
 }
 
 QTEST_MAIN(tst_Hilfetext)

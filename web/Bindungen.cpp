@@ -339,7 +339,8 @@ std::string adresstext(const val &w)
 
 std::string hilfeHtml(const std::string &quelle, bool mitAntworten)
 {
-    return HilfeAlsHtml(LiesHilfetext(quelle, Hilfewertnamen()), mitAntworten);
+    return HilfeAlsHtml(HilfeFuer(LiesHilfetext(quelle, Hilfewertnamen()), Oberflaeche::Seite),
+                        mitAntworten);
 }
 
 // The help's live values at the figure's settings now.

@@ -252,6 +252,31 @@ std::string antwortfeld(const Antwortzeile &zeile, const std::string &id)
     return aus;
 }
 
+// The contents as a list of links, the smaller headings in a list of their
+// own under the larger one before them.
+std::string verzeichnis(const std::vector<Verzeichniseintrag> &eintraege)
+{
+    std::string aus = "<nav class=\"hilfeinhalt\" aria-label=\"Inhalt\"><ul>";
+    bool innen = false;
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        const Verzeichniseintrag &e = eintraege[i];
+        const bool klein = e.ebene > 1 && i > 0;
+        if (klein && !innen)
+            aus += "<ul>";
+        else if (!klein && innen)
+            aus += "</ul></li>";
+        else if (i > 0)
+            aus += "</li>";
+        innen = klein;
+        aus += "<li><a href=\"#hilfe-" + e.anker + "\">" + XmlText(e.titel) + "</a>";
+    }
+    if (innen)
+        aus += "</ul></li>";
+    else if (!eintraege.empty())
+        aus += "</li>";
+    return aus + "</ul></nav>";
+}
+
 } // namespace
 
 std::string HilfeAlsHtml(const Hilfetext &hilfe, bool mitAntworten)
@@ -268,10 +293,16 @@ std::string HilfeAlsHtml(const Hilfetext &hilfe, bool mitAntworten)
         switch (b.art) {
         case Blockart::Ueberschrift: {
             // h1 is the page's own title.
+            // A link of the contents gives it the focus, so that a screen
+            // reader reads on from there.
             const std::string ebene = b.ebene <= 1 ? "h3" : "h4";
-            aus += "<" + ebene + ">" + XmlText(b.text) + "</" + ebene + ">";
+            aus += "<" + ebene + " id=\"hilfe-" + b.anker + "\" tabindex=\"-1\">" +
+                   XmlText(b.text) + "</" + ebene + ">";
             break;
         }
+        case Blockart::Verzeichnis:
+            aus += verzeichnis(b.verzeichnis);
+            break;
         case Blockart::Absatz:
             aus += "<p>" + text(b.inhalt) + "</p>";
             break;

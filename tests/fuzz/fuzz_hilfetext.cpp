@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {
@@ -47,6 +48,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
                 !LiesSchuelerzahl(getippt))
                 std::abort();
         }
+    }
+    // Each front end's text: no block of the other's part, every anchor its
+    // own and every line of a table of contents one of them.
+    for (const Oberflaeche o : {Oberflaeche::Programm, Oberflaeche::Seite}) {
+        const Hilfetext teil = HilfeFuer(h, o);
+        std::vector<std::string> anker;
+        for (const Hilfeblock &b : teil.bloecke) {
+            if (b.nur != Oberflaeche::Alle && b.nur != o)
+                std::abort();
+            if (b.art == Blockart::Ueberschrift) {
+                if (b.anker.empty() ||
+                    std::find(anker.begin(), anker.end(), b.anker) != anker.end())
+                    std::abort();
+                anker.push_back(b.anker);
+            }
+        }
+        for (const Hilfeblock &b : teil.bloecke)
+            for (const Verzeichniseintrag &e : b.verzeichnis)
+                if (std::find(anker.begin(), anker.end(), e.anker) == anker.end())
+                    std::abort();
     }
     if (const auto zahl = LiesSchuelerzahl(text); zahl && !std::isfinite(*zahl))
         std::abort();

@@ -113,11 +113,14 @@ with ProgrammMitZugang(PROGRAMM) as sitzung:
            "F1 opens a window 'Torlinen – Hilfe'")
     hilfe = list(baum(finde(lies(anwendung), "Torlinen – Hilfe", R.ROLE_FRAME)))
     ueberschriften = [k.name for k in hilfe if k.getRole() == R.ROLE_HEADING]
-    pruefe(ueberschriften[:2] == ["Bedienung", "Die drei Schieberegler"] and
+    pruefe(ueberschriften[:3] == ["Auf einen Blick", "Bedienung", "Die drei Schieberegler"] and
            {"Warum Spiralen entstehen", "Schritt 1: Quadrate", "Schritt 2: Vielecke",
             "Schritt 3, über die Schule hinaus: komplexe Zahlen", "Probier es aus",
             "Werte deiner Einstellung"} <= set(ueberschriften),
            f"the help's headings are read as headings (got {ueberschriften})")
+    # The contents: a link for each heading after it, named by the heading.
+    verweise = [k.name for k in hilfe if k.getRole() == R.ROLE_LINK]
+    pruefe(verweise == ueberschriften[1:], f"the contents are read as links to the headings (got {verweise})")
     formeln = [k for k in hilfe if k.description == "Formel"]
     pruefe(len(formeln) >= 8 and all(k.name and "<" not in k.name for k in formeln),
            f"the help's formulas are described as formulas and named in words ({len(formeln)} found)")

@@ -116,6 +116,20 @@ Torlinen.hilfe = function (k) {
     e.preventDefault();
     pruefe(e.target);
   });
+  // A link of the contents: its heading to the top, under the dialog's
+  // sticky title, and the focus there, so that a screen reader reads on
+  // from it. The address stays: its part after "#" holds the settings.
+  inhalt.addEventListener("click", (e) => {
+    const verweis = e.target.closest("nav a[href^='#']");
+    if (!verweis) return;
+    e.preventDefault();
+    const ziel = document.getElementById(verweis.getAttribute("href").slice(1));
+    if (!ziel) return;
+    const kopf = hilfe.querySelector(".hilfekopf");
+    hilfe.scrollTop += ziel.getBoundingClientRect().top -
+      (kopf ? kopf.getBoundingClientRect().bottom : hilfe.getBoundingClientRect().top) - 4;
+    ziel.focus({ preventScroll: true });
+  });
   inhalt.addEventListener("click", (e) => {
     const knopf = e.target.closest("button.pruefen");
     if (!knopf) return;
