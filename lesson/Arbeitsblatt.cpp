@@ -161,7 +161,8 @@ Arbeitsblatt BaueArbeitsblatt(std::string_view quelle, const Figurparameter &par
         case Blockart::Liste:
         case Blockart::Formel:
         case Blockart::Bild:
-            // A worksheet has room for neither; the source's reader still checks them.
+        case Blockart::Verzeichnis:
+            // A worksheet has room for none of these; the source's reader still checks them.
             break;
         }
     }
