@@ -1,4 +1,5 @@
 #include "ausgabe/Animation.h"
+#include "interaction/Laufeinstellung.h"
 #include "plattform/Anzeige.h"
 #include "plattform/Skalierung.h"
 #include "plattform/Wayland.h"
@@ -20,15 +21,9 @@
 
 namespace {
 
-// The simulation as the window starts it: a step of one polygon, and the side
-// panel's first delay (the animation shows each frame at least 20 ms).
-constexpr int StartSchrittweite = 1;
-constexpr int StartVerzoegerungMs = 1;
-
 // Makes the figure file or the animation that the command line asks for,
 // with no window and no display.
-int speichere(int argc, char *argv[], const Figurwunsch &e, const Befehlszeile &befehl,
-              const Lektionswerte &lektion)
+int speichere(int argc, char *argv[], const Figurwunsch &e, const Befehlszeile &befehl)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -44,24 +39,21 @@ int speichere(int argc, char *argv[], const Figurwunsch &e, const Befehlszeile &
     StartGelungen();
     // Qt set the C library's locale from the environment: keep its numbers' point (a second guard).
     std::setlocale(LC_NUMERIC, "C");
-    const Abmessung groesse =
+    // The file's figure is the lesson's flow's, set in the one order the
+    // window and the page use; what the wish leaves open is as the window opens.
+    Lektionslauf lauf(LokaleTitelordnung(), nullptr);
+    (void)lauf.erstelle(Skriptitems(Lektionsskript()));
+    Figurwunsch wunsch = e;
+    wunsch.groesse =
         e.groesse.value_or(Abmessung{Standardgroesse.width(), Standardgroesse.height()});
-    Figurvorlage figur;
-    figur.ansicht = AnsichtFuer(groesse.breite, groesse.hoehe);
-    // What the command line leaves open is as the window opens.
-    figur.parameter = {e.polygonzahl.value_or(lektion.start.Polygonzahl),
-                       e.eckenzahl.value_or(lektion.start.Eckenzahl),
-                       e.verkuerzung.value_or(lektion.start.Verkuerzung),
-                       FarbmodusAus(e.rot, e.farbig)};
-    if (e.schwarzweiss)
-        figur.parameter.farbmodus = Farbmodus::Schwarzweiss;
-    figur.parameter.spirale = e.spirale;
-    figur.parameter.beamer = e.beamer;
-    BaueStartpolygon(figur.start, figur.parameter.Eckenzahl, figur.ansicht);
+    Laufeinstellung ziel(lauf, true);
+    StelleEin(wunsch, ziel);
+    const Figurvorlage figur{ziel.figurparameter(), lauf.zustand().start, lauf.ansicht()};
     const QString fehler =
         befehl.animation.empty()
             ? SchreibeFigur(befehl.speichern, figur, Papierschrift())
-            : SchreibeAnimation(befehl.animation, figur, StartSchrittweite, StartVerzoegerungMs);
+            : SchreibeAnimation(befehl.animation, figur, lauf.zustand().Schrittweite,
+                                lauf.zustand().Verzoegerung);
     if (!fehler.isEmpty()) {
         std::fputs(("torlinen: " + fehler.toStdString() + '\n').c_str(), stderr);
         return 2;
@@ -86,7 +78,7 @@ int main(int argc, char *argv[])
     // Before any application exists: Qt reads the scale factors when it starts.
     Skalierungswunsch skalierung = BereiteSkalierungVor();
     if (!befehl.speichern.empty() || !befehl.animation.empty())
-        return speichere(argc, argv, einstellungen, befehl, lektion);
+        return speichere(argc, argv, einstellungen, befehl);
 
     // In a Wayland session that also offers X11, XWayland lets the window
     // manager honour this window's frame (no minimise, no drag-resizing), but
