@@ -145,6 +145,7 @@ val stand(const Lektionsseite &seite)
     aus.set("simulation", val(z.SimulationLaeuft));
     aus.set("schritte", val(double(seite.schritte())));
     aus.set("schrittweite", val(z.Schrittweite));
+    aus.set("verzoegerung", val(z.Verzoegerung));
     aus.set("beamer", val(z.parameter.beamer));
     aus.set("aufwaerts", val(z.Aufwaerts));
     return aus;
@@ -462,6 +463,7 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("werttext", &werttext)
         .function("setzeHaken", &Lektionsseite::setzeHaken)
         .function("setzeSchrittweite", &Lektionsseite::setzeSchrittweite)
+        .function("setzeVerzoegerung", &Lektionsseite::setzeVerzoegerung)
         .function("setzeBeamer", &Lektionsseite::setzeBeamer)
         .function("animation", &animation)
         .function("schalteSimulation", &Lektionsseite::schalteSimulation)
