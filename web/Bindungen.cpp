@@ -4,6 +4,7 @@
 // values go out as JavaScript objects; nothing here decides anything.
 
 #include "figure/Bildtitel.h"
+#include "figure/Farben.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgtext.h"
 #include "interaction/Bedienregeln.h"
@@ -386,6 +387,16 @@ val spanne(Spanne s)
     return aus;
 }
 
+// The design's colours that the page's style sheet uses, as its custom
+// properties: declared once, in figure/Farben.h.
+val farben()
+{
+    val aus = val::object();
+    aus.set("--titel", val(SvgFarbe(Marineblau)));
+    aus.set("--grau", val(SvgFarbe(Grau)));
+    return aus;
+}
+
 // The controls' rules (interaction/Bedienregeln.h) as one object, read once
 // when the page starts. A track bar's range is the lesson's: leiste() has it.
 val regeln()
@@ -488,6 +499,7 @@ EMSCRIPTEN_BINDINGS(torlinen)
     emscripten::function("adresstext", &adresstext);
     emscripten::function("hilfeHtml", &hilfeHtml);
     emscripten::function("regeln", &regeln);
+    emscripten::function("farben", &farben);
     emscripten::function("radSchritte", &radSchritte);
     emscripten::function("knopfrichtung", &Knopfrichtung);
     emscripten::function("nachgeholteTakte", &nachgeholteTakte);
