@@ -16,6 +16,7 @@
 #include "lesson/Hilfewerte.h"
 #include "lesson/Lektion.h"
 #include "lesson/Text.h"
+#include "lesson/Zitat.h"
 #include "web/Adresse.h"
 #include "web/Hilfeseite.h"
 #include "web/Lektionsseite.h"
@@ -308,6 +309,12 @@ void stelleEin(Lektionsseite &seite, const val &w)
     seite.stelleEin(wunschAus(w));
 }
 
+// A text the user gave or a file's name, quoted as every message of the core quotes it.
+std::string inAnfuehrung(const std::string &text)
+{
+    return InAnfuehrung(text);
+}
+
 std::string adresstext(const val &w)
 {
     return Adresstext(wunschAus(w));
@@ -497,6 +504,7 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("adresse", &adresse)
         .function("stelleEin", &stelleEin);
     emscripten::function("adresstext", &adresstext);
+    emscripten::function("inAnfuehrung", &inAnfuehrung);
     emscripten::function("hilfeHtml", &hilfeHtml);
     emscripten::function("regeln", &regeln);
     emscripten::function("farben", &farben);
