@@ -5,7 +5,7 @@
 #include <array>
 
 // The lesson's colours, each declared here once: the figure, the help's
-// pictures and both front ends' titles take them from here, so that a shade
+// pictures and both front ends' titles and panels take them from here, so that a shade
 // changed here changes everywhere.
 
 inline constexpr Farbwert Schwarz = Rgb(0, 0, 0);
@@ -16,6 +16,9 @@ inline constexpr Farbwert Blau = Rgb(0, 0, 255);
 // The second polygon in the coloured mode, the header's title, the captions
 // and the help's headings.
 inline constexpr Farbwert Marineblau = Rgb(0, 0, 128);
+// The design's grey: the side panel, the header strip and the inactive edit
+// boxes, on the desktop and on the page.
+inline constexpr Farbwert Grau = Rgb(240, 240, 240);
 
 // The palette of the coloured mode: polygon k + 1 takes entry k mod 23.
 inline constexpr std::array<Farbwert, 23> Farben = {

@@ -22,6 +22,10 @@ inline constexpr int Balkenseitenschritt = 5;
 // milliseconds, and the simulation's step.
 inline constexpr Spanne Verzoegerungsspanne{1, 50};
 inline constexpr Spanne Schrittweitenspanne{0, 20};
+// Where they start: a run is made with them, as the desktop's form and the
+// page's fields show them first.
+inline constexpr int StartVerzoegerungMs = 1;
+inline constexpr int StartSchrittweite = 1;
 
 // A button held down clicks again after the first time and then every
 // following time, while the press stays on it.

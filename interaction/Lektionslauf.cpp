@@ -1,5 +1,6 @@
 #include "interaction/Lektionslauf.h"
 
+#include "interaction/Bedienregeln.h"
 #include "lesson/Lektion.h"
 #include "lesson/ListenFehler.h"
 
@@ -54,6 +55,7 @@ Lektionslauf::Lektionslauf(Titelordnung ordnung, Seitenleiste *anzeige)
     : m_anzeige(anzeige)
     , m_titelliste(std::move(ordnung))
 {
+    m_bedienung.setzeVerzoegerung(StartVerzoegerungMs);
 }
 
 Aenderung Lektionslauf::erstelle(const Skripttext &skript)
@@ -64,7 +66,7 @@ Aenderung Lektionslauf::erstelle(const Skripttext &skript)
     m_bedienung.beginne(skript);
     try {
         listeerstellen(m_bedienung.skript(), m_titelliste);
-        m_bedienung.setzeSchrittweite(1);
+        m_bedienung.setzeSchrittweite(StartSchrittweite);
         m_bedienung.skript().Abschnitt = LektionsAbschnitt;
     } catch (const ListenFehler &fehler) {
         aenderung.fehler = fehler.meldung();

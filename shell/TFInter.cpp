@@ -125,9 +125,11 @@ TFInter::TFInter(QWidget *parent)
     setMinimumSize(Mindestgroesse);
 
     verbinde();
-    m_lauf->setzeVerzoegerung(m_seitenpanel->verzoegerungsFeld()->value());
     richteAktionenEin();
     ladeSkript(Lektionsskript());
+    // The simulation's fields start where the core's run does, as on the page.
+    m_seitenpanel->verzoegerungsFeld()->setValue(zustand().Verzoegerung);
+    m_seitenpanel->schrittweitenFeld()->setValue(zustand().Schrittweite);
 }
 
 void TFInter::verbinde()

@@ -1,5 +1,6 @@
 #include "ausgabe/Animation.h"
 #include "ausgabe/Blattausgabe.h"
+#include "interaction/Laufeinstellung.h"
 #include "lesson/Arbeitsblatt.h"
 #include "plattform/Anzeige.h"
 #include "plattform/Skalierung.h"
@@ -22,11 +23,6 @@
 
 namespace {
 
-// The simulation as the window starts it: a step of one polygon, and the side
-// panel's first delay (the animation shows each frame at least 20 ms).
-constexpr int StartSchrittweite = 1;
-constexpr int StartVerzoegerungMs = 1;
-
 // Makes the figure file, the animation or the worksheet that the command line asks for,
 // with no window and no display.
 int speichere(int argc, char *argv[], const Figurwunsch &e, const Befehlszeile &befehl,
@@ -46,20 +42,16 @@ int speichere(int argc, char *argv[], const Figurwunsch &e, const Befehlszeile &
     StartGelungen();
     // Qt set the C library's locale from the environment: keep its numbers' point (a second guard).
     std::setlocale(LC_NUMERIC, "C");
-    const Abmessung groesse =
+    // The file's figure is the lesson's flow's, set in the one order the
+    // window and the page use; what the wish leaves open is as the window opens.
+    Lektionslauf lauf(LokaleTitelordnung(), nullptr);
+    (void)lauf.erstelle(Skriptitems(Lektionsskript()));
+    Figurwunsch wunsch = e;
+    wunsch.groesse =
         e.groesse.value_or(Abmessung{Standardgroesse.width(), Standardgroesse.height()});
-    Figurvorlage figur;
-    figur.ansicht = AnsichtFuer(groesse.breite, groesse.hoehe);
-    // What the command line leaves open is as the window opens.
-    figur.parameter = {e.polygonzahl.value_or(lektion.start.Polygonzahl),
-                       e.eckenzahl.value_or(lektion.start.Eckenzahl),
-                       e.verkuerzung.value_or(lektion.start.Verkuerzung),
-                       FarbmodusAus(e.rot, e.farbig)};
-    if (e.schwarzweiss)
-        figur.parameter.farbmodus = Farbmodus::Schwarzweiss;
-    figur.parameter.spirale = e.spirale;
-    figur.parameter.beamer = e.beamer;
-    BaueStartpolygon(figur.start, figur.parameter.Eckenzahl, figur.ansicht);
+    Laufeinstellung ziel(lauf, true);
+    StelleEin(wunsch, ziel);
+    const Figurvorlage figur{ziel.figurparameter(), lauf.zustand().start, lauf.ansicht()};
     QString fehler;
     if (!befehl.arbeitsblatt.empty())
         fehler = SchreibeArbeitsblatt(
@@ -69,7 +61,8 @@ int speichere(int argc, char *argv[], const Figurwunsch &e, const Befehlszeile &
                                 lektion.bereich(Parameter::Polygonzahl).maximum),
             figur.ansicht, Papierschrift());
     else if (!befehl.animation.empty())
-        fehler = SchreibeAnimation(befehl.animation, figur, StartSchrittweite, StartVerzoegerungMs);
+        fehler = SchreibeAnimation(befehl.animation, figur, lauf.zustand().Schrittweite,
+                                   lauf.zustand().Verzoegerung);
     else
         fehler = SchreibeFigur(befehl.speichern, figur, Papierschrift());
     if (!fehler.isEmpty()) {

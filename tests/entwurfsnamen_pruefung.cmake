@@ -5,6 +5,7 @@
 # is reached by what it is for, so that a renamed or moved control is
 # changed in those places alone.
 cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/fundstellen.cmake)
 
 if(NOT WURZEL OR NOT IS_DIRECTORY "${WURZEL}")
     message(FATAL_ERROR "WURZEL muss der Quellordner sein")
@@ -21,33 +22,13 @@ set(erlaubt
 list(JOIN namen "|" wahl)
 set(zugriff "(\\.|->|[\"'#=])(${wahl})([^A-Za-z0-9_]|$)")
 
-file(GLOB_RECURSE dateien LIST_DIRECTORIES false RELATIVE "${WURZEL}"
-     "${WURZEL}/*.cpp" "${WURZEL}/*.h" "${WURZEL}/*.py" "${WURZEL}/*.js" "${WURZEL}/*.html")
-list(FILTER dateien EXCLUDE REGEX "(^|/)(build|node_modules|\\.git)/")
-list(SORT dateien)
-if(NOT dateien)
-    message(FATAL_ERROR "${WURZEL}: keine Quelldateien gefunden")
-endif()
+quelldateien(dateien "" cpp h py js html)
 
 set(funde "")
 foreach(datei IN LISTS dateien)
-    if(datei IN_LIST erlaubt)
-        continue()
+    if(NOT datei IN_LIST erlaubt)
+        fundstellen("${datei}" "${zugriff}" "erreicht ein Steuerelement beim Namen aus dem Entwurf")
     endif()
-    file(STRINGS "${WURZEL}/${datei}" zeilen REGEX "${zugriff}")
-    if(NOT zeilen)
-        continue()
-    endif()
-    file(READ "${WURZEL}/${datei}" inhalt)
-    foreach(zeile IN LISTS zeilen)
-        string(STRIP "${zeile}" treffer)
-        string(FIND "${inhalt}" "${zeile}" stelle)
-        string(SUBSTRING "${inhalt}" 0 ${stelle} davor)
-        string(REGEX MATCHALL "\n" umbrueche "${davor}")
-        list(LENGTH umbrueche nummer)
-        math(EXPR nummer "${nummer} + 1")
-        string(APPEND funde "${datei}:${nummer}: erreicht ein Steuerelement beim Namen aus dem Entwurf: ${treffer}\n")
-    endforeach()
 endforeach()
 
 if(funde)

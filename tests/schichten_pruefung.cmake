@@ -19,7 +19,7 @@ set(schichten
     "lesson      | figure lesson                                          |"
     "interaction | figure lesson interaction                              |"
     "ausgabe     | figure lesson interaction ausgabe                      | QT POSIX"
-    "controls    | interaction controls                                   | QT"
+    "controls    | figure interaction controls                            | QT"
     "plattform   | lesson plattform                                       | QT POSIX XCB WAYLAND"
     "shell       | figure lesson interaction ausgabe controls plattform shell | QT POSIX"
     "web         | figure lesson interaction web                          | EMSCRIPTEN")

@@ -5,7 +5,9 @@
 //    or hidden, each track bar's range and position, every caption;
 //  - "gruppen": the real window's side panel, group by group from top to
 //    bottom, each with its controls as a screen reader finds them (role,
-//    name, value and range).
+//    name, value and range);
+//  - "farben": the side panel's grey as the window paints it, and the
+//    header's title colour.
 // Runs offscreen; needs no display.
 
 #include "controls/Panel.h"
@@ -18,6 +20,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -176,6 +179,18 @@ QJsonArray gruppen(QWidget &fenster)
     return ergebnis;
 }
 
+// The design's colours as the real window shows them, "#rrggbb".
+QJsonObject farben(TFInter &fenster)
+{
+    const QImage leiste = fenster.seitenpanel()->grab().toImage();
+    QJsonObject aus{{"leiste", leiste.pixelColor(1, 1).name()}};
+    // The header: the panel along the window's whole top edge.
+    for (const Panel *p : fenster.findChildren<Panel *>())
+        if (p->mapTo(&fenster, QPoint(0, 0)) == QPoint(0, 0) && p->width() == fenster.width())
+            aus[QStringLiteral("titel")] = p->palette().color(QPalette::WindowText).name();
+    return aus;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -186,7 +201,8 @@ int main(int argc, char **argv)
     TFInter fenster;
     fenster.show();
     QApplication::processEvents();
-    const QJsonObject aus{{"lektion", lektion()}, {"gruppen", gruppen(fenster)}};
+    const QJsonObject aus{
+        {"lektion", lektion()}, {"gruppen", gruppen(fenster)}, {"farben", farben(fenster)}};
     const QByteArray text = QJsonDocument(aus).toJson(QJsonDocument::Indented);
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     return 0;

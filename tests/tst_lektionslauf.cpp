@@ -1,5 +1,6 @@
 #include "Skriptfixtures.h"
 
+#include "interaction/Laufeinstellung.h"
 #include "interaction/Lektionslauf.h"
 #include "lesson/Einstellziel.h"
 #include "lesson/Lektion.h"
@@ -31,6 +32,20 @@ struct Lauf {
     {
     }
 };
+
+// A wish as the address writes it ("eckenzahl=6&rot"), read by the one reader.
+Figurwunsch wunschAus(const QString &text)
+{
+    const Lektionswerte lektion = LektionswerteAus(Skriptitems(Lektionsskript()));
+    Figurwunsch w;
+    for (const QString &teil : text.split(u'&', Qt::SkipEmptyParts)) {
+        const QStringList nw = teil.split(u'=');
+        const auto e = EinstellungNamens(nw[0].toStdString());
+        if (!e || !LiesEinstellung(*e, nw.value(1).toStdString(), w, lektion).empty())
+            qFatal("wrong wish in a test row");
+    }
+    return w;
+}
 
 // The settings' calls in the order they come, in a line: "g800x600 e6 v5 p120 h01 s0 a1 b0".
 class Einstellprotokoll : public Einstellziel {
@@ -90,6 +105,8 @@ private slots:
     void kaputtesSkript();
     void einstellfolge_data();
     void einstellfolge();
+    void laufeinstellung_data();
+    void laufeinstellung();
     void zuruecksetzen_data();
     void zuruecksetzen();
     void zuruecksetzenKaputt();
@@ -270,17 +287,48 @@ void tst_Lektionslauf::einstellfolge()
 {
     QFETCH(QString, wunsch);
     QFETCH(QStringList, aufrufe);
-    const Lektionswerte lektion = LektionswerteAus(Skriptitems(Lektionsskript()));
-    Figurwunsch w;
-    for (const QString &teil : wunsch.split(u'&', Qt::SkipEmptyParts)) {
-        const QStringList nw = teil.split(u'=');
-        const auto e = EinstellungNamens(nw[0].toStdString());
-        QVERIFY(e);
-        QVERIFY(LiesEinstellung(*e, nw.value(1).toStdString(), w, lektion).empty());
-    }
     Einstellprotokoll ziel;
-    StelleEin(w, ziel);
+    StelleEin(wunschAus(wunsch), ziel);
     QCOMPARE(ziel.aufrufe, aufrufe);
+}
+
+void tst_Lektionslauf::laufeinstellung_data()
+{
+    QTest::addColumn<QString>("wunsch");
+    QTest::addColumn<bool>("mitGroesse");
+    QTest::addColumn<Figurparameter>("figur"); // as the front end shows it
+    QTest::addColumn<int>("radius");           // the view's, so which size the run took
+
+    const int radius = AnsichtFuer(Breite, Hoehe).Radius;
+    QTest::newRow("nothing: the lesson's start")
+        << "" << true << Figurparameter{1, 4, 10, Farbmodus::Schwarz} << radius;
+    Figurparameter alles{120, 6, 5, Farbmodus::Schwarzweiss};
+    alles.spirale = true;
+    alles.beamer = true;
+    QTest::newRow("everything, the size the run's")
+        << "groesse=400x300&polygonzahl=120&verkuerzung=0,05&eckenzahl=6&rot&farbig&"
+           "schwarzweiss&spirale&beamer"
+        << true << alles << AnsichtFuer(400, 300).Radius;
+    QTest::newRow("the size the front end's") << "groesse=400x300&eckenzahl=9&rot" << false
+                                              << Figurparameter{1, 9, 10, Farbmodus::Rot} << radius;
+}
+
+void tst_Lektionslauf::laufeinstellung()
+{
+    // A wish made on the run alone gives the figure the front end then shows,
+    // the start polygon with the corners asked for.
+    QFETCH(QString, wunsch);
+    QFETCH(bool, mitGroesse);
+    QFETCH(Figurparameter, figur);
+    QFETCH(int, radius);
+    Lauf l;
+    Laufeinstellung ziel(l.lauf, mitGroesse);
+    StelleEin(wunschAus(wunsch), ziel);
+    QCOMPARE(ziel.figurparameter(), figur);
+    QCOMPARE(l.lauf.zustand().start.StartEcken, figur.Eckenzahl);
+    QCOMPARE(l.lauf.ansicht().Radius, radius);
+    QCOMPARE(l.lauf.leiste().balken.at(Balken::Eckenzahl).position, figur.Eckenzahl);
+    QVERIFY(ziel.fehler().empty());
 }
 
 void tst_Lektionslauf::zuruecksetzen_data()

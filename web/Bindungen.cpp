@@ -4,6 +4,7 @@
 // values go out as JavaScript objects; nothing here decides anything.
 
 #include "figure/Bildtitel.h"
+#include "figure/Farben.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgtext.h"
 #include "interaction/Bedienregeln.h"
@@ -16,6 +17,7 @@
 #include "lesson/Hilfewerte.h"
 #include "lesson/Lektion.h"
 #include "lesson/Text.h"
+#include "lesson/Zitat.h"
 #include "web/Adresse.h"
 #include "web/Blattseite.h"
 #include "web/Hilfeseite.h"
@@ -147,6 +149,7 @@ val stand(const Lektionsseite &seite)
     aus.set("simulation", val(z.SimulationLaeuft));
     aus.set("schritte", val(double(seite.schritte())));
     aus.set("schrittweite", val(z.Schrittweite));
+    aus.set("verzoegerung", val(z.Verzoegerung));
     aus.set("beamer", val(z.parameter.beamer));
     aus.set("aufwaerts", val(z.Aufwaerts));
     return aus;
@@ -332,6 +335,12 @@ void stelleEin(Lektionsseite &seite, const val &w)
     seite.stelleEin(wunschAus(w));
 }
 
+// A text the user gave or a file's name, quoted as every message of the core quotes it.
+std::string inAnfuehrung(const std::string &text)
+{
+    return InAnfuehrung(text);
+}
+
 std::string adresstext(const val &w)
 {
     return Adresstext(wunschAus(w));
@@ -428,6 +437,16 @@ val spanne(Spanne s)
     return aus;
 }
 
+// The design's colours that the page's style sheet uses, as its custom
+// properties: declared once, in figure/Farben.h.
+val farben()
+{
+    val aus = val::object();
+    aus.set("--titel", val(SvgFarbe(Marineblau)));
+    aus.set("--grau", val(SvgFarbe(Grau)));
+    return aus;
+}
+
 // The controls' rules (interaction/Bedienregeln.h) as one object, read once
 // when the page starts. A track bar's range is the lesson's: leiste() has it.
 val regeln()
@@ -505,6 +524,7 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("werttext", &werttext)
         .function("setzeHaken", &Lektionsseite::setzeHaken)
         .function("setzeSchrittweite", &Lektionsseite::setzeSchrittweite)
+        .function("setzeVerzoegerung", &Lektionsseite::setzeVerzoegerung)
         .function("setzeBeamer", &Lektionsseite::setzeBeamer)
         .function("beginneAnimation", &Lektionsseite::beginneAnimation)
         .function("animationsbilder", &Lektionsseite::animationsbilder)
@@ -534,8 +554,10 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("adresse", &adresse)
         .function("stelleEin", &stelleEin);
     emscripten::function("adresstext", &adresstext);
+    emscripten::function("inAnfuehrung", &inAnfuehrung);
     emscripten::function("hilfeHtml", &hilfeHtml);
     emscripten::function("regeln", &regeln);
+    emscripten::function("farben", &farben);
     emscripten::function("radSchritte", &radSchritte);
     emscripten::function("knopfrichtung", &Knopfrichtung);
     emscripten::function("nachgeholteTakte", &nachgeholteTakte);

@@ -3,7 +3,8 @@
 #include "figure/Bildtitel.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgfigur.h"
-#include "lesson/Einstellziel.h"
+#include "interaction/Animation.h"
+#include "interaction/Laufeinstellung.h"
 #include "lesson/Skript.h"
 #include "lesson/Text.h"
 
@@ -44,33 +45,10 @@ bool Lektionsseite::schalteSimulation()
     return zustand().SimulationLaeuft;
 }
 
-namespace {
-
-// What of the settings the flow takes; the rest is the browser's.
-class Seiteneinstellung : public Einstellziel {
-public:
-    explicit Seiteneinstellung(Lektionslauf &lauf)
-        : m_lauf(lauf)
-    {
-    }
-
-    void setzeGroesse(Abmessung) override {}
-    void setzeBalken(Parameter balken, int lage) override { m_lauf.bewege(balken, lage); }
-    void setzeHaken(bool rot, bool farbig) override { m_lauf.setzeHaken(rot, farbig); }
-    void setzeSchwarzweiss(bool) override {}
-    void setzeSpirale(bool) override {}
-    void setzeBeamer(bool an) override { m_lauf.setzeBeamer(an); }
-    void setzeVerborgen(bool, bool) override {}
-
-private:
-    Lektionslauf &m_lauf;
-};
-
-} // namespace
-
 void Lektionsseite::stelleEin(const Figurwunsch &wunsch)
 {
-    Seiteneinstellung ziel(m_lauf);
+    // The browser has laid the canvas out and told the run its size.
+    Laufeinstellung ziel(m_lauf, false);
     StelleEin(wunsch, ziel);
 }
 

@@ -42,6 +42,8 @@ public:
     bool stufe(Parameter balken, int schritt) { return m_lauf.stufe(balken, schritt).figur; }
     void setzeHaken(bool rot, bool farbig) { m_lauf.setzeHaken(rot, farbig); }
     void setzeSchrittweite(int schritt) { m_lauf.setzeSchrittweite(schritt); }
+    // The simulation's delay in ms, which the page's pacing reads back from stand().
+    void setzeVerzoegerung(int ms) { m_lauf.setzeVerzoegerung(ms); }
     // The projector's view: lines three pixels wide and the projector's palette.
     void setzeBeamer(bool an) { m_lauf.setzeBeamer(an); }
     // Returns whether the simulation now runs.

@@ -3,6 +3,7 @@
 // the reader; a value refused leaves the wish as it was and is quoted in one
 // line of UTF-8 (checked by iconv), at most 60 characters of it.
 
+#include "../Programmlektion.h"
 #include "lesson/Einstellungsleser.h"
 #include "lesson/Werttext.h"
 #include "lesson/Zitat.h"
@@ -16,14 +17,6 @@
 #include <string_view>
 
 namespace {
-
-// The program's lesson's ranges.
-Lektionswerte lektion()
-{
-    Lektionswerte werte;
-    werte.bereiche = {Bereich{1, 200}, Bereich{3, 16}, Bereich{1, 100}};
-    return werte;
-}
 
 void pruefe(bool bedingung)
 {
@@ -100,7 +93,7 @@ std::string wieGeschrieben(Einstellung e, std::string_view text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {
-    static const Lektionswerte werte = lektion();
+    const Lektionswerte &werte = lektion();
     if (groesse == 0)
         return 0;
     const auto einstellung = static_cast<Einstellung>(daten[0] % AlleEinstellungen().size());

@@ -184,6 +184,30 @@ async function drucken(p, page) {
     await page.emulateMediaType(null);
 }
 
+// A browser that refuses the download: the message names the file as the
+// core quotes every name, and the page goes on working.
+async function verweigert(p, page) {
+    await page.evaluate(() => {
+        URL.createObjectURL = () => { throw new Error('verweigert'); };
+    });
+    await page.bringToFront();
+    await taste(page, 'KeyS');
+    const png = await page.waitForFunction(() => {
+        for (const b of document.querySelectorAll('dialog[open] button'))
+            if (b.textContent.toUpperCase().includes('PNG')) return b;
+        return null;
+    }, {timeout: 5000}).catch(() => null);
+    if (!p.pruefe(png && png.asElement(), 'Strg+S bietet PNG an'))
+        return;
+    await T.klicke(page, png.asElement());
+    const meldung = await page.waitForFunction(() => {
+        const t = document.getElementById('meldung').textContent;
+        return t.includes('herunterladen') && t;
+    }, {timeout: 5000}).then((h) => h.jsonValue()).catch(() => '');
+    p.pruefe(/^Der Browser lässt die Datei „Torlinen-[^“]*\.png“ nicht herunterladen\./.test(meldung),
+             `die Meldung, wenn der Browser den Download verweigert: „${meldung}“`);
+}
+
 T.pruefeImBrowser('ablage', async (p, browser) => {
     const page = await T.neueSeite(browser);
     await T.oeffne(page, T.adresse(datei, SZENE));
@@ -191,4 +215,5 @@ T.pruefeImBrowser('ablage', async (p, browser) => {
     await zwischenablage(p, browser, page, leinwand);
     await speichern(p, browser, page, leinwand, SZENE);
     await drucken(p, page);
+    await verweigert(p, page);
 });

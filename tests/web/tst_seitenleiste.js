@@ -107,6 +107,14 @@ T.pruefeImBrowser('seitenleiste', async (p, browser) => {
         p.gleich(bedien.filter((e) => e.rolle === 'checkbox' && e.name === name).map((e) => e.an), [an],
                  `Kästchen „${name}“ nach der Lektion`);
     }
+    // The design's grey and the title's navy, as the window shows them.
+    const seitenfarben = await page.evaluate(() => {
+        const hex = (farbe) => '#' + farbe.match(/\d+/g).slice(0, 3)
+            .map((z) => Number(z).toString(16).padStart(2, '0')).join('');
+        return {leiste: hex(getComputedStyle(document.getElementById('leiste')).backgroundColor),
+                titel: hex(getComputedStyle(document.getElementById('titel')).color)};
+    });
+    p.gleich(seitenfarben, desktop.farben, 'Grau der Seitenleiste und Farbe des Titels wie am Desktop');
     const simulation = lektion.sichtbar.Simulation !== false;
     p.gleich(bedien.some((e) => e.rolle === 'button' && e.name === 'Simulation'), simulation,
              'der Knopf „Simulation“ ist da, wie die Lektion es will');

@@ -31,7 +31,7 @@ Torlinen.dateien = function (k) {
       a.remove();
       setTimeout(() => URL.revokeObjectURL(url), 10000);
     } catch {
-      k.melde("Der Browser lässt die Datei „" + name + "“ nicht herunterladen. Erlaube es der Seite oder nimm einen anderen Browser.");
+      k.melde("Der Browser lässt die Datei " + k.modul.inAnfuehrung(name) + " nicht herunterladen. Erlaube es der Seite oder nimm einen anderen Browser.");
     }
   }
 

@@ -13,8 +13,11 @@ Torlinen.simulation = function (k) {
     takt.geliefert = 0;
   }
 
-  const verzoegerung = k.eingabe.zahlfeld($("verzoegerung"), $("stufe-verzoegerung"), felder.verzoegerung,
-    () => { if (k.kern.stand().simulation) beginneTakt(); });
+  // The delay is the core's: the field tells it, the pacing reads it back.
+  k.eingabe.zahlfeld($("verzoegerung"), $("stufe-verzoegerung"), felder.verzoegerung, (n) => {
+    k.kern.setzeVerzoegerung(n);
+    if (k.kern.stand().simulation) beginneTakt();
+  }, k.kern.stand().verzoegerung);
   const schrittweite = k.eingabe.zahlfeld($("schrittweite"), $("stufe-schrittweite"), felder.schrittweite,
     (n) => k.kern.setzeSchrittweite(n), k.kern.stand().schrittweite);
 
@@ -34,7 +37,7 @@ Torlinen.simulation = function (k) {
   // start; the state after them.
   function imBild(jetzt, s) {
     if (!s.simulation) return s;
-    const t = k.regeln.nachgeholteTakte(jetzt - takt.start, verzoegerung.wert(), takt.geliefert);
+    const t = k.regeln.nachgeholteTakte(jetzt - takt.start, s.verzoegerung, takt.geliefert);
     takt.geliefert = t.geliefert;
     if (t.faellig <= 0) return s;
     k.kern.simuliereSchritte(t.faellig);
@@ -47,5 +50,5 @@ Torlinen.simulation = function (k) {
     return nachher;
   }
 
-  return { stoppe, imBild, verzoegerung: verzoegerung.wert, schrittweite: schrittweite.wert };
+  return { stoppe, imBild, verzoegerung: () => k.kern.stand().verzoegerung, schrittweite: schrittweite.wert };
 };

@@ -18,6 +18,8 @@
                  "teilen", "hilfe", "unterricht", "menue", "tasten", "messung"];
 
   function starte(modul) {
+    // The design's colours come from the core, before anything shows.
+    for (const [name, wert] of Object.entries(modul.farben())) document.documentElement.style.setProperty(name, wert);
     const kern = new modul.Lektionsseite($("lektion").textContent);
     const k = { kern, modul, melde };
     k.regeln = Torlinen.regeln(modul);
