@@ -52,6 +52,8 @@ const VORLAUF = 40;
 const NEUZEICHNUNGEN = 120;
 const SCHLEIFE = 400;
 const GROESSEN = ['826x661', '1920x1080'];
+// The drawing area of the desktop's window as bench_fenster shows it.
+const SIMULATIONSGROESSE = '826x661';
 // What the trace records: the page's frame as devtools shows it, and the
 // canvas's way to the screen (its pixels' upload, the compositor, viz).
 const SPURKATEGORIEN = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'toplevel', 'blink', 'cc',
@@ -166,7 +168,7 @@ function prozesszeit(pid) {
 // a window puts them on a screen. The same switches as the tests' chromium
 // otherwise; the X server is returned to be counted and ended.
 async function starteSichtbar() {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1440x24', '-nolisten', 'tcp'],
                        {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
     const anzeige = await new Promise((gut, schlecht) => {
         let text = '';
@@ -189,7 +191,7 @@ async function starteSichtbar() {
                '--disable-component-update', '--disable-sync', '--proxy-server=127.0.0.1:9',
                '--proxy-bypass-list=<-loopback>', '--disable-default-apps', '--disable-extensions',
                '--mute-audio', '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
-               '--disable-backgrounding-occluded-windows', '--window-position=0,0', '--window-size=1900,1180'],
+               '--disable-backgrounding-occluded-windows', '--window-position=0,0', '--window-size=1600,1300'],
         defaultViewport: null,
         timeout: 60000,
     });
@@ -207,7 +209,14 @@ async function starteSichtbar() {
 // X server's time (`xserver`, a process id) counted as its own kind.
 async function simulationslauf(browser, xserver = 0, spur = process.env.TORLINEN_SPUR) {
     const page = await T.neueSeite(browser);
-    await T.oeffne(page, T.adresse(datei, {polygonzahl: 200, eckenzahl: 16, verkuerzung: '0,01'}));
+    // A window shows the page at its own size: an emulated one would be
+    // scaled into it, and the whole page drawn anew every frame.
+    if (xserver)
+        await page.setViewport(null);
+    // The desktop's drawing area at its size: the page's own would fill the
+    // tab, nearly three times the pixels.
+    await T.oeffne(page, T.adresse(datei, {polygonzahl: 200, eckenzahl: 16, verkuerzung: '0,01',
+                                           groesse: SIMULATIONSGROESSE}));
     await page.bringToFront();
     const knopf = await T.steuerelement(page, 'Simulation', 'button');
     await T.klicke(page, knopf);
