@@ -20,8 +20,8 @@
 //    browser rounds its clock to 0.1 ms, so the figures are means over many
 //    redraws after a warm-up (of single redraws the slowest tenth left out),
 //    rather than medians of rounded values.
-//  - the simulation at a 1 ms delay on the heaviest figure (200 × 16 at 0,01):
-//    the processor time of the whole browser (its browser, renderer, GPU and
+//  - the simulation at a 1 ms delay on the heaviest figure (200 × 16 at 0,01,
+//    at the desktop's drawing area of 826 × 661): the processor time of the whole browser (its browser, renderer, GPU and
 //    helper processes together, read from /proc for the process tree),
 //    beside the desktop program with its X server (bench_fenster), as a share
 //    of one core, twice: headless, as the tests run it, and with a window on
