@@ -20,19 +20,24 @@
 //    browser rounds its clock to 0.1 ms, so the figures are means over many
 //    redraws after a warm-up (of single redraws the slowest tenth left out),
 //    rather than medians of rounded values.
-//  - the simulation at a 1 ms delay on the heaviest figure (200 × 16 at 0,01):
-//    the processor time of the whole browser (its browser, renderer, GPU and
+//  - the simulation at a 1 ms delay on the heaviest figure (200 × 16 at 0,01,
+//    at the desktop's drawing area of 826 × 661): the processor time of the whole browser (its browser, renderer, GPU and
 //    helper processes together, read from /proc for the process tree),
 //    beside the desktop program with its X server (bench_fenster), as a share
-//    of one core; with TORLINEN_SPUR=FILE chromium's trace of two seconds of
-//    it is written there too (open it in chrome://tracing or Perfetto), and
+//    of one core, twice: headless, as the tests run it, and with a window on
+//    an Xvfb of its own, the X server counted, as the desktop is measured;
+//    with TORLINEN_SPUR=FILE chromium's trace of two seconds of it is written
+//    there too (FILE-fenster.json for the window; open it in chrome://tracing
+//    or Perfetto), and
 //    with TORLINEN_NUR_SIMULATION=1 the simulation is all that is measured.
 // Only prints; nothing here passes or fails on a time.
 //   node bench/bench_seite.js PAGE BENCH_REDRAW [BENCH_FENSTER]
 'use strict';
 
-const {execFileSync} = require('child_process');
+const {execFileSync, spawn} = require('child_process');
 const fs = require('fs');
+const os = require('os');
+const path = require('path');
 const T = require('../tests/web/treiber');
 
 const datei = T.seite(process.argv[2]);
@@ -47,6 +52,12 @@ const VORLAUF = 40;
 const NEUZEICHNUNGEN = 120;
 const SCHLEIFE = 400;
 const GROESSEN = ['826x661', '1920x1080'];
+// The drawing area of the desktop's window as bench_fenster shows it.
+const SIMULATIONSGROESSE = '826x661';
+// What the trace records: the page's frame as devtools shows it, and the
+// canvas's way to the screen (its pixels' upload, the compositor, viz).
+const SPURKATEGORIEN = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'toplevel', 'blink', 'cc',
+                        'viz', 'gpu', 'skia', 'v8.execute', 'benchmark'];
 const VERKUERZUNGEN = [[1, '0,01'], [10, '0,1'], [50, '0,5'], [100, '1']];
 
 function median(werte) {
@@ -143,11 +154,69 @@ function verbrauch(vorher, nachher) {
     return arten;
 }
 
+// Processor time in clock ticks of one process outside the browser's tree
+// (its X server), or 0 without one.
+function prozesszeit(pid) {
+    if (!pid)
+        return 0;
+    const felder = fs.readFileSync(`/proc/${pid}/stat`, 'latin1').split(')').pop().trim().split(' ');
+    return Number(felder[11]) + Number(felder[12]);
+}
+
+// Chromium with a window, on an X server of its own (Xvfb), as the desktop
+// is measured with its own: headless chromium hands its frames to nobody,
+// a window puts them on a screen. The same switches as the tests' chromium
+// otherwise; the X server is returned to be counted and ended.
+async function starteSichtbar() {
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1440x24', '-nolisten', 'tcp'],
+                       {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+    const anzeige = await new Promise((gut, schlecht) => {
+        let text = '';
+        xvfb.stdio[3].on('data', (d) => {
+            text += d.toString();
+            if (text.includes('\n'))
+                gut(text.trim());
+        });
+        xvfb.on('exit', () => schlecht(new Error('Xvfb endete vor seiner Anzeige')));
+    });
+    const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'torlinen-bench-chromium-'));
+    const puppeteer = require('puppeteer-core');
+    const browser = await puppeteer.launch({
+        executablePath: process.env.TORLINEN_CHROMIUM || '/usr/bin/chromium',
+        headless: false,
+        pipe: true,
+        userDataDir: profil,
+        env: {...process.env, DISPLAY: `:${anzeige}`},
+        args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+               '--disable-component-update', '--disable-sync', '--proxy-server=127.0.0.1:9',
+               '--proxy-bypass-list=<-loopback>', '--disable-default-apps', '--disable-extensions',
+               '--mute-audio', '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+               '--disable-backgrounding-occluded-windows', '--window-position=0,0', '--window-size=1600,1300'],
+        defaultViewport: null,
+        timeout: 60000,
+    });
+    const schliessen = browser.close.bind(browser);
+    browser.close = async () => {
+        await schliessen();
+        xvfb.kill();
+        fs.rmSync(profil, {recursive: true, force: true});
+    };
+    return {browser, xserver: xvfb.pid};
+}
+
 // The page's simulation at 1 ms on the heaviest figure, as bench_fenster simulations
-// the desktop's: step 1, started with a click, measured after a second.
-async function simulationslauf(browser) {
+// the desktop's: step 1, started with a click, measured after a second; the
+// X server's time (`xserver`, a process id) counted as its own kind.
+async function simulationslauf(browser, xserver = 0, spur = process.env.TORLINEN_SPUR) {
     const page = await T.neueSeite(browser);
-    await T.oeffne(page, T.adresse(datei, {polygonzahl: 200, eckenzahl: 16, verkuerzung: '0,01'}));
+    // A window shows the page at its own size: an emulated one would be
+    // scaled into it, and the whole page drawn anew every frame.
+    if (xserver)
+        await page.setViewport(null);
+    // The desktop's drawing area at its size: the page's own would fill the
+    // tab, nearly three times the pixels.
+    await T.oeffne(page, T.adresse(datei, {polygonzahl: 200, eckenzahl: 16, verkuerzung: '0,01',
+                                           groesse: SIMULATIONSGROESSE}));
     await page.bringToFront();
     const knopf = await T.steuerelement(page, 'Simulation', 'button');
     await T.klicke(page, knopf);
@@ -160,12 +229,16 @@ async function simulationslauf(browser) {
     for (let i = 0; i < SIMULATIONSLAEUFE; ++i) {
         const s0 = (await T.stand(page)).schritte;
         const vorher = prozessbaum(wurzel);
+        const x0 = prozesszeit(xserver);
         const t0 = process.hrtime.bigint();
         await new Promise((r) => setTimeout(r, SIMULATIONSSEKUNDEN * 1000));
         const nachher = prozessbaum(wurzel);
+        const x1 = prozesszeit(xserver);
         const sekunden = Number(process.hrtime.bigint() - t0) / 1e9;
         const s1 = (await T.stand(page)).schritte;
         const arten = verbrauch(vorher, nachher);
+        if (xserver)
+            arten.Xvfb = x1 - x0;
         const prozent = {};
         let ganz = 0;
         for (const [art, ticks] of Object.entries(arten)) {
@@ -174,8 +247,8 @@ async function simulationslauf(browser) {
         }
         laeufe.push({ticks: (s1 - s0) / sekunden, prozent, ganz});
     }
-    if (process.env.TORLINEN_SPUR) {
-        await page.tracing.start({path: process.env.TORLINEN_SPUR, screenshots: false});
+    if (spur) {
+        await page.tracing.start({path: spur, screenshots: false, categories: SPURKATEGORIEN});
         await new Promise((r) => setTimeout(r, 2000));
         await page.tracing.stop();
     }
@@ -252,20 +325,34 @@ async function main() {
     const nativSimulation = nativeSimulation();
     const browser = await T.starteBrowser();
     try {
-        const s = await simulationslauf(browser);
+        const headless = await simulationslauf(browser);
+        const sichtbar = await starteSichtbar();
+        let mitFenster;
+        try {
+            const spur = process.env.TORLINEN_SPUR;
+            mitFenster = await simulationslauf(sichtbar.browser, sichtbar.xserver,
+                                               spur && spur.replace(/(\.json)?$/, '-fenster.json'));
+        } finally {
+            await sichtbar.browser.close();
+        }
         console.log(`\nSimulation bei 1 ms, 200 Polygone mit 16 Ecken bei 0,01, Schrittweite 1 ` +
                     `(Median aus ${SIMULATIONSLAEUFE} × ${SIMULATIONSSEKUNDEN} s; Prozessorzeit in % eines Kerns; Ziel: ` +
                     `Browser höchstens 2 × Desktop mit X-Server):`);
         console.log('| | Schritte je s | Prozessor | davon |');
         console.log('|---|---|---|---|');
-        const teile = Object.entries(s.prozent).sort((a, b) => b[1] - a[1])
-            .map(([art, p]) => `${art} ${p.toFixed(1)} %`).join(', ');
-        console.log(`| Browser (chromium) | ${s.ticks.toFixed(0)} | ${s.ganz.toFixed(1)} % | ${teile} |`);
+        const zeile = (titel, s) => {
+            const teile = Object.entries(s.prozent).filter(([, p]) => p >= 0.05).sort((a, b) => b[1] - a[1])
+                .map(([art, p]) => `${art} ${p.toFixed(1)} %`).join(', ');
+            console.log(`| ${titel} | ${s.ticks.toFixed(0)} | ${s.ganz.toFixed(1)} % | ${teile} |`);
+        };
+        zeile('Browser (chromium, headless)', headless);
+        zeile('Browser (chromium im Fenster, mit X-Server)', mitFenster);
         if (nativSimulation) {
             console.log(`| Desktop mit X-Server | ${nativSimulation.ticks.toFixed(0)} | ` +
                         `${nativSimulation.ganz.toFixed(1)} % | Programm ${nativSimulation.programm.toFixed(1)} %, ` +
                         `Xvfb ${nativSimulation.xserver.toFixed(1)} % |`);
-            console.log(`| Browser ÷ Desktop | | ${(s.ganz / nativSimulation.ganz).toFixed(2)} × | |`);
+            console.log(`| headless ÷ Desktop | | ${(headless.ganz / nativSimulation.ganz).toFixed(2)} × | |`);
+            console.log(`| im Fenster ÷ Desktop | | ${(mitFenster.ganz / nativSimulation.ganz).toFixed(2)} × | |`);
         }
         if (process.env.TORLINEN_NUR_SIMULATION)
             return;

@@ -9,15 +9,25 @@ namespace {
 
 // The box of the corners of polygons ab + 1 … of the figure (one pixel
 // wider on a projector), within the image: every pixel their edges set lies
-// in it. Empty when there are none.
+// in it. Empty when there are none. With `kacheln`, the squares their edges
+// touch are marked there in the same pass.
 Rechteck KastenDerPolygone(const Figurparameter &parameter, const Startpolygon &start, int versatz,
-                           Polygonspeicher &speicher, int ab, const Bild &bild)
+                           Polygonspeicher &speicher, int ab, const Bild &bild,
+                           Kacheln *kacheln = nullptr)
 {
+    // A projector's lines reach one pixel beyond their corners.
+    const int rand = parameter.beamer ? 1 : 0;
     int links = Pixelgrenze, oben = Pixelgrenze, rechts = -Pixelgrenze, unten = -Pixelgrenze;
     FuerJedesPolygon(parameter, start, versatz, speicher,
                      [&](int k, std::span<const PunktGenau>, std::span<const Punkt> ecken) {
                          if (k <= ab)
                              return;
+                         if (kacheln) {
+                             const std::size_t n = ecken.size();
+                             kacheln->linie(ecken[n - 1], ecken[0], rand);
+                             for (std::size_t j = 0; j + 1 < n; ++j)
+                                 kacheln->linie(ecken[j], ecken[j + 1], rand);
+                         }
                          for (const Punkt &p : ecken) {
                              links = std::min(links, p.x);
                              rechts = std::max(rechts, p.x);
@@ -27,8 +37,6 @@ Rechteck KastenDerPolygone(const Figurparameter &parameter, const Startpolygon &
                      });
     if (links > rechts || oben > unten)
         return {};
-    // A projector's lines reach one pixel beyond their corners.
-    const int rand = parameter.beamer ? 1 : 0;
     links -= rand;
     oben -= rand;
     rechts += rand;
@@ -86,12 +94,19 @@ Bild &Figuransicht::zeichne(const Figurparameter &parameter, const Startpolygon 
     m_aktuell = true;
     const Rechteck ganz{0, 0, m_bild.breite(), m_bild.hoehe()};
     m_geaendert = ganz;
-    if (m_bild.istLeer())
+    m_teile.assign(1, ganz);
+    if (m_bild.istLeer()) {
+        m_teile.clear();
         return m_bild;
+    }
     const Rechteck kasten =
         KastenDerPolygone(parameter, start, m_ansicht.Versatz, m_speicher, 0, m_bild);
-    if (m_aussenWeiss && !ueberzeichnet)
+    if (m_aussenWeiss && !ueberzeichnet) {
         m_geaendert = Huelle(m_kasten, kasten);
+        m_teile.assign(1, m_geaendert);
+        if (m_geaendert.istLeer())
+            m_teile.clear();
+    }
     m_kasten = kasten;
     m_aussenWeiss = true;
     Raster raster(m_bild);
@@ -120,8 +135,11 @@ Bild &Figuransicht::erneuere(const Figurparameter &parameter, const Startpolygon
     const bool mehr = parameter.Polygonzahl > m_parameter.Polygonzahl;
     // Where the two pictures can differ: the box of the polygons after the
     // first m, which one of them has and the other has not.
+    // The squares their edges touch: only there can a pixel differ.
+    m_kacheln.beginne(m_bild.breite(), m_bild.hoehe());
     m_geaendert = KastenDerPolygone(mehr ? parameter : m_parameter, start, m_ansicht.Versatz,
-                                    m_speicher, m, m_bild);
+                                    m_speicher, m, m_bild, &m_kacheln);
+    m_kacheln.teile(m_geaendert, m_teile);
     m_parameter = parameter;
     if (mehr)
         m_kasten = Huelle(m_kasten, m_geaendert);

@@ -3,9 +3,13 @@
 #include "figure/Bild.h"
 #include "figure/Figurparameter.h"
 #include "figure/Geometrie.h"
+#include "figure/Kacheln.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Rechteck.h"
 #include "figure/Startpolygon.h"
+
+#include <span>
+#include <vector>
 
 // The figure as a drawing area of a given size shows it: the view value
 // worked out from that size, and the picture, drawn into an image of that
@@ -54,6 +58,13 @@ public:
     // end need show only this part anew.
     Rechteck geaendert() const { return m_geaendert; }
 
+    // The same part more closely, as rectangles within geaendert() that do
+    // not overlap, row by row: when only the polygon count changed, the
+    // squares of Kacheln that the polygons drawn or taken away touch, and
+    // otherwise geaendert() itself. Every pixel the drawing changed lies in
+    // one of them. Valid until the next drawing.
+    std::span<const Rechteck> geaenderteTeile() const { return m_teile; }
+
     // The picture leaves the view with its memory: to the caller, who may
     // keep it, or freed. The next picture is drawn from scratch.
     Bild gibFrei();
@@ -71,6 +82,8 @@ private:
     int m_startEcken = 0;
     std::array<Punkt, MaxStartEcken> m_startPunkte{};
     Rechteck m_geaendert;
+    Kacheln m_kacheln;
+    std::vector<Rechteck> m_teile;
     // Whether the image is white outside m_kasten, the box of what it shows
     // (not after a front end drew the arm over it: m_parameter.spirale).
     bool m_aussenWeiss = false;

@@ -96,6 +96,8 @@ private slots:
     void kanalfolge();
     void teilweiseWieGanz_data();
     void teilweiseWieGanz();
+    void duennerRing_data();
+    void duennerRing();
     void jenseitsDerMerkgrenze();
 };
 
@@ -294,7 +296,7 @@ void tst_Polygonfolge::teilweiseWieGanz_data()
 // user changes the rest. Whatever the way there, the picture equals a fresh
 // whole drawing pixel for pixel, and every pixel that changed, the arm a
 // front end strokes over it included, lies in the part the view reports as
-// changed.
+// changed, and in one of its rectangles, which do not overlap.
 void tst_Polygonfolge::teilweiseWieGanz()
 {
     QFETCH(int, breite);
@@ -314,7 +316,7 @@ void tst_Polygonfolge::teilweiseWieGanz()
     QCOMPARE(ansicht.geaendert(), (Rechteck{0, 0, b, h}));
 
     for (int schritt = 0; schritt < 120; ++schritt) {
-        const int art = int(zufall.bounded(20));
+        const int art = int(zufall.bounded(21));
         QString was;
         if (art < 15) {
             const int weite = int(zufall.bounded(1, 21));
@@ -335,6 +337,9 @@ void tst_Polygonfolge::teilweiseWieGanz()
         } else if (art == 18) {
             z.parameter.spirale = !z.parameter.spirale;
             was = QStringLiteral("arm");
+        } else if (art == 19) {
+            z.parameter.beamer = !z.parameter.beamer;
+            was = QStringLiteral("projector");
         } else {
             // Back and forth between the size and an odd one next to it.
             b = b == breite ? breite + 3 : breite;
@@ -365,20 +370,82 @@ void tst_Polygonfolge::teilweiseWieGanz()
         const Rechteck r = ansicht.geaendert();
         const QRect teil(r.links, r.oben, r.breite, r.hoehe);
         QVERIFY(teil.isEmpty() || QRect(0, 0, b, h).contains(teil));
+        // How many of the rectangles hold each pixel.
+        std::vector<int> bedeckt(std::size_t(b) * std::size_t(h), 0);
+        for (const Rechteck &t : ansicht.geaenderteTeile()) {
+            QVERIFY(!t.istLeer());
+            QVERIFY(teil.contains(QRect(t.links, t.oben, t.breite, t.hoehe)));
+            for (int y = t.oben; y < t.oben + t.hoehe; ++y)
+                for (int x = t.links; x < t.links + t.breite; ++x)
+                    ++bedeckt[std::size_t(y) * std::size_t(b) + std::size_t(x)];
+        }
         if (gesehen.size() == vorher.size()) {
             for (int y = 0; y < h; ++y)
-                for (int x = 0; x < b; ++x)
-                    if (gesehen.pixel(x, y) != vorher.pixel(x, y) && !teil.contains(x, y))
-                        QFAIL(qPrintable(
-                            QStringLiteral("step %1 (%2): pixel (%3, %4) changed outside the part")
-                                .arg(schritt)
-                                .arg(was)
-                                .arg(x)
-                                .arg(y)));
+                for (int x = 0; x < b; ++x) {
+                    const int n = bedeckt[std::size_t(y) * std::size_t(b) + std::size_t(x)];
+                    QString fehler;
+                    if (n > 1)
+                        fehler = QStringLiteral("lies in %1 rectangles").arg(n);
+                    else if (gesehen.pixel(x, y) != vorher.pixel(x, y) && n == 0)
+                        fehler = QStringLiteral("changed outside the rectangles");
+                    if (!fehler.isEmpty())
+                        QFAIL(qPrintable(QStringLiteral("step %1 (%2): pixel (%3, %4) %5")
+                                             .arg(schritt)
+                                             .arg(was)
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(fehler)));
+                }
         } else {
             QCOMPARE(teil, QRect(0, 0, b, h));
         }
         vorher = gesehen;
+    }
+}
+
+void tst_Polygonfolge::duennerRing_data()
+{
+    QTest::addColumn<int>("ecken");
+    QTest::addColumn<int>("prozent");
+    QTest::addColumn<bool>("beamer");
+    QTest::addColumn<int>("hoechstensProzent");
+
+    QTest::newRow("16 corners at 1 %") << 16 << 1 << false << 30;
+    QTest::newRow("on a projector") << 16 << 1 << true << 40;
+}
+
+// The heaviest simulation at 1000 steps a second adds some sixteen polygons a
+// frame, a thin ring whose box is nearly the whole figure: the rectangles
+// the view names cover only a part of that box, going up and going down.
+void tst_Polygonfolge::duennerRing()
+{
+    QFETCH(int, ecken);
+    QFETCH(int, prozent);
+    QFETCH(bool, beamer);
+    QFETCH(int, hoechstensProzent);
+
+    Figur z;
+    BaueStartpolygon(z.start, ecken, AnsichtFuer(Breite, Hoehe));
+    z.parameter = {16, ecken, prozent};
+    z.parameter.beamer = beamer;
+    Figuransicht ansicht;
+    ansicht.setzeGroesse(Breite, Hoehe);
+    ansicht.bild(z.parameter, z.start);
+    for (int polygone : {32, 48, 64, 80, 96, 112, 128, 144, 160, 176, 192, 200, 184, 168}) {
+        z.parameter.Polygonzahl = polygone;
+        ansicht.bild(z.parameter, z.start);
+        const Rechteck kasten = ansicht.geaendert();
+        long long flaeche = 0;
+        for (const Rechteck &t : ansicht.geaenderteTeile())
+            flaeche += 1LL * t.breite * t.hoehe;
+        const long long ganz = 1LL * kasten.breite * kasten.hoehe;
+        QVERIFY2(ganz * 4 > 1LL * Breite * Hoehe,
+                 qPrintable(QStringLiteral("%1 polygons: a small box").arg(polygone)));
+        QVERIFY2(flaeche * 100 <= ganz * hoechstensProzent,
+                 qPrintable(QStringLiteral("%1 polygons: %2 of %3 pixels")
+                                .arg(polygone)
+                                .arg(flaeche)
+                                .arg(ganz)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Bildhilfe.h"
 
+#include "figure/Kacheln.h"
 #include "figure/Raster.h"
 
 #include <QRandomGenerator>
@@ -74,6 +75,8 @@ private slots:
     void fuellen();
     void ausschnitt_data();
     void ausschnitt();
+    void kacheln_data();
+    void kacheln();
 };
 
 void tst_Raster::linie_data()
@@ -260,6 +263,78 @@ void tst_Raster::ausschnitt()
                                        .arg(teil.height())
                                        .arg(x)
                                        .arg(y)));
+    }
+}
+
+void tst_Raster::kacheln_data()
+{
+    QTest::addColumn<int>("spielraum");
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<bool>("breit");
+
+    QTest::newRow("thin, squares cut at the edges") << 40 << 101 << 70 << false;
+    QTest::newRow("wide, squares cut at the edges") << 40 << 101 << 70 << true;
+    QTest::newRow("thin, far outside") << 3000 << 130 << 97 << false;
+    QTest::newRow("wide, far outside") << 3000 << 130 << 97 << true;
+    QTest::newRow("one square") << 10 << 20 << 20 << true;
+    QTest::newRow("one pixel wide") << 10 << 1 << 70 << true;
+}
+
+// The squares a line marks hold every pixel it draws, the widened line's
+// too; a thin line marks no square that it leaves blank.
+void tst_Raster::kacheln()
+{
+    QFETCH(int, spielraum);
+    QFETCH(int, breite);
+    QFETCH(int, hoehe);
+    QFETCH(bool, breit);
+
+    QRandomGenerator zufall(20270104u + static_cast<quint32>(spielraum + breite));
+    std::vector<Rechteck> teile;
+    for (int versuch = 0; versuch < 3000; ++versuch) {
+        const auto koordinate = [&](int groesse) {
+            return zufall.bounded(-spielraum, groesse + spielraum);
+        };
+        const Punkt a{koordinate(breite), koordinate(hoehe)};
+        const Punkt b{koordinate(breite), koordinate(hoehe)};
+        Bild bild = leeresKernbild(breite, hoehe);
+        if (breit)
+            Raster(bild).breiteLinie(a, b, Stift);
+        else
+            Raster(bild).linie(a, b, Stift);
+        Kacheln kacheln;
+        kacheln.beginne(breite, hoehe);
+        kacheln.linie(a, b, breit ? 1 : 0);
+        kacheln.teile({0, 0, breite, hoehe}, teile);
+        const QImage gezeichnet = AlsQImage(bild);
+        QImage bedeckt = leeresBild(breite, hoehe);
+        const QString strecke =
+            QStringLiteral("line (%1, %2) to (%3, %4)").arg(a.x).arg(a.y).arg(b.x).arg(b.y);
+        for (const Rechteck &t : teile) {
+            const QRect teil(t.links, t.oben, t.breite, t.hoehe);
+            QVERIFY2(!teil.isEmpty() && QRect(0, 0, breite, hoehe).contains(teil),
+                     qPrintable(strecke));
+            for (int y = teil.top(); y <= teil.bottom(); ++y)
+                for (int x = teil.left(); x <= teil.right(); ++x) {
+                    QVERIFY2(bedeckt.pixel(x, y) == Hintergrund,
+                             qPrintable(strecke + QStringLiteral(": rectangles overlap")));
+                    bedeckt.setPixel(x, y, Stift);
+                }
+            // A rectangle is a run of squares: none of them may be blank.
+            for (int x = teil.left(); !breit && x <= teil.right(); x += Kacheln::Groesse) {
+                bool getroffen = false;
+                for (int y = teil.top(); y <= teil.bottom(); ++y)
+                    for (int dx = 0; dx < Kacheln::Groesse && x + dx <= teil.right(); ++dx)
+                        getroffen = getroffen || gezeichnet.pixel(x + dx, y) != Hintergrund;
+                QVERIFY2(getroffen, qPrintable(strecke + QStringLiteral(": a blank square")));
+            }
+        }
+        for (int y = 0; y < hoehe; ++y)
+            for (int x = 0; x < breite; ++x)
+                if (gezeichnet.pixel(x, y) != Hintergrund && bedeckt.pixel(x, y) == Hintergrund)
+                    QFAIL(qPrintable(
+                        strecke + QStringLiteral(": pixel (%1, %2) in no square").arg(x).arg(y)));
     }
 }
 

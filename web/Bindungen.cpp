@@ -30,6 +30,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <type_traits>
 
 using emscripten::val;
 using Feld = Seitenleiste::Feld;
@@ -248,15 +249,15 @@ val ansicht(const Lektionsseite &seite)
     return aus;
 }
 
-val geaendert(const Lektionsseite &seite)
+// The changed part as the numbers links, oben, breite, hoehe of one
+// rectangle after another, where they lie in the core's memory: no object
+// per rectangle a frame. Valid until the core draws again or its memory grows.
+val geaenderteTeile(const Lektionsseite &seite)
 {
-    const Rechteck r = seite.geaendert();
-    val aus = val::object();
-    aus.set("links", val(r.links));
-    aus.set("oben", val(r.oben));
-    aus.set("breite", val(r.breite));
-    aus.set("hoehe", val(r.hoehe));
-    return aus;
+    static_assert(std::is_standard_layout_v<Rechteck> && sizeof(Rechteck) == 4 * sizeof(int));
+    const std::span<const Rechteck> teile = seite.geaenderteTeile();
+    return val(emscripten::typed_memory_view(teile.size() * 4,
+                                             reinterpret_cast<const int *>(teile.data())));
 }
 
 std::string unterschrift(const Lektionsseite &seite)
@@ -541,7 +542,7 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("schritttexte", &schritttexte)
         .function("pixel", &pixel)
         .function("ansicht", &ansicht)
-        .function("geaendert", &geaendert)
+        .function("geaenderteTeile", &geaenderteTeile)
         .function("spirale", &spirale)
         .function("svg", &Lektionsseite::svg)
         .function("unterschrift", &unterschrift)

@@ -74,6 +74,8 @@ public:
     const Ansicht &ansicht() const { return m_figur.ansicht(); }
     // The part of the picture that its last renewal changed.
     Rechteck geaendert() const { return m_figur.geaendert(); }
+    // The same part as the rectangles that hold the changed pixels.
+    std::span<const Rechteck> geaenderteTeile() const { return m_figur.geaenderteTeile(); }
     // The spiral arm of the current figure: curve and chain as x, y pairs,
     // both from one computation of the figure's corners.
     struct Spiralzahlen {

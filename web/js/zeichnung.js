@@ -80,19 +80,20 @@ Torlinen.zeichnung = function (k) {
           ganz = true;
         }
       }
-      // Only the part the core renewed: a simulation's step changes the box of a
-      // few polygons, and handing over every pixel costs more than drawing
-      // them. The whole picture after anything else touched the canvas.
-      const r = ganz ? { links: 0, oben: 0, breite: a.breite, hoehe: a.hoehe } : k.kern.geaendert();
+      // Only the pixels the core renewed: a simulation's step changes a thin
+      // ring of a few polygons, whose box is nearly the whole figure, and
+      // handing over every pixel costs more than drawing them. The core names
+      // the squares the ring touches, row by row (links, oben, breite, hoehe,
+      // …, over its memory: read before anything else calls it). The whole
+      // picture after anything else touched the canvas.
       const spirale = k.leiste.optionen().spirale;
-      if (gleichGross) {
-        ctx.putImageData(daten, 0, 0, r.links, r.oben, r.breite, r.hoehe);
-      } else {
-        // Enlarged in whole blocks: the core's pixels at CSS size, each
-        // drawn as a block of device pixels, without smoothing.
-        puffer.getContext("2d").putImageData(daten, 0, 0, r.links, r.oben, r.breite, r.hoehe);
-        vergroessert(ctx, r, canvas.width / a.breite, canvas.height / a.hoehe);
-      }
+      const teile = ganz ? [0, 0, a.breite, a.hoehe] : k.kern.geaenderteTeile();
+      const ziel = gleichGross ? ctx : puffer.getContext("2d");
+      for (let i = 0; i + 3 < teile.length; i += 4)
+        ziel.putImageData(daten, 0, 0, teile[i], teile[i + 1], teile[i + 2], teile[i + 3]);
+      // Enlarged in whole blocks: the core's pixels at CSS size, each
+      // drawn as a block of device pixels, without smoothing.
+      if (!gleichGross) vergroessert(ctx, teile, canvas.width / a.breite, canvas.height / a.hoehe);
       // The arm lies over the picture until the whole is put again.
       ganz = spirale;
       if (spirale) k.spirale.zeichne(ctx, canvas.width / a.breite);
@@ -102,13 +103,17 @@ Torlinen.zeichnung = function (k) {
     if (!document.documentElement.dataset.bereit) document.documentElement.dataset.bereit = "ja";
   }
 
-  // The changed part of the buffer onto the canvas; all of it where a block
+  // The changed parts of the buffer onto the canvas; all of it where a block
   // is no whole number of device pixels, whose edges would then be blended.
-  function vergroessert(ctx, r, sx, sy) {
-    if (Number.isInteger(sx) && Number.isInteger(sy))
-      ctx.drawImage(puffer, r.links, r.oben, r.breite, r.hoehe, r.links * sx, r.oben * sy, r.breite * sx, r.hoehe * sy);
-    else
+  function vergroessert(ctx, teile, sx, sy) {
+    if (!Number.isInteger(sx) || !Number.isInteger(sy)) {
       ctx.drawImage(puffer, 0, 0, canvas.width, canvas.height);
+      return;
+    }
+    for (let i = 0; i + 3 < teile.length; i += 4) {
+      const [x, y, b, h] = [teile[i], teile[i + 1], teile[i + 2], teile[i + 3]];
+      ctx.drawImage(puffer, x, y, b, h, x * sx, y * sy, b * sx, h * sy);
+    }
   }
 
   // The figure at the drawing area's size, pixel for pixel, with the arm
