@@ -21,33 +21,6 @@
 
 namespace {
 
-// Opens the drawing area's menu with a right click and clicks the entry `text`.
-bool waehleImMenue(Fenster &f, const QString &text)
-{
-    QWidget *flaeche = f.seite().malfeld();
-    QAction *ziel = nullptr;
-    for (QAction *aktion : flaeche->actions())
-        if (aktion->text() == text)
-            ziel = aktion;
-    if (!ziel)
-        return false;
-    bool geklickt = false;
-    QTimer schauen;
-    QObject::connect(&schauen, &QTimer::timeout, [&] {
-        auto *menue = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menue || geklickt || !menue->actions().contains(ziel))
-            return;
-        geklickt = true;
-        const QPoint punkt = menue->actionGeometry(ziel).center();
-        QTest::mouseMove(menue, punkt);
-        QTest::mouseClick(menue, Qt::LeftButton, {}, punkt);
-    });
-    schauen.start(20);
-    QTest::mouseClick(f.w->windowHandle(), Qt::RightButton, {},
-                      flaeche->mapTo(f.w.get(), QPoint(200, 150)));
-    return QTest::qWaitFor([&] { return geklickt && !QApplication::activePopupWidget(); });
-}
-
 QString ausgabe(const QString &programm, const QStringList &argumente)
 {
     QProcess p;

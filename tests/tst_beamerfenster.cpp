@@ -28,34 +28,6 @@
 
 namespace {
 
-// Chooses `text` from the drawing area's context menu, opened by a right
-// click at real coordinates; the entry is clicked inside the menu's own loop.
-bool waehleImMenue(Fenster &f, const QString &text)
-{
-    QWidget *flaeche = f.seite().malfeld();
-    QAction *ziel = nullptr;
-    for (QAction *aktion : flaeche->actions())
-        if (aktion->text() == text)
-            ziel = aktion;
-    if (!ziel)
-        return false;
-    bool geklickt = false;
-    QTimer schauen;
-    QObject::connect(&schauen, &QTimer::timeout, [&] {
-        auto *menue = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menue || geklickt || !menue->actions().contains(ziel))
-            return;
-        geklickt = true;
-        const QPoint punkt = menue->actionGeometry(ziel).center();
-        QTest::mouseMove(menue, punkt);
-        QTest::mouseClick(menue, Qt::LeftButton, {}, punkt);
-    });
-    schauen.start(20);
-    QTest::mouseClick(f.w->windowHandle(), Qt::RightButton, {},
-                      flaeche->mapTo(f.w.get(), QPoint(200, 150)));
-    return QTest::qWaitFor([&] { return geklickt && !QApplication::activePopupWidget(); });
-}
-
 // Every widget of the side panel that shows text, with what it is.
 QList<QPair<QString, QWidget *>> textteile(const Seitenzugriff &s)
 {
