@@ -18,7 +18,7 @@ QByteArray KodiereAnimation(const Figurvorlage &figur, int schrittweite, int ver
     const int breite = figur.ansicht.breite, hoehe = figur.ansicht.hoehe;
     Pixelfigur ansicht;
     ansicht.setzeGroesse(breite, hoehe);
-    Giffilm film(breite, hoehe, Animationsfarben(), figur.parameter.spirale);
+    Giffilm film(breite, hoehe, Animationsfarben(), Ueberzeichnet(figur.parameter));
     const int hundertstel = GifHundertstel(verzoegerungMs, KuerzesteHundertstel);
     Figurparameter p = figur.parameter;
     for (int n : Animationsfolge(figur.parameter.Polygonzahl, schrittweite)) {

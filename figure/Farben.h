@@ -17,6 +17,14 @@ inline constexpr Farbwert Blau = Rgb(0, 0, 255);
 // and the help's headings.
 inline constexpr Farbwert Marineblau = Rgb(0, 0, 128);
 
+// The beetles' pursuit curves: no polygon's colour in any mode, 5.2:1 on
+// white, and far from the spiral arm's orange for red-green colour-blind
+// eyes too (the blue of Okabe and Ito's palette beside its orange).
+inline constexpr Farbwert Verfolgungsfarbe = Rgb(0, 114, 178);
+// Their line in black and white: grey and solid, apart from the black
+// polygons and from the arm's black dashes on a photocopy.
+inline constexpr Farbwert Verfolgungsgrau = Rgb(128, 128, 128);
+
 // The palette of the coloured mode: polygon k + 1 takes entry k mod 23.
 inline constexpr std::array<Farbwert, 23> Farben = {
     Schwarz,

@@ -1,5 +1,6 @@
 #include "interaction/Animation.h"
 
+#include "figure/Farben.h"
 #include "figure/Figuransicht.h"
 #include "figure/Giffilm.h"
 #include "figure/Polygonfolge.h"
@@ -28,7 +29,7 @@ std::vector<int> Animationsfolge(int hoechstens, int schritt)
 
 std::vector<Farbwert> Animationsfarben()
 {
-    std::vector<Farbwert> farben{Weiss, Blau, Schwarz, Rot, Spiralfarbe};
+    std::vector<Farbwert> farben{Weiss, Blau, Schwarz, Rot, Spiralfarbe, Verfolgungsfarbe};
     farben.insert(farben.end(), Farben.begin(), Farben.end());
     return farben;
 }

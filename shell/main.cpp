@@ -56,6 +56,7 @@ int speichere(int argc, char *argv[], const Figurwunsch &e, const Befehlszeile &
     if (e.schwarzweiss)
         figur.parameter.farbmodus = Farbmodus::Schwarzweiss;
     figur.parameter.spirale = e.spirale;
+    figur.parameter.verfolgung = e.verfolgung;
     figur.parameter.beamer = e.beamer;
     BaueStartpolygon(figur.start, figur.parameter.Eckenzahl, figur.ansicht);
     const QString fehler =

@@ -3,6 +3,7 @@
 #include "figure/Bildtitel.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgfigur.h"
+#include "figure/Verfolgungskurve.h"
 #include "interaction/Animation.h"
 #include "lesson/Einstellziel.h"
 #include "lesson/Skript.h"
@@ -59,6 +60,7 @@ public:
     void setzeHaken(bool rot, bool farbig) override { m_lauf.setzeHaken(rot, farbig); }
     void setzeSchwarzweiss(bool) override {}
     void setzeSpirale(bool) override {}
+    void setzeVerfolgung(bool) override {}
     void setzeBeamer(bool an) override { m_lauf.setzeBeamer(an); }
     void setzeVerborgen(bool, bool) override {}
 
@@ -115,10 +117,20 @@ Lektionsseite::Spiralzahlen Lektionsseite::spiralbahn() const
     return {paare(bahn.kurve), paare(bahn.kette)};
 }
 
-std::string Lektionsseite::svg(bool schwarzweiss, bool spirale) const
+std::vector<std::vector<double>> Lektionsseite::verfolgungskurven() const
+{
+    std::vector<std::vector<double>> aus;
+    for (const auto &kurve :
+         Verfolgungskurven(zustand().start, zustand().parameter.Eckenzahl, ansicht()))
+        aus.push_back(paare(kurve));
+    return aus;
+}
+
+std::string Lektionsseite::svg(bool schwarzweiss, bool spirale, bool verfolgung) const
 {
     Figurparameter p = zustand().parameter;
     p.spirale = spirale;
+    p.verfolgung = verfolgung;
     if (schwarzweiss)
         p.farbmodus = Farbmodus::Schwarzweiss;
     return SvgFigur(p, zustand().start, ansicht(), Figurunterschrift(zustand().parameter));

@@ -77,8 +77,10 @@ public:
         std::vector<double> kette;
     };
     Spiralzahlen spiralbahn() const;
+    // The beetles' pursuit curves of the current figure, each as x, y pairs.
+    std::vector<std::vector<double>> verfolgungskurven() const;
     // The figure as SVG from the core's writer.
-    std::string svg(bool schwarzweiss, bool spirale) const;
+    std::string svg(bool schwarzweiss, bool spirale, bool verfolgung) const;
     // The simulation as an animated GIF (Animationsfilm), in the simulation's step and
     // `verzoegerungMs` per frame, in black and white if asked: without the
     // spiral arm, which the page strokes over its canvas itself.

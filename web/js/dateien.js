@@ -37,7 +37,7 @@ Torlinen.dateien = function (k) {
 
   function svgText() {
     const o = k.leiste.optionen();
-    return k.kern.svg(o.schwarzweiss, o.spirale);
+    return k.kern.svg(o.schwarzweiss, o.spirale, o.verfolgung);
   }
 
   function speichere() {
@@ -67,7 +67,8 @@ Torlinen.dateien = function (k) {
       return;
     }
     lade(new Blob([gif], { type: "image/gif" }), k.kern.dateiname() + ".gif");
-    if (o.spirale) k.melde("Die Animation zeigt die Spirale nicht; sie zeigt nur die Polygone.");
+    const linien = [o.spirale && "die Spirale", o.verfolgung && "die Verfolgungskurven"].filter(Boolean);
+    if (linien.length) k.melde("Die Animation zeigt " + linien.join(" und ") + " nicht; sie zeigt nur die Polygone.");
   }
 
   // The figure as a drawing, from the core's SVG writer; the caption below.

@@ -84,7 +84,7 @@ Torlinen.zeichnung = function (k) {
       // few polygons, and handing over every pixel costs more than drawing
       // them. The whole picture after anything else touched the canvas.
       const r = ganz ? { links: 0, oben: 0, breite: a.breite, hoehe: a.hoehe } : k.kern.geaendert();
-      const spirale = k.leiste.optionen().spirale;
+      const spirale = k.spirale.an();
       if (gleichGross) {
         ctx.putImageData(daten, 0, 0, r.links, r.oben, r.breite, r.hoehe);
       } else {
@@ -123,7 +123,7 @@ Torlinen.zeichnung = function (k) {
       ctx.putImageData(kernbild(a), 0, 0);
       // That may have renewed the picture: the canvas takes all of it next time.
       ganz = true;
-      if (k.leiste.optionen().spirale) k.spirale.zeichne(ctx, 1);
+      if (k.spirale.an()) k.spirale.zeichne(ctx, 1);
     }
     return c;
   }
