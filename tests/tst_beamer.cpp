@@ -2,6 +2,7 @@
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Raster.h"
+#include "figure/Spiralbahn.h"
 
 #include <QTest>
 
@@ -124,6 +125,7 @@ private slots:
     void aSweepDrawsWhatAWholeDrawingDoes();
     void everyColourShowsOnAProjector();
     void neighboursStayApartForColourBlindEyes();
+    void thePursuitCurvesStandApart();
 };
 
 void TestBeamer::linesAreTheFigureWidenedByOne_data()
@@ -205,6 +207,20 @@ void TestBeamer::neighboursStayApartForColourBlindEyes()
             QVERIFY2(abstand(a, b, *m) >= 100,
                      qPrintable(QStringLiteral("polygons %1 and %2").arg(k).arg(k + 1)));
     }
+}
+
+void TestBeamer::thePursuitCurvesStandApart()
+{
+    // The curves' blue is no polygon's colour in any mode, shows on a
+    // projector, and stays apart from the arm's orange for every eye.
+    for (int k = 0; k < 60; ++k)
+        for (Farbmodus m : {Farbmodus::Schwarz, Farbmodus::Rot, Farbmodus::Farbig})
+            for (bool beamer : {false, true})
+                QVERIFY(Farbe(k, m, beamer) != Verfolgungsfarbe);
+    QVERIFY(kontrastAufWeiss(Verfolgungsfarbe) >= 3.0);
+    QVERIFY(kontrastAufWeiss(Verfolgungsgrau) >= 3.0);
+    for (const Matrix *m : {&Normal, &Deuteranopie, &Protanopie})
+        QVERIFY(abstand(Verfolgungsfarbe, Spiralfarbe, *m) >= 100);
 }
 
 QTEST_GUILESS_MAIN(TestBeamer)
