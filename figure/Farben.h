@@ -17,10 +17,13 @@ inline constexpr Farbwert Blau = Rgb(0, 0, 255);
 // and the help's headings.
 inline constexpr Farbwert Marineblau = Rgb(0, 0, 128);
 
-// The beetles' pursuit curves: no polygon's colour in any mode, 5.2:1 on
-// white, and far from the spiral arm's orange for red-green colour-blind
-// eyes too (the blue of Okabe and Ito's palette beside its orange).
-inline constexpr Farbwert Verfolgungsfarbe = Rgb(0, 114, 178);
+// The beetles' pursuit curves, a blue-green: no polygon's colour in any mode,
+// 4.1:1 on white, far from the spiral arm's orange and from every colour of
+// the projector's palette, blue, black and red, also for red-green
+// colour-blind eyes (CIELAB distances of at least 60 and 50 in simulated
+// deuteranopia and protanopia, where a blue beside the projector's blue
+// would come within 20).
+inline constexpr Farbwert Verfolgungsfarbe = Rgb(0, 140, 140);
 // Their line in black and white: grey and solid, apart from the black
 // polygons and from the arm's black dashes on a photocopy.
 inline constexpr Farbwert Verfolgungsgrau = Rgb(128, 128, 128);

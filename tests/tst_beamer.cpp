@@ -211,16 +211,22 @@ void TestBeamer::neighboursStayApartForColourBlindEyes()
 
 void TestBeamer::thePursuitCurvesStandApart()
 {
-    // The curves' blue is no polygon's colour in any mode, shows on a
-    // projector, and stays apart from the arm's orange for every eye.
+    // The curves' colour is no polygon's colour in any mode, shows on a
+    // projector, and stays apart from the arm's orange and from the
+    // projector's polygons for every eye.
     for (int k = 0; k < 60; ++k)
         for (Farbmodus m : {Farbmodus::Schwarz, Farbmodus::Rot, Farbmodus::Farbig})
             for (bool beamer : {false, true})
                 QVERIFY(Farbe(k, m, beamer) != Verfolgungsfarbe);
     QVERIFY(kontrastAufWeiss(Verfolgungsfarbe) >= 3.0);
     QVERIFY(kontrastAufWeiss(Verfolgungsgrau) >= 3.0);
-    for (const Matrix *m : {&Normal, &Deuteranopie, &Protanopie})
-        QVERIFY(abstand(Verfolgungsfarbe, Spiralfarbe, *m) >= 100);
+    std::vector<Farbwert> polygone{Blau, Rot, Schwarz};
+    polygone.insert(polygone.end(), Beamerfarben.begin(), Beamerfarben.end());
+    for (const Matrix *m : {&Normal, &Deuteranopie, &Protanopie}) {
+        QVERIFY(abstand(Verfolgungsfarbe, Spiralfarbe, *m) >= 60);
+        for (Farbwert f : polygone)
+            QVERIFY2(abstand(Verfolgungsfarbe, f, *m) >= 50, qPrintable(QString::number(f, 16)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBeamer)

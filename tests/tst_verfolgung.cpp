@@ -44,9 +44,9 @@ double abstandZu(double x, double y, const Kurven &kurven)
     return best;
 }
 
-// Whether a pixel is the curve's blue, or nearly (its antialiased edge over
+// Whether a pixel is the curves' blue-green, or nearly (its antialiased edge over
 // white or a polygon's line leaves the core of the line in the colour).
-bool blau(QRgb p)
+bool inKurvenfarbe(QRgb p)
 {
     return std::abs(qRed(p) - qRed(Verfolgungsfarbe)) <= 24 &&
            std::abs(qGreen(p) - qGreen(Verfolgungsfarbe)) <= 24 &&
@@ -85,7 +85,7 @@ bool waehleImMenue(Fenster &f, QAction *aktion)
 }
 
 // Every pixel `mit` changed against `ohne` lies within `weit` of the curves;
-// and along each curve, every few pixels, the line is there in its blue.
+// and along each curve, every few pixels, the line is there in its colour.
 // Returns what is wrong, or nothing.
 QString liegtAufDenKurven(const QImage &mit, const QImage &ohne, const Kurven &kurven, double weit)
 {
@@ -112,9 +112,9 @@ QString liegtAufDenKurven(const QImage &mit, const QImage &ohne, const Kurven &k
             bool da = false;
             for (int dy = -1; dy <= 1 && !da; ++dy)
                 for (int dx = -1; dx <= 1 && !da; ++dx)
-                    da = mit.valid(x + dx, y + dy) && blau(mit.pixel(x + dx, y + dy));
+                    da = mit.valid(x + dx, y + dy) && inKurvenfarbe(mit.pixel(x + dx, y + dy));
             if (!da)
-                return QStringLiteral("no blue about (%1, %2)").arg(x).arg(y);
+                return QStringLiteral("nothing of the curves' colour about (%1, %2)").arg(x).arg(y);
         }
     return {};
 }
@@ -225,7 +225,7 @@ void tst_Verfolgung::eckenLiegenAufDerKurve()
     std::vector<QPoint> linie;
     for (int y = 0; y < mit.height(); ++y)
         for (int x = 0; x < mit.width(); ++x)
-            if (mit.pixel(x, y) != ohne.pixel(x, y) && blau(mit.pixel(x, y)))
+            if (mit.pixel(x, y) != ohne.pixel(x, y) && inKurvenfarbe(mit.pixel(x, y)))
                 linie.emplace_back(x, y);
     Polygonspeicher speicher;
     double weiteste = 0;
@@ -244,7 +244,7 @@ void tst_Verfolgung::eckenLiegenAufDerKurve()
 
 void tst_Verfolgung::nebenDerSpirale()
 {
-    // Both on: the arm's orange and the curves' blue, each where it belongs;
+    // Both on: the arm's orange and the curves' blue-green, each where it belongs;
     // the arm alone is the figure it was before the curves came.
     Figurwunsch e;
     e.verkuerzung = 5;
@@ -338,10 +338,10 @@ void tst_Verfolgung::svgDerBefehlszeile_data()
     QTest::addColumn<int>("ecken");
     QTest::addColumn<QString>("farbe");
     QTest::addColumn<QString>("breite");
-    QTest::newRow("the square") << QStringList{"--verfolgung"} << 4 << "#0072b2"
+    QTest::newRow("the square") << QStringList{"--verfolgung"} << 4 << "#008c8c"
                                 << "2.00";
     QTest::newRow("6 corners, Beamer")
-        << QStringList{"--eckenzahl", "6", "--beamer", "--verfolgung"} << 6 << "#0072b2"
+        << QStringList{"--eckenzahl", "6", "--beamer", "--verfolgung"} << 6 << "#008c8c"
         << "3.00";
     QTest::newRow("black and white: grey")
         << QStringList{"--eckenzahl", "3", "--schwarzweiss", "--verfolgung"} << 3 << "#808080"
@@ -389,7 +389,7 @@ void tst_Verfolgung::svgDerBefehlszeile()
 
 void tst_Verfolgung::animationMitKurven()
 {
-    // The desktop's GIF shows the curves in every frame, in their exact blue.
+    // The desktop's GIF shows the curves in every frame, in their exact colour.
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("film.gif"));
     int status = 0;
@@ -402,12 +402,13 @@ void tst_Verfolgung::animationMitKurven()
     int bilder = 0;
     for (QImage bild = leser.read(); !bild.isNull(); bild = leser.read()) {
         ++bilder;
-        int blaue = 0;
+        int gefaerbt = 0;
         const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < rgb.height(); ++y)
             for (int x = 0; x < rgb.width(); ++x)
-                blaue += rgb.pixel(x, y) == (Verfolgungsfarbe | 0xff000000u);
-        QVERIFY2(blaue > 50, qPrintable(QStringLiteral("frame %1: %2").arg(bilder).arg(blaue)));
+                gefaerbt += rgb.pixel(x, y) == (Verfolgungsfarbe | 0xff000000u);
+        QVERIFY2(gefaerbt > 50,
+                 qPrintable(QStringLiteral("frame %1: %2").arg(bilder).arg(gefaerbt)));
     }
     QVERIFY(bilder > 1);
 }

@@ -16,8 +16,8 @@ const datei = T.seite(process.argv[2]);
 const programm = process.argv[3];
 
 const SZENE = {polygonzahl: 200, eckenzahl: 4, verkuerzung: '0,01', groesse: '400x320'};
-// The curves' blue, as the core declares it.
-const BLAU = [0, 114, 178];
+// The curves' blue-green, as the core declares it.
+const FARBE = [0, 140, 140];
 
 // The pixels `mit` changed against `ohne`, as a set of x + y · breite.
 function geaendert(mit, ohne) {
@@ -42,10 +42,10 @@ function fern(a, b, breite, weit) {
     return n;
 }
 
-function blaue(bild) {
+function gefaerbt(bild) {
     let n = 0;
     for (let i = 0; i < bild.breite * bild.hoehe; ++i)
-        if (BLAU.every((w, c) => Math.abs(bild.daten[4 * i + c] - w) <= 24)) ++n;
+        if (FARBE.every((w, c) => Math.abs(bild.daten[4 * i + c] - w) <= 24)) ++n;
     return n;
 }
 
@@ -69,7 +69,7 @@ function pruefeKurven(p, was, mit, ohne, desktopMit, desktopOhne) {
     const verfehlt = fern(desktop, seite, mit.breite, 2);
     p.pruefe(verfehlt <= desktop.size / 50,
              `${was}: ${verfehlt} der ${desktop.size} Pixel des Desktops ohne Linie der Seite daneben`);
-    p.pruefe(blaue(mit) > 200, `${was}: in ihrem Blau`);
+    p.pruefe(gefaerbt(mit) > 200, `${was}: in ihrem Blaugrün`);
 }
 
 T.pruefeImBrowser('verfolgung', async (p, browser) => {
@@ -119,7 +119,7 @@ T.pruefeImBrowser('verfolgung', async (p, browser) => {
         await T.klicke(page, await T.steuerelement(page, 'Spirale zeigen', 'checkbox'));
         await gezeichnet(page, vorher);
         const beide = await T.leinwand(page);
-        p.pruefe(blaue(beide) > 200, 'mit der Spirale: die Kurven bleiben');
+        p.pruefe(gefaerbt(beide) > 200, 'mit der Spirale: die Kurven bleiben');
         p.pruefe(geaendert(beide, mit).size > 50, 'mit der Spirale: auch die Spirale ist da');
 
         // From the address.
