@@ -3,6 +3,7 @@
 #include "ausgabe/Dateischreiber.h"
 #include "ausgabe/Pixelfigur.h"
 #include "ausgabe/Spiralzeichnung.h"
+#include "ausgabe/Verfolgungszeichnung.h"
 
 #include "figure/Bildtitel.h"
 #include "figure/Polygonfolge.h"
@@ -93,6 +94,9 @@ void ZeichneVektorfigur(QPainter &maler, const Figurvorlage &figur, qreal linien
         ZeichneSpiralbahn(maler,
                           BerechneSpiralbahn(figur.parameter, figur.start, figur.ansicht.Versatz),
                           figur.parameter.farbmodus, linienbreite, kosmetisch, Spiralzug::EinPfad);
+    if (figur.parameter.verfolgung)
+        ZeichneVerfolgungskurven(maler, figur.parameter, figur.start, figur.ansicht, linienbreite,
+                                 kosmetisch);
     maler.restore();
 }
 

@@ -1,6 +1,7 @@
 #include "ausgabe/Pixelfigur.h"
 
 #include "ausgabe/Spiralzeichnung.h"
+#include "ausgabe/Verfolgungszeichnung.h"
 
 #include "figure/Spiralbahn.h"
 
@@ -63,13 +64,18 @@ void Pixelfigur::bringe(const Figurparameter &parameter, const Startpolygon &sta
         m_erbe = nullptr;
         return;
     }
-    if (parameter.spirale) {
+    if (Ueberzeichnet(parameter)) {
         QPainter maler(&m_abbild);
         // The raster puts the point (x, y) into the pixel whose middle the
         // painter calls (x + 0.5, y + 0.5).
         maler.translate(0.5, 0.5);
-        ZeichneSpiralbahn(maler, BerechneSpiralbahn(parameter, start, ansicht().Versatz),
-                          parameter.farbmodus, 1.0, false, Spiralzug::Stuecke);
+        if (parameter.spirale)
+            ZeichneSpiralbahn(maler, BerechneSpiralbahn(parameter, start, ansicht().Versatz),
+                              parameter.farbmodus, 1.0, false, Spiralzug::Stuecke);
+        // The thinner curves over the wider arm, so that both stay in sight
+        // where the arm's chain lies on them.
+        if (parameter.verfolgung)
+            ZeichneVerfolgungskurven(maler, parameter, start, ansicht(), 1.0, false);
     }
 }
 

@@ -7,10 +7,11 @@
 
 // The figure in pixels as the desktop shows, copies and saves it: the core's
 // picture (Figuransicht) seen as a QImage where its pixels lie, without a
-// copy, and the spiral arm painted over it, antialiased, once each time the
-// picture is drawn anew. A copy of the QImage that someone keeps (the
-// clipboard, a caller) stays the picture it was: before the view draws
-// again, such copies take the old pixels with them.
+// copy, and the spiral arm and the pursuit curves painted over it,
+// antialiased, once each time the picture is drawn anew. A copy of the
+// QImage that someone keeps (the clipboard, a caller) stays the picture it
+// was: before the view draws again, such copies take the old pixels with
+// them.
 class Pixelfigur {
 public:
     Pixelfigur() = default;
@@ -23,10 +24,10 @@ public:
     const Ansicht &ansicht() const { return m_figur.ansicht(); }
 
     // The picture of the figure with these parameters from this start
-    // polygon: white, with the polygon sequence on it, and the spiral arm over
-    // it when the parameters ask for it. Drawn anew only when the parameters,
-    // the start polygon or the size changed since the last picture. A null
-    // image when the area has no pixels.
+    // polygon: white, with the polygon sequence on it, and the spiral arm and
+    // the pursuit curves over it when the parameters ask for them. Drawn anew
+    // only when the parameters, the start polygon or the size changed since
+    // the last picture. A null image when the area has no pixels.
     const QImage &bild(const Figurparameter &parameter, const Startpolygon &start);
 
     // Draws the picture anew, whatever it showed before.

@@ -20,6 +20,17 @@ inline constexpr Farbwert Marineblau = Rgb(0, 0, 128);
 // boxes, on the desktop and on the page.
 inline constexpr Farbwert Grau = Rgb(240, 240, 240);
 
+// The beetles' pursuit curves, a blue-green: no polygon's colour in any mode,
+// 4.1:1 on white, far from the spiral arm's orange and from every colour of
+// the projector's palette, blue, black and red, also for red-green
+// colour-blind eyes (CIELAB distances of at least 60 and 50 in simulated
+// deuteranopia and protanopia, where a blue beside the projector's blue
+// would come within 20).
+inline constexpr Farbwert Verfolgungsfarbe = Rgb(0, 140, 140);
+// Their line in black and white: grey and solid, apart from the black
+// polygons and from the arm's black dashes on a photocopy.
+inline constexpr Farbwert Verfolgungsgrau = Rgb(128, 128, 128);
+
 // The palette of the coloured mode: polygon k + 1 takes entry k mod 23.
 inline constexpr std::array<Farbwert, 23> Farben = {
     Schwarz,

@@ -87,7 +87,7 @@ Bild &Figuransicht::zeichne(const Figurparameter &parameter, const Startpolygon 
     // the new one are cleared and drawn (and handed on as changed). A front
     // end that strokes the arm over this picture goes beyond the box: then
     // all of it counts as changed.
-    const bool ueberzeichnet = m_parameter.spirale || parameter.spirale;
+    const bool ueberzeichnet = Ueberzeichnet(m_parameter) || Ueberzeichnet(parameter);
     m_parameter = parameter;
     m_startEcken = start.StartEcken;
     m_startPunkte = start.StartPunkte;
@@ -122,8 +122,9 @@ bool Figuransicht::nurPolygonzahlAnders(const Figurparameter &parameter,
     Figurparameter gleich = parameter;
     gleich.Polygonzahl = m_parameter.Polygonzahl;
     return m_aktuell && !m_bild.istLeer() && m_bild.breite() == m_ansicht.breite &&
-           m_bild.hoehe() == m_ansicht.hoehe && gleich == m_parameter && !parameter.spirale &&
-           start.StartEcken == m_startEcken && start.StartPunkte == m_startPunkte;
+           m_bild.hoehe() == m_ansicht.hoehe && gleich == m_parameter &&
+           !Ueberzeichnet(parameter) && start.StartEcken == m_startEcken &&
+           start.StartPunkte == m_startPunkte;
 }
 
 Bild &Figuransicht::erneuere(const Figurparameter &parameter, const Startpolygon &start)

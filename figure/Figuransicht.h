@@ -85,7 +85,7 @@ private:
     Kacheln m_kacheln;
     std::vector<Rechteck> m_teile;
     // Whether the image is white outside m_kasten, the box of what it shows
-    // (not after a front end drew the arm over it: m_parameter.spirale).
+    // (not after a front end drew the arm or the pursuit curves over it).
     bool m_aussenWeiss = false;
     Rechteck m_kasten;
 };

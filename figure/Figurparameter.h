@@ -14,19 +14,27 @@ constexpr Farbmodus FarbmodusAus(bool rot, bool farbig)
 
 // What the figure is drawn from, besides the start polygon: the three
 // parameters, each the mirror of its track bar, the colour mode, the mirror
-// of the two check boxes, whether the spiral arm is drawn over it, and the
-// projector's view.
+// of the two check boxes, whether the spiral arm and the pursuit curves are
+// drawn over it, and the projector's view.
 struct Figurparameter {
     int Polygonzahl = 0;
     int Eckenzahl = 0;
     int Verkuerzung = 0; // percent of each edge's length
     Farbmodus farbmodus = Farbmodus::Schwarz;
     bool spirale = false; // off: the figure is the polygons alone
+    // The beetles' pursuit curves over it, independent of the arm.
+    bool verfolgung = false;
     // The view for a projector: lines three pixels wide and the projector's
     // palette. Off, the figure is the design's.
     bool beamer = false;
     friend bool operator==(const Figurparameter &, const Figurparameter &) = default;
 };
+
+// Whether a front end strokes lines over the core's picture of the polygons.
+constexpr bool Ueberzeichnet(const Figurparameter &p)
+{
+    return p.spirale || p.verfolgung;
+}
 
 // The lesson's three parameters, each set by its track bar: the one name the
 // core gives them.

@@ -4,6 +4,7 @@
 #include "figure/Polygonfolge.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgtext.h"
+#include "figure/Verfolgungskurve.h"
 
 #include <algorithm>
 
@@ -46,6 +47,29 @@ std::string spiralpfad(const Spiralbahn &bahn, Farbmodus modus)
     return pfad + " stroke-linecap=\"round\" stroke-linejoin=\"round\" d=\"" + d + "\"/>\n";
 }
 
+// The beetles' curves as one path of one polyline each, as
+// ZeichneVerfolgungskurven draws them.
+std::string verfolgungspfad(const Figurparameter &parameter, const Startpolygon &start,
+                            const Ansicht &ansicht)
+{
+    std::string d;
+    for (const auto &kurve : Verfolgungskurven(start, parameter.Eckenzahl, ansicht)) {
+        char befehl = 'M';
+        for (const PunktGenau &p : kurve) {
+            d += befehl + SvgZahl(p.x) + ',' + SvgZahl(p.y) + ' ';
+            befehl = 'L';
+        }
+    }
+    if (d.empty())
+        return {};
+    d.pop_back();
+    const bool schwarzweiss = parameter.farbmodus == Farbmodus::Schwarzweiss;
+    return "<path fill=\"none\" stroke=\"" +
+           SvgFarbe(schwarzweiss ? Verfolgungsgrau : Verfolgungsfarbe) + "\" stroke-width=\"" +
+           SvgZahl(parameter.beamer ? VerfolgungsbreiteBeamer : Verfolgungsbreite) +
+           "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" d=\"" + d + "\"/>\n";
+}
+
 } // namespace
 
 std::string SvgFigur(const Figurparameter &parameter, const Startpolygon &start,
@@ -86,6 +110,8 @@ std::string SvgFigur(const Figurparameter &parameter, const Startpolygon &start,
         if (!bahn.kurve.empty() || !bahn.kette.empty())
             svg += spiralpfad(bahn, parameter.farbmodus);
     }
+    if (parameter.verfolgung)
+        svg += verfolgungspfad(parameter, start, ansicht);
     svg += "</svg>\n";
     return svg;
 }

@@ -13,6 +13,12 @@
 // meets the others in the centre after s : (1 − cos(360° : n)), one side's
 // length on the square.
 
+// How wide a front end strokes the curves, in the design's one-pixel polygon
+// lines: thinner than the arm beside it, and as wide as every other line in
+// the projector's view.
+inline constexpr double Verfolgungsbreite = 2.0;
+inline constexpr double VerfolgungsbreiteBeamer = 3.0;
+
 // The beetles' paths in drawing-area pixels, one polyline per start corner
 // (in the start polygon's order), from the corner to where its distance from
 // the centre falls below half a pixel, points about half a pixel apart.

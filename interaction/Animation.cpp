@@ -1,5 +1,6 @@
 #include "interaction/Animation.h"
 
+#include "figure/Farben.h"
 #include "figure/Figuransicht.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Spiralbahn.h"
@@ -28,7 +29,7 @@ std::vector<int> Animationsfolge(int hoechstens, int schritt)
 
 std::vector<Farbwert> Animationsfarben()
 {
-    std::vector<Farbwert> farben{Weiss, Blau, Schwarz, Rot, Spiralfarbe};
+    std::vector<Farbwert> farben{Weiss, Blau, Schwarz, Rot, Spiralfarbe, Verfolgungsfarbe};
     farben.insert(farben.end(), Farben.begin(), Farben.end());
     farben.insert(farben.end(), Beamerfarben.begin(), Beamerfarben.end());
     return farben;
@@ -42,6 +43,7 @@ std::vector<std::uint8_t> Animationsfilm(Figurparameter parameter, const Startpo
     Figuransicht bilder;
     bilder.setzeGroesse(ansicht.breite, ansicht.hoehe);
     parameter.spirale = false;
+    parameter.verfolgung = false;
     Animationsaufnahme aufnahme(parameter, ansicht.breite, ansicht.hoehe, schritt, verzoegerungMs);
     while (!aufnahme.fertig()) {
         const Bild &bild = bilder.bild(aufnahme.parameter(), start);

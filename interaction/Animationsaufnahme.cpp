@@ -7,7 +7,7 @@ Animationsaufnahme::Animationsaufnahme(const Figurparameter &parameter, int brei
     : m_parameter(parameter)
     , m_folge(Animationsfolge(parameter.Polygonzahl, schritt))
     , m_hundertstel(GifHundertstel(verzoegerungMs, KuerzesteHundertstel))
-    , m_film(breite, hoehe, Animationsfarben(), parameter.spirale)
+    , m_film(breite, hoehe, Animationsfarben(), Ueberzeichnet(parameter))
 {
     m_parameter.Polygonzahl = m_folge.front();
 }

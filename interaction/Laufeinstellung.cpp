@@ -36,5 +36,6 @@ Figurparameter Laufeinstellung::figurparameter() const
     if (m_schwarzweiss)
         p.farbmodus = Farbmodus::Schwarzweiss;
     p.spirale = m_spirale;
+    p.verfolgung = m_verfolgung;
     return p;
 }

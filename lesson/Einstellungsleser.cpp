@@ -14,7 +14,7 @@ struct Name {
     bool mitWert;
 };
 
-constexpr std::array<Name, 11> Namen{{
+constexpr std::array<Name, 12> Namen{{
     {Einstellung::Polygonzahl, "polygonzahl", true},
     {Einstellung::Eckenzahl, "eckenzahl", true},
     {Einstellung::Verkuerzung, "verkuerzung", true},
@@ -22,6 +22,7 @@ constexpr std::array<Name, 11> Namen{{
     {Einstellung::Farbig, "farbig", false},
     {Einstellung::Schwarzweiss, "schwarzweiss", false},
     {Einstellung::Spirale, "spirale", false},
+    {Einstellung::Verfolgung, "verfolgung", false},
     {Einstellung::Beamer, "beamer", false},
     {Einstellung::Groesse, "groesse", true},
     {Einstellung::OhneWerte, "ohnewerte", false},
@@ -216,6 +217,9 @@ std::string LiesEinstellung(Einstellung einstellung, std::string_view wert, Figu
         return {};
     case Einstellung::Spirale:
         wunsch.spirale = true;
+        return {};
+    case Einstellung::Verfolgung:
+        wunsch.verfolgung = true;
         return {};
     case Einstellung::Beamer:
         wunsch.beamer = true;

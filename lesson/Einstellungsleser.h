@@ -20,6 +20,7 @@ enum class Einstellung {
     Farbig,
     Schwarzweiss,
     Spirale,
+    Verfolgung,
     Beamer,
     Groesse,
     OhneWerte,
@@ -46,7 +47,8 @@ struct Figurwunsch {
     bool farbig = false;
     bool schwarzweiss = false;
     bool spirale = false;
-    bool beamer = false; // the projector's view
+    bool verfolgung = false; // the beetles' pursuit curves
+    bool beamer = false;     // the projector's view
     std::optional<Abmessung> groesse;
     // For a lesson of discovery: the pupils find the numbers themselves. The
     // value labels beside the track bars, and the help's answers, are hidden.

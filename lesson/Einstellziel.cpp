@@ -14,6 +14,7 @@ void StelleEin(const Figurwunsch &wunsch, Einstellziel &ziel)
     ziel.setzeHaken(wunsch.rot, wunsch.farbig);
     ziel.setzeSchwarzweiss(wunsch.schwarzweiss);
     ziel.setzeSpirale(wunsch.spirale);
+    ziel.setzeVerfolgung(wunsch.verfolgung);
     ziel.setzeBeamer(wunsch.beamer);
     ziel.setzeVerborgen(wunsch.ohneWerte, wunsch.ohneAntworten);
 }

@@ -14,6 +14,7 @@ public:
     virtual void setzeHaken(bool rot, bool farbig) = 0;
     virtual void setzeSchwarzweiss(bool an) = 0;
     virtual void setzeSpirale(bool an) = 0;
+    virtual void setzeVerfolgung(bool an) = 0;
     virtual void setzeBeamer(bool an) = 0;
     // What a lesson of discovery hides: the value labels, the help's answers.
     virtual void setzeVerborgen(bool werte, bool antworten) = 0;
@@ -23,6 +24,6 @@ public:
 // same figure everywhere: the size first (its reset runs the script, which
 // sets the bars), then the corner count, the shortening and the polygon
 // count, then the check boxes, black and white, the spiral arm, the
-// projector's view, and what a lesson of discovery hides. What the wish
+// pursuit curves, the projector's view, and what a lesson of discovery hides. What the wish
 // leaves open is not touched; the switches are always set.
 void StelleEin(const Figurwunsch &wunsch, Einstellziel &ziel);

@@ -53,6 +53,8 @@ Beschreibung beschreibung(Einstellung e, const Lektionswerte &lektion)
         return mit("", "Alle Polygone schwarz, in Dateien und auf Papier.");
     case Einstellung::Spirale:
         return mit("", "Zeichnet die Spirale ein, die das Auge sieht.");
+    case Einstellung::Verfolgung:
+        return mit("", "Zeichnet die Verfolgungskurven der Käfer ein.");
     case Einstellung::Beamer:
         return mit("", "Für Beamer: breitere Linien, kräftige Farben.");
     case Einstellung::Groesse:

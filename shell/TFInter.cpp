@@ -36,13 +36,14 @@ namespace {
 class Fenstereinstellung : public Einstellziel {
 public:
     Fenstereinstellung(QWidget &fenster, const QWidget &flaeche, Seitenleistenwidget &leiste,
-                       QAction &schwarzweiss, QAction &spirale, QAction &beamer,
-                       std::function<void(bool, bool)> verbirg)
+                       QAction &schwarzweiss, QAction &spirale, QAction &verfolgung,
+                       QAction &beamer, std::function<void(bool, bool)> verbirg)
         : m_fenster(fenster)
         , m_zeichenpanel(flaeche)
         , m_leiste(leiste)
         , m_schwarzweiss(schwarzweiss)
         , m_spirale(spirale)
+        , m_verfolgung(verfolgung)
         , m_beamer(beamer)
         , m_verbirg(std::move(verbirg))
     {
@@ -69,6 +70,11 @@ public:
         if (m_spirale.isChecked() != an)
             m_spirale.trigger();
     }
+    void setzeVerfolgung(bool an) override
+    {
+        if (m_verfolgung.isChecked() != an)
+            m_verfolgung.trigger();
+    }
     void setzeBeamer(bool an) override
     {
         if (m_beamer.isChecked() != an)
@@ -82,6 +88,7 @@ private:
     Seitenleistenwidget &m_leiste;
     QAction &m_schwarzweiss;
     QAction &m_spirale;
+    QAction &m_verfolgung;
     QAction &m_beamer;
     std::function<void(bool, bool)> m_verbirg;
 };
@@ -170,6 +177,11 @@ void TFInter::richteAktionenEin()
     m_spirale =
         aktion(QStringLiteral("Spirale zeigen"), QKeySequence(Qt::Key_F2), &TFInter::Darstellung);
     m_spirale->setCheckable(true);
+    // What the chain of corners becomes as the shortening goes to 0, beside
+    // or without the arm.
+    m_verfolgung = aktion(QStringLiteral("Verfolgungskurve zeigen"), QKeySequence(Qt::Key_F4),
+                          &TFInter::Darstellung);
+    m_verfolgung->setCheckable(true);
     // For a projector: the figure's lines wider, its colours stronger, the
     // side panel larger.
     m_beamer = aktion(QStringLiteral("Beamer"), QKeySequence(Qt::Key_F3), &TFInter::schalteBeamer);
@@ -201,7 +213,8 @@ void TFInter::richteAktionenEin()
         QKeySequence::keyBindings(QKeySequence::Quit).value(0, QKeySequence(Qt::CTRL | Qt::Key_Q));
     aktion(QStringLiteral("Beenden"), beenden, &TFInter::S1C)
         ->setShortcutContext(Qt::ApplicationShortcut);
-    m_malfeld->addActions(m_export->aktionen() + QList<QAction *>{m_spirale, m_beamer, hilfe});
+    m_malfeld->addActions(m_export->aktionen() +
+                          QList<QAction *>{m_spirale, m_verfolgung, m_beamer, hilfe});
     auto *trenner = new QAction(this);
     trenner->setSeparator(true);
     m_malfeld->addActions({trenner, zurueck, m_schrittVor, m_schrittZurueck});
@@ -318,6 +331,7 @@ Figurparameter TFInter::figurparameter() const
 {
     Figurparameter parameter = zustand().parameter;
     parameter.spirale = m_spirale && m_spirale->isChecked();
+    parameter.verfolgung = m_verfolgung && m_verfolgung->isChecked();
     return parameter;
 }
 
@@ -335,6 +349,7 @@ void TFInter::zeige(const Aenderung &aenderung)
         m_seitenpanel->zeigeSimulation(true);
     if (aenderung.zurueck) {
         m_spirale->setChecked(false);
+        m_verfolgung->setChecked(false);
         m_export->schwarzweiss()->setChecked(false);
     }
     if (aenderung.richtung)
@@ -395,7 +410,7 @@ void TFInter::aktualisiereHilfe()
 void TFInter::stelleEin(const Figurwunsch &wunsch)
 {
     Fenstereinstellung ziel(*this, *m_zeichenpanel, *m_seitenpanel, *m_export->schwarzweiss(),
-                            *m_spirale, *m_beamer,
+                            *m_spirale, *m_verfolgung, *m_beamer,
                             [this](bool werte, bool antworten) { verbirg(werte, antworten); });
     StelleEin(wunsch, ziel);
 }

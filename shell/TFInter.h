@@ -175,6 +175,7 @@ private:
     Figurexport *m_export = nullptr;
     Hilfefenster *m_hilfe = nullptr;
     QAction *m_spirale = nullptr;
+    QAction *m_verfolgung = nullptr;
     QAction *m_beamer = nullptr;
     QAction *m_schrittVor = nullptr;
     QAction *m_schrittZurueck = nullptr;

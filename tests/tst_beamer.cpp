@@ -2,6 +2,7 @@
 #include "figure/Geometrie.h"
 #include "figure/Polygonfolge.h"
 #include "figure/Raster.h"
+#include "figure/Spiralbahn.h"
 
 #include <QTest>
 
@@ -124,6 +125,7 @@ private slots:
     void aSweepDrawsWhatAWholeDrawingDoes();
     void everyColourShowsOnAProjector();
     void neighboursStayApartForColourBlindEyes();
+    void thePursuitCurvesStandApart();
 };
 
 void TestBeamer::linesAreTheFigureWidenedByOne_data()
@@ -204,6 +206,26 @@ void TestBeamer::neighboursStayApartForColourBlindEyes()
         for (const Matrix *m : {&Normal, &Deuteranopie, &Protanopie})
             QVERIFY2(abstand(a, b, *m) >= 100,
                      qPrintable(QStringLiteral("polygons %1 and %2").arg(k).arg(k + 1)));
+    }
+}
+
+void TestBeamer::thePursuitCurvesStandApart()
+{
+    // The curves' colour is no polygon's colour in any mode, shows on a
+    // projector, and stays apart from the arm's orange and from the
+    // projector's polygons for every eye.
+    for (int k = 0; k < 60; ++k)
+        for (Farbmodus m : {Farbmodus::Schwarz, Farbmodus::Rot, Farbmodus::Farbig})
+            for (bool beamer : {false, true})
+                QVERIFY(Farbe(k, m, beamer) != Verfolgungsfarbe);
+    QVERIFY(kontrastAufWeiss(Verfolgungsfarbe) >= 3.0);
+    QVERIFY(kontrastAufWeiss(Verfolgungsgrau) >= 3.0);
+    std::vector<Farbwert> polygone{Blau, Rot, Schwarz};
+    polygone.insert(polygone.end(), Beamerfarben.begin(), Beamerfarben.end());
+    for (const Matrix *m : {&Normal, &Deuteranopie, &Protanopie}) {
+        QVERIFY(abstand(Verfolgungsfarbe, Spiralfarbe, *m) >= 60);
+        for (Farbwert f : polygone)
+            QVERIFY2(abstand(Verfolgungsfarbe, f, *m) >= 50, qPrintable(QString::number(f, 16)));
     }
 }
 

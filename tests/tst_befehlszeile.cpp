@@ -229,7 +229,7 @@ void tst_Befehlszeile::jedeEinstellung()
     // Every setting the core knows is an option, listed in the help, taking a
     // value exactly when the core reads one.
     const QString hilfe = ausgabe(LiesBefehlszeile({"torlinen", "--help"}, "1.0.0", lektion()));
-    QCOMPARE(AlleEinstellungen().size(), std::size_t(11));
+    QCOMPARE(AlleEinstellungen().size(), std::size_t(12));
     for (const Einstellung e : AlleEinstellungen()) {
         const std::string option = "--" + std::string(Einstellungsname(e));
         QVERIFY2(

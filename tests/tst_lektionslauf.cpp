@@ -47,7 +47,7 @@ Figurwunsch wunschAus(const QString &text)
     return w;
 }
 
-// The settings' calls in the order they come, in a line: "g800x600 e6 v5 p120 h01 s0 a1 b0".
+// The settings' calls in the order they come, in a line: "g800x600 e6 v5 p120 h01 s0 a1 k0 b0".
 class Einstellprotokoll : public Einstellziel {
 public:
     QStringList aufrufe;
@@ -68,6 +68,7 @@ public:
     }
     void setzeSchwarzweiss(bool an) override { aufrufe << QStringLiteral("s%1").arg(int(an)); }
     void setzeSpirale(bool an) override { aufrufe << QStringLiteral("a%1").arg(int(an)); }
+    void setzeVerfolgung(bool an) override { aufrufe << QStringLiteral("k%1").arg(int(an)); }
     void setzeBeamer(bool an) override { aufrufe << QStringLiteral("b%1").arg(int(an)); }
     void setzeVerborgen(bool werte, bool antworten) override
     {
@@ -273,14 +274,18 @@ void tst_Lektionslauf::einstellfolge_data()
 
     QTest::newRow("everything")
         << "groesse=800x600&polygonzahl=120&verkuerzung=0,05&eckenzahl=6&rot&farbig&schwarzweiss&"
-           "spirale&beamer&ohnewerte&ohneantworten"
-        << QStringList{"g800x600", "e6", "v5", "p120", "h11", "s1", "a1", "b1", "o11"};
-    QTest::newRow("nothing: the switches off") << "" << QStringList{"h00", "s0", "a0", "b0", "o00"};
+           "spirale&verfolgung&beamer&ohnewerte&ohneantworten"
+        << QStringList{"g800x600", "e6", "v5", "p120", "h11", "s1", "a1", "k1", "b1", "o11"};
+    QTest::newRow("nothing: the switches off")
+        << "" << QStringList{"h00", "s0", "a0", "k0", "b0", "o00"};
     QTest::newRow("the number alone")
-        << "polygonzahl=3" << QStringList{"p3", "h00", "s0", "a0", "b0", "o00"};
-    QTest::newRow("the projector alone") << "beamer" << QStringList{"h00", "s0", "a0", "b1", "o00"};
+        << "polygonzahl=3" << QStringList{"p3", "h00", "s0", "a0", "k0", "b0", "o00"};
+    QTest::newRow("the projector alone")
+        << "beamer" << QStringList{"h00", "s0", "a0", "k0", "b1", "o00"};
+    QTest::newRow("the pursuit curves alone")
+        << "verfolgung" << QStringList{"h00", "s0", "a0", "k1", "b0", "o00"};
     QTest::newRow("the answers alone")
-        << "ohneantworten" << QStringList{"h00", "s0", "a0", "b0", "o01"};
+        << "ohneantworten" << QStringList{"h00", "s0", "a0", "k0", "b0", "o01"};
 }
 
 void tst_Lektionslauf::einstellfolge()

@@ -265,6 +265,7 @@ private:
     QImage m_figurBeimKopieren;
     bool m_schwarzweiss = false;
     bool m_spirale = false;
+    bool m_verfolgung = false;
     int m_schrift = Hilfefenster::Grundschrift;
 };
 
@@ -349,6 +350,8 @@ QString tst_Monkey::befund() const
                "the menu's black and white entry is not as last chosen"),
         gleich(f.w->figurvorlage().parameter.spirale, m_spirale,
                "the spiral arm is not as last chosen"),
+        gleich(f.w->figurvorlage().parameter.verfolgung, m_verfolgung,
+               "the pursuit curves are not as last chosen"),
         gleich(f.w->figurvorlage().parameter.farbmodus,
                m_schwarzweiss ? Farbmodus::Schwarzweiss : z.parameter.farbmodus,
                "the figure for paper and files has the wrong colours"),
@@ -564,6 +567,10 @@ bool tst_Monkey::kontextmenue()
     }
     if (gewaehlt == QStringLiteral("Spirale zeigen")) {
         m_spirale = !m_spirale;
+        return true;
+    }
+    if (gewaehlt == QStringLiteral("Verfolgungskurve zeigen")) {
+        m_verfolgung = !m_verfolgung;
         return true;
     }
     if (gewaehlt == QStringLiteral("Beamer"))

@@ -868,8 +868,9 @@ void tst_TFInter::kopieOhneFlaeche()
         eintraege << aktion->text();
     QCOMPARE(eintraege, (QStringList{"Figur kopieren", "Figur speichern …", "Animation speichern …",
                                      "Arbeitsblatt …", "Drucken …", "Schwarz-weiß",
-                                     "Spirale zeigen", "Beamer", "Hilfe", "", "Zurücksetzen",
-                                     "Schritt vor (aufwärts)", "Schritt zurück (abwärts)"}));
+                                     "Spirale zeigen", "Verfolgungskurve zeigen", "Beamer", "Hilfe", "",
+                                     "Zurücksetzen", "Schritt vor (aufwärts)",
+                                     "Schritt zurück (abwärts)"}));
 
     // A size below the window's smallest, as a window manager may impose it.
     f.w->windowHandle()->resize(1, 1);
@@ -1521,8 +1522,9 @@ void tst_TFInter::menueMitTaste()
         return;
     QCOMPARE(eintraege, (QStringList{"Figur kopieren", "Figur speichern …", "Animation speichern …",
                                      "Arbeitsblatt …", "Drucken …", "Schwarz-weiß",
-                                     "Spirale zeigen", "Beamer", "Hilfe", "", "Zurücksetzen",
-                                     "Schritt vor (aufwärts)", "Schritt zurück (abwärts)"}));
+                                     "Spirale zeigen", "Verfolgungskurve zeigen", "Beamer", "Hilfe", "",
+                                     "Zurücksetzen", "Schritt vor (aufwärts)",
+                                     "Schritt zurück (abwärts)"}));
     QVERIFY2(flaecheGlobal.contains(lage.topLeft()), "the menu opened away from the drawing area");
     QCOMPARE(gewaehlt, QStringLiteral("Schwarz-weiß"));
     QTemporaryDir ordner;

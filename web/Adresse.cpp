@@ -51,6 +51,8 @@ std::string wertsatz(Einstellung e, const Figurwunsch &w)
         return schalter("Schwarz-weiß", w.schwarzweiss);
     case Einstellung::Spirale:
         return schalter("Spirale zeigen", w.spirale);
+    case Einstellung::Verfolgung:
+        return schalter("Verfolgungskurve zeigen", w.verfolgung);
     case Einstellung::Beamer:
         return schalter("Beamer", w.beamer);
     case Einstellung::Groesse:
@@ -145,6 +147,9 @@ Figurwunsch GanzerWunsch(const Adresse &adresse, const Figurwunsch &bisher,
         case Einstellung::Spirale:
             w.spirale = bisher.spirale;
             break;
+        case Einstellung::Verfolgung:
+            w.verfolgung = bisher.verfolgung;
+            break;
         case Einstellung::Beamer:
             w.beamer = bisher.beamer;
             break;
@@ -208,6 +213,8 @@ std::string Adresstext(const Figurwunsch &wunsch)
         teil(Einstellung::Schwarzweiss, {});
     if (wunsch.spirale)
         teil(Einstellung::Spirale, {});
+    if (wunsch.verfolgung)
+        teil(Einstellung::Verfolgung, {});
     if (wunsch.beamer)
         teil(Einstellung::Beamer, {});
     if (wunsch.groesse)

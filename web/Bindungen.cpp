@@ -7,6 +7,7 @@
 #include "figure/Farben.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgtext.h"
+#include "figure/Verfolgungskurve.h"
 #include "interaction/Bedienregeln.h"
 #include "interaction/Bedienung.h"
 #include "interaction/Simulation.h"
@@ -240,6 +241,21 @@ val spirale(const Lektionsseite &seite)
     return spiralobjekt(seite.spiralbahn());
 }
 
+// The beetles' curves, one array of x, y pairs each, with their pen: the
+// line's width follows the projector's view as the polygons' does.
+val verfolgung(const Lektionsseite &seite)
+{
+    val kurven = val::array();
+    for (const std::vector<double> &kurve : seite.verfolgungskurven())
+        kurven.call<void>("push", zahlen(kurve));
+    val aus = val::object();
+    aus.set("kurven", kurven);
+    aus.set("farbe", val(SvgFarbe(Verfolgungsfarbe)));
+    aus.set("breite",
+            val(seite.zustand().parameter.beamer ? VerfolgungsbreiteBeamer : Verfolgungsbreite));
+    return aus;
+}
+
 val ansicht(const Lektionsseite &seite)
 {
     val aus = val::object();
@@ -290,6 +306,7 @@ Figurwunsch wunschAus(const val &w)
     wunsch.farbig = w["farbig"].as<bool>();
     wunsch.schwarzweiss = w["schwarzweiss"].as<bool>();
     wunsch.spirale = w["spirale"].as<bool>();
+    wunsch.verfolgung = w["verfolgung"].isTrue();
     wunsch.beamer = w["beamer"].isTrue();
     wunsch.ohneWerte = w["ohneWerte"].isTrue();
     wunsch.ohneAntworten = w["ohneAntworten"].isTrue();
@@ -316,6 +333,7 @@ val adresse(const Lektionsseite &seite, const std::string &fragment, const val &
     wunsch.set("farbig", val(ganz.farbig));
     wunsch.set("schwarzweiss", val(ganz.schwarzweiss));
     wunsch.set("spirale", val(ganz.spirale));
+    wunsch.set("verfolgung", val(ganz.verfolgung));
     wunsch.set("beamer", val(ganz.beamer));
     wunsch.set("ohneWerte", val(ganz.ohneWerte));
     wunsch.set("ohneAntworten", val(ganz.ohneAntworten));
@@ -544,6 +562,7 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("ansicht", &ansicht)
         .function("geaenderteTeile", &geaenderteTeile)
         .function("spirale", &spirale)
+        .function("verfolgung", &verfolgung)
         .function("svg", &Lektionsseite::svg)
         .function("unterschrift", &unterschrift)
         .function("arbeitsblatt", &arbeitsblattHtml)

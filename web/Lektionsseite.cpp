@@ -3,6 +3,7 @@
 #include "figure/Bildtitel.h"
 #include "figure/Spiralbahn.h"
 #include "figure/Svgfigur.h"
+#include "figure/Verfolgungskurve.h"
 #include "interaction/Animation.h"
 #include "interaction/Laufeinstellung.h"
 #include "lesson/Skript.h"
@@ -93,16 +94,27 @@ Lektionsseite::Spiralzahlen Lektionsseite::spiralbahn() const
     return {paare(bahn.kurve), paare(bahn.kette)};
 }
 
-std::string Lektionsseite::svg(bool schwarzweiss, bool spirale) const
+std::vector<std::vector<double>> Lektionsseite::verfolgungskurven() const
+{
+    std::vector<std::vector<double>> aus;
+    for (const auto &kurve :
+         Verfolgungskurven(zustand().start, zustand().parameter.Eckenzahl, ansicht()))
+        aus.push_back(paare(kurve));
+    return aus;
+}
+
+std::string Lektionsseite::svg(bool schwarzweiss, bool spirale, bool verfolgung) const
 {
     Figurparameter p = zustand().parameter;
     p.spirale = spirale;
+    p.verfolgung = verfolgung;
     if (schwarzweiss)
         p.farbmodus = Farbmodus::Schwarzweiss;
     return SvgFigur(p, zustand().start, ansicht(), Figurunterschrift(zustand().parameter));
 }
 
-int Lektionsseite::beginneAnimation(bool schwarzweiss, bool spirale, int verzoegerungMs)
+int Lektionsseite::beginneAnimation(bool schwarzweiss, bool spirale, bool verfolgung,
+                                    int verzoegerungMs)
 {
     m_aufnahme.reset();
     const Ansicht &a = ansicht();
@@ -112,6 +124,7 @@ int Lektionsseite::beginneAnimation(bool schwarzweiss, bool spirale, int verzoeg
     if (schwarzweiss)
         p.farbmodus = Farbmodus::Schwarzweiss;
     p.spirale = spirale;
+    p.verfolgung = verfolgung;
     m_filmbilder.setzeGroesse(a.breite, a.hoehe);
     m_filmstart = zustand().start;
     m_aufnahme = std::make_unique<Animationsaufnahme>(p, a.breite, a.hoehe, zustand().Schrittweite,

@@ -83,15 +83,17 @@ public:
         std::vector<double> kette;
     };
     Spiralzahlen spiralbahn() const;
+    // The beetles' pursuit curves of the current figure, each as x, y pairs.
+    std::vector<std::vector<double>> verfolgungskurven() const;
     // The figure as SVG from the core's writer.
-    std::string svg(bool schwarzweiss, bool spirale) const;
-    // The animation as the page shows it, arm included, taken frame by
+    std::string svg(bool schwarzweiss, bool spirale, bool verfolgung) const;
+    // The animation as the page shows it, arm and curves included, taken frame by
     // frame: the page draws each frame onto a canvas as it draws the figure
     // (the core's pixels of animationsbild(), the arm of
     // animationsspirale()) and hands the canvas's bytes back through
     // animationsleinwand() and nimmAnimationsbild(). Returns the number of
     // frames, 0 for an area without pixels.
-    int beginneAnimation(bool schwarzweiss, bool spirale, int verzoegerungMs);
+    int beginneAnimation(bool schwarzweiss, bool spirale, bool verfolgung, int verzoegerungMs);
     // The frames taken so far; the film is done when it equals the number.
     int animationsbilder() const { return m_aufnahme ? m_aufnahme->aufgenommen() : 0; }
     // The core's pixels of the next frame (RGBA), valid until the next call.

@@ -327,13 +327,15 @@ async function bildschirm(page) {
 
 // The desktop program's PNG of a scene, `torlinen --speichern`, read back:
 // {groesse: '400x400', polygonzahl, eckenzahl, verkuerzung: '0,05', farbe:
-// 'schwarz'|'rot'|'farbig'}; with another ending that file, as text.
+// 'schwarz'|'rot'|'farbig', verfolgung: true}; with another ending that file, as text.
 function desktopbild(programm, s, ordner, endung = 'png') {
     const ziel = path.join(ordner, 'desktop.' + endung);
     const args = ['--groesse', s.groesse, '--polygonzahl', String(s.polygonzahl), '--eckenzahl',
                   String(s.eckenzahl), '--verkuerzung', s.verkuerzung];
     if (s.farbe && s.farbe !== 'schwarz')
         args.push('--' + s.farbe);
+    if (s.verfolgung)
+        args.push('--verfolgung');
     execFileSync(programm, [...args, '--speichern', ziel],
                  {env: {...process.env, QT_QPA_PLATFORM: 'offscreen'}, stdio: ['ignore', 'ignore', 'inherit']});
     const daten = fs.readFileSync(ziel);

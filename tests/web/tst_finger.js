@@ -108,6 +108,7 @@ const WIRKUNG = {
     drucken: () => window.gedruckt,
     schwarzweiss: () => document.getElementById('schwarzweiss').checked,
     spirale: () => document.getElementById('spirale').checked,
+    verfolgung: () => document.getElementById('verfolgung').checked,
     hilfeknopf: () => document.getElementById('hilfe').open,
     animation: () => window.geladen,
     arbeitsblattknopf: () => document.getElementById('blattdialog').open,

@@ -21,7 +21,7 @@ const TASTEN = {
     PageUp: '\uE00E', PageDown: '\uE00F', End: '\uE010', Home: '\uE011',
     ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
     Delete: '\uE017', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A', Meta: '\uE03D',
-    F1: '\uE031', F2: '\uE032',
+    F1: '\uE031', F2: '\uE032', F3: '\uE033', F4: '\uE034',
 };
 
 function tastencode(taste) {

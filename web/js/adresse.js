@@ -16,7 +16,8 @@ Torlinen.adresse = function (k) {
     const o = k.leiste.optionen();
     const w = {
       polygonzahl: s.polygonzahl, eckenzahl: s.eckenzahl, verkuerzung: s.verkuerzung,
-      rot: o.rot, farbig: o.farbig, schwarzweiss: o.schwarzweiss, spirale: o.spirale, beamer: o.beamer,
+      rot: o.rot, farbig: o.farbig, schwarzweiss: o.schwarzweiss, spirale: o.spirale, verfolgung: o.verfolgung,
+      beamer: o.beamer,
     };
     if (groesse) { w.breite = groesse.breite; w.hoehe = groesse.hoehe; }
     w.ohneWerte = verborgen.ohneWerte;

@@ -37,7 +37,7 @@ Torlinen.dateien = function (k) {
 
   function svgText() {
     const o = k.leiste.optionen();
-    return k.kern.svg(o.schwarzweiss, o.spirale);
+    return k.kern.svg(o.schwarzweiss, o.spirale, o.verfolgung);
   }
 
   function speichere() {
@@ -56,19 +56,19 @@ Torlinen.dateien = function (k) {
   }
 
   // The simulation as an animated GIF in the side panel's step and delay,
-  // each frame as the page draws the figure: the core's pixels and, when it
-  // is shown, the arm stroked over them on a canvas, whose bytes the core
+  // each frame as the page draws the figure: the core's pixels and, when they
+  // are shown, the arm and the curves stroked over them on a canvas, whose bytes the core
   // encodes at once (only one frame is kept). The frames go in pieces of
   // about 40 ms between which the browser may draw and answer, with a note
   // how far it is, so a long animation never freezes the page.
   let filmLaeuft = false;
 
   async function erstelleFilm(o) {
-    const zahl = k.kern.beginneAnimation(o.schwarzweiss, o.spirale, k.simulation.verzoegerung());
+    const zahl = k.kern.beginneAnimation(o.schwarzweiss, o.spirale, o.verfolgung, k.simulation.verzoegerung());
     if (!zahl) return null;
     const a = k.kern.ansicht();
     let ctx = null;
-    if (o.spirale) {
+    if (o.spirale || o.verfolgung) {
       const c = document.createElement("canvas");
       c.width = a.breite;
       c.height = a.hoehe;
@@ -84,7 +84,7 @@ Torlinen.dateien = function (k) {
         const px = k.kern.animationsbild();
         ctx.putImageData(new ImageData(new Uint8ClampedArray(px.buffer, px.byteOffset, px.length),
                                        a.breite, a.hoehe), 0, 0);
-        k.spirale.zeichne(ctx, 1, k.kern.animationsspirale());
+        k.spirale.zeichne(ctx, 1, { arm: o.spirale ? k.kern.animationsspirale() : null, verfolgung: o.verfolgung });
         const daten = ctx.getImageData(0, 0, a.breite, a.hoehe).data;
         // A view into the core's memory: filled before anything else runs there.
         k.kern.animationsleinwand().set(daten);

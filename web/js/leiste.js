@@ -12,6 +12,7 @@ Torlinen.leiste = function (k) {
   const rot = $("rot");
   const farbig = $("farbig");
   const spirale = $("spirale");
+  const verfolgung = $("verfolgung");
   const schwarzweiss = $("schwarzweiss");
   const beamer = $("beamer");
   let fehler = "";
@@ -88,21 +89,23 @@ Torlinen.leiste = function (k) {
     farbig.checked = w.farbig;
     schwarzweiss.checked = w.schwarzweiss;
     spirale.checked = w.spirale;
+    verfolgung.checked = w.verfolgung;
     beamer.checked = w.beamer;
     zeigeBeamer();
     // A lesson of discovery: the labels' places stay, so nothing else moves.
     for (const wert of werte) schreibeStil(wert, "visibility", w.ohneWerte ? "hidden" : "");
   }
 
-  // The page's own switches as the lesson starts: the arm and black and white off.
+  // The page's own switches as the lesson starts: the arm, the curves and black and white off.
   function schalteAus() {
     spirale.checked = false;
+    verfolgung.checked = false;
     schwarzweiss.checked = false;
   }
 
   function optionen() {
     return { rot: rot.checked, farbig: farbig.checked, schwarzweiss: schwarzweiss.checked,
-             spirale: spirale.checked, beamer: beamer.checked };
+             spirale: spirale.checked, verfolgung: verfolgung.checked, beamer: beamer.checked };
   }
 
   function haken() {
@@ -112,6 +115,7 @@ Torlinen.leiste = function (k) {
   rot.addEventListener("change", haken);
   farbig.addEventListener("change", haken);
   spirale.addEventListener("change", () => k.geaendert());
+  verfolgung.addEventListener("change", () => k.geaendert());
   // The projector's view is the core's: its lines and palette.
   function zeigeBeamer() {
     document.documentElement.classList.toggle("beamer", beamer.checked);

@@ -7,7 +7,8 @@ Torlinen.messung = function (k) {
     const z = k.zeichnung.zaehler();
     return {
       polygonzahl: s.polygonzahl, eckenzahl: s.eckenzahl, verkuerzung: s.verkuerzung,
-      rot: o.rot, farbig: o.farbig, schwarzweiss: o.schwarzweiss, spirale: o.spirale, beamer: o.beamer,
+      rot: o.rot, farbig: o.farbig, schwarzweiss: o.schwarzweiss, spirale: o.spirale, verfolgung: o.verfolgung,
+      beamer: o.beamer,
       simulation: s.simulation, schritte: s.schritte, schrittweite: s.schrittweite,
       verzoegerung: k.simulation.verzoegerung(),
       zeichnungen: z.zeichnungen, letzteZeichnungMs: z.letzteZeichnungMs, letzteKernMs: z.letzteKernMs,

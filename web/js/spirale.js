@@ -1,16 +1,11 @@
-// The arm the eye follows, drawn over the figure from the core's numbers:
-// antialiased, as the desktop paints it, at `massstab` device pixels to
-// the core's one; `s` another figure's numbers (an animation's frame).
+// The lines over the figure, from the core's numbers: the arm the eye
+// follows and the beetles' pursuit curves, antialiased, as the desktop
+// paints them, at `massstab` device pixels to the core's one.
 Torlinen.spirale = function (k) {
-  function zeichne(ctx, massstab, s = k.kern.spirale()) {
+  function zeichneArm(ctx, s) {
     if (s.kurve.length < 2) return;
-    ctx.save();
-    ctx.imageSmoothingEnabled = true;
-    ctx.scale(massstab, massstab);
     ctx.strokeStyle = s.farbe;
     ctx.lineWidth = s.breite;
-    ctx.lineJoin = "round";
-    ctx.lineCap = "round";
     ctx.beginPath();
     ctx.moveTo(s.kurve[0], s.kurve[1]);
     for (let i = 2; i < s.kurve.length; i += 2) ctx.lineTo(s.kurve[i], s.kurve[i + 1]);
@@ -20,7 +15,43 @@ Torlinen.spirale = function (k) {
       ctx.arc(s.kette[i], s.kette[i + 1], s.radius, 0, 2 * Math.PI);
       ctx.stroke();
     }
+  }
+
+  function zeichneVerfolgung(ctx) {
+    const v = k.kern.verfolgung();
+    ctx.strokeStyle = v.farbe;
+    ctx.lineWidth = v.breite;
+    for (const kurve of v.kurven) {
+      if (kurve.length < 4) continue;
+      ctx.beginPath();
+      ctx.moveTo(kurve[0], kurve[1]);
+      for (let i = 2; i < kurve.length; i += 2) ctx.lineTo(kurve[i], kurve[i + 1]);
+      ctx.stroke();
+    }
+  }
+
+  // Whether anything is drawn over the core's picture.
+  function an() {
+    const o = k.leiste.optionen();
+    return o.spirale || o.verfolgung;
+  }
+
+  // `film`: an animation's frame instead of the figure on screen, with its
+  // arm's numbers (null without the arm) and whether the curves are on;
+  // the curves start at the same corners in every frame.
+  function zeichne(ctx, massstab, film = null) {
+    const o = k.leiste.optionen();
+    const arm = film ? film.arm : o.spirale && k.kern.spirale();
+    const verfolgung = film ? film.verfolgung : o.verfolgung;
+    ctx.save();
+    ctx.imageSmoothingEnabled = true;
+    ctx.scale(massstab, massstab);
+    ctx.lineJoin = "round";
+    ctx.lineCap = "round";
+    if (arm) zeichneArm(ctx, arm);
+    // The thinner curves over the wider arm, so that both stay in sight.
+    if (verfolgung) zeichneVerfolgung(ctx);
     ctx.restore();
   }
-  return { zeichne };
+  return { zeichne, an };
 };

@@ -1,4 +1,4 @@
-// The keys that work wherever the focus is: help, the arm, copy, save, print,
+// The keys that work wherever the focus is: help, the arm, the pursuit curves, copy, save, print,
 // and the simulation's steps (Ctrl+Right, Ctrl+Left; a text field keeps them for
 // its cursor). Zurücksetzen has no key here: Ctrl+R reloads the page.
 Torlinen.tasten = function (k) {
@@ -10,6 +10,7 @@ Torlinen.tasten = function (k) {
     if (e.key === "F1") { e.preventDefault(); k.hilfe.zeige(); }
     else if (e.key === "F2") { e.preventDefault(); $("spirale").click(); }
     else if (e.key === "F3") { e.preventDefault(); $("beamer").click(); }
+    else if (e.key === "F4") { e.preventDefault(); $("verfolgung").click(); }
     else if (e.key === "Escape") { if (k.hilfe.schliesse()) e.preventDefault(); }
     else if (strg && !e.altKey && taste === "c") {
       // Selected text keeps its own copy.

@@ -86,7 +86,7 @@ Torlinen.zeichnung = function (k) {
       // the squares the ring touches, row by row (links, oben, breite, hoehe,
       // …, over its memory: read before anything else calls it). The whole
       // picture after anything else touched the canvas.
-      const spirale = k.leiste.optionen().spirale;
+      const spirale = k.spirale.an();
       const teile = ganz ? [0, 0, a.breite, a.hoehe] : k.kern.geaenderteTeile();
       const ziel = gleichGross ? ctx : puffer.getContext("2d");
       for (let i = 0; i + 3 < teile.length; i += 4)
@@ -128,7 +128,7 @@ Torlinen.zeichnung = function (k) {
       ctx.putImageData(kernbild(a), 0, 0);
       // That may have renewed the picture: the canvas takes all of it next time.
       ganz = true;
-      if (k.leiste.optionen().spirale) k.spirale.zeichne(ctx, 1);
+      if (k.spirale.an()) k.spirale.zeichne(ctx, 1);
     }
     return c;
   }
