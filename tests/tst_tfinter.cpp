@@ -866,11 +866,11 @@ void tst_TFInter::kopieOhneFlaeche()
     QStringList eintraege;
     for (const QAction *aktion : flaeche->actions())
         eintraege << aktion->text();
-    QCOMPARE(eintraege, (QStringList{"Figur kopieren", "Figur speichern …", "Animation speichern …",
-                                     "Arbeitsblatt …", "Drucken …", "Schwarz-weiß",
-                                     "Spirale zeigen", "Verfolgungskurve zeigen", "Beamer", "Hilfe", "",
-                                     "Zurücksetzen", "Schritt vor (aufwärts)",
-                                     "Schritt zurück (abwärts)"}));
+    QCOMPARE(eintraege,
+             (QStringList{"Figur kopieren", "Figur speichern …", "Animation speichern …",
+                          "Arbeitsblatt …", "Drucken …", "Schwarz-weiß", "Spirale zeigen",
+                          "Verfolgungskurve zeigen", "Beamer", "Hilfe", "", "Zurücksetzen",
+                          "Schritt vor (aufwärts)", "Schritt zurück (abwärts)"}));
 
     // A size below the window's smallest, as a window manager may impose it.
     f.w->windowHandle()->resize(1, 1);
@@ -1520,11 +1520,11 @@ void tst_TFInter::menueMitTaste()
     druecke();
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(eintraege, (QStringList{"Figur kopieren", "Figur speichern …", "Animation speichern …",
-                                     "Arbeitsblatt …", "Drucken …", "Schwarz-weiß",
-                                     "Spirale zeigen", "Verfolgungskurve zeigen", "Beamer", "Hilfe", "",
-                                     "Zurücksetzen", "Schritt vor (aufwärts)",
-                                     "Schritt zurück (abwärts)"}));
+    QCOMPARE(eintraege,
+             (QStringList{"Figur kopieren", "Figur speichern …", "Animation speichern …",
+                          "Arbeitsblatt …", "Drucken …", "Schwarz-weiß", "Spirale zeigen",
+                          "Verfolgungskurve zeigen", "Beamer", "Hilfe", "", "Zurücksetzen",
+                          "Schritt vor (aufwärts)", "Schritt zurück (abwärts)"}));
     QVERIFY2(flaecheGlobal.contains(lage.topLeft()), "the menu opened away from the drawing area");
     QCOMPARE(gewaehlt, QStringLiteral("Schwarz-weiß"));
     QTemporaryDir ordner;
@@ -1539,7 +1539,7 @@ void tst_TFInter::menueMitTaste()
     druecke();
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(eintraege.size(), 13);
+    QCOMPARE(eintraege.size(), 14);
     QCOMPARE(f.w->speichereFigur(datei), QString());
     QCOMPARE(QImage(datei).pixel(381, 31), Schwarz);
     QTRY_VERIFY(ziel->hasFocus() || ziel->isAncestorOf(QApplication::focusWidget()));
