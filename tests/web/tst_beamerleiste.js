@@ -115,6 +115,10 @@ async function pruefeGroesse(p, page, g, sitzung) {
     const wo = `${g.breite} × ${g.hoehe}${g.finger ? ' (Finger)' : ''}`;
     const z = zeiger(page, sitzung, g.finger);
     const stand = () => T.stand(page);
+    // As it opens, before anything scrolls.
+    if (bilder)
+        fs.writeFileSync(path.join(bilder, `beamer-${T.BROWSER}-${g.breite}x${g.hoehe}${g.finger ? '-finger' : ''}.png`),
+                         await page.screenshot());
 
     const schrift = await kleinsteSchrift(page);
     p.pruefe(schrift.klein >= 18 - 0.01,
@@ -186,9 +190,6 @@ async function pruefeGroesse(p, page, g, sitzung) {
         await z.tippe(zu.x + zu.breite / 2, zu.y + zu.hoehe / 2);
         p.pruefe(!(await page.evaluate(() => document.getElementById('hilfe').open)), `${wo}: „Schließen“ schließt sie`);
     }
-    if (bilder)
-        fs.writeFileSync(path.join(bilder, `beamer-${T.BROWSER}-${g.breite}x${g.hoehe}${g.finger ? '-finger' : ''}.png`),
-                         await page.screenshot());
 
 }
 
