@@ -25,7 +25,7 @@ const GROESSEN = [
     // Chromium's touch emulation: a tablet's coarse pointer.
     ...(T.BROWSER === 'chromium' ? [{breite: 1024, hoehe: 768, finger: true}] : []),
 ];
-// The native handle's width in CSS pixels, as every engine draws it here.
+// The native handle's width in CSS pixels, as every engine draws it unscaled.
 const GRIFF = 16;
 
 const warte = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -153,17 +153,22 @@ async function pruefeGroesse(p, page, g, sitzung) {
         const b = await box(page, '#balken0');
         const r = await page.evaluate(() => {
             const e = document.getElementById('balken0');
-            return {wert: Number(e.value), min: Number(e.min), max: Number(e.max)};
+            return {wert: Number(e.value), min: Number(e.min), max: Number(e.max), ungestreckt: e.offsetWidth};
         });
-        const griff = b.x + GRIFF / 2 + ((r.wert - r.min) / (r.max - r.min)) * (b.breite - GRIFF);
+        // Drawn as large as the bar is scaled.
+        const breit = (GRIFF * b.breite) / r.ungestreckt;
+        const griff = b.x + breit / 2 + ((r.wert - r.min) / (r.max - r.min)) * (b.breite - breit);
         const weit = Math.round(b.breite / 4);
         await z.ziehe({x: griff, y: b.y + b.hoehe / 2}, {x: griff + weit, y: b.y + b.hoehe / 2 + 2});
         const nachher = (await stand()).polygonzahl;
-        const soll = r.wert + (weit * (r.max - r.min)) / (b.breite - GRIFF);
-        p.pruefe(Math.abs(nachher - soll) <= 2.01,
+        const soll = r.wert + (weit * (r.max - r.min)) / (b.breite - breit);
+        // Within a few steps: firefox-esr's and WebKit's own handles are a
+        // little wider than chromium's 16 pixels. A press beside the handle
+        // would page by 5 and drag nothing.
+        p.pruefe(Math.abs(nachher - soll) <= 4,
                  `${wo}: der Griff folgt dem Ziehen (${r.wert} → ${nachher}, etwa ${soll.toFixed(1)})`);
         await z.ziehe({x: griff + weit, y: b.y + b.hoehe / 2}, {x: griff, y: b.y + b.hoehe / 2 + 2});
-        p.pruefe(Math.abs((await stand()).polygonzahl - r.wert) <= 2.01,
+        p.pruefe(Math.abs((await stand()).polygonzahl - r.wert) <= 4,
                  `${wo}: und zurück (${nachher} → ${(await stand()).polygonzahl}, etwa ${r.wert})`);
     }
 
