@@ -72,7 +72,7 @@ Nachholung NachgeholteTakte(std::int64_t faellig, std::int64_t geliefert);
 
 // The projector's view (Beamer) of the side panel: every measure of the
 // design BeamerZaehler / BeamerNenner as large, rounded half up (the page's
-// zoom of 1.5), and no text below Beamerschrift pixels. A control's parts
+// factor of 1.5), and no text below Beamerschrift pixels. A control's parts
 // (a check box's box, a field's button, a track bar's thumb) grow with it.
 inline constexpr int BeamerZaehler = 3;
 inline constexpr int BeamerNenner = 2;

@@ -487,12 +487,17 @@ val regeln()
     rad.set("einheitenJeRaste", val(EinheitenJeRaste));
     val takt = val::object();
     takt.set("hoechstensNachgeholt", val(HoechstensNachgeholt));
+    val beamer = val::object();
+    beamer.set("zaehler", val(BeamerZaehler));
+    beamer.set("nenner", val(BeamerNenner));
+    beamer.set("schrift", val(Beamerschrift));
     val aus = val::object();
     aus.set("balken", balken);
     aus.set("felder", felder);
     aus.set("wiederholung", wiederholung);
     aus.set("rad", rad);
     aus.set("takt", takt);
+    aus.set("beamer", beamer);
     return aus;
 }
 

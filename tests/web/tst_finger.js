@@ -6,7 +6,7 @@
 // finger's way; a tap on every control does what a click does, and every
 // entry of the figure's menu has its control in the panel. With a mouse
 // alone the page keeps its desktop sizes; the first touch gives it a
-// finger's.
+// finger's. In Beamer view the targets are measured again.
 //   node tst_finger.js PAGE [FOLDER FOR SCREENSHOTS]
 'use strict';
 
@@ -435,6 +435,20 @@ T.pruefeImBrowser('finger', async (p, browser) => {
         p.gleich((await T.meldung(page)).sichtbar, false, `${wo}: „×“ schließt die Meldung`);
 
         p.gleich(page.meldungen, [], `${wo}: keine Fehler auf der Konsole`);
+        await page.close();
+    }
+
+    // Beamer view, whose panel is larger still: every target measured again.
+    for (const g of GROESSEN.slice(0, 2)) {
+        const wo = `${g.breite} × ${g.hoehe} (${g.wie}, Beamer)`;
+        const page = await T.neueSeite(browser);
+        await page.setViewport({width: g.breite, height: g.hoehe, hasTouch: true, isMobile: true});
+        await T.oeffne(page, T.adresse(datei, {...ANFANG, beamer: true}));
+        p.pruefe(await page.evaluate(() => document.documentElement.classList.contains('beamer')),
+                 `${wo}: die Seite zeigt Beamer`);
+        pruefeZiele(p, await ziele(page, '#fenster'), wo);
+        if (bilder)
+            fs.writeFileSync(path.join(bilder, `finger-beamer-${g.breite}x${g.hoehe}.png`), await page.screenshot());
         await page.close();
     }
 });

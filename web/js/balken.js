@@ -2,8 +2,11 @@
 // press in the channel and a drag go to the core as moves and steps.
 Torlinen.balken = function (k) {
   const { $ } = Torlinen.dom;
-  // The handle's width in CSS pixels, as seite.css draws it.
+  // The handle's width in CSS pixels, as the engines draw it unscaled.
   const GRIFF = 16;
+  // As it is drawn: Beamer view scales the bar (seite.css), and its box
+  // grows by that while its layout width stays.
+  const griffbreite = (r, box) => (GRIFF * box.width) / Math.max(1, r.offsetWidth);
 
   function bewege(i, lage) {
     if (k.kern.bewege(i, lage)) k.geaendert();
@@ -26,8 +29,9 @@ Torlinen.balken = function (k) {
   // Where the handle's middle lies on the screen.
   function griffMitte(r) {
     const box = r.getBoundingClientRect();
+    const griff = griffbreite(r, box);
     const anteil = (Number(r.value) - Number(r.min)) / Math.max(1, Number(r.max) - Number(r.min));
-    return box.left + GRIFF / 2 + anteil * (box.width - GRIFF);
+    return box.left + griff / 2 + anteil * (box.width - griff);
   }
 
   function verbinde(i) {
@@ -64,14 +68,15 @@ Torlinen.balken = function (k) {
       const zeiger = { x: e.clientX };
       const weiter = () => {
         const m = griffMitte(r);
-        if ((richtung > 0 && zeiger.x > m + GRIFF / 2) || (richtung < 0 && zeiger.x < m - GRIFF / 2))
+        const halb = griffbreite(r, r.getBoundingClientRect()) / 2;
+        if ((richtung > 0 && zeiger.x > m + halb) || (richtung < 0 && zeiger.x < m - halb))
           stufe(i, richtung * seitenschritt);
       };
       const bewegt = (ev) => { zeiger.x = ev.clientX; };
       stufe(i, richtung * seitenschritt);
       k.eingabe.halte(halter, e, weiter, bewegt);
     }
-    const aufGriff = (x) => Math.abs(x - griffMitte(r)) <= GRIFF / 2 + 1;
+    const aufGriff = (x) => Math.abs(x - griffMitte(r)) <= griffbreite(r, r.getBoundingClientRect()) / 2 + 1;
     // The mouse on the bar itself: a press beside the handle pages, one on
     // the handle is the bar's own drag.
     r.addEventListener("pointerdown", (e) => {
@@ -111,7 +116,7 @@ Torlinen.balken = function (k) {
           if (wie === "ziehen") regler.setPointerCapture(ev.pointerId);
         }
         if (wie !== "ziehen") return;
-        const lage = von.lage + (dx * spanne) / Math.max(1, box.width - GRIFF);
+        const lage = von.lage + (dx * spanne) / Math.max(1, box.width - griffbreite(r, box));
         const gestuft = Number(r.min) + Math.round((lage - Number(r.min)) / schritt) * schritt;
         const neu = Math.min(Number(r.max), Math.max(Number(r.min), gestuft));
         if (neu !== Number(r.value)) bewege(i, neu);

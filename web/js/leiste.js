@@ -116,7 +116,11 @@ Torlinen.leiste = function (k) {
   farbig.addEventListener("change", haken);
   spirale.addEventListener("change", () => k.geaendert());
   verfolgung.addEventListener("change", () => k.geaendert());
-  // The projector's view is the core's: its lines and palette.
+  // The projector's view is the core's: its lines and palette, and the
+  // panel's measures (seite.css multiplies each by the factor).
+  const wurzel = document.documentElement.style;
+  wurzel.setProperty("--beamermass", String(k.regeln.beamer.mass));
+  wurzel.setProperty("--beamerschrift", k.regeln.beamer.schrift + "px");
   function zeigeBeamer() {
     document.documentElement.classList.toggle("beamer", beamer.checked);
   }
