@@ -194,7 +194,7 @@ Rueckmeldung PruefeAntwort(const Antwortfeld &feld, std::string_view eingabe,
                 "warum."};
     const std::optional<double> zahl = LiesSchuelerzahl(eingabe);
     if (!zahl)
-        return {Rueckmeldung::Art::KeineZahl, "Gib eine Zahl ein, zum Beispiel 0,79."};
+        return {Rueckmeldung::Art::KeineZahl, "Gib eine Zahl ein, zum Beispiel 12,5."};
     // The edges count as inside: 0,78 is within 0,79 ± 0,01, although
     // neither is exact in binary.
     const double spiel = 1e-9 * std::fmax(1.0, std::fabs(*erwartet));

@@ -53,6 +53,22 @@ std::string KonstruktionBeschreibung(const Bildzahlen &zahlen, int verkuerzung)
         return anfang +
                "Bei f = 1 liegt jede neue Ecke auf einer alten: Es gibt kein Eckendreieck.";
     const std::string s2 = w.at("s2");
+    // The triangle's exterior angle is obtuse: the foot lies back on the old
+    // side, not on its extension, and beyond 2 : 3 past the other new corner.
+    if (w.at("n") == "3")
+        return "Eine Ecke des ersten Polygons mit dem Innenwinkel " + zahlen.alpha +
+               "; der Außenwinkel 360° : n " + Gleich(w.at("eineEckeGenau")) + w.at("eineEcke") +
+               " ist stumpf. Von der neuen Ecke auf der nächsten Seite fällt ein Lot auf die "
+               "Seite davor; sein Fußpunkt liegt vor der Ecke, auf dieser Seite. Das kleine "
+               "rechtwinklige Dreieck hat die Hypotenuse " +
+               zahlen.fs +
+               " und die Katheten x auf der Seite davor und y, das Lot. Das große rechtwinklige "
+               "Dreieck hat die Hypotenuse " +
+               zahlen.s2 + " " + bildpunkte(s2) + " und die Katheten y und " +
+               (verkuerzung * 3 > 200 ? "x minus " + zahlen.rests +
+                                            " (der Fußpunkt liegt hinter der anderen neuen Ecke)"
+                                      : zahlen.rests + " minus x") +
+               ".";
     const std::string x = w.at("n") == "4" ? "x = 0 (das Lot trifft die Ecke selbst)" : "x";
     return anfang + "Das kleine rechtwinklige Dreieck hat die Hypotenuse " + zahlen.fs +
            " und die Katheten " + x +

@@ -116,7 +116,7 @@ void tst_Antwortpruefung::rueckmeldung()
              std::string("Noch nicht richtig. Lies Schritt 1 noch einmal."));
     for (const char *keineZahl : {"abc", "1,2,3", ""})
         QCOMPARE(PruefeAntwort(f, keineZahl, {}).text,
-                 std::string("Gib eine Zahl ein, zum Beispiel 0,79."));
+                 std::string("Gib eine Zahl ein, zum Beispiel 12,5."));
     // A hint may hold the markup's own signs, escaped.
     QCOMPARE(feld("1 ± 0 | Schritt 1 \\| Schritt 2").hinweis, std::string("Schritt 1 | Schritt 2"));
 }
@@ -221,6 +221,11 @@ void tst_Antwortpruefung::lektion()
     const Hilfetext h =
         LiesHilfetext(std::string_view(quelle.constData(), quelle.size()), Hilfewertnamen());
     QVERIFY(h.fehler.empty());
+    // The example a text that is no number is shown gives no answer away.
+    const std::string keineZahl = PruefeAntwort(feld("1 ± 0 | Schritt 1"), "abc", {}).text;
+    const std::size_t bei = keineZahl.find("Beispiel ");
+    QVERIFY(bei != std::string::npos && keineZahl.back() == '.');
+    const std::string beispiel = keineZahl.substr(bei + 9, keineZahl.size() - bei - 10);
     int felder = 0;
     for (const Hilfeblock &b : h.bloecke) {
         for (const Antwortzeile &z : b.felder) {
@@ -231,12 +236,20 @@ void tst_Antwortpruefung::lektion()
             if (!z.feld.lebendig) {
                 QCOMPARE(PruefeAntwort(z.feld, z.feld.erwartet, {}).art,
                          Rueckmeldung::Art::Richtig);
+                QVERIFY2(PruefeAntwort(z.feld, beispiel, {}).art != Rueckmeldung::Art::Richtig,
+                         qPrintable(QStringLiteral("Zeile %1: das Beispiel %2 ist die Antwort")
+                                        .arg(z.zeile)
+                                        .arg(QString::fromStdString(beispiel))));
                 continue;
             }
             for (int n = 3; n <= 16; ++n)
                 for (int f = 1; f <= 100; f += 7) {
                     const auto werte = Hilfewerte(n, f, 300, 200);
                     const Rueckmeldung r = PruefeAntwort(z.feld, werte.at(z.feld.erwartet), werte);
+                    QVERIFY2(
+                        PruefeAntwort(z.feld, beispiel, werte).art != Rueckmeldung::Art::Richtig,
+                        qPrintable(
+                            QStringLiteral("Zeile %1: das Beispiel ist die Antwort").arg(z.zeile)));
                     QVERIFY2(r.art == Rueckmeldung::Art::Richtig ||
                                  (r.art == Rueckmeldung::Art::KeinWert && f == 100),
                              qPrintable(QStringLiteral("Zeile %1 bei n = %2, f = %3 %: %4")

@@ -580,7 +580,7 @@ void tst_Hilfe::aufgabePrueftAntwort_data()
     QTest::addColumn<QString>("rueckmeldung");
     const QString richtig = QStringLiteral("Richtig!");
     const QString hinweisQ = QStringLiteral("Noch nicht richtig. Lies Schritt 1 noch einmal.");
-    const QString zahl = QStringLiteral("Gib eine Zahl ein, zum Beispiel 0,79.");
+    const QString zahl = QStringLiteral("Gib eine Zahl ein, zum Beispiel 12,5.");
     QTest::newRow("Komma, Enter") << 1 << "0,79" << false << richtig;
     QTest::newRow("Punkt, Prüfen") << 1 << "0.79" << true << richtig;
     QTest::newRow("daneben") << 1 << "0,7" << false << hinweisQ;

@@ -200,6 +200,26 @@ void tst_Hilfebild::beschreibung_data()
            "rechtwinklige Dreieck hat die Hypotenuse f · s ≈ 90,0 und die Katheten x auf der "
            "Verlängerung und y, das Lot. Das große rechtwinklige Dreieck hat die Hypotenuse "
            "s′ ≈ 266,6 Bildpunkte und die Katheten (1 − f) · s ≈ 210,0 plus x und y.";
+    // The triangle at r = 300: s = 519,6; at 0,3 the foot lies between the
+    // corner and the other new corner, at 0,7 beyond it (f · s : 2 = 181,9 >
+    // (1 − f) · s = 155,9).
+    QTest::newRow("construction, triangle 0.3")
+        << int(Hilfebild::Art::Konstruktion) << 3 << 30
+        << "Eine Ecke des ersten Polygons mit dem Innenwinkel α = 60°; der Außenwinkel "
+           "360° : n = 120° ist stumpf. Von der neuen Ecke auf der nächsten Seite fällt ein Lot "
+           "auf die Seite davor; sein Fußpunkt liegt vor der Ecke, auf dieser Seite. Das kleine "
+           "rechtwinklige Dreieck hat die Hypotenuse f · s ≈ 155,9 und die Katheten x auf der "
+           "Seite davor und y, das Lot. Das große rechtwinklige Dreieck hat die Hypotenuse "
+           "s′ ≈ 316,0 Bildpunkte und die Katheten y und (1 − f) · s ≈ 363,7 minus x.";
+    QTest::newRow("construction, triangle 0.7")
+        << int(Hilfebild::Art::Konstruktion) << 3 << 70
+        << "Eine Ecke des ersten Polygons mit dem Innenwinkel α = 60°; der Außenwinkel "
+           "360° : n = 120° ist stumpf. Von der neuen Ecke auf der nächsten Seite fällt ein Lot "
+           "auf die Seite davor; sein Fußpunkt liegt vor der Ecke, auf dieser Seite. Das kleine "
+           "rechtwinklige Dreieck hat die Hypotenuse f · s ≈ 363,7 und die Katheten x auf der "
+           "Seite davor und y, das Lot. Das große rechtwinklige Dreieck hat die Hypotenuse "
+           "s′ ≈ 316,0 Bildpunkte und die Katheten y und x minus (1 − f) · s ≈ 155,9 (der "
+           "Fußpunkt liegt hinter der anderen neuen Ecke).";
     QTest::newRow("construction, square 0.1")
         << int(Hilfebild::Art::Konstruktion) << 4 << 10
         << "Eine Ecke des ersten Polygons. Die Seite davor ist über die Ecke hinaus verlängert; "

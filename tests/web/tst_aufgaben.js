@@ -12,7 +12,7 @@ const T = require('./treiber');
 const datei = T.seite(process.argv[2]);
 
 const RICHTIG = 'Richtig!';
-const ZAHL = 'Gib eine Zahl ein, zum Beispiel 0,79.';
+const ZAHL = 'Gib eine Zahl ein, zum Beispiel 12,5.';
 
 // The first exercise's fields: q and φ at 4 corners and 0,25. What is typed,
 // how it is checked, and how the feedback begins.

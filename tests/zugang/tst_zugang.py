@@ -145,7 +145,7 @@ with ProgrammMitZugang(PROGRAMM) as sitzung:
         pruefe(warte_auf(lambda: felder[0].getState().contains(R.STATE_FOCUSED)), "the field 'q' takes the focus")
         subprocess.run(["xdotool", "type", "--delay", "20", "abc"], env=umgebung)
         subprocess.run(["xdotool", "key", "Return"], env=umgebung)
-        zahl = "Gib eine Zahl ein, zum Beispiel 0,79."
+        zahl = "Gib eine Zahl ein, zum Beispiel 12,5."
         pruefe(warte_auf(lambda: felder[0].description == zahl),
                f"'abc' gets the hint to type a number (got '{felder[0].description}')")
         subprocess.run(["xdotool", "key", "ctrl+a", "BackSpace"], env=umgebung)
