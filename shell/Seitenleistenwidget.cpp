@@ -346,6 +346,11 @@ void Seitenleistenwidget::stelleEntwurfWiederHer()
             m.widget->setGeometry(m.geometrie);
         // A font of its own back to the design's; the others inherit again.
         m.widget->setFont(m.schrift ? *m.schrift : QFont());
+        // A caption enlarged before it had ever measured itself (a window
+        // started in the projector's view) was recorded without a size.
+        if (auto *aufschrift = qobject_cast<Aufschrift *>(m.widget);
+            aufschrift && m.geometrie.isEmpty())
+            aufschrift->setCaption(aufschrift->text());
     }
     m_entwurf.clear();
 }

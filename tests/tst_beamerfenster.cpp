@@ -148,6 +148,7 @@ private slots:
     void beamerInSimulation();
     void beamerKleinstesFenster();
     void beamerVonDerBefehlszeile();
+    void beamerVomStartWiederAus();
     void animationUeberMenue_data();
     void animationUeberMenue();
     void animationVonDerBefehlszeile_data();
@@ -429,6 +430,39 @@ void tst_BeamerFenster::beamerVonDerBefehlszeile()
     f.w->stelleEin(e);
     QVERIFY(!f.w->beameraktion()->isChecked());
     QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) != f.w->Figurbild());
+}
+
+void tst_BeamerFenster::beamerVomStartWiederAus()
+{
+    // Started with --beamer, F3 turns the projector's view off: the side panel
+    // is then the one of a window started without it, its labels included.
+    Figurwunsch e;
+    e.polygonzahl = 30;
+    Fenster ohne;
+    ohne.w->stelleEin(e);
+    QVERIFY(ohne.zeige());
+    QTRY_COMPARE(ohne.seite().wertLabel(Parameter::Polygonzahl)->text(), QStringLiteral("30"));
+    e.beamer = true;
+    Fenster f;
+    f.w->stelleEin(e);
+    QVERIFY(f.zeige());
+    QVERIFY(f.w->beameraktion()->isChecked());
+    f.seite().balken(Parameter::Verkuerzung)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    QVERIFY(!f.w->beameraktion()->isChecked());
+    QTRY_COMPARE(f.w->size(), ohne.w->size());
+    // Where each caption stands and how much of it shows; the two windows'
+    // pictures differ anyway in which of them is active.
+    const auto unsere = textteile(f.seite());
+    const auto ihre = textteile(ohne.seite());
+    for (qsizetype i = 0; i < unsere.size(); ++i) {
+        QWidget *w = unsere[i].second;
+        QWidget *gleich = ihre[i].second;
+        QVERIFY2(QTest::qWaitFor([&] { return w->geometry() == gleich->geometry(); }),
+                 qPrintable(unsere[i].first));
+        QCOMPARE(w->isVisible(), gleich->isVisible());
+        QCOMPARE(QFontInfo(w->font()).pixelSize(), QFontInfo(gleich->font()).pixelSize());
+    }
 }
 
 void tst_BeamerFenster::animationUeberMenue_data()
