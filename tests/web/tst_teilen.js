@@ -287,6 +287,13 @@ async function qrLage(page) {
             imFenster: c.left >= 0 && c.top >= innen.oben - 0.5 && c.right <= innerWidth && c.bottom <= innen.unten + 0.5 &&
                        innen.unten <= innerHeight + 0.5,
             adresse: a.textContent, adresseDarunter: ar.top >= c.bottom - 0.5 && ar.height > 0,
+            // Each piece between the address's separators on one line: no
+            // number broken in two ("0," and "1") for a pupil copying it.
+            zerbrochen: [...a.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).filter((n) => {
+                const r = document.createRange();
+                r.selectNodeContents(n);
+                return new Set([...r.getClientRects()].map((b) => Math.round(b.top))).size > 1;
+            }).map((n) => n.data),
             adresseImFenster: ar.top >= innen.oben - 0.5 && ar.bottom <= innen.unten + 0.5 && innen.unten <= innerHeight + 0.5,
             hier: !document.getElementById('qrhinweis').hidden,
             href: location.href,
@@ -316,6 +323,7 @@ async function pruefeCode(p, page, was, {langeAdresse = false} = {}) {
         p.gleich(s.text, l.href, `${was}: der Code auf dem Bildschirm, gelesen`);
     }
     // A very long one goes on below the window's edge, where the dialog scrolls.
+    if (!langeAdresse) p.gleich(l.zerbrochen, [], `${was}: kein Teil der Adresse über zwei Zeilen`);
     p.gleich([l.adresse, l.adresseDarunter, l.adresseImFenster || langeAdresse], [l.href, true, true],
              `${was}: die Adresse unter dem Code (Text, darunter, im Fenster)`);
     return l;

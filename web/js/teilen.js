@@ -28,6 +28,13 @@ Torlinen.teilen = function (k) {
   let vorDialog = null;
   let ausblenden = 0;
 
+  // The address under the code breaks only after one of its separators, so
+  // that a pupil copying it by hand never reads "0," and "1" on two lines.
+  function zeigeAdresse(text) {
+    adresse.replaceChildren();
+    for (const teil of text.split(/(?<=[/?#&])/)) adresse.append(teil, document.createElement("wbr"));
+  }
+
   // The address is percent-encoded ASCII; should a browser hand out anything
   // else, the code carries its UTF-8, as every phone's reader expects.
   TorlinenQr.stringToBytes = TorlinenQr.stringToBytesFuncs["UTF-8"];
@@ -152,7 +159,7 @@ Torlinen.teilen = function (k) {
       return;
     }
     sage("", false);
-    adresse.textContent = text;
+    zeigeAdresse(text);
     const hier = nurHier();
     qrhinweis.hidden = !hier;
     qrhinweis.textContent = hier ? "„" + location.hostname + "“ ist dieses Gerät selbst: Die Tablets der Klasse " +
