@@ -545,6 +545,13 @@ def pruefe_vertauscht(art, argv, ziel, bereit, vorsatz, mal=10):
                 versuch + 1 < mal:
             print(f"{art}, try {versuch + 1}: the save was done before the swap; again", flush=True)
             continue
+        # Held between its last look at the target and its rename (a moment
+        # no save can close), it rightly took the place: again. A save that
+        # never sees a swap fails on the last try.
+        if prozess.returncode == 0 and text == "" and list(stand) == [os.path.basename(ziel)] and \
+                versuch + 1 < mal:
+            print(f"{art}, try {versuch + 1}: held after its last look at the target; again", flush=True)
+            continue
         pruefe(rechtzeitig and prozess.returncode == 2, f"{art}: exit code {prozess.returncode}")
         pruefe_meldung(art, text, f"„{ziel}“ ist während des Speicherns von einem anderen Programm "
                                   f"geändert worden und wurde nicht überschrieben.", vorsatz)
