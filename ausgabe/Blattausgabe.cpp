@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int PdfAufloesung = 1200;
-constexpr qreal RandMm = 15;
 constexpr qreal TitelPt = 16;
 constexpr qreal TextPt = 10.5;
 constexpr qreal KleinPt = 8.5;
@@ -216,13 +214,8 @@ QByteArray KodiereArbeitsblatt(const std::vector<Arbeitsblatt> &blaetter, const 
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&puffer);
-    pdf.setTitle(
-        QString::fromStdString(blaetter.front().titel + " – " + blaetter.front().unterschrift));
-    pdf.setCreator(QStringLiteral("Numerikon: Torlinen"));
-    pdf.setResolution(PdfAufloesung);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(RandMm, RandMm, RandMm, RandMm),
-                                  QPageLayout::Millimeter));
+    RichtePdfEin(pdf, QString::fromStdString(blaetter.front().titel + " – " +
+                                             blaetter.front().unterschrift));
     QPainter maler;
     if (!maler.begin(&pdf))
         return {};

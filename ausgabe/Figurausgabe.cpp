@@ -22,7 +22,6 @@ namespace {
 
 constexpr qreal LinieMm = 0.25;
 constexpr qreal RandMm = 15;
-constexpr int PdfAufloesung = 1200;
 
 // The figure's square in drawing-area pixels: 400 units from the top left,
 // moved right by the offset.
@@ -135,6 +134,16 @@ void ZeichneSeite(QPainter &maler, const QRectF &seite, const Figurvorlage &figu
     maler.restore();
 }
 
+void RichtePdfEin(QPdfWriter &pdf, const QString &titel)
+{
+    pdf.setTitle(titel);
+    pdf.setCreator(QStringLiteral("Numerikon: Torlinen"));
+    pdf.setResolution(PdfAufloesung);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(RandMm, RandMm, RandMm, RandMm),
+                                  QPageLayout::Millimeter));
+}
+
 QByteArray KodiereFigur(Dateiformat format, const Figurvorlage &figur, const QFont &schrift)
 {
     QBuffer puffer;
@@ -152,12 +161,7 @@ QByteArray KodiereFigur(Dateiformat format, const Figurvorlage &figur, const QFo
                                                   Bildunterschrift(figur.parameter).toStdString()));
     case Dateiformat::Pdf: {
         QPdfWriter pdf(&puffer);
-        pdf.setTitle(Bildunterschrift(figur.parameter));
-        pdf.setCreator(QStringLiteral("Numerikon: Torlinen"));
-        pdf.setResolution(PdfAufloesung);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(RandMm, RandMm, RandMm, RandMm),
-                                      QPageLayout::Millimeter));
+        RichtePdfEin(pdf, Bildunterschrift(figur.parameter));
         QPainter maler;
         if (!maler.begin(&pdf))
             return {};

@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 
+class QPdfWriter;
+
 #include <optional>
 #include <string>
 
@@ -43,6 +45,13 @@ QString Bildunterschrift(const Figurparameter &parameter);
 // cosmetic, and as many drawing-area pixels otherwise; the arm's is wider.
 void ZeichneVektorfigur(QPainter &maler, const Figurvorlage &figur, qreal linienbreite,
                         bool kosmetisch);
+
+// The PDF's resolution: device pixels an inch.
+constexpr int PdfAufloesung = 1200;
+
+// The lesson's PDF page: A4 upright, 15 mm margins, PdfAufloesung, `titel` and
+// the program as its author; the figure's page and the worksheet's alike.
+void RichtePdfEin(QPdfWriter &pdf, const QString &titel);
 
 // One page: the figure's square centred in `seite` (device coordinates) and
 // as large as it allows above a one-line caption in `schrift`, with lines

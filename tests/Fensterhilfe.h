@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStringList>
 #include <QTest>
@@ -74,4 +76,26 @@ inline bool waehleImMenue(Fenster &f, const QString &text)
     QTest::mouseClick(f.w->windowHandle(), Qt::RightButton, {},
                       flaeche->mapTo(f.w.get(), QPoint(200, 150)));
     return QTest::qWaitFor([&] { return geklickt && !QApplication::activePopupWidget(); });
+}
+
+// One tick of a user at the open file dialog: the first takes the name it
+// suggests into `vorschlag` and types `pfad` over it, as a user types; the
+// next press Return until the dialog has taken it (a slow machine's
+// completer may take the first one). Nothing while no file dialog is open.
+inline void bedieneDateidialog(const QString &pfad, QString &vorschlag)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    if (!dialog)
+        return;
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (vorschlag.isEmpty()) {
+        vorschlag = name->text();
+        name->selectAll();
+        QTest::keyClicks(name, pfad);
+        return;
+    }
+    if (QWidget *vorschlaege = QApplication::activePopupWidget())
+        vorschlaege->close();
+    if (name->text() == pfad)
+        QTest::keyClick(name, Qt::Key_Return);
 }

@@ -73,20 +73,7 @@ void tst_ArbeitsblattFenster::ueberMenue()
                 QTest::keyClick(zahl, Qt::Key_Return);
             return;
         }
-        auto *dialog = qobject_cast<QFileDialog *>(offen);
-        if (!dialog)
-            return;
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (vorschlag.isEmpty()) {
-            vorschlag = name->text();
-            name->selectAll();
-            QTest::keyClicks(name, pfad);
-            return;
-        }
-        if (QWidget *vorschlaege = QApplication::activePopupWidget())
-            vorschlaege->close();
-        if (name->text() == pfad)
-            QTest::keyClick(name, Qt::Key_Return);
+        bedieneDateidialog(pfad, vorschlag);
     });
     bediener.start(50);
     QVERIFY(waehleImMenue(f, QStringLiteral("Arbeitsblatt …")));

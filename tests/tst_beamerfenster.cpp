@@ -493,24 +493,7 @@ void tst_BeamerFenster::animationUeberMenue()
     const QString pfad = ordner.filePath(name);
     QString vorschlag;
     QTimer bediener;
-    // Typed as a user types; Return again on each tick until the dialog has
-    // taken it (a slow machine's completer may take the first one).
-    connect(&bediener, &QTimer::timeout, this, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (vorschlag.isEmpty()) {
-            vorschlag = name->text();
-            name->selectAll();
-            QTest::keyClicks(name, pfad);
-            return;
-        }
-        if (QWidget *vorschlaege = QApplication::activePopupWidget())
-            vorschlaege->close();
-        if (name->text() == pfad)
-            QTest::keyClick(name, Qt::Key_Return);
-    });
+    connect(&bediener, &QTimer::timeout, this, [&] { bedieneDateidialog(pfad, vorschlag); });
     bediener.start(50);
     QVERIFY(waehleImMenue(f, QStringLiteral("Animation speichern …")));
     QTRY_VERIFY(!vorschlag.isEmpty() && !QApplication::activeModalWidget());
