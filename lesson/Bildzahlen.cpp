@@ -10,7 +10,7 @@ std::string Gleich(const std::string &genau)
 Bildzahlen BildzahlenVon(int ecken, int verkuerzung, int radius)
 {
     Bildzahlen z;
-    z.werte = Hilfewerte(ecken, verkuerzung, radius, 0);
+    z.werte = Hilfewerte(ecken, verkuerzung, radius, 1, 0);
     const auto &w = z.werte;
     z.alpha = "α " + Gleich(w.at("eineEckeGenau")) + w.at("alpha");
     z.fs = "f · s ≈ " + w.at("fs");

@@ -270,7 +270,7 @@ std::map<std::string, std::string> quadratwerte(int prozent, int radius)
 } // namespace
 
 std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int radius,
-                                              int hoechstePolygonzahl)
+                                              int polygonzahl, int hoechstePolygonzahl)
 {
     const int n = std::max(ecken, 3);
     const int prozent = std::clamp(verkuerzung, 1, 100);
@@ -285,7 +285,11 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
     const Sicht s = sicht(w, phi, eineEcke);
     const double seite = 2 * r * std::sin(std::numbers::pi / n);
     const int hoechste = std::max(hoechstePolygonzahl, 0);
-    const Arm spiralarm = arm(w, seite, f, hoechste);
+    // The side panel draws no more than its most; a maximum unknown (0) bounds nothing.
+    const int gezeichnet =
+        hoechste > 0 ? std::clamp(polygonzahl, 1, hoechste) : std::max(polygonzahl, 1);
+    const Arm spiralarm = arm(w, seite, f, gezeichnet);
+    const bool schrumpft = w.fall != Spiralfall::Stillstand;
     // The beetles' path from the printed side, so that on the square it is that side.
     const double kaefer = Verfolgungslaenge(double(inStellen(vieleck.s, 1)) / 10, n);
     const Probe versuch = probe(w);
@@ -295,6 +299,9 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
         {"prozent", std::to_string(prozent) + " %"},
         {"r", std::to_string(w.radius)},
         {"hoechstePolygonzahl", std::to_string(hoechste)},
+        {"polygonzahl", std::to_string(gezeichnet)},
+        {"armSichtbar", ja(schrumpft && gezeichnet >= 2)},
+        {"einPolygon", ja(schrumpft && gezeichnet < 2)},
         {"naeher", prozent <= 50 ? vieleck.fs : vieleck.rests},
         {"armGezeichnet", spiralarm.gezeichnet},
         {"armGanz", spiralarm.ganz},
@@ -324,7 +331,7 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
         {"zurueck", ja(w.fall == Spiralfall::Spirale && w.sichtbareDrehungGrad < 0)},
         {"vorwaerts", ja(w.fall == Spiralfall::Spirale && w.sichtbareDrehungGrad > 0)},
         {"haelfte", ja(w.fall == Spiralfall::Wechselnd)},
-        {"schrumpft", ja(w.fall != Spiralfall::Stillstand)},
+        {"schrumpft", ja(schrumpft)},
     };
     werte.merge(quadratwerte(prozent, radius));
     return werte;
@@ -334,7 +341,7 @@ const std::vector<std::string> &Hilfewertnamen()
 {
     static const std::vector<std::string> namen = [] {
         std::vector<std::string> alle;
-        for (const auto &[name, wert] : Hilfewerte(4, 10, 300, 200))
+        for (const auto &[name, wert] : Hilfewerte(4, 10, 300, 10, 200))
             alle.push_back(name);
         return alle;
     }();
