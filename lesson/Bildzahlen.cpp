@@ -20,6 +20,6 @@ Bildzahlen BildzahlenVon(int ecken, int verkuerzung, int radius)
     // At 1 a corner turns by exactly a whole one, as the description says.
     z.phi = w.at("schrumpft") == "ja" ? "φ ≈ " + w.at("phi")
                                       : "φ " + Gleich(w.at("eineEckeGenau")) + w.at("eineEcke");
-    z.psi = "ψ ≈ " + w.at("psi");
+    z.psi = "ψ " + Gleich(w.at("psiGenau")) + w.at("psi");
     return z;
 }

@@ -124,7 +124,8 @@ Sicht sicht(const Spiralwerte &w, const std::string &phi, const std::string &ein
 {
     switch (w.fall) {
     case Spiralfall::Stillstand:
-        return {grad(0), grad(0), "–"};
+        // No turn at all: exactly 0°, as Schritt 1 writes it.
+        return {"0°", "0°", "–"};
     case Spiralfall::Wechselnd:
         return {"±" + phi, phi, "–"};
     case Spiralfall::Spirale:
@@ -281,7 +282,10 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
     const std::string eineEcke = knapp(360.0 / n, Winkelstellen) + "°";
     // 360° : n and 180° − 360° : n are exact in two places exactly when n divides 36000.
     const bool genau = 36000 % n == 0;
-    const std::string phi = grad(w.drehwinkelGrad);
+    const bool steht = w.fall == Spiralfall::Stillstand;
+    // At 1 a corner moves on by exactly one corner, which is exact where the corner is.
+    const bool phiGenau = steht && genau;
+    const std::string phi = phiGenau ? eineEcke : grad(w.drehwinkelGrad);
     const Sicht s = sicht(w, phi, eineEcke);
     const double seite = 2 * r * std::sin(std::numbers::pi / n);
     const int hoechste = std::max(hoechstePolygonzahl, 0);
@@ -316,6 +320,9 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
         {"eineEckeGenau", ja(genau)},
         {"q", festkomma(w.schrumpfung, w.schrumpfungStellen)},
         {"phi", phi},
+        {"phiGenau", ja(phiGenau)},
+        {"psiGenau", ja(steht)},
+        {"qGenau", ja(steht)},
         {"psi", s.psi},
         {"psiBetrag", s.betrag},
         {"drehsinn", w.drehsinn},

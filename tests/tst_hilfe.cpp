@@ -426,8 +426,8 @@ void tst_Hilfe::werte_data()
     // Each new corner is the next old one: q = 1, phi = 120°, psi = 0.
     QTest::newRow("triangle, 1") << 3 << 100 << 300 << "300"
                                  << "1"
-                                 << "120,00°"
-                                 << "0,00°, keine Drehung"
+                                 << "120°"
+                                 << "0°, keine Drehung"
                                  << "–"
                                  << "keines (gezeichnet werden höchstens 200)"
                                  << "verdeckt das erste";

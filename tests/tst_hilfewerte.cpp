@@ -314,6 +314,28 @@ void tst_Hilfewerte::werte_data()
                                          << "0,0";
     QTest::newRow("triangle 1: flaecheLetztes") << 3 << 100 << 300 << "flaecheLetztes"
                                                 << "100,0 %";
+    // At 1 the turn is exactly one corner where 360° : n is exact in two
+    // places, and the eye sees exactly none; q is exactly 1.
+    const struct {
+        const char *zeile, *name, *wert;
+        int ecken, prozent;
+    } genau[] = {
+        {"square 1: phi", "phi", "90°", 4, 100},
+        {"square 1: phiGenau", "phiGenau", "ja", 4, 100},
+        {"16-gon 1: phi", "phi", "22,5°", 16, 100},
+        {"triangle 1: phi", "phi", "120°", 3, 100},
+        {"7-gon 1: phi", "phi", "51,43°", 7, 100},
+        {"7-gon 1: phiGenau", "phiGenau", "nein", 7, 100},
+        {"square 1: psi", "psi", "0°", 4, 100},
+        {"square 1: psiGenau", "psiGenau", "ja", 4, 100},
+        {"16-gon 1: q", "q", "1", 16, 100},
+        {"16-gon 1: qGenau", "qGenau", "ja", 16, 100},
+        {"square 0,99: phiGenau", "phiGenau", "nein", 4, 99},
+        {"square 0,99: qGenau", "qGenau", "nein", 4, 99},
+    };
+    for (const auto &g : genau)
+        QTest::newRow(g.zeile) << g.ecken << g.prozent << 300 << g.name
+                               << QString::fromUtf8(g.wert);
     // A negative radius counts by its size; none is below a pixel at once.
     QTest::newRow("radius −5: r") << 4 << 10 << -5 << "r"
                                   << "5";
@@ -420,7 +442,7 @@ void tst_Hilfewerte::bisZumLetzten()
 void tst_Hilfewerte::jedeEinstellung()
 {
     const std::vector<std::string> &namen = Hilfewertnamen();
-    QCOMPARE(namen.size(), std::size_t(46));
+    QCOMPARE(namen.size(), std::size_t(49));
     for (int ecken = 3; ecken <= 16; ++ecken)
         for (int prozent = 1; prozent <= 100; ++prozent)
             for (const int radius : {-5, 0, 1, 300, 100000}) {
@@ -493,7 +515,7 @@ void tst_Hilfewerte::hilfeImGanzenBereich()
     const QRegularExpression ergebnis(QStringLiteral("Ergebnis für deine Einstellung: (\\d+)\\."));
     // Schritt 2's q from the printed f, for the triangle and the hexagon by
     // the Pythagoras the text derives: 1 − 3 · f + 3 · f² and 1 − f + f².
-    const QRegularExpression streck(QStringLiteral("und q = s′ : s ≈ %1\\. Dabei").arg(Z));
+    const QRegularExpression streck(QStringLiteral("und q = s′ : s [=≈] %1\\. Dabei").arg(Z));
 
     QStringList fehler;
     // How often each computation was found and recomputed: none found is a fault too.
@@ -545,6 +567,15 @@ void tst_Hilfewerte::hilfeImGanzenBereich()
                         pruefe(!text.contains(
                                    QStringLiteral("hat sich die Figur einmal ganz gedreht")),
                                "no full turn where nothing turns");
+                    // What is exact at 1 is written with "="; an exercise asks at its own setting.
+                    static const QRegularExpression ungefaehr(
+                        QStringLiteral("ψ ≈ \\d|q ≈ 1\\b|s ≈ 1\\."));
+                    static const QRegularExpression phiUngefaehr(QStringLiteral("φ ≈ \\d"));
+                    const bool aufgabe = text.startsWith(QStringLiteral("? "));
+                    if (prozent == 100 && !aufgabe)
+                        pruefe(!ungefaehr.match(text).hasMatch() &&
+                                   (36000 % n != 0 || !phiUngefaehr.match(text).hasMatch()),
+                               "exact values at 1 with \"=\"");
                     if (prozent == 100)
                         pruefe(!text.contains(QStringLiteral("tan φ = f : (1 − f), also")) &&
                                    !text.contains(QStringLiteral("ist das erste, dessen Radius")),

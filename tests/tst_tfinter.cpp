@@ -802,8 +802,8 @@ void tst_TFInter::hilfeWerteFolgen()
     // Live: a new corner count and shortening change them at once.
     f.seite().balken(Parameter::Eckenzahl)->setPosition(3);
     f.seite().balken(Parameter::Verkuerzung)->setPosition(100);
-    QCOMPARE(wert("Drehung einer Ecke je Schritt"), QStringLiteral("120,00°"));
-    QCOMPARE(wert("Drehung, die das Auge sieht"), QStringLiteral("0,00°, keine Drehung"));
+    QCOMPARE(wert("Drehung einer Ecke je Schritt"), QStringLiteral("120°"));
+    QCOMPARE(wert("Drehung, die das Auge sieht"), QStringLiteral("0°, keine Drehung"));
     QCOMPARE(wert("Polygone, bis der Radius"),
              QStringLiteral("keines (gezeichnet werden höchstens 200)"));
     QCOMPARE(wert("Schritte für eine ganze Umdrehung"), QStringLiteral("–"));
