@@ -130,8 +130,8 @@ std::vector<Figurparameter> Blattfassungen(const Figurparameter &basis, int anza
 Arbeitsblatt BaueArbeitsblatt(std::string_view quelle, const Figurparameter &parameter, int radius,
                               int hoechstePolygonzahl, const std::string &fassung)
 {
-    const Werte werte =
-        Hilfewerte(parameter.Eckenzahl, parameter.Verkuerzung, radius, hoechstePolygonzahl);
+    const Werte werte = Hilfewerte(parameter.Eckenzahl, parameter.Verkuerzung, radius,
+                                   parameter.Polygonzahl, hoechstePolygonzahl);
     const Hilfetext text = LiesHilfetext(quelle, Hilfewertnamen());
     Arbeitsblatt blatt;
     blatt.fassung = fassung;

@@ -10,7 +10,7 @@ std::string Gleich(const std::string &genau)
 Bildzahlen BildzahlenVon(int ecken, int verkuerzung, int radius)
 {
     Bildzahlen z;
-    z.werte = Hilfewerte(ecken, verkuerzung, radius, 0);
+    z.werte = Hilfewerte(ecken, verkuerzung, radius, 1, 0);
     const auto &w = z.werte;
     z.alpha = "α " + Gleich(w.at("eineEckeGenau")) + w.at("alpha");
     z.fs = "f · s ≈ " + w.at("fs");
@@ -20,6 +20,6 @@ Bildzahlen BildzahlenVon(int ecken, int verkuerzung, int radius)
     // At 1 a corner turns by exactly a whole one, as the description says.
     z.phi = w.at("schrumpft") == "ja" ? "φ ≈ " + w.at("phi")
                                       : "φ " + Gleich(w.at("eineEckeGenau")) + w.at("eineEcke");
-    z.psi = "ψ ≈ " + w.at("psi");
+    z.psi = "ψ " + Gleich(w.at("psiGenau")) + w.at("psi");
     return z;
 }

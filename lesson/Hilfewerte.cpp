@@ -124,7 +124,8 @@ Sicht sicht(const Spiralwerte &w, const std::string &phi, const std::string &ein
 {
     switch (w.fall) {
     case Spiralfall::Stillstand:
-        return {grad(0), grad(0), "–"};
+        // No turn at all: exactly 0°, as Schritt 1 writes it.
+        return {"0°", "0°", "–"};
     case Spiralfall::Wechselnd:
         return {"±" + phi, phi, "–"};
     case Spiralfall::Spirale:
@@ -270,7 +271,7 @@ std::map<std::string, std::string> quadratwerte(int prozent, int radius)
 } // namespace
 
 std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int radius,
-                                              int hoechstePolygonzahl)
+                                              int polygonzahl, int hoechstePolygonzahl)
 {
     const int n = std::max(ecken, 3);
     const int prozent = std::clamp(verkuerzung, 1, 100);
@@ -281,11 +282,18 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
     const std::string eineEcke = knapp(360.0 / n, Winkelstellen) + "°";
     // 360° : n and 180° − 360° : n are exact in two places exactly when n divides 36000.
     const bool genau = 36000 % n == 0;
-    const std::string phi = grad(w.drehwinkelGrad);
+    const bool steht = w.fall == Spiralfall::Stillstand;
+    // At 1 a corner moves on by exactly one corner, which is exact where the corner is.
+    const bool phiGenau = steht && genau;
+    const std::string phi = phiGenau ? eineEcke : grad(w.drehwinkelGrad);
     const Sicht s = sicht(w, phi, eineEcke);
     const double seite = 2 * r * std::sin(std::numbers::pi / n);
     const int hoechste = std::max(hoechstePolygonzahl, 0);
-    const Arm spiralarm = arm(w, seite, f, hoechste);
+    // The side panel draws no more than its most; a maximum unknown (0) bounds nothing.
+    const int gezeichnet =
+        hoechste > 0 ? std::clamp(polygonzahl, 1, hoechste) : std::max(polygonzahl, 1);
+    const Arm spiralarm = arm(w, seite, f, gezeichnet);
+    const bool schrumpft = w.fall != Spiralfall::Stillstand;
     // The beetles' path from the printed side, so that on the square it is that side.
     const double kaefer = Verfolgungslaenge(double(inStellen(vieleck.s, 1)) / 10, n);
     const Probe versuch = probe(w);
@@ -295,6 +303,9 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
         {"prozent", std::to_string(prozent) + " %"},
         {"r", std::to_string(w.radius)},
         {"hoechstePolygonzahl", std::to_string(hoechste)},
+        {"polygonzahl", std::to_string(gezeichnet)},
+        {"armSichtbar", ja(schrumpft && gezeichnet >= 2)},
+        {"einPolygon", ja(schrumpft && gezeichnet < 2)},
         {"naeher", prozent <= 50 ? vieleck.fs : vieleck.rests},
         {"armGezeichnet", spiralarm.gezeichnet},
         {"armGanz", spiralarm.ganz},
@@ -309,6 +320,9 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
         {"eineEckeGenau", ja(genau)},
         {"q", festkomma(w.schrumpfung, w.schrumpfungStellen)},
         {"phi", phi},
+        {"phiGenau", ja(phiGenau)},
+        {"psiGenau", ja(steht)},
+        {"qGenau", ja(steht)},
         {"psi", s.psi},
         {"psiBetrag", s.betrag},
         {"drehsinn", w.drehsinn},
@@ -324,7 +338,7 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
         {"zurueck", ja(w.fall == Spiralfall::Spirale && w.sichtbareDrehungGrad < 0)},
         {"vorwaerts", ja(w.fall == Spiralfall::Spirale && w.sichtbareDrehungGrad > 0)},
         {"haelfte", ja(w.fall == Spiralfall::Wechselnd)},
-        {"schrumpft", ja(w.fall != Spiralfall::Stillstand)},
+        {"schrumpft", ja(schrumpft)},
     };
     werte.merge(quadratwerte(prozent, radius));
     return werte;
@@ -334,7 +348,7 @@ const std::vector<std::string> &Hilfewertnamen()
 {
     static const std::vector<std::string> namen = [] {
         std::vector<std::string> alle;
-        for (const auto &[name, wert] : Hilfewerte(4, 10, 300, 200))
+        for (const auto &[name, wert] : Hilfewerte(4, 10, 300, 10, 200))
             alle.push_back(name);
         return alle;
     }();

@@ -605,14 +605,16 @@ void Hilfefenster::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void Hilfefenster::zeigeWerte(int ecken, int verkuerzung, int radius, int hoechstePolygonzahl)
+void Hilfefenster::zeigeWerte(int ecken, int verkuerzung, int radius, int polygonzahl,
+                              int hoechstePolygonzahl)
 {
-    // A simulation asks at every tick; it changes none of these.
-    const std::array<int, 4> eingaben{ecken, verkuerzung, radius, hoechstePolygonzahl};
+    // A sweep asks at every frame: the labels then change only where the
+    // drawn arm and the last area do, and the pictures not at all.
+    const std::array<int, 5> eingaben{ecken, verkuerzung, radius, polygonzahl, hoechstePolygonzahl};
     if (eingaben == m_eingaben)
         return;
     m_eingaben = eingaben;
-    m_werte = Hilfewerte(ecken, verkuerzung, radius, hoechstePolygonzahl);
+    m_werte = Hilfewerte(ecken, verkuerzung, radius, polygonzahl, hoechstePolygonzahl);
     fuelle();
 }
 

@@ -58,9 +58,10 @@ public:
                             const QSize &groesse);
 
     // Shows the values for `ecken` corners, the shortening in percent and the
-    // start radius in pixels; `hoechstePolygonzahl` is the most polygons the
-    // side panel draws.
-    void zeigeWerte(int ecken, int verkuerzung, int radius, int hoechstePolygonzahl);
+    // start radius in pixels; `polygonzahl` is how many the pupil draws,
+    // `hoechstePolygonzahl` the most the side panel draws.
+    void zeigeWerte(int ecken, int verkuerzung, int radius, int polygonzahl,
+                    int hoechstePolygonzahl);
 
     // The size of the text, in pixels, within its bounds.
     int schrift() const { return m_schrift; }
@@ -109,7 +110,7 @@ private:
     std::vector<Hilfebild *> m_bilder;
     std::map<std::string, std::string> m_werte;
     QStringList m_fehler;
-    std::array<int, 4> m_eingaben{-1, -1, -1, -1};
+    std::array<int, 5> m_eingaben{-1, -1, -1, -1, -1};
     QPoint m_ort;
     bool m_ortBekannt = false;
     bool m_platziert = false;

@@ -403,7 +403,7 @@ void TFInter::aktualisiereHilfe()
 {
     if (m_hilfe && m_hilfe->isVisible())
         m_hilfe->zeigeWerte(zustand().parameter.Eckenzahl, zustand().parameter.Verkuerzung,
-                            ansicht().Radius,
+                            ansicht().Radius, zustand().parameter.Polygonzahl,
                             m_seitenpanel->balken(Parameter::Polygonzahl)->maximum());
 }
 

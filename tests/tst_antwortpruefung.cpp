@@ -126,20 +126,20 @@ void tst_Antwortpruefung::lebendig()
 {
     const Antwortfeld f = feld("{bisEinPixel} ± 0 | Lies Schritt 1 noch einmal.");
     QVERIFY(f.lebendig);
-    const auto werte = Hilfewerte(4, 10, 300, 200);
+    const auto werte = Hilfewerte(4, 10, 300, 200, 200);
     const std::string ergebnis = werte.at("bisEinPixel");
     QCOMPARE(PruefeAntwort(f, ergebnis, werte).art, Rueckmeldung::Art::Richtig);
     const int eins = std::stoi(ergebnis) + 1;
     QCOMPARE(PruefeAntwort(f, std::to_string(eins), werte).art, Rueckmeldung::Art::Falsch);
     // At the shortening 1 nothing shrinks: there is no number to check, and
     // no answer is right or wrong.
-    const auto bei1 = Hilfewerte(4, 100, 300, 200);
+    const auto bei1 = Hilfewerte(4, 100, 300, 200, 200);
     QCOMPARE(bei1.at("bisEinPixel"), std::string("keines"));
     for (const char *eingabe : {"0", "1", "abc"})
         QCOMPARE(PruefeAntwort(f, eingabe, bei1).art, Rueckmeldung::Art::KeinWert);
-    QCOMPARE(PruefeAntwort(feld("{q} ± 0,001 | Lies."), "0,8", Hilfewerte(4, 10, 300, 200)).art,
+    QCOMPARE(PruefeAntwort(feld("{q} ± 0,001 | Lies."), "0,8", Hilfewerte(4, 10, 300, 200, 200)).art,
              Rueckmeldung::Art::Falsch);
-    QCOMPARE(PruefeAntwort(feld("{q} ± 0,001 | Lies."), "0,9055", Hilfewerte(4, 10, 300, 200)).art,
+    QCOMPARE(PruefeAntwort(feld("{q} ± 0,001 | Lies."), "0,9055", Hilfewerte(4, 10, 300, 200, 200)).art,
              Rueckmeldung::Art::Richtig);
 }
 
@@ -244,7 +244,7 @@ void tst_Antwortpruefung::lektion()
             }
             for (int n = 3; n <= 16; ++n)
                 for (int f = 1; f <= 100; f += 7) {
-                    const auto werte = Hilfewerte(n, f, 300, 200);
+                    const auto werte = Hilfewerte(n, f, 300, 200, 200);
                     const Rueckmeldung r = PruefeAntwort(z.feld, werte.at(z.feld.erwartet), werte);
                     QVERIFY2(
                         PruefeAntwort(z.feld, beispiel, werte).art != Rueckmeldung::Art::Richtig,

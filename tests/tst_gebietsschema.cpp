@@ -120,7 +120,7 @@ Texte AlleTexte()
     for (const int ecken : {3, 4, 6, 16})
         for (const int prozent : {1, 5, 25, 37, 50, 99, 100}) {
             const std::string fall = std::to_string(ecken) + "/" + std::to_string(prozent);
-            for (const auto &[name, wert] : Hilfewerte(ecken, prozent, 230, 200))
+            for (const auto &[name, wert] : Hilfewerte(ecken, prozent, 230, 200, 200))
                 t["Hilfewert " + fall + " " + name] = wert;
             for (const Bildart art : Bildarten()) {
                 const Bildinhalt bild =

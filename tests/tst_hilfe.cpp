@@ -119,7 +119,7 @@ void tst_Hilfe::nichtsUeberlappt()
     Hilfefenster hilfe;
     hilfe.setzeSchrift(pixel);
     // Values with the longest texts: a count beyond the side panel, a turn backwards.
-    hilfe.zeigeWerte(6, 95, 300, 200);
+    hilfe.zeigeWerte(6, 95, 300, 200, 200);
     hilfe.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hilfe));
     // Every answer open, as a reader who looked at all of them has it.
@@ -176,7 +176,7 @@ void tst_Hilfe::nichtsUeberlappt()
 void tst_Hilfe::gesprocheneFormeln()
 {
     Hilfefenster hilfe;
-    hilfe.zeigeWerte(4, 10, 300, 200);
+    hilfe.zeigeWerte(4, 10, 300, 200, 200);
     const QList<Formel *> formeln = hilfe.findChildren<Formel *>();
     QVERIFY(formeln.size() >= 8);
     for (const Formel *formel : formeln) {
@@ -263,7 +263,7 @@ void tst_Hilfe::formelnBrechenNurZwischenTeilen()
     QFETCH(int, breite);
     Hilfefenster hilfe;
     hilfe.setzeSchrift(pixel);
-    hilfe.zeigeWerte(6, 95, 300, 200);
+    hilfe.zeigeWerte(6, 95, 300, 200, 200);
     hilfe.resize(breite, 500);
     hilfe.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hilfe));
@@ -426,8 +426,8 @@ void tst_Hilfe::werte_data()
     // Each new corner is the next old one: q = 1, phi = 120°, psi = 0.
     QTest::newRow("triangle, 1") << 3 << 100 << 300 << "300"
                                  << "1"
-                                 << "120,00°"
-                                 << "0,00°, keine Drehung"
+                                 << "120°"
+                                 << "0°, keine Drehung"
                                  << "–"
                                  << "keines (gezeichnet werden höchstens 200)"
                                  << "verdeckt das erste";
@@ -453,7 +453,7 @@ void tst_Hilfe::werte()
     QFETCH(int, prozent);
     QFETCH(int, radius);
     Hilfefenster hilfe;
-    hilfe.zeigeWerte(ecken, prozent, radius, 200);
+    hilfe.zeigeWerte(ecken, prozent, radius, 200, 200);
     const auto wert = [&](const char *titel) { return Hilfewert(hilfe, QString::fromUtf8(titel)); };
     QTEST(wert("Radius des ersten Polygons"), "r");
     QTEST(wert("Streckfaktor je Schritt"), "q");
@@ -470,9 +470,9 @@ void tst_Hilfe::werte()
     };
     const bool dreht = Spirale(ecken, prozent, radius).fall == Spiralfall::Spirale;
     QCOMPARE(ganzeUmdrehung(), dreht);
-    hilfe.zeigeWerte(ecken, dreht ? 50 : 10, radius, 200);
+    hilfe.zeigeWerte(ecken, dreht ? 50 : 10, radius, 200, 200);
     QCOMPARE(ganzeUmdrehung(), !dreht);
-    hilfe.zeigeWerte(ecken, prozent, radius, 200);
+    hilfe.zeigeWerte(ecken, prozent, radius, 200, 200);
     QFETCH(QString, fall);
     const QString letzter = sichtbareTexte(hilfe).constLast();
     if (fall.isEmpty())
@@ -501,7 +501,7 @@ void tst_Hilfe::jedeEinstellungLesbar()
     for (const int ecken : {3, 4, 5, 6, 16})
         for (const int prozent : {1, 2, 5, 10, 33, 49, 50, 51, 67, 90, 95, 99, 100})
             for (const int radius : {-30, 0, 1, 300, 8388577}) {
-                hilfe.zeigeWerte(ecken, prozent, radius, 200);
+                hilfe.zeigeWerte(ecken, prozent, radius, 200, 200);
                 const QString wo =
                     QStringLiteral("n = %1, %2 %, r = %3: ").arg(ecken).arg(prozent).arg(radius);
                 for (const QString &t : titel) {
@@ -527,7 +527,7 @@ void tst_Hilfe::inhaltGanzGefuellt()
     QVERIFY(hilfe.fehler().isEmpty());
     QVERIFY(!hilfe.findChild<QLabel *>(QStringLiteral("Hilfefehler")));
     for (const auto &[ecken, prozent] : {std::pair{4, 10}, {6, 95}, {6, 50}, {3, 100}}) {
-        hilfe.zeigeWerte(ecken, prozent, 300, 200);
+        hilfe.zeigeWerte(ecken, prozent, 300, 200, 200);
         int werte = 0;
         for (const QLabel *label : hilfe.findChildren<QLabel *>()) {
             const QString gesehen = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
@@ -546,7 +546,7 @@ void tst_Hilfe::aufgabeKlapptAntwort()
     Hilfefenster hilfe;
     hilfe.zeigeInhalt("# Probieren\n\n? Stell die Verkürzung auf 0,5. Was siehst du?\n"
                       "= Die Polygone wechseln sich ab, [[q = {q} | q gleich {q}]].\n");
-    hilfe.zeigeWerte(6, 50, 300, 200);
+    hilfe.zeigeWerte(6, 50, 300, 200, 200);
     hilfe.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hilfe));
     QApplication::setActiveWindow(&hilfe);
@@ -604,7 +604,7 @@ void tst_Hilfe::aufgabePrueftAntwort()
     hilfe.zeigeInhalt("# Probieren\n\n? Rechne q und φ aus.\n= [[q ≈ 0,79 | q ungefähr 0,79]]\n"
                       "> [[q | q]]: 0,79 ± 0,01 | Lies Schritt 1 noch einmal.\n"
                       "> [[φ | phi]] in Grad: 18,43 ± 0,05 | Lies Schritt 2.\n");
-    hilfe.zeigeWerte(4, 25, 300, 200);
+    hilfe.zeigeWerte(4, 25, 300, 200, 200);
     hilfe.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hilfe));
     QApplication::setActiveWindow(&hilfe);
@@ -643,21 +643,23 @@ void tst_Hilfe::eigeneEinstellungGeprueft()
     Hilfefenster hilfe;
     hilfe.zeigeInhalt("# Probieren\n\n? Das wievielte Polygon?\n= {bisEinPixel}\n"
                       "> Nummer: {bisEinPixel} ± 0 | Lies Schritt 1 noch einmal.\n");
-    hilfe.zeigeWerte(4, 10, 300, 200);
+    hilfe.zeigeWerte(4, 10, 300, 200, 200);
     hilfe.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hilfe));
     QApplication::setActiveWindow(&hilfe);
     auto *zeile = hilfe.findChild<QLineEdit *>(QStringLiteral("Aufgabe1Feld1"));
     auto *linie = hilfe.findChild<QLabel *>(QStringLiteral("Aufgabe1Feld1Rueckmeldung"));
     QVERIFY(zeile && linie);
-    const QString bei10 = QString::fromStdString(Hilfewerte(4, 10, 300, 200).at("bisEinPixel"));
-    const QString bei30 = QString::fromStdString(Hilfewerte(4, 30, 300, 200).at("bisEinPixel"));
+    const QString bei10 =
+        QString::fromStdString(Hilfewerte(4, 10, 300, 200, 200).at("bisEinPixel"));
+    const QString bei30 =
+        QString::fromStdString(Hilfewerte(4, 30, 300, 200, 200).at("bisEinPixel"));
     QVERIFY(bei10 != bei30);
     QTest::mouseClick(zeile, Qt::LeftButton, {}, zeile->rect().center());
     QTest::keyClicks(zeile, bei10);
     QTest::keyClick(zeile, Qt::Key_Enter);
     QCOMPARE(linie->text(), QStringLiteral("Richtig!"));
-    hilfe.zeigeWerte(4, 30, 300, 200);
+    hilfe.zeigeWerte(4, 30, 300, 200, 200);
     QVERIFY(!linie->isVisible());
     QTest::keyClick(zeile, Qt::Key_Enter);
     QCOMPARE(linie->text(), QStringLiteral("Noch nicht richtig. Lies Schritt 1 noch einmal."));
@@ -666,7 +668,7 @@ void tst_Hilfe::eigeneEinstellungGeprueft()
     QTest::keyClick(zeile, Qt::Key_Return);
     QCOMPARE(linie->text(), QStringLiteral("Richtig!"));
     // At the shortening 1 nothing shrinks: no number to check.
-    hilfe.zeigeWerte(4, 100, 300, 200);
+    hilfe.zeigeWerte(4, 100, 300, 200, 200);
     QTest::keyClick(zeile, Qt::Key_Return);
     QVERIFY(
         linie->text().startsWith(QStringLiteral("Bei deiner Einstellung gibt es hier keine Zahl")));
@@ -687,7 +689,7 @@ void tst_Hilfe::fehlerImInhalt()
                       "Ein {unbekannt} Wert und {q}.\n"
                       "\n"
                       "$ q = 1 | q gleich 1\n");
-    hilfe.zeigeWerte(4, 10, 300, 200);
+    hilfe.zeigeWerte(4, 10, 300, 200, 200);
     const QStringList fehler = hilfe.fehler();
     QCOMPARE(fehler.size(), 4);
     QVERIFY2(fehler[0].startsWith(QStringLiteral("Zeile 3: Unbekanntes Bild „kreis“")),

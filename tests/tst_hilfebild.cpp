@@ -369,7 +369,7 @@ void tst_Hilfebild::zahlenWieImText()
             for (const int radius : {1, 7, 25, 99, 300, 1234, 20000, -300}) {
                 for (const auto art : Bildarten()) {
                     // The square's pictures against the square's numbers.
-                    const auto werte = Hilfewerte(BildEcken(art, ecken), prozent, radius, 200);
+                    const auto werte = Hilfewerte(BildEcken(art, ecken), prozent, radius, 200, 200);
                     const auto text = [&](const std::string &name) {
                         return QString::fromStdString(werte.at(name));
                     };

@@ -192,7 +192,7 @@ void tst_Hilfeteile::keineWorteDerSeite()
 {
     QFETCH(QString, wort);
     Hilfefenster hilfe;
-    hilfe.zeigeWerte(4, 10, 300, 200);
+    hilfe.zeigeWerte(4, 10, 300, 200, 200);
     const QString text = hilfetext(hilfe);
     QVERIFY(text.contains(QStringLiteral("Strg+Q"))); // the text is there at all
     const qsizetype ort = text.indexOf(wort);
@@ -206,7 +206,7 @@ void tst_Hilfeteile::nenntJedesBedienelement()
     Fenster f;
     Hilfefenster *hilfe = oeffneHilfe(f);
     QVERIFY(hilfe);
-    hilfe->zeigeWerte(4, 10, 300, 200);
+    hilfe->zeigeWerte(4, 10, 300, 200, 200);
     const QString text = hilfetext(*hilfe);
     QStringList namen;
     const QWidget *figur = f.seite().malfeld();

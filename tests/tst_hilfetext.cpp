@@ -262,7 +262,7 @@ void tst_Hilfetext::gesprochen()
     const Hilfetext h =
         LiesHilfetext("Es gilt [[q = {q} | q gleich {q}]] \\{so\\}, also {phi}.", Hilfewertnamen());
     QCOMPARE(h.bloecke.size(), std::size_t(1));
-    const auto werte = Hilfewerte(4, 10, 300, 200);
+    const auto werte = Hilfewerte(4, 10, 300, 200, 200);
     QCOMPARE(QString::fromStdString(Gesprochen(h.bloecke[0].inhalt, werte)),
              QStringLiteral("Es gilt q gleich 0,9055 {so}, also 6,34°."));
     QVERIFY(HatWerte(h.bloecke[0].inhalt));
@@ -299,7 +299,7 @@ void tst_Hilfetext::bedingung()
         LiesHilfetext(std::string_view(eingabe.constData(), eingabe.size()), Hilfewertnamen());
     QVERIFY(h.fehler.empty());
     QCOMPARE(h.bloecke.size(), std::size_t(1));
-    const auto werte = Hilfewerte(ecken, prozent, 300, 200);
+    const auto werte = Hilfewerte(ecken, prozent, 300, 200, 200);
     QTEST(QString::fromStdString(Gesprochen(h.bloecke[0].inhalt, werte)), "gesprochen");
     // What a condition may hide is refilled as the values change.
     QVERIFY(HatWerte(h.bloecke[0].inhalt));

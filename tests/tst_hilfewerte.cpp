@@ -65,9 +65,9 @@ Schriftmass Festschrift()
 }
 
 // The help's blocks, one text each, and the pictures' descriptions and labels.
-QStringList gelesen(const Hilfetext &hilfe, int n, int prozent, int radius)
+QStringList gelesen(const Hilfetext &hilfe, int n, int prozent, int radius, int polygonzahl = 200)
 {
-    const Werte werte = Hilfewerte(n, prozent, radius, 200);
+    const Werte werte = Hilfewerte(n, prozent, radius, polygonzahl, 200);
     QStringList bloecke;
     for (const Hilfeblock &b : hilfe.bloecke) {
         switch (b.art) {
@@ -168,6 +168,8 @@ private slots:
     void werte_data();
     void werte();
     void jedeEinstellung();
+    void bisZumLetzten_data();
+    void bisZumLetzten();
     void hilfeImGanzenBereich();
     void ohneWinkelfunktionen();
 };
@@ -312,6 +314,28 @@ void tst_Hilfewerte::werte_data()
                                          << "0,0";
     QTest::newRow("triangle 1: flaecheLetztes") << 3 << 100 << 300 << "flaecheLetztes"
                                                 << "100,0 %";
+    // At 1 the turn is exactly one corner where 360° : n is exact in two
+    // places, and the eye sees exactly none; q is exactly 1.
+    const struct {
+        const char *zeile, *name, *wert;
+        int ecken, prozent;
+    } genau[] = {
+        {"square 1: phi", "phi", "90°", 4, 100},
+        {"square 1: phiGenau", "phiGenau", "ja", 4, 100},
+        {"16-gon 1: phi", "phi", "22,5°", 16, 100},
+        {"triangle 1: phi", "phi", "120°", 3, 100},
+        {"7-gon 1: phi", "phi", "51,43°", 7, 100},
+        {"7-gon 1: phiGenau", "phiGenau", "nein", 7, 100},
+        {"square 1: psi", "psi", "0°", 4, 100},
+        {"square 1: psiGenau", "psiGenau", "ja", 4, 100},
+        {"16-gon 1: q", "q", "1", 16, 100},
+        {"16-gon 1: qGenau", "qGenau", "ja", 16, 100},
+        {"square 0,99: phiGenau", "phiGenau", "nein", 4, 99},
+        {"square 0,99: qGenau", "qGenau", "nein", 4, 99},
+    };
+    for (const auto &g : genau)
+        QTest::newRow(g.zeile) << g.ecken << g.prozent << 300 << g.name
+                               << QString::fromUtf8(g.wert);
     // A negative radius counts by its size; none is below a pixel at once.
     QTest::newRow("radius −5: r") << 4 << 10 << -5 << "r"
                                   << "5";
@@ -353,7 +377,64 @@ void tst_Hilfewerte::werte()
     QFETCH(int, prozent);
     QFETCH(int, radius);
     QFETCH(QString, name);
-    const auto werte = Hilfewerte(ecken, prozent, radius, 200);
+    const auto werte = Hilfewerte(ecken, prozent, radius, 200, 200);
+    QVERIFY(werte.count(name.toStdString()));
+    QTEST(QString::fromStdString(werte.at(name.toStdString())), "wert");
+}
+
+// The drawn arm and the last area follow the pupil's polygon count, by hand:
+// the square at 0,3 has q = √0,58 ≈ 0,76158, a = 0,3 · 424,26 = 127,28 and
+// the whole arm a : (1 − q) = 533,84; to polygon 10 it is short by q^9 =
+// 0,08618 of that, 487,83, and the area is q^18 = 0,58^9 = 0,74 %; to
+// polygon 2 one step, 127,3, and 0,58 = 58 %. Beyond the side panel's most
+// a count is that most; one polygon has no arm yet.
+void tst_Hilfewerte::bisZumLetzten_data()
+{
+    QTest::addColumn<int>("ecken");
+    QTest::addColumn<int>("prozent");
+    QTest::addColumn<int>("polygonzahl");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("wert");
+    const struct {
+        const char *zeile;
+        int ecken, prozent, polygonzahl;
+        const char *name, *wert;
+    } zeilen[] = {
+        {"square 0,3 to 10: arm", 4, 30, 10, "armGezeichnet", "487,8"},
+        {"square 0,3 to 10: area", 4, 30, 10, "flaecheLetztes", "0,7 %"},
+        {"square 0,3 to 10: whole arm", 4, 30, 10, "armGanz", "533,8"},
+        {"square 0,3 to 10: count", 4, 30, 10, "polygonzahl", "10"},
+        {"square 0,3 to 200: arm", 4, 30, 200, "armGezeichnet", "533,8"},
+        {"square 0,3 to 200: area", 4, 30, 200, "flaecheLetztes", "unter 0,05 %"},
+        {"square 0,3 to 2: arm", 4, 30, 2, "armGezeichnet", "127,3"},
+        {"square 0,3 to 2: area", 4, 30, 2, "flaecheLetztes", "58,0 %"},
+        {"square 0,3 to 2: arm seen", 4, 30, 2, "armSichtbar", "ja"},
+        {"square 0,3 alone: arm", 4, 30, 1, "armGezeichnet", "0,0"},
+        {"square 0,3 alone: area", 4, 30, 1, "flaecheLetztes", "100,0 %"},
+        {"square 0,3 alone: arm seen", 4, 30, 1, "armSichtbar", "nein"},
+        {"square 0,3 alone: one polygon", 4, 30, 1, "einPolygon", "ja"},
+        {"square 0,3 to 500: count", 4, 30, 500, "polygonzahl", "200"},
+        {"square 0,3 to 0: count", 4, 30, 0, "polygonzahl", "1"},
+        // The hexagon at 0,7: q² = 0,49 + 0,09 + 0,21 = 0,79, a = 0,3 · 300 = 90.
+        {"hexagon 0,7 to 10: arm", 6, 70, 10, "armGezeichnet", "529,3"},
+        {"hexagon 0,7 to 10: area", 6, 70, 10, "flaecheLetztes", "12,0 %"},
+        // At 1 nothing shrinks, however many are drawn.
+        {"triangle 1 to 10: arm seen", 3, 100, 10, "armSichtbar", "nein"},
+        {"triangle 1 to 10: one polygon", 3, 100, 10, "einPolygon", "nein"},
+        {"triangle 1 to 10: area", 3, 100, 10, "flaecheLetztes", "100,0 %"},
+    };
+    for (const auto &z : zeilen)
+        QTest::newRow(z.zeile) << z.ecken << z.prozent << z.polygonzahl << z.name
+                               << QString::fromUtf8(z.wert);
+}
+
+void tst_Hilfewerte::bisZumLetzten()
+{
+    QFETCH(int, ecken);
+    QFETCH(int, prozent);
+    QFETCH(int, polygonzahl);
+    QFETCH(QString, name);
+    const auto werte = Hilfewerte(ecken, prozent, 300, polygonzahl, 200);
     QVERIFY(werte.count(name.toStdString()));
     QTEST(QString::fromStdString(werte.at(name.toStdString())), "wert");
 }
@@ -361,11 +442,11 @@ void tst_Hilfewerte::werte()
 void tst_Hilfewerte::jedeEinstellung()
 {
     const std::vector<std::string> &namen = Hilfewertnamen();
-    QCOMPARE(namen.size(), std::size_t(43));
+    QCOMPARE(namen.size(), std::size_t(49));
     for (int ecken = 3; ecken <= 16; ++ecken)
         for (int prozent = 1; prozent <= 100; ++prozent)
             for (const int radius : {-5, 0, 1, 300, 100000}) {
-                const auto werte = Hilfewerte(ecken, prozent, radius, 200);
+                const auto werte = Hilfewerte(ecken, prozent, radius, 200, 200);
                 QCOMPARE(werte.size(), namen.size());
                 for (const auto &[name, wert] : werte) {
                     const QString wo =
@@ -410,13 +491,22 @@ void tst_Hilfewerte::hilfeImGanzenBereich()
         QStringLiteral("(?:\\bs′? = |(?<!tan )[φψ] = |f · s = )(\\d+,\\d*[1-9]|\\d+,\\d)"));
 
     // The arm, its area and the beetles' path in the values list and the text.
+    // Each names the last drawn polygon by its number.
     const QRegularExpression armListe(
-        QStringLiteral("Länge eines Spiralarms bis zum Polygon 200: %1, bis zur Mitte: %1").arg(Z));
-    const QRegularExpression armText(
-        QStringLiteral("ein Spiralarm etwa %1 Bildpunkte lang, bis zur Mitte etwa %1").arg(Z));
-    const QRegularExpression flaeche(
-        QStringLiteral("Fläche des Polygons 200 im Vergleich zum ersten, .*: (unter 0,05|%1) %$")
+        QStringLiteral("Länge eines Spiralarms bis zum letzten gezeichneten Polygon, dem "
+                       "Polygon (\\d+): %1; bis zur Mitte: %1")
             .arg(Z));
+    const QRegularExpression armText(
+        QStringLiteral("dem Polygon (\\d+), ist ein Spiralarm etwa %1 Bildpunkte lang, bis zur "
+                       "Mitte etwa %1")
+            .arg(Z));
+    const QRegularExpression keinArm(QStringLiteral("noch kein(?:er| Stück eines Spiralarms)"));
+    const QRegularExpression flaeche(
+        QStringLiteral("Fläche des letzten gezeichneten Polygons, des Polygons (\\d+), im "
+                       "Vergleich zum ersten, .*: (unter 0,05|%1) %$")
+            .arg(Z));
+    const QRegularExpression flaecheText(
+        QStringLiteral("das Polygon (\\d+), hat (unter 0,05|%1) % der Fläche des ersten").arg(Z));
     const QRegularExpression kaefer(
         QStringLiteral("Weg eines Käfers bis zur Mitte .*: %1$").arg(Z));
     // The tried powers, r · q^h, and the answer they lead to.
@@ -425,7 +515,7 @@ void tst_Hilfewerte::hilfeImGanzenBereich()
     const QRegularExpression ergebnis(QStringLiteral("Ergebnis für deine Einstellung: (\\d+)\\."));
     // Schritt 2's q from the printed f, for the triangle and the hexagon by
     // the Pythagoras the text derives: 1 − 3 · f + 3 · f² and 1 − f + f².
-    const QRegularExpression streck(QStringLiteral("und q = s′ : s ≈ %1\\. Dabei").arg(Z));
+    const QRegularExpression streck(QStringLiteral("und q = s′ : s [=≈] %1\\. Dabei").arg(Z));
 
     QStringList fehler;
     // How often each computation was found and recomputed: none found is a fault too.
@@ -444,148 +534,183 @@ void tst_Hilfewerte::hilfeImGanzenBereich()
             const bool steht = prozent == 100;
             const double ganz =
                 steht ? 0 : seiteS * (1 + qq) / (2 * std::max(f, 1 - f) * (1 - kos));
-            const double bis200 = ganz * (1 - std::pow(qq, 199));
-            const double rest200 = steht ? 100 : 100 * std::pow(qq, 2 * 199);
             const double lauf = std::round(seiteS * 10) / 10 / (1 - kos);
             // One tenth apart at most: the two ways round differ in the last bits.
             const auto nah = [](double x, const QString &gedruckt) {
                 return std::abs(std::llround(x * 10) - stellen(gedruckt, 1)) <= 1;
             };
-            for (const QString &text : gelesen(hilfe, n, prozent, 300)) {
-                const QString wo = QStringLiteral("n = %1, f = %2: %3").arg(n).arg(f).arg(text);
-                const auto pruefe = [&](bool gut, const char *was) {
-                    if (!gut)
-                        fehler << QString::fromUtf8(was) + QStringLiteral(" – ") + wo;
-                };
-                pruefe(!nie.match(text).hasMatch(), "no count \"nie\"");
-                pruefe(!text.contains(QStringLiteral("px")) &&
-                           !text.contains(QStringLiteral("Pixel")),
-                       "pixels are Bildpunkte");
-                // "Almost a whole corner" only where less than a quarter corner is left.
-                pruefe(!text.contains(QStringLiteral("fast eine ganze Ecke")) ||
-                           text.startsWith(QStringLiteral("? ")) || w.drehwinkelGrad >= 0.75 * ecke,
-                       "not almost a whole corner");
-                if (w.fall != Spiralfall::Spirale)
-                    pruefe(!text.contains(QStringLiteral("hat sich die Figur einmal ganz gedreht")),
-                           "no full turn where nothing turns");
-                if (prozent == 100)
-                    pruefe(!text.contains(QStringLiteral("tan φ = f : (1 − f), also")) &&
-                               !text.contains(QStringLiteral("ist das erste, dessen Radius")),
-                           "no division by 0 and no count at f = 1");
-                // A rounded number is written with "≈", in the text as in the pictures.
-                // Only a whole corner is exact among the turns with places.
-                for (auto m = ungleich.globalMatch(text); m.hasNext();) {
-                    const auto t = m.next();
-                    pruefe(t.captured(0).startsWith(QStringLiteral("φ")) &&
-                               stellen(t.captured(1), 2) * n == 36000,
-                           "a rounded number with \"=\"");
-                }
-                for (auto m = wurzel.globalMatch(text); m.hasNext();) {
-                    const auto t = m.next();
-                    const double a = zahl(t.captured(1)), b = zahl(t.captured(2));
-                    const QString c = t.captured(3);
-                    const int platz = int(c.size() - c.indexOf(u',') - 1);
-                    pruefe(std::llround(std::sqrt(a * a + b * b) * std::pow(10, platz)) ==
-                               stellen(c, platz),
-                           "the root of the printed squares");
-                    ++gefunden["wurzel"];
-                }
-                for (auto m = umdrehung.globalMatch(text); m.hasNext();) {
-                    const auto t = m.next();
-                    // With the unrounded turn, as the text says, which the printed one rounds.
-                    const double psi = std::fabs(w.sichtbareDrehungGrad);
-                    pruefe(text.contains(QStringLiteral("mit dem ungerundeten Wert gerechnet")) &&
-                               std::abs(std::llround(psi * 100) - stellen(t.captured(1), 2)) <= 1 &&
-                               std::llround(3600 / psi) == stellen(t.captured(2), 1),
-                           "the steps from the turn");
-                    ++gefunden["umdrehung"];
-                }
-                for (auto m = differenz.globalMatch(text); m.hasNext();) {
-                    const auto t = m.next();
-                    pruefe(stellen(t.captured(1), 2) - stellen(t.captured(2), 2) ==
-                               stellen(t.captured(3), 2),
-                           "the difference of the printed angles");
-                    ++gefunden["differenz"];
-                }
-                if (const auto t = mittelpunkt.match(text); t.hasMatch()) {
-                    const bool genau = stellen(t.captured(2), 2) * n == 36000;
-                    pruefe(genau == (t.captured(1) == QStringLiteral("=")), "= only where exact");
-                    pruefe(std::llround(ecke * 100) == stellen(t.captured(2), 2), "the corner");
-                    ++gefunden["mittelpunkt"];
-                }
-                for (const QRegularExpression *arm : {&armListe, &armText})
-                    if (const auto t = arm->match(text); t.hasMatch()) {
-                        pruefe(nah(bis200, t.captured(1)) && nah(ganz, t.captured(2)),
-                               "the arm's length");
-                        ++gefunden["arm"];
+            // The most polygons and, from one setting to the next, every count from 1 to 199.
+            for (const int k : {200, 1 + (7 * n + 13 * prozent) % 199}) {
+                const double bisK = ganz * (1 - std::pow(qq, k - 1));
+                const double restK = steht ? 100 : 100 * std::pow(qq, 2 * (k - 1));
+                const QString zahlK = QString::number(k);
+                for (const QString &text : gelesen(hilfe, n, prozent, 300, k)) {
+                    const QString wo = QStringLiteral("n = %1, f = %2, %3 polygons: %4")
+                                           .arg(n)
+                                           .arg(f)
+                                           .arg(k)
+                                           .arg(text);
+                    const auto pruefe = [&](bool gut, const char *was) {
+                        if (!gut)
+                            fehler << QString::fromUtf8(was) + QStringLiteral(" – ") + wo;
+                    };
+                    pruefe(!nie.match(text).hasMatch(), "no count \"nie\"");
+                    pruefe(!text.contains(QStringLiteral("px")) &&
+                               !text.contains(QStringLiteral("Pixel")),
+                           "pixels are Bildpunkte");
+                    // "Almost a whole corner" only where less than a quarter corner is left.
+                    pruefe(!text.contains(QStringLiteral("fast eine ganze Ecke")) ||
+                               text.startsWith(QStringLiteral("? ")) ||
+                               w.drehwinkelGrad >= 0.75 * ecke,
+                           "not almost a whole corner");
+                    if (w.fall != Spiralfall::Spirale)
+                        pruefe(!text.contains(
+                                   QStringLiteral("hat sich die Figur einmal ganz gedreht")),
+                               "no full turn where nothing turns");
+                    // What is exact at 1 is written with "="; an exercise asks at its own setting.
+                    static const QRegularExpression ungefaehr(
+                        QStringLiteral("ψ ≈ \\d|q ≈ 1\\b|s ≈ 1\\."));
+                    static const QRegularExpression phiUngefaehr(QStringLiteral("φ ≈ \\d"));
+                    const bool aufgabe = text.startsWith(QStringLiteral("? "));
+                    if (prozent == 100 && !aufgabe)
+                        pruefe(!ungefaehr.match(text).hasMatch() &&
+                                   (36000 % n != 0 || !phiUngefaehr.match(text).hasMatch()),
+                               "exact values at 1 with \"=\"");
+                    if (prozent == 100)
+                        pruefe(!text.contains(QStringLiteral("tan φ = f : (1 − f), also")) &&
+                                   !text.contains(QStringLiteral("ist das erste, dessen Radius")),
+                               "no division by 0 and no count at f = 1");
+                    // A rounded number is written with "≈", in the text as in the pictures.
+                    // Only a whole corner is exact among the turns with places.
+                    for (auto m = ungleich.globalMatch(text); m.hasNext();) {
+                        const auto t = m.next();
+                        pruefe(t.captured(0).startsWith(QStringLiteral("φ")) &&
+                                   stellen(t.captured(1), 2) * n == 36000,
+                               "a rounded number with \"=\"");
                     }
-                if (const auto t = flaeche.match(text); t.hasMatch()) {
-                    pruefe(t.captured(1) == QStringLiteral("unter 0,05")
-                               ? rest200 < 0.05
-                               : std::llround(rest200 * 10) == stellen(t.captured(2), 1),
-                           "the last polygon's area");
-                    ++gefunden["flaeche"];
-                }
-                if (const auto t = kaefer.match(text); t.hasMatch()) {
-                    pruefe(nah(lauf, t.captured(1)), "the beetles' path");
-                    // On the square exactly one side, as the text says.
-                    if (n == 4)
-                        pruefe(stellen(t.captured(1), 1) == std::llround(seiteS * 10),
-                               "one side on the square");
-                    ++gefunden["kaefer"];
-                }
-                if (const auto t = potenz.match(text); t.hasMatch()) {
-                    QList<QRegularExpressionMatch> versuche;
-                    for (auto m = potenz.globalMatch(text); m.hasNext();)
-                        versuche << m.next();
-                    // Two tries: the one before the answer at least 1, the answer's under 1.
-                    bool gut = versuche.size() == 2 && ergebnis.match(text).hasMatch();
-                    for (qsizetype i = 0; gut && i < versuche.size(); ++i) {
-                        const auto &v = versuche[i];
-                        const double wert = v.captured(1).toDouble() *
-                                            std::pow(v.captured(2).replace(u',', u'.').toDouble(),
-                                                     v.captured(3).toInt());
-                        gut = std::floor(wert * 1e4) == double(stellen(v.captured(4), 4)) &&
-                              (i == 0 ? wert >= 1 : wert < 1) &&
-                              v.captured(3).toInt() ==
-                                  ergebnis.match(text).captured(1).toInt() - 2 + int(i);
+                    for (auto m = wurzel.globalMatch(text); m.hasNext();) {
+                        const auto t = m.next();
+                        const double a = zahl(t.captured(1)), b = zahl(t.captured(2));
+                        const QString c = t.captured(3);
+                        const int platz = int(c.size() - c.indexOf(u',') - 1);
+                        pruefe(std::llround(std::sqrt(a * a + b * b) * std::pow(10, platz)) ==
+                                   stellen(c, platz),
+                               "the root of the printed squares");
+                        ++gefunden["wurzel"];
                     }
-                    pruefe(gut, "the tried powers from the printed r and q");
-                    ++gefunden["potenz"];
-                }
-                if (const auto t = streck.match(text); t.hasMatch() && (n == 3 || n == 6)) {
-                    const double q2 = n == 3 ? 1 - 3 * f + 3 * f * f : 1 - f + f * f;
-                    const QString q = t.captured(1);
-                    const int platz = q.contains(u',') ? int(q.size() - q.indexOf(u',') - 1) : 0;
-                    pruefe(std::llround(std::sqrt(q2) * std::pow(10, platz)) == stellen(q, platz),
-                           "q by Pythagoras on the triangle and the hexagon");
-                    ++gefunden["streck"];
-                }
-                if (const auto t = kaefer.match(text); t.hasMatch() && (n == 3 || n == 6)) {
-                    const long long sz = std::llround(seiteS * 10);
-                    // 2 · s : 3 and 2 · s from the printed side, as the text says to check.
-                    pruefe(stellen(t.captured(1), 1) == (n == 3 ? (2 * sz + 1) / 3 : 2 * sz),
-                           "the beetles' path on the triangle and the hexagon");
-                }
-                // The corner triangle's sides from the printed side, half up as
-                // a pupil rounds, and s′ from the printed sides.
-                const auto s = seite.match(text);
-                const auto fs = anteil.match(text);
-                const auto rs = rest.match(text);
-                const auto s2 = strich.match(text);
-                if (s.hasMatch() && fs.hasMatch() && rs.hasMatch() && s2.hasMatch()) {
-                    const long long sz = stellen(s.captured(1), 1);
-                    const long long a = stellen(fs.captured(1), 1), b = stellen(rs.captured(1), 1);
-                    pruefe(a == (prozent * sz + 50) / 100, "f · s from the printed s");
-                    pruefe(b == ((100 - prozent) * sz + 50) / 100,
-                           "(1 − f) · s from the printed s");
-                    const int ecken = text.contains(QStringLiteral("√2")) ? 4 : n;
-                    const double k = ecken == 4 ? 0 : std::cos(2 * std::numbers::pi / ecken);
-                    const double x = a / 10.0, y = b / 10.0;
-                    pruefe(std::llround(std::sqrt(x * x + y * y + 2 * x * y * k) * 10) ==
-                               stellen(s2.captured(1), 1),
-                           "s′ from the printed sides");
-                    ++gefunden["dreieck"];
+                    for (auto m = umdrehung.globalMatch(text); m.hasNext();) {
+                        const auto t = m.next();
+                        // With the unrounded turn, as the text says, which the printed one rounds.
+                        const double psi = std::fabs(w.sichtbareDrehungGrad);
+                        pruefe(
+                            text.contains(QStringLiteral("mit dem ungerundeten Wert gerechnet")) &&
+                                std::abs(std::llround(psi * 100) - stellen(t.captured(1), 2)) <=
+                                    1 &&
+                                std::llround(3600 / psi) == stellen(t.captured(2), 1),
+                            "the steps from the turn");
+                        ++gefunden["umdrehung"];
+                    }
+                    for (auto m = differenz.globalMatch(text); m.hasNext();) {
+                        const auto t = m.next();
+                        pruefe(stellen(t.captured(1), 2) - stellen(t.captured(2), 2) ==
+                                   stellen(t.captured(3), 2),
+                               "the difference of the printed angles");
+                        ++gefunden["differenz"];
+                    }
+                    if (const auto t = mittelpunkt.match(text); t.hasMatch()) {
+                        const bool genau = stellen(t.captured(2), 2) * n == 36000;
+                        pruefe(genau == (t.captured(1) == QStringLiteral("=")),
+                               "= only where exact");
+                        pruefe(std::llround(ecke * 100) == stellen(t.captured(2), 2), "the corner");
+                        ++gefunden["mittelpunkt"];
+                    }
+                    for (const QRegularExpression *arm : {&armListe, &armText})
+                        if (const auto t = arm->match(text); t.hasMatch()) {
+                            pruefe((k >= 2 || steht) && t.captured(1) == zahlK &&
+                                       nah(bisK, t.captured(2)) && nah(ganz, t.captured(3)),
+                                   "the arm's length to the last drawn polygon");
+                            ++gefunden["arm"];
+                        }
+                    // One polygon has no arm yet, and says so.
+                    if (keinArm.match(text).hasMatch()) {
+                        pruefe(k == 1 && !steht, "no arm only at one polygon");
+                        ++gefunden["keinArm"];
+                    }
+                    for (const QRegularExpression *anteil : {&flaeche, &flaecheText})
+                        if (const auto t = anteil->match(text); t.hasMatch()) {
+                            pruefe(
+                                t.captured(1) == zahlK &&
+                                    (t.captured(2) == QStringLiteral("unter 0,05")
+                                         ? restK < 0.05
+                                         : std::llround(restK * 10) == stellen(t.captured(3), 1)),
+                                "the last drawn polygon's area");
+                            ++gefunden["flaeche"];
+                        }
+                    if (const auto t = kaefer.match(text); t.hasMatch()) {
+                        pruefe(nah(lauf, t.captured(1)), "the beetles' path");
+                        // On the square exactly one side, as the text says.
+                        if (n == 4)
+                            pruefe(stellen(t.captured(1), 1) == std::llround(seiteS * 10),
+                                   "one side on the square");
+                        ++gefunden["kaefer"];
+                    }
+                    if (const auto t = potenz.match(text); t.hasMatch()) {
+                        QList<QRegularExpressionMatch> versuche;
+                        for (auto m = potenz.globalMatch(text); m.hasNext();)
+                            versuche << m.next();
+                        // Two tries: the one before the answer at least 1, the answer's under 1.
+                        bool gut = versuche.size() == 2 && ergebnis.match(text).hasMatch();
+                        for (qsizetype i = 0; gut && i < versuche.size(); ++i) {
+                            const auto &v = versuche[i];
+                            const double wert =
+                                v.captured(1).toDouble() *
+                                std::pow(v.captured(2).replace(u',', u'.').toDouble(),
+                                         v.captured(3).toInt());
+                            gut = std::floor(wert * 1e4) == double(stellen(v.captured(4), 4)) &&
+                                  (i == 0 ? wert >= 1 : wert < 1) &&
+                                  v.captured(3).toInt() ==
+                                      ergebnis.match(text).captured(1).toInt() - 2 + int(i);
+                        }
+                        pruefe(gut, "the tried powers from the printed r and q");
+                        ++gefunden["potenz"];
+                    }
+                    if (const auto t = streck.match(text); t.hasMatch() && (n == 3 || n == 6)) {
+                        const double q2 = n == 3 ? 1 - 3 * f + 3 * f * f : 1 - f + f * f;
+                        const QString q = t.captured(1);
+                        const int platz =
+                            q.contains(u',') ? int(q.size() - q.indexOf(u',') - 1) : 0;
+                        pruefe(std::llround(std::sqrt(q2) * std::pow(10, platz)) ==
+                                   stellen(q, platz),
+                               "q by Pythagoras on the triangle and the hexagon");
+                        ++gefunden["streck"];
+                    }
+                    if (const auto t = kaefer.match(text); t.hasMatch() && (n == 3 || n == 6)) {
+                        const long long sz = std::llround(seiteS * 10);
+                        // 2 · s : 3 and 2 · s from the printed side, as the text says to check.
+                        pruefe(stellen(t.captured(1), 1) == (n == 3 ? (2 * sz + 1) / 3 : 2 * sz),
+                               "the beetles' path on the triangle and the hexagon");
+                    }
+                    // The corner triangle's sides from the printed side, half up as
+                    // a pupil rounds, and s′ from the printed sides.
+                    const auto s = seite.match(text);
+                    const auto fs = anteil.match(text);
+                    const auto rs = rest.match(text);
+                    const auto s2 = strich.match(text);
+                    if (s.hasMatch() && fs.hasMatch() && rs.hasMatch() && s2.hasMatch()) {
+                        const long long sz = stellen(s.captured(1), 1);
+                        const long long a = stellen(fs.captured(1), 1),
+                                        b = stellen(rs.captured(1), 1);
+                        pruefe(a == (prozent * sz + 50) / 100, "f · s from the printed s");
+                        pruefe(b == ((100 - prozent) * sz + 50) / 100,
+                               "(1 − f) · s from the printed s");
+                        const int ecken = text.contains(QStringLiteral("√2")) ? 4 : n;
+                        const double k = ecken == 4 ? 0 : std::cos(2 * std::numbers::pi / ecken);
+                        const double x = a / 10.0, y = b / 10.0;
+                        pruefe(std::llround(std::sqrt(x * x + y * y + 2 * x * y * k) * 10) ==
+                                   stellen(s2.captured(1), 1),
+                               "s′ from the printed sides");
+                        ++gefunden["dreieck"];
+                    }
                 }
             }
         }
@@ -595,7 +720,7 @@ void tst_Hilfewerte::hilfeImGanzenBereich()
     const std::pair<const char *, int> mindestens[] = {
         {"wurzel", 1400},       {"mittelpunkt", 1400},   {"dreieck", 1400}, {"umdrehung", 14 * 98},
         {"differenz", 14 * 49}, {"arm", 1400 + 14 * 99}, {"flaeche", 1400}, {"kaefer", 1400},
-        {"potenz", 14 * 99},    {"streck", 2 * 100}};
+        {"potenz", 14 * 99},    {"streck", 2 * 100},     {"keinArm", 1}};
     for (const auto &[art, anzahl] : mindestens)
         QVERIFY2(gefunden[art] >= anzahl,
                  qPrintable(QStringLiteral("%1: %2").arg(art).arg(gefunden[art])));

@@ -107,8 +107,8 @@ QPoint irgendwoIn(QRandomGenerator &zufall, const QWidget *w)
 // the help shows them after their titles.
 QStringList hilfewerte(int ecken, int verkuerzung, QSize flaeche, int hoechste)
 {
-    const auto w =
-        Hilfewerte(ecken, verkuerzung, Radius(flaeche.width(), flaeche.height()), hoechste);
+    const auto w = Hilfewerte(ecken, verkuerzung, Radius(flaeche.width(), flaeche.height()),
+                              hoechste, hoechste);
     QStringList ergebnis;
     for (const char *name : {"q", "phi", "bisEinPixel", "schritte"})
         ergebnis << QString::fromStdString(w.at(name));

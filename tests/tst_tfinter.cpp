@@ -99,6 +99,7 @@ private slots:
     void hilfeUndKopieVonJedemElement_data();
     void hilfeUndKopieVonJedemElement();
     void hilfeWerteFolgen();
+    void hilfeFolgtPolygonzahl();
     void hilfeNurFuerDieLektion_data();
     void hilfeNurFuerDieLektion();
     void kopieOhneFlaeche();
@@ -801,8 +802,8 @@ void tst_TFInter::hilfeWerteFolgen()
     // Live: a new corner count and shortening change them at once.
     f.seite().balken(Parameter::Eckenzahl)->setPosition(3);
     f.seite().balken(Parameter::Verkuerzung)->setPosition(100);
-    QCOMPARE(wert("Drehung einer Ecke je Schritt"), QStringLiteral("120,00°"));
-    QCOMPARE(wert("Drehung, die das Auge sieht"), QStringLiteral("0,00°, keine Drehung"));
+    QCOMPARE(wert("Drehung einer Ecke je Schritt"), QStringLiteral("120°"));
+    QCOMPARE(wert("Drehung, die das Auge sieht"), QStringLiteral("0°, keine Drehung"));
     QCOMPARE(wert("Polygone, bis der Radius"),
              QStringLiteral("keines (gezeichnet werden höchstens 200)"));
     QCOMPARE(wert("Schritte für eine ganze Umdrehung"), QStringLiteral("–"));
@@ -824,6 +825,49 @@ void tst_TFInter::hilfeWerteFolgen()
     f.w->zeigeHilfe();
     QVERIFY(hilfe->isVisible());
     QCOMPARE(hilfe->pos(), ort);
+}
+
+void tst_TFInter::hilfeFolgtPolygonzahl()
+{
+    // The square at 0,1 from r = 300: q = √0,82, a = 0,1 · 424,26 = 42,43, the
+    // whole arm a : (1 − q) = 449,14; to polygon 10 short of it by q^9, 265,26,
+    // with q^18 = 0,82^9 = 16,76 % of the area.
+    Fenster f;
+    QVERIFY(f.zeige());
+    QApplication::setActiveWindow(f.w.get());
+    auto *tb1 = f.seite().balken(Parameter::Polygonzahl);
+    tb1->setFocus();
+    QTest::keyClick(tb1, Qt::Key_F1);
+    Hilfefenster *hilfe = f.w->hilfefenster();
+    QVERIFY(hilfe->isVisible());
+    const auto wert = [&](const QString &titel) { return Hilfewert(*hilfe, titel); };
+    const QString arm = QStringLiteral(
+        "Länge eines Spiralarms bis zum letzten gezeichneten Polygon, dem Polygon %1");
+    const QString flaeche =
+        QStringLiteral("Fläche des letzten gezeichneten Polygons, des Polygons %1");
+    QVERIFY(wert(arm.arg(1))
+                .startsWith(QStringLiteral(
+                    "noch keiner, nur ein Polygon ist gezeichnet; bis zur Mitte: 449,1")));
+    QVERIFY(wert(flaeche.arg(1)).endsWith(QStringLiteral("100,0 %")));
+
+    QApplication::setActiveWindow(f.w.get());
+    tb1->setFocus();
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(tb1, Qt::Key_Right);
+    QCOMPARE(f.w->zustand().parameter.Polygonzahl, 10);
+    QVERIFY(wert(arm.arg(10)).startsWith(QStringLiteral("265,3; bis zur Mitte")));
+    QVERIFY(wert(flaeche.arg(10)).endsWith(QStringLiteral("16,8 %")));
+
+    // A click beside the handle pages on by five (q^14: 337,18 and q^28 = 6,21 %);
+    // End goes to the most polygons.
+    QTest::mouseClick(tb1, Qt::LeftButton, {}, QPoint(tb1->width() - 2, tb1->height() / 2));
+    QTRY_COMPARE(f.w->zustand().parameter.Polygonzahl, 15);
+    QVERIFY(wert(arm.arg(15)).startsWith(QStringLiteral("337,2; bis zur Mitte")));
+    QVERIFY(wert(flaeche.arg(15)).endsWith(QStringLiteral("6,2 %")));
+    QTest::keyClick(tb1, Qt::Key_End);
+    QCOMPARE(f.w->zustand().parameter.Polygonzahl, 200);
+    QVERIFY(wert(arm.arg(200)).startsWith(QStringLiteral("449,1; bis zur Mitte")));
+    QVERIFY(wert(flaeche.arg(200)).endsWith(QStringLiteral("unter 0,05 %")));
 }
 
 void tst_TFInter::hilfeNurFuerDieLektion_data()

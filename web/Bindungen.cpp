@@ -378,7 +378,7 @@ std::map<std::string, std::string> werteJetzt(const Lektionsseite &seite)
     const auto bar = seite.leiste().balken.find(Parameter::Polygonzahl);
     const int hoechste = bar == seite.leiste().balken.end() ? 0 : bar->second.maximum;
     return Hilfewerte(z.parameter.Eckenzahl, z.parameter.Verkuerzung, seite.ansicht().Radius,
-                      hoechste);
+                      z.parameter.Polygonzahl, hoechste);
 }
 
 // The worksheet of the figure's settings now in `fassungen` versions, as the

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
             f.meldung.rfind("Zeile " + std::to_string(f.zeile) + ": ", 0) != 0)
             std::abort();
     int vorher = 0;
-    static const auto werte = Hilfewerte(7, 63, 300, 200);
+    static const auto werte = Hilfewerte(7, 63, 300, 200, 200);
     for (const Hilfeblock &b : h.bloecke) {
         if (b.zeile < vorher || b.zeile < 1 || b.zeile > zeilen)
             std::abort();

@@ -250,6 +250,35 @@ T.pruefeImBrowser('hilfe', async (p, browser) => {
     // Schritt 1's pictures stay on the square.
     p.gleich(jetzt('quadrat-drehung').name, vorher('quadrat-drehung').name,
              'nach einer Ecke mehr: die Drehung am Quadrat bleibt');
+    // The drawn arm and the last area follow the polygon count's track bar,
+    // while the pictures, which show no polygon count, stay as they were.
+    // The square at 0,1 from the page's r: s = r · √2, a = 0,1 · s, q = √0,82,
+    // to polygon K a · (1 − q^(K − 1)) : (1 − q), at r = 300 to polygon 10
+    // 265,26 and to 200 449,14; the area q^18 = 0,82^9 = 16,76 %.
+    await balken.focus();
+    await page.keyboard.press('ArrowLeft');
+    await page.waitForFunction(() => document.querySelector('#hilfe [data-wert="n"]').textContent === '4');
+    const sichtbar = (name) => page.evaluate((n) => [...document.querySelectorAll(`#hilfe [data-wert="${n}"]`)]
+        .filter((s) => !s.closest('[hidden]')).map((s) => s.textContent), name);
+    p.gleich(await sichtbar('polygonzahl'), ['1', '1', '1', '1'], 'ein Polygon: das Polygon 1');
+    p.pruefe((await sichtbar('armGezeichnet')).length === 0, 'ein Polygon: kein gezeichneter Arm');
+    const r = Number(await page.evaluate(() => document.querySelector('#hilfe [data-wert="r"]').textContent));
+    const bis = (k) => (r * 0.1 * Math.SQRT2 * (1 - Math.pow(0.82, (k - 1) / 2)) / (1 - Math.sqrt(0.82)))
+                           .toFixed(1).replace('.', ',');
+    await page.evaluate(() => { for (const s of document.querySelectorAll('#hilfe [data-bild] svg')) s.dataset.alt = 'ja'; });
+    const polygone = await T.steuerelement(page, 'Polygonzahl', 'slider');
+    await polygone.focus();
+    for (let i = 0; i < 9; ++i) await page.keyboard.press('ArrowRight');
+    await page.waitForFunction(() => document.querySelector('#hilfe [data-wert="polygonzahl"]').textContent === '10');
+    p.gleich(await sichtbar('armGezeichnet'), [bis(10), bis(10)], 'bis zum Polygon 10: der Arm');
+    p.gleich(await sichtbar('flaecheLetztes'), ['16,8 %', '16,8 %'], 'bis zum Polygon 10: die Fläche');
+    p.pruefe(await page.evaluate(() => [...document.querySelectorAll('#hilfe [data-bild] svg')]
+                                           .every((s) => s.dataset.alt === 'ja')),
+             'die Bilder bleiben, wenn sich nur die Polygonzahl ändert');
+    await page.keyboard.press('End');
+    await page.waitForFunction(() => document.querySelector('#hilfe [data-wert="polygonzahl"]').textContent === '200');
+    p.gleich(await sichtbar('armGezeichnet'), [bis(200), bis(200)], 'bis zum Polygon 200: der Arm');
+    p.gleich(await sichtbar('flaecheLetztes'), ['unter 0,05 %', 'unter 0,05 %'], 'bis zum Polygon 200: die Fläche');
     p.gleich(page.meldungen, [], 'keine Fehler auf der Konsole');
     // One tab at a time: WebKitGTK's driver has only one.
     await page.close();

@@ -8,6 +8,7 @@ Torlinen.hilfe = function (k) {
   let gebaut = false;
   let mitAntworten = true; // as it was built
   let letzteWerte = "";
+  let letzteBilder = "";
 
   function zeige() {
     if (!k.kern.leiste().hatHilfe) return;
@@ -18,6 +19,7 @@ Torlinen.hilfe = function (k) {
       gebaut = true;
       mitAntworten = antworten;
       letzteWerte = "";
+      letzteBilder = "";
     }
     aktualisiere(true);
     if (!hilfe.open) {
@@ -54,9 +56,15 @@ Torlinen.hilfe = function (k) {
         $(feld.id + "r").textContent = "";
         delete feld.dataset.stand;
       }
-    for (const ort of hilfe.querySelectorAll("[data-bild]"))
-      ort.innerHTML = k.kern.hilfebild(ort.dataset.bild, schrift.pixel, schrift.hoehe,
-        schrift.oberlaenge, schrift.hoehe, schrift.familie, schrift.messen);
+    // A sweep changes the polygon count at every frame, which no picture shows.
+    const bilder = [werte.n, werte.prozent, werte.r, schrift.familie, schrift.pixel,
+      schrift.hoehe, schrift.oberlaenge].join("|");
+    if (bilder !== letzteBilder) {
+      letzteBilder = bilder;
+      for (const ort of hilfe.querySelectorAll("[data-bild]"))
+        ort.innerHTML = k.kern.hilfebild(ort.dataset.bild, schrift.pixel, schrift.hoehe,
+          schrift.oberlaenge, schrift.hoehe, schrift.familie, schrift.messen);
+    }
     passeFormelnAn();
   }
 
