@@ -137,10 +137,12 @@ void tst_Antwortpruefung::lebendig()
     QCOMPARE(bei1.at("bisEinPixel"), std::string("keines"));
     for (const char *eingabe : {"0", "1", "abc"})
         QCOMPARE(PruefeAntwort(f, eingabe, bei1).art, Rueckmeldung::Art::KeinWert);
-    QCOMPARE(PruefeAntwort(feld("{q} ± 0,001 | Lies."), "0,8", Hilfewerte(4, 10, 300, 200, 200)).art,
-             Rueckmeldung::Art::Falsch);
-    QCOMPARE(PruefeAntwort(feld("{q} ± 0,001 | Lies."), "0,9055", Hilfewerte(4, 10, 300, 200, 200)).art,
-             Rueckmeldung::Art::Richtig);
+    QCOMPARE(
+        PruefeAntwort(feld("{q} ± 0,001 | Lies."), "0,8", Hilfewerte(4, 10, 300, 200, 200)).art,
+        Rueckmeldung::Art::Falsch);
+    QCOMPARE(
+        PruefeAntwort(feld("{q} ± 0,001 | Lies."), "0,9055", Hilfewerte(4, 10, 300, 200, 200)).art,
+        Rueckmeldung::Art::Richtig);
 }
 
 // Answer lines as the reader takes them: label, value, the line of an error.
