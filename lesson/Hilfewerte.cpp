@@ -268,6 +268,28 @@ std::map<std::string, std::string> quadratwerte(int prozent, int radius)
     };
 }
 
+// The arm to the last polygon drawn and to the centre, and the last one's
+// area: the side panel draws no more than its most, and a maximum unknown
+// (0) bounds nothing.
+std::map<std::string, std::string> armwerte(const Spiralwerte &w, double seite, double f,
+                                            int polygonzahl, int hoechstePolygonzahl)
+{
+    const int hoechste = std::max(hoechstePolygonzahl, 0);
+    const int gezeichnet =
+        hoechste > 0 ? std::clamp(polygonzahl, 1, hoechste) : std::max(polygonzahl, 1);
+    const Arm spiralarm = arm(w, seite, f, gezeichnet);
+    const bool schrumpft = w.fall != Spiralfall::Stillstand;
+    return {
+        {"hoechstePolygonzahl", std::to_string(hoechste)},
+        {"polygonzahl", std::to_string(gezeichnet)},
+        {"armSichtbar", ja(schrumpft && gezeichnet >= 2)},
+        {"einPolygon", ja(schrumpft && gezeichnet < 2)},
+        {"armGezeichnet", spiralarm.gezeichnet},
+        {"armGanz", spiralarm.ganz},
+        {"flaecheLetztes", spiralarm.flaeche},
+    };
+}
+
 } // namespace
 
 std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int radius,
@@ -287,12 +309,6 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
     const bool phiGenau = steht && genau;
     const std::string phi = phiGenau ? eineEcke : grad(w.drehwinkelGrad);
     const Sicht s = sicht(w, phi, eineEcke);
-    const double seite = 2 * r * std::sin(std::numbers::pi / n);
-    const int hoechste = std::max(hoechstePolygonzahl, 0);
-    // The side panel draws no more than its most; a maximum unknown (0) bounds nothing.
-    const int gezeichnet =
-        hoechste > 0 ? std::clamp(polygonzahl, 1, hoechste) : std::max(polygonzahl, 1);
-    const Arm spiralarm = arm(w, seite, f, gezeichnet);
     const bool schrumpft = w.fall != Spiralfall::Stillstand;
     // The beetles' path from the printed side, so that on the square it is that side.
     const double kaefer = Verfolgungslaenge(double(inStellen(vieleck.s, 1)) / 10, n);
@@ -302,14 +318,7 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
         {"f", knapp(f, 2)},
         {"prozent", std::to_string(prozent) + " %"},
         {"r", std::to_string(w.radius)},
-        {"hoechstePolygonzahl", std::to_string(hoechste)},
-        {"polygonzahl", std::to_string(gezeichnet)},
-        {"armSichtbar", ja(schrumpft && gezeichnet >= 2)},
-        {"einPolygon", ja(schrumpft && gezeichnet < 2)},
         {"naeher", prozent <= 50 ? vieleck.fs : vieleck.rests},
-        {"armGezeichnet", spiralarm.gezeichnet},
-        {"armGanz", spiralarm.ganz},
-        {"flaecheLetztes", spiralarm.flaeche},
         {"kaefer", laenge(kaefer)},
         {"s", vieleck.s},
         {"fs", vieleck.fs},
@@ -341,6 +350,8 @@ std::map<std::string, std::string> Hilfewerte(int ecken, int verkuerzung, int ra
         {"schrumpft", ja(schrumpft)},
     };
     werte.merge(quadratwerte(prozent, radius));
+    werte.merge(
+        armwerte(w, 2 * r * std::sin(std::numbers::pi / n), f, polygonzahl, hoechstePolygonzahl));
     return werte;
 }
 
