@@ -384,10 +384,11 @@ std::map<std::string, std::string> werteJetzt(const Lektionsseite &seite)
 // The worksheet of the figure's settings now in `fassungen` versions, as the
 // page prints it; the figures in black and white and with the arm as asked.
 std::string arbeitsblattHtml(const Lektionsseite &seite, int fassungen, bool schwarzweiss,
-                             bool spirale)
+                             bool spirale, bool verfolgung)
 {
     Figurparameter p = seite.zustand().parameter;
     p.spirale = spirale;
+    p.verfolgung = verfolgung;
     if (schwarzweiss)
         p.farbmodus = Farbmodus::Schwarzweiss;
     const auto bar = seite.leiste().balken.find(Parameter::Polygonzahl);
