@@ -106,6 +106,21 @@ void TestArbeitsblatt::jedeEinstellung()
                 for (const Blattfeld &f : a.felder)
                     QVERIFY2(!f.antwort.empty(), wo);
             }
+            // The answer sheet's q has as many places as the question asks
+            // for, and where q is exactly 1 it is not called approximate.
+            const QString frage = QString::fromStdString(Klartext(b.aufgaben[2].frage));
+            const QString q = QString::fromStdString(b.aufgaben[2].felder[0].antwort);
+            const QString loesung = QString::fromStdString(Klartext(b.aufgaben[2].loesung));
+            const qsizetype komma = q.indexOf(',');
+            const qsizetype stellen = komma < 0 ? 0 : q.size() - komma - 1;
+            if (q == "1") {
+                QVERIFY2(loesung.contains("= 1") && !loesung.contains(u'≈'),
+                         wo + ": " + loesung.toUtf8());
+            } else {
+                QVERIFY2(stellen >= 4, wo + ": " + q.toUtf8());
+                QVERIFY2(frage.contains("mindestens vier Stellen") || stellen == 4,
+                         wo + ": " + frage.toUtf8() + " / " + q.toUtf8());
+            }
         }
     }
 }

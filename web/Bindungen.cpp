@@ -243,17 +243,26 @@ val spirale(const Lektionsseite &seite)
 
 // The beetles' curves, one array of x, y pairs each, with their pen: the
 // line's width follows the projector's view as the polygons' does.
-val verfolgung(const Lektionsseite &seite)
+val verfolgungsobjekt(const std::vector<std::vector<double>> &liste, bool beamer)
 {
     val kurven = val::array();
-    for (const std::vector<double> &kurve : seite.verfolgungskurven())
+    for (const std::vector<double> &kurve : liste)
         kurven.call<void>("push", zahlen(kurve));
     val aus = val::object();
     aus.set("kurven", kurven);
     aus.set("farbe", val(SvgFarbe(Verfolgungsfarbe)));
-    aus.set("breite",
-            val(seite.zustand().parameter.beamer ? VerfolgungsbreiteBeamer : Verfolgungsbreite));
+    aus.set("breite", val(beamer ? VerfolgungsbreiteBeamer : Verfolgungsbreite));
     return aus;
+}
+
+val verfolgung(const Lektionsseite &seite)
+{
+    return verfolgungsobjekt(seite.verfolgungskurven(), seite.zustand().parameter.beamer);
+}
+
+val animationsverfolgung(const Lektionsseite &seite)
+{
+    return verfolgungsobjekt(seite.animationsverfolgung(), seite.animationImBeamer());
 }
 
 val ansicht(const Lektionsseite &seite)
@@ -384,10 +393,11 @@ std::map<std::string, std::string> werteJetzt(const Lektionsseite &seite)
 // The worksheet of the figure's settings now in `fassungen` versions, as the
 // page prints it; the figures in black and white and with the arm as asked.
 std::string arbeitsblattHtml(const Lektionsseite &seite, int fassungen, bool schwarzweiss,
-                             bool spirale)
+                             bool spirale, bool verfolgung)
 {
     Figurparameter p = seite.zustand().parameter;
     p.spirale = spirale;
+    p.verfolgung = verfolgung;
     if (schwarzweiss)
         p.farbmodus = Farbmodus::Schwarzweiss;
     const auto bar = seite.leiste().balken.find(Parameter::Polygonzahl);
@@ -568,6 +578,7 @@ EMSCRIPTEN_BINDINGS(torlinen)
         .function("geaenderteTeile", &geaenderteTeile)
         .function("spirale", &spirale)
         .function("verfolgung", &verfolgung)
+        .function("animationsverfolgung", &animationsverfolgung)
         .function("svg", &Lektionsseite::svg)
         .function("unterschrift", &unterschrift)
         .function("arbeitsblatt", &arbeitsblattHtml)

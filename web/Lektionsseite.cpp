@@ -153,6 +153,22 @@ Lektionsseite::Spiralzahlen Lektionsseite::animationsspirale() const
     return {paare(bahn.kurve), paare(bahn.kette)};
 }
 
+std::vector<std::vector<double>> Lektionsseite::animationsverfolgung() const
+{
+    std::vector<std::vector<double>> aus;
+    if (!m_aufnahme)
+        return aus;
+    for (const auto &kurve :
+         Verfolgungskurven(m_filmstart, m_aufnahme->parameter().Eckenzahl, m_filmbilder.ansicht()))
+        aus.push_back(paare(kurve));
+    return aus;
+}
+
+bool Lektionsseite::animationImBeamer() const
+{
+    return m_aufnahme && m_aufnahme->parameter().beamer;
+}
+
 std::span<std::uint8_t> Lektionsseite::animationsleinwand()
 {
     if (!m_aufnahme)

@@ -99,6 +99,11 @@ public:
     // The core's pixels of the next frame (RGBA), valid until the next call.
     std::span<const std::uint8_t> animationsbild();
     Spiralzahlen animationsspirale() const;
+    // The film's pursuit curves: of the figure it began with, whatever the
+    // pupil moves while it is made; the same in every frame, so asked for once.
+    std::vector<std::vector<double>> animationsverfolgung() const;
+    // The width the film's curves are stroked with (its projector's view).
+    bool animationImBeamer() const;
     // Room for the canvas's bytes of the next frame (RGBA).
     std::span<std::uint8_t> animationsleinwand();
     // Takes them (with `leinwand`) or the core's pixels as they are (without

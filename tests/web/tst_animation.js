@@ -168,10 +168,39 @@ async function schwerste(p, page) {
     p.pruefe(film.daten.length < 10e6, `schwerste Animation: ${film.daten.length} Bytes, unter 10 MB`);
 }
 
+// The film is of the figure it began with: the pupil turns the corner
+// count up with the keys while it is made, and its last frame still shows
+// the beetles' curves of the first figure, as the page drew them then.
+async function kurvenBleiben(p, page) {
+    const einstellungen = {polygonzahl: 200, eckenzahl: 6, verkuerzung: '0,01', groesse: '300x240',
+                           verfolgung: true};
+    await T.oeffne(page, T.adresse(datei, {...einstellungen, polygonzahl: 2}));
+    const soll = await T.leinwand(page);
+    await T.oeffne(page, T.adresse(datei, einstellungen));
+    const film = await speichereFilm(page, 120000, async () => {
+        await page.waitForFunction(() => /^Die Animation wird erstellt/.test(
+            document.getElementById('meldung').textContent), {timeout: 60000});
+        await page.focus('#balken1');
+        await page.keyboard.press('ArrowRight');
+        p.gleich(await page.evaluate(() => document.getElementById('balken1').value), '7',
+                 'Kurven während des Films: Pfeil nach rechts, 7 Ecken');
+    });
+    const gelesen = bilder(film.daten);
+    if (!p.pruefe(gelesen.bilder.length > 2, `Kurven während des Films: ${gelesen.bilder.length} Bilder`))
+        return;
+    // Where the curves cross the blue first polygon, the GIF's 256 colours
+    // round a few edge pixels; the curves of 7 corners differ in thousands.
+    const u = unterschiede(gelesen.bilder[gelesen.bilder.length - 1], soll);
+    p.pruefe(u.anzahl < 200, `Kurven während des Films: das letzte Bild hat ${u.anzahl} Pixel ` +
+             `anders als die Figur, mit der es begann, zuerst ${u.liste.join('; ')}`);
+}
+
 T.pruefeImBrowser('animation', async (p, browser) => {
     const page = await T.neueSeite(browser, {breite: 1400, hoehe: 1000});
     for (const s of SZENEN.filter((s) => s.ohne !== T.BROWSER))
         await szene(p, page, s);
-    if (T.BROWSER === 'chromium')
+    if (T.BROWSER === 'chromium') {
+        await kurvenBleiben(p, page);
         await schwerste(p, page);
+    }
 });

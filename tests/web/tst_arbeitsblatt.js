@@ -88,6 +88,17 @@ T.pruefeImBrowser('arbeitsblatt', async (p, browser) => {
     p.pruefe((figurdruck.seiten[0] || '').includes('Torlinen – 4 Ecken, Verkürzung 0,25, 30 Polygone') &&
              !(figurdruck.seiten[0] || '').includes('Aufgabe'),
              `Druck der Figur: die Unterschrift, keine Aufgaben (${figurdruck.seiten[0]})`);
+
+    // The worksheet's figure is the one on the screen: with the beetles' curves
+    // shown (F4), its drawing has their blue-green path, and without, none.
+    const kurvenImBlatt = () => page.evaluate(() =>
+        document.querySelectorAll('#blattdruck figure svg path[stroke="#008c8c"]').length);
+    p.gleich(await kurvenImBlatt(), 0, 'Arbeitsblatt ohne Verfolgungskurve: kein blaugrüner Pfad');
+    await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    await page.keyboard.press('F4');
+    await T.klicke(page, await T.steuerelement(page, 'Arbeitsblatt …', 'button'));
+    await T.klicke(page, await page.$('#blattdrucken'));
+    p.gleich(await kurvenImBlatt(), 2, 'Arbeitsblatt mit Verfolgungskurve (F4): ein Pfad je Fassung');
     p.gleich(page.meldungen, [], 'Fehler auf der Konsole');
     if (!process.env.TORLINEN_BLATT_BEHALTEN) fs.rmSync(ordner, {recursive: true, force: true});
     else console.log(ordner);

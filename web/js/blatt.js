@@ -18,7 +18,7 @@ Torlinen.blatt = function (k) {
   function drucke(fassungen) {
     const o = k.leiste.optionen();
     let html;
-    try { html = k.kern.arbeitsblatt(fassungen, o.schwarzweiss, o.spirale); }
+    try { html = k.kern.arbeitsblatt(fassungen, o.schwarzweiss, o.spirale, o.verfolgung); }
     catch { html = ""; }
     if (!html) {
       k.melde("Das Arbeitsblatt ließ sich nicht erstellen; die Zeichenfläche hat keine Bildpunkte.");

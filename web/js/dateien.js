@@ -77,6 +77,8 @@ Torlinen.dateien = function (k) {
       // for reading back).
       ctx = c.getContext("2d", { alpha: false });
     }
+    // The curves are the same in every frame: of the figure the film began with.
+    const verfolgung = o.verfolgung ? k.kern.animationsverfolgung() : null;
     let beginn = performance.now();
     while (k.kern.animationsbilder() < zahl) {
       let nein;
@@ -84,7 +86,7 @@ Torlinen.dateien = function (k) {
         const px = k.kern.animationsbild();
         ctx.putImageData(new ImageData(new Uint8ClampedArray(px.buffer, px.byteOffset, px.length),
                                        a.breite, a.hoehe), 0, 0);
-        k.spirale.zeichne(ctx, 1, { arm: o.spirale ? k.kern.animationsspirale() : null, verfolgung: o.verfolgung });
+        k.spirale.zeichne(ctx, 1, { arm: o.spirale ? k.kern.animationsspirale() : null, verfolgung });
         const daten = ctx.getImageData(0, 0, a.breite, a.hoehe).data;
         // A view into the core's memory: filled before anything else runs there.
         k.kern.animationsleinwand().set(daten);

@@ -17,8 +17,7 @@ Torlinen.spirale = function (k) {
     }
   }
 
-  function zeichneVerfolgung(ctx) {
-    const v = k.kern.verfolgung();
+  function zeichneVerfolgung(ctx, v) {
     ctx.strokeStyle = v.farbe;
     ctx.lineWidth = v.breite;
     for (const kurve of v.kurven) {
@@ -37,12 +36,11 @@ Torlinen.spirale = function (k) {
   }
 
   // `film`: an animation's frame instead of the figure on screen, with its
-  // arm's numbers (null without the arm) and whether the curves are on;
-  // the curves start at the same corners in every frame.
+  // arm's numbers and its curves (each null where they are off).
   function zeichne(ctx, massstab, film = null) {
     const o = k.leiste.optionen();
     const arm = film ? film.arm : o.spirale && k.kern.spirale();
-    const verfolgung = film ? film.verfolgung : o.verfolgung;
+    const verfolgung = film ? film.verfolgung : o.verfolgung && k.kern.verfolgung();
     ctx.save();
     ctx.imageSmoothingEnabled = true;
     ctx.scale(massstab, massstab);
@@ -50,7 +48,7 @@ Torlinen.spirale = function (k) {
     ctx.lineCap = "round";
     if (arm) zeichneArm(ctx, arm);
     // The thinner curves over the wider arm, so that both stay in sight.
-    if (verfolgung) zeichneVerfolgung(ctx);
+    if (verfolgung) zeichneVerfolgung(ctx, verfolgung);
     ctx.restore();
   }
   return { zeichne, an };
