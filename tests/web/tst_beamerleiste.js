@@ -178,6 +178,9 @@ async function pruefeGroesse(p, page, g, sitzung) {
         for (const soll of [!vorher, vorher]) {
             const b = await box(page, '#' + id);
             await z.tippe(b.x + b.breite / 2, b.y + b.hoehe / 2);
+            // A tap's click comes after the finger is lifted, on a busy
+            // machine later than the tap's own wait: its outcome is awaited.
+            for (let i = 0; i < 40 && (await stand())[id] !== soll; ++i) await warte(50);
             p.gleich((await stand())[id], soll, `${wo}: ein Klick auf den Haken „${id}“`);
         }
     }
